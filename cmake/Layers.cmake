@@ -1,0 +1,48 @@
+# Helpers that build one static library per layer from whole folders, so that adding a
+# source file never needs a CMake edit (re-run the configure step to pick it up).
+
+# glob_sources(<out-var> <dir>... [EXCLUDE <dir>...])
+# Collects *.cpp/*.h under each dir (relative to the source root), minus the excluded dirs.
+function(glob_sources out)
+  cmake_parse_arguments(G "" "" "EXCLUDE" ${ARGN})
+  set(result)
+  foreach(dir IN LISTS G_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+      "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/*.h")
+    list(APPEND result ${found})
+  endforeach()
+  foreach(dir IN LISTS G_EXCLUDE)
+    list(FILTER result EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# add_layer(<name> SOURCES <files...> LINKS <targets...>)
+# A static library; an empty layer gets a stub so it can be linked before it has code.
+function(add_layer name)
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.cpp")
+  if(NOT EXISTS "${stub}")
+    file(WRITE "${stub}" "// Keeps the ${name} layer linkable while it is empty.\nnamespace { [[maybe_unused]] int layerAnchor = 0; }\n")
+  endif()
+  add_library(${name} STATIC ${L_SOURCES} "${stub}")
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${L_LINKS})
+endfunction()
+
+# add_layer_tests(<name> DIR <dir> LINKS <targets...>)
+# One GoogleTest executable for a folder of tests; every test case becomes a CTest test.
+function(add_layer_tests name)
+  cmake_parse_arguments(T "" "DIR" "LINKS" ${ARGN})
+  glob_sources(srcs ${T_DIR})
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/${T_DIR}")
+  target_link_libraries(${name} PRIVATE TestSupport ${T_LINKS})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// The application's bundle configuration: a JSON resource compiled into the application with
+// "serverBaseURL", "socketsEndpoint" and "CFBundleShortVersionString". The environment variable
+// named by kConfigEnvironmentVariable may name another JSON file to read instead (tests, the
+// local service).
+class Bundle
+{
+public:
+    static constexpr const char* kConfigEnvironmentVariable = "PBM_CONFIG_FILE";
+
+    class LoadError : public std::runtime_error
+    {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    // The main bundle, loaded on first use. Throws LoadError when the file named by the
+    // environment variable is missing, unreadable or not a JSON object.
+    static const Bundle& main();
+    // Reloads the main bundle (tests).
+    static void reloadMain();
+
+    // Loads a configuration file; throws LoadError naming the file on failure.
+    static Bundle fromFile(const QString& path);
+    explicit Bundle(QJsonObject entries);
+
+    // The entry's text; the empty text (with one warning in the log) when it is missing or not a
+    // text.
+    QString string(const QString& key) const;
+    std::optional<QString> optionalString(const QString& key) const;
+
+private:
+    QJsonObject entries_;
+};

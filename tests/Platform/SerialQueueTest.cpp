@@ -1,0 +1,72 @@
+#include "Platform/SerialQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+TEST(SerialQueue, RunsTasksInOrderOnOneThread)
+{
+    std::vector<int> order;
+    std::mutex mutex;
+    std::thread::id worker;
+    bool sameThread = true;
+    {
+        SerialQueue queue("order");
+        for (int i = 0; i < 200; ++i) {
+            queue.async([&, i] {
+                std::lock_guard lock(mutex);
+                if (worker == std::thread::id()) {
+                    worker = std::this_thread::get_id();
+                }
+                sameThread = sameThread && worker == std::this_thread::get_id() && queue.isCurrent();
+                order.push_back(i);
+            });
+        }
+        queue.drain();
+    }
+    ASSERT_EQ(order.size(), 200u);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(order[i], i);
+    }
+    EXPECT_TRUE(sameThread);
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST(SerialQueue, DestructionDiscardsPendingTasksAndNothingRunsAfterwards)
+{
+    auto ran = std::make_shared<std::atomic<int>>(0);
+    std::atomic<bool> release { false };
+    std::atomic<bool> started { false };
+    {
+        SerialQueue queue("shutdown");
+        queue.async([&release, &started, ran] {
+            started = true;
+            while (!release.load()) {
+                std::this_thread::yield();
+            }
+            ++*ran;
+        });
+        for (int i = 0; i < 10; ++i) {
+            queue.async([ran] { ++*ran; });
+        }
+        while (!started.load()) {
+            std::this_thread::yield();
+        }
+        std::thread releaser([&release] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            release = true;
+        });
+        releaser.detach();
+    } // joins: the running task finishes, the waiting ten are discarded
+    EXPECT_EQ(ran->load(), 1);
+}
+
+TEST(SerialQueue, SyncFromTheWorkerRunsInline)
+{
+    SerialQueue queue("inline");
+    int value = 0;
+    queue.sync([&] { queue.sync([&] { value = 7; }); });
+    EXPECT_EQ(value, 7);
+}
