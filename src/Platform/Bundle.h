@@ -34,6 +34,7 @@ public:
     // The entry's text; the empty text (with one warning in the log) when it is missing or not a
     // text.
     QString string(const QString& key) const;
+    // The entry's text, or nothing when it is missing or not a text (no warning).
     std::optional<QString> optionalString(const QString& key) const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,7 @@ public:
     UserDefaults(const UserDefaults&) = delete;
     UserDefaults& operator=(const UserDefaults&) = delete;
 
-    // The stored JSON value; Undefined when absent.
+    // The stored JSON value; Undefined when absent. A date reads as its seconds since 1970.
     QJsonValue value(const QString& key) const;
     bool contains(const QString& key) const;
 
@@ -38,6 +39,7 @@ public:
     // nullopt when absent, or when the stored value is not an array of texts.
     std::optional<QStringList> stringArrayForKey(const QString& key) const;
     std::optional<QDateTime> dateForKey(const QString& key) const;
+    // nullopt unless the stored value is a number (a fraction reads as its integer part).
     std::optional<qint64> integerForKey(const QString& key) const;
 
     void setValue(const QString& key, const QJsonValue& value);
@@ -52,6 +54,9 @@ public:
     void clear();
 
 private:
+    QJsonObject envelope(const QString& key) const;
+    void write(const QString& key, const QString& encoded);
+
     mutable std::mutex mutex_;
     std::unique_ptr<QSettings> settings_;
 };
