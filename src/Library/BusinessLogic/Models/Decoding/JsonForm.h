@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Decoded.h"
+#include "DecodingError.h"
+#include "RecordReader.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The three forms in which records travel, decoded generically from any record type R that
+// provides `static Decoded<R> decode(const QJsonValue&)` and `static constexpr const char*
+// typeName`:
+//   R                  single: a JSON object that decodes as the record
+//   std::vector<R>     list: a JSON array whose every element decodes; one failing element fails
+//                      the whole list; an empty array is an empty list
+//   std::optional<R>   optional: JSON null gives none; any other value must decode as the record
+template <typename T>
+struct JsonForm
+{
+    static Decoded<T> decode(const QJsonValue& json) { return T::decode(json); }
+    static QString typeName() { return QString::fromLatin1(T::typeName); }
+};
+
+template <typename T>
+struct JsonForm<std::vector<T>>
+{
+    static Decoded<std::vector<T>> decode(const QJsonValue& json)
+    {
+        if (!json.isArray()) {
+            return DecodingError(DecodingError::Kind::typeMismatch, QString(),
+                QStringLiteral("expected an array, found ") + RecordReader::jsonTypeName(json));
+        }
+        const QJsonArray array = json.toArray();
+        std::vector<T> elements;
+        elements.reserve(static_cast<size_t>(array.size()));
+        for (qsizetype index = 0; index < array.size(); ++index) {
+            Decoded<T> element = JsonForm<T>::decode(array.at(index));
+            if (!element) {
+                DecodingError error = std::move(element).error();
+                error.prependIndex(index);
+                return error;
+            }
+            elements.push_back(std::move(element).value());
+        }
+        return elements;
+    }
+
+    static QString typeName() { return QStringLiteral("Array<") + JsonForm<T>::typeName() + QLatin1Char('>'); }
+};
+
+template <typename T>
+struct JsonForm<std::optional<T>>
+{
+    static Decoded<std::optional<T>> decode(const QJsonValue& json)
+    {
+        if (json.isNull()) {
+            return std::optional<T>();
+        }
+        Decoded<T> record = JsonForm<T>::decode(json);
+        if (!record) {
+            return std::move(record).error();
+        }
+        return std::optional<T>(std::move(record).value());
+    }
+
+    static QString typeName() { return QStringLiteral("Optional<") + JsonForm<T>::typeName() + QLatin1Char('>'); }
+};

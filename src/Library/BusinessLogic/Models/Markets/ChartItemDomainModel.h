@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+
+#include <QJsonValue>
+#include <QString>
+
+// One point of a performance chart: `date` is its position on the time axis (a whole non-negative
+// number in the service's unit, not a date), `value` the plotted value.
+// Strict decoding: a required key must be present with a value of its type; an optional key may be
+// missing or null (absent field), but a present value of another type fails the record.
+struct ChartItemDomainModel
+{
+    static constexpr const char* typeName = "ChartItemDomainModel";
+
+    quint64 date = 0;
+    double value = 0;
+
+    static Decoded<ChartItemDomainModel> decode(const QJsonValue& json);
+
+    friend bool operator==(const ChartItemDomainModel&, const ChartItemDomainModel&) = default;
+};

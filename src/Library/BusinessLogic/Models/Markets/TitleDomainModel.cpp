@@ -1,0 +1,14 @@
+#include "TitleDomainModel.h"
+
+#include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
+
+#include <utility>
+
+Decoded<TitleDomainModel> TitleDomainModel::decode(const QJsonValue& json)
+{
+    RecordReader reader(json);
+    TitleDomainModel record;
+    record.title = reader.required<QString>(QLatin1StringView("Title"));
+    record.zurichDateTime = reader.lenient<QDateTime>(QLatin1StringView("ZurichDateTime"));
+    return reader.finish(std::move(record));
+}

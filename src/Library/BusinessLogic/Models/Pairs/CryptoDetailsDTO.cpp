@@ -1,0 +1,35 @@
+#include "CryptoDetailsDTO.h"
+
+#include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
+
+#include <utility>
+
+Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const QJsonValue& json)
+{
+    RecordReader reader(json);
+    CryptoDetailsDTO record;
+    record.id = reader.required<qint64>(QLatin1StringView("Id"));
+    record.name = reader.optional<QString>(QLatin1StringView("Name"));
+    record.title = reader.optional<QString>(QLatin1StringView("Title"));
+    record.valor = reader.optional<QString>(QLatin1StringView("Valor"));
+    record.ticker = reader.optional<QString>(QLatin1StringView("Ticker"));
+    record.priceDateTime = reader.required<QDateTime>(QLatin1StringView("PriceDateTime"));
+    record.priceChangePct = reader.required<double>(QLatin1StringView("PriceChangePct"));
+    record.lastTraded = reader.required<double>(QLatin1StringView("LastTraded"));
+    record.precision = reader.required<qint64>(QLatin1StringView("Precision"));
+    record.open = reader.required<double>(QLatin1StringView("Open"));
+    record.maxLastTraded = reader.required<double>(QLatin1StringView("MaxLastTraded"));
+    record.minLastTraded = reader.required<double>(QLatin1StringView("MinLastTraded"));
+    record.priceSettled = reader.required<double>(QLatin1StringView("PriceSettled"));
+    record.averagePriceForFiftyDays = reader.required<double>(QLatin1StringView("AveragePriceFor50days"));
+    record.averagePriceForHundredDays = reader.required<double>(QLatin1StringView("AveragePriceFor100days"));
+    record.averagePriceForTwoHundredDays = reader.required<double>(QLatin1StringView("AveragePriceFor200days"));
+    record.isNotificationReceived = reader.required<bool>(QLatin1StringView("NotificationReceived"));
+    record.isInWatchList = reader.required<bool>(QLatin1StringView("IsInWatchList"));
+    record.priceBidMinYear = reader.optional<double>(QLatin1StringView("PriceBidMinYear"));
+    record.priceBidMaxYear = reader.optional<double>(QLatin1StringView("PriceBidMaxYear"));
+    record.priceBidMinYearDate = reader.optional<QDateTime>(QLatin1StringView("PriceBidMinYearDate"));
+    record.priceBidMaxYearDate = reader.optional<QDateTime>(QLatin1StringView("PriceBidMaxYearDate"));
+    record.ytdPerformance = reader.required<double>(QLatin1StringView("YTDPerformance"));
+    return reader.finish(std::move(record));
+}

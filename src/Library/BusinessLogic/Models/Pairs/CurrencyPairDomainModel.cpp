@@ -1,0 +1,13 @@
+#include "CurrencyPairDomainModel.h"
+
+#include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
+
+#include <utility>
+
+Decoded<CurrencyPairDomainModel> CurrencyPairDomainModel::decode(const QJsonValue& json)
+{
+    RecordReader reader(json);
+    CurrencyPairDomainModel record;
+    record.readFields(reader);
+    return reader.finish(std::move(record));
+}

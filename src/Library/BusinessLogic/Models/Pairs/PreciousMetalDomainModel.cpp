@@ -1,0 +1,13 @@
+#include "PreciousMetalDomainModel.h"
+
+#include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
+
+#include <utility>
+
+Decoded<PreciousMetalDomainModel> PreciousMetalDomainModel::decode(const QJsonValue& json)
+{
+    RecordReader reader(json);
+    PreciousMetalDomainModel record;
+    record.readFields(reader);
+    return reader.finish(std::move(record));
+}
