@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+
+namespace ui {
+
+class Window;
+
+// The running application as the screens see it: its state, its life-cycle events, the key window,
+// the icon badge and the opening of outside addresses. One per process (shared()).
+//
+// State: background when every window is hidden or minimised, active otherwise; inactive while it
+// moves between the two. The desktop's input focus does not change the state. The life-cycle
+// signals follow the phone's order: willResignActive then didEnterBackground when the last window
+// is hidden or minimised, willEnterForeground then didBecomeActive when one comes back. Nothing is
+// sent before finishLaunching().
+class Application : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State { Active, Inactive, Background };
+
+    static Application *shared();
+
+    State applicationState() const;
+
+    // Ends the launch: sends didFinishLaunching, then, with a window on screen, didBecomeActive.
+    void finishLaunching();
+    bool isLaunched() const;
+
+    // The window made key last (Window::makeKeyAndVisible), or null once it is gone.
+    Window *keyWindow() const;
+    QList<Window *> windows() const;
+
+    int applicationIconBadgeNumber() const;
+    void setApplicationIconBadgeNumber(int number);
+
+    bool isNetworkActivityIndicatorVisible() const;
+    void setNetworkActivityIndicatorVisible(bool visible);
+
+    bool isStatusBarHidden() const;
+    void setStatusBarHidden(bool hidden);
+
+    // Only https, http, tel and mailto addresses are opened (by the desktop's handler for the
+    // scheme); any other scheme is refused and logged. The completion, when given, gets whether the
+    // address was handed on, on a later pass of the event loop.
+    bool canOpenURL(const QUrl &url) const;
+    void open(const QUrl &url, std::function<void(bool)> completion = {});
+
+    // The phone version runs in portrait only.
+    static Qt::ScreenOrientations supportedInterfaceOrientations() { return Qt::PortraitOrientation; }
+
+signals:
+    void didFinishLaunching();
+    void didBecomeActive();
+    void willResignActive();
+    void didEnterBackground();
+    void willEnterForeground();
+    void willTerminate();
+    // Declared for the screens that listen to it; Linux gives no such warning, so it is never sent.
+    void didReceiveMemoryWarning();
+
+    void applicationIconBadgeNumberChanged(int number);
+    void networkActivityIndicatorVisibleChanged(bool visible);
+    void keyWindowChanged(ui::Window *window);
+
+private:
+    friend class Window;
+
+    Application();
+
+    void registerWindow(Window *window);
+    void unregisterWindow(Window *window);
+    void setKeyWindow(Window *window);
+    // Re-reads the windows' visibility and moves the state, sending the life-cycle signals.
+    void updateState();
+    bool hasWindowOnScreen() const;
+
+    State m_state = State::Inactive;
+    bool m_launched = false;
+    QList<Window *> m_windows;
+    QPointer<Window> m_keyWindow;
+    int m_badgeNumber = 0;
+    bool m_networkActivityVisible = false;
+    bool m_statusBarHidden = false;
+    bool m_updating = false;
+    bool m_updatePending = false;
+};
+
+} // namespace ui

@@ -1,0 +1,262 @@
+#include "Platform/ui/NavigationController.h"
+
+#include "Platform/ui/NavigationBar.h"
+#include "Platform/ui/NavigationItem.h"
+
+#include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace ui {
+
+NavigationController::NavigationController(ViewController *rootViewController, QObject *parent)
+    : ViewController(parent)
+{
+    if (rootViewController) {
+        replaceStack({rootViewController}, false);
+    }
+}
+
+NavigationController::~NavigationController() = default;
+
+QList<ViewController *> NavigationController::viewControllers() const
+{
+    return childViewControllers();
+}
+
+void NavigationController::setViewControllers(const QList<ViewController *> &controllers, bool animated)
+{
+    replaceStack(controllers, animated);
+}
+
+void NavigationController::pushViewController(ViewController *controller, bool animated)
+{
+    if (!controller || viewControllers().contains(controller)) {
+        return;
+    }
+    replaceStack(viewControllers() << controller, animated);
+}
+
+void NavigationController::popViewController(bool animated)
+{
+    const auto stack = viewControllers();
+    if (stack.size() > 1) {
+        replaceStack(stack.mid(0, stack.size() - 1), animated);
+    }
+}
+
+void NavigationController::popToRootViewController(bool animated)
+{
+    const auto stack = viewControllers();
+    if (stack.size() > 1) {
+        replaceStack({stack.first()}, animated);
+    }
+}
+
+void NavigationController::popToViewController(ViewController *controller, bool animated)
+{
+    const auto stack = viewControllers();
+    const auto index = stack.indexOf(controller);
+    if (index >= 0 && index < stack.size() - 1) {
+        replaceStack(stack.mid(0, index + 1), animated);
+    }
+}
+
+ViewController *NavigationController::topViewController() const
+{
+    const auto stack = childViewControllers();
+    return stack.isEmpty() ? nullptr : stack.last();
+}
+
+ViewController *NavigationController::visibleViewController() const
+{
+    if (ViewController *presented = presentedViewController()) {
+        return presented;
+    }
+    return topViewController();
+}
+
+NavigationBar *NavigationController::navigationBar()
+{
+    loadViewIfNeeded();
+    return m_bar;
+}
+
+bool NavigationController::isNavigationBarHidden() const
+{
+    return m_barHidden;
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
+{
+    Q_UNUSED(animated);
+    m_barHidden = hidden;
+    if (m_bar) {
+        m_bar->setVisible(!hidden);
+    }
+}
+
+void NavigationController::loadView()
+{
+    auto *root = new QWidget;
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_bar = new NavigationBar(root);
+    m_bar->setVisible(!m_barHidden);
+    connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
+    m_content = new QWidget(root);
+    new QStackedLayout(m_content);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_content, 1);
+    setView(root);
+    showTop();
+    refreshBar();
+}
+
+QList<ViewController *> NavigationController::childrenForAppearance() const
+{
+    ViewController *top = topViewController();
+    return top ? QList<ViewController *>{top} : QList<ViewController *>{};
+}
+
+void NavigationController::viewSafeAreaInsetsDidChange()
+{
+    refreshBar();
+}
+
+void NavigationController::replaceStack(const QList<ViewController *> &requested, bool animated)
+{
+    QList<ViewController *> controllers;
+    for (ViewController *c : requested) {
+        if (c && c != this && !controllers.contains(c)) {
+            controllers.append(c);
+        }
+    }
+    const QList<ViewController *> old = viewControllers();
+    if (controllers == old) {
+        return;
+    }
+    QList<ViewController *> added;
+    QList<ViewController *> removed;
+    for (ViewController *c : controllers) {
+        if (!old.contains(c)) {
+            added.append(c);
+        }
+    }
+    for (ViewController *c : old) {
+        if (!controllers.contains(c)) {
+            removed.append(c);
+        }
+    }
+
+    ViewController *oldTop = topViewController();
+    ViewController *newTop = controllers.isEmpty() ? nullptr : controllers.last();
+    const bool onScreen = appearanceState() != AppearanceState::Disappeared;
+    const bool topChanges = oldTop != newTop;
+
+    for (ViewController *c : added) {
+        c->willMove(this);
+    }
+    for (ViewController *c : removed) {
+        c->willMove(nullptr);
+    }
+    if (topChanges && onScreen) {
+        if (oldTop) {
+            oldTop->beginAppearanceTransition(false, animated);
+        }
+        if (newTop) {
+            newTop->beginAppearanceTransition(true, animated);
+        }
+    }
+
+    for (ViewController *c : removed) {
+        detachChild(c);
+        if (QWidget *view = c->viewIfLoaded(); view && m_content) {
+            m_content->layout()->removeWidget(view);
+            view->hide();
+        }
+    }
+    for (int i = 0; i < controllers.size(); ++i) {
+        attachChild(controllers[i], i);
+    }
+    showTop();
+    refreshBar();
+
+    if (topChanges && onScreen) {
+        if (oldTop) {
+            oldTop->endAppearanceTransition();
+        }
+        if (newTop && appearanceState() == AppearanceState::Appeared) {
+            newTop->endAppearanceTransition();
+        }
+    }
+    for (ViewController *c : added) {
+        c->didMove(this);
+    }
+    for (ViewController *c : removed) {
+        c->didMove(nullptr);
+        // Later: a popped controller may be popping itself from one of its own handlers.
+        c->deleteLater();
+    }
+    emit viewControllersChanged();
+}
+
+void NavigationController::showTop()
+{
+    ViewController *top = topViewController();
+    if (!m_content || !top) {
+        return;
+    }
+    auto *stack = static_cast<QStackedLayout *>(m_content->layout());
+    QWidget *view = top->view();
+    if (stack->indexOf(view) < 0) {
+        stack->addWidget(view);
+    }
+    stack->setCurrentWidget(view);
+    view->show();
+}
+
+void NavigationController::refreshBar()
+{
+    if (!m_bar) {
+        return;
+    }
+    disconnect(m_itemConnection);
+    const auto stack = viewControllers();
+    ViewController *top = stack.isEmpty() ? nullptr : stack.last();
+    if (!top) {
+        m_bar->setItem(nullptr, false, std::nullopt);
+        return;
+    }
+    NavigationItem *item = top->navigationItem();
+    m_itemConnection = connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar);
+
+    // Large titles: an item asks for always or never; automatic follows the controller below
+    // (the root shows one).
+    bool large = false;
+    if (m_bar->prefersLargeTitles()) {
+        for (ViewController *c : stack) {
+            switch (c->navigationItem()->largeTitleDisplayMode()) {
+            case NavigationItem::LargeTitleDisplayMode::Always:
+                large = true;
+                break;
+            case NavigationItem::LargeTitleDisplayMode::Never:
+                large = false;
+                break;
+            case NavigationItem::LargeTitleDisplayMode::Automatic:
+                large = (c == stack.first()) ? true : large;
+                break;
+            }
+        }
+    }
+    std::optional<QString> backTitle;
+    if (stack.size() > 1) {
+        const QString previous = stack.at(stack.size() - 2)->navigationItem()->title();
+        backTitle = previous.isEmpty() ? QStringLiteral("Back") : previous;
+    }
+    m_bar->setTopInset(safeAreaInsets().top());
+    m_bar->setItem(item, large, backTitle);
+}
+
+} // namespace ui
