@@ -1,0 +1,85 @@
+#include "FaultInjector.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string normalisedPath(std::string path)
+{
+    if (path.empty() || path.front() != '/') {
+        path.insert(path.begin(), '/');
+    }
+    return path;
+}
+
+bool matches(const std::string& pattern, const std::string& path)
+{
+    if (!pattern.empty() && pattern.back() == '*') {
+        return path.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
+    }
+    return pattern == path;
+}
+
+} // namespace
+
+void FaultInjector::add(Rule rule)
+{
+    rule.path = normalisedPath(rule.path);
+    std::lock_guard lock(m_mutex);
+    m_rules.push_back(std::move(rule));
+}
+
+void FaultInjector::addStatus(const std::string& method, const std::string& path, int count, int status,
+                              const std::string& body)
+{
+    add({Kind::Status, method, path, count, status, body, 0});
+}
+
+void FaultInjector::addDelay(const std::string& method, const std::string& path, int count, int milliseconds)
+{
+    add({Kind::Delay, method, path, count, 0, {}, milliseconds});
+}
+
+void FaultInjector::addDrop(const std::string& method, const std::string& path, int count)
+{
+    add({Kind::Drop, method, path, count, 0, {}, 0});
+}
+
+void FaultInjector::clear()
+{
+    std::lock_guard lock(m_mutex);
+    m_rules.clear();
+}
+
+FaultInjector::Decision FaultInjector::take(const std::string& method, const std::string& path)
+{
+    std::lock_guard lock(m_mutex);
+    Decision decision;
+    bool seen[3] = {false, false, false};
+    for (Rule& rule : m_rules) {
+        const auto kind = static_cast<std::size_t>(rule.kind);
+        if (seen[kind] || rule.remaining == 0 || (!rule.method.empty() && rule.method != method)
+            || !matches(rule.path, path)) {
+            continue;
+        }
+        seen[kind] = true;
+        if (rule.remaining > 0) {
+            --rule.remaining;
+        }
+        switch (rule.kind) {
+        case Kind::Status:
+            decision.status = rule.status;
+            decision.body = rule.body;
+            break;
+        case Kind::Delay:
+            decision.delayMilliseconds = rule.delayMilliseconds;
+            break;
+        case Kind::Drop:
+            decision.drop = true;
+            break;
+        }
+    }
+    m_rules.erase(std::remove_if(m_rules.begin(), m_rules.end(), [](const Rule& r) { return r.remaining == 0; }),
+                  m_rules.end());
+    return decision;
+}

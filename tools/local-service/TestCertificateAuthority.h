@@ -1,0 +1,30 @@
+#pragma once
+
+#include <openssl/types.h>
+
+#include <string>
+
+// A throw-away certificate authority made at start: one CA certificate and one server
+// certificate for 127.0.0.1, ::1 and localhost signed by it. Keys are P-256 and live only in
+// this process; the CA certificate is written as PEM so that clients can trust it.
+class TestCertificateAuthority
+{
+public:
+    TestCertificateAuthority();
+    ~TestCertificateAuthority();
+    TestCertificateAuthority(const TestCertificateAuthority&) = delete;
+    TestCertificateAuthority& operator=(const TestCertificateAuthority&) = delete;
+
+    // Writes the CA certificate to path; false when the file cannot be written.
+    bool writeCaCertificate(const std::string& path) const;
+
+    // Owned by this object; valid for its life.
+    X509* serverCertificate() const { return m_serverCert; }
+    EVP_PKEY* serverKey() const { return m_serverKey; }
+
+private:
+    EVP_PKEY* m_caKey = nullptr;
+    X509* m_caCert = nullptr;
+    EVP_PKEY* m_serverKey = nullptr;
+    X509* m_serverCert = nullptr;
+};

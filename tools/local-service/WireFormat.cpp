@@ -1,0 +1,402 @@
+#include "WireFormat.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+
+namespace WireFormat {
+
+namespace {
+
+using Kind = DemoCatalog::Kind;
+
+double rounded(double value, int precision)
+{
+    const double scale = std::pow(10.0, precision);
+    return std::round(value * scale) / scale;
+}
+
+double price(const Product& p, double value)
+{
+    return rounded(value, p.precision);
+}
+
+QJsonValue id(const Product& p)
+{
+    return QJsonValue(static_cast<qint64>(p.id));
+}
+
+QJsonValue seconds(std::int64_t value)
+{
+    return QJsonValue(static_cast<qint64>(value));
+}
+
+// The keys of the year's extremes and the year-to-date performance, shared by most records.
+void addYearFigures(QJsonObject& o, const Product& p)
+{
+    o.insert("PriceBidMaxYear", price(p, p.yearHigh));
+    o.insert("PriceBidMaxYearDate", seconds(p.yearHighDate));
+    o.insert("PriceBidMinYear", price(p, p.yearLow));
+    o.insert("PriceBidMinYearDate", seconds(p.yearLowDate));
+    o.insert("YTDPerformance", rounded((p.last / p.yearStart - 1) * 100, 2));
+}
+
+// The quote keys that shares and funds share.
+QJsonObject quote(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Title", p.title);
+    o.insert("Name", p.name);
+    o.insert("PriceAsk", price(p, p.ask()));
+    o.insert("PriceBid", price(p, p.bid()));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("Valor", p.valor);
+    o.insert("Ticker", p.ticker);
+    o.insert("ISIN", p.isin);
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("PriceAskVolume", p.askVolume);
+    o.insert("PriceBidVolume", p.bidVolume);
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("Open", price(p, p.open));
+    o.insert("PriceCurrency", p.currency);
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("NotificationReceived", flags.notificationReceived);
+    addYearFigures(o, p);
+    return o;
+}
+
+} // namespace
+
+QJsonObject share(const Product& p, const UserFlags& flags, int topWarrantsCount)
+{
+    QJsonObject o = quote(p, flags);
+    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("TopWarrantsCount", topWarrantsCount);
+    return o;
+}
+
+QJsonObject fund(const Product& p, const UserFlags& flags)
+{
+    return quote(p, flags);
+}
+
+QJsonObject index(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Valor", p.valor);
+    o.insert("ISIN", p.isin);
+    o.insert("Name", p.name);
+    o.insert("Title", p.title);
+    o.insert("MarketsTitle", p.group == "external" ? p.title : p.title + QStringLiteral(" Index"));
+    o.insert("Ticker", p.ticker);
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("Open", price(p, p.open));
+    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("TradedVolume", p.tradedVolume);
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("PriceCurrency", p.currency);
+    o.insert("HasDetails", true);
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("NotificationReceived", flags.notificationReceived);
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    addYearFigures(o, p);
+    return o;
+}
+
+QJsonObject pair(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Name", p.name);
+    o.insert("Title", p.title);
+    o.insert("Valor", p.valor);
+    o.insert("Ticker", p.ticker);
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("AveragePriceFor50days", price(p, p.average50));
+    o.insert("AveragePriceFor100days", price(p, p.average100));
+    o.insert("AveragePriceFor200days", price(p, p.average200));
+    o.insert("Precision", p.precision);
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("NotificationReceived", flags.notificationReceived);
+    addYearFigures(o, p);
+    return o;
+}
+
+QJsonObject cryptoListItem(const Product& p)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Name", p.name);
+    o.insert("Title", p.title);
+    o.insert("Valor", p.valor);
+    o.insert("Ticker", p.ticker);
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("Precision", p.precision);
+    return o;
+}
+
+QJsonObject cryptoDetails(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o = cryptoListItem(p);
+    o.insert("Open", price(p, p.open));
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("AveragePriceFor50days", price(p, p.average50));
+    o.insert("AveragePriceFor100days", price(p, p.average100));
+    o.insert("AveragePriceFor200days", price(p, p.average200));
+    o.insert("NotificationReceived", flags.notificationReceived);
+    o.insert("IsInWatchList", flags.inWatchList);
+    addYearFigures(o, p);
+    return o;
+}
+
+QJsonObject warrant(const Product& p, const QString& underlyingTitle, const UserFlags& flags)
+{
+    const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Title", p.title);
+    o.insert("PriceBid", price(p, p.bid()));
+    o.insert("PriceAsk", price(p, p.ask()));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("Category", p.category);
+    o.insert("StrikeType", p.strikeType);
+    o.insert("ISIN", p.isin);
+    o.insert("Name", p.name);
+    o.insert("Ticker", p.ticker);
+    o.insert("Valor", p.valor);
+    o.insert("PriceAskVolume", p.askVolume);
+    o.insert("PriceBidVolume", p.bidVolume);
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    o.insert("StrikeLevel", p.strike);
+    o.insert("ExerciseDate", seconds(p.exerciseDate));
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
+    o.insert("UnderlyingCoverRatio", 1 / p.ratio);
+    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("Delta", rounded(p.delta, 3));
+    o.insert("PriceCurrency", p.currency);
+    o.insert("Leverage", rounded(p.leverage, 2));
+    o.insert("Gearing", rounded(p.gearing, 2));
+    o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("TradedVolume", p.tradedVolume);
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("IsTop", p.isTop);
+    o.insert("NotificationReceived", flags.notificationReceived);
+    o.insert("ParentName", underlyingTitle);
+    if (p.category != 1) {
+        o.insert("BarrierLevel", p.barrier);
+    }
+    if (p.category == 3) {
+        o.insert("BarrierUpperLevel", p.barrierUpper);
+        o.insert("EventsInRange", 0);
+        o.insert("PaymentCapLevel", p.barrierUpper);
+        o.insert("PaymentAmount", 10);
+    }
+    o.insert("TradingDaysToMaturity", static_cast<qint64>((p.exerciseDate - now) / 86400 * 5 / 7));
+    o.insert("CompanyName", QStringLiteral("Demo Issuer"));
+    addYearFigures(o, p);
+    o.insert("ExtendedTradingHoursFlag", p.id % 4 == 0);
+    return o;
+}
+
+QJsonObject miniFuture(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o;
+    o.insert("Name", p.name);
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
+    o.insert("PriceCurrency", p.currency);
+    o.insert("Leverage", rounded(p.leverage, 2));
+    o.insert("IsOpenEnd", p.openEnd);
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("NotificationReceived", flags.notificationReceived);
+    o.insert("Id", id(p));
+    o.insert("Title", p.title);
+    o.insert("PriceBid", price(p, p.bid()));
+    o.insert("PriceAsk", price(p, p.ask()));
+    o.insert("TradedVolume", p.tradedVolume);
+    o.insert("StrikeType", p.strikeType);
+    o.insert("ISIN", p.isin);
+    o.insert("Ticker", p.ticker);
+    o.insert("Valor", p.valor);
+    o.insert("StrikeLevel", p.strike);
+    if (!p.openEnd) {
+        o.insert("ExerciseDate", seconds(p.exerciseDate));
+    }
+    o.insert("BarrierLevel", p.barrier);
+    o.insert("DistanceToStopLossLevel", rounded(std::abs(p.distanceToStrikePct) + 3, 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    o.insert("PriceBidVolume", p.bidVolume);
+    o.insert("PriceAskVolume", p.askVolume);
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    addYearFigures(o, p);
+    o.insert("ExtendedTradingHoursFlag", p.id % 4 == 0);
+    return o;
+}
+
+QJsonObject candlestick(const Product& p)
+{
+    QJsonObject o;
+    o.insert("ProductId", id(p));
+    o.insert("Title", p.title);
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("Low", price(p, p.low));
+    o.insert("High", price(p, p.high));
+    o.insert("Open", price(p, p.open));
+    o.insert("Last", price(p, p.last));
+    o.insert("Increasing", p.last >= p.open);
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceCurrency", p.currency);
+    return o;
+}
+
+QJsonObject title(const QString& text, std::int64_t time)
+{
+    QJsonObject o;
+    o.insert("Title", text);
+    o.insert("ZurichDateTime", seconds(time));
+    return o;
+}
+
+QJsonObject listItem(const Product& p)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Valor", p.valor);
+    o.insert("ISIN", p.isin);
+    o.insert("Ticker", p.ticker);
+    o.insert("Title", p.title);
+    return o;
+}
+
+QJsonObject news(const DemoCatalog::NewsItem& item, bool wasRead)
+{
+    QJsonObject o;
+    o.insert("Id", item.id);
+    o.insert("Headline", item.headline);
+    o.insert("NewsText", item.text);
+    o.insert("PublishDate", seconds(item.publishDate));
+    o.insert("WasRead", wasRead);
+    o.insert("ChannelId", item.channelId);
+    return o;
+}
+
+int alertProductType(DemoCatalog::Kind kind)
+{
+    switch (kind) {
+    case Kind::Index: return 1;
+    case Kind::Share: return 2;
+    case Kind::Warrant: return 3;
+    case Kind::CurrencyPair: return 4;
+    case Kind::PreciousMetal: return 5;
+    case Kind::MiniFuture: return 6;
+    case Kind::Crypto: return 7;
+    case Kind::Etf: return 8;
+    case Kind::MutualFund: return 9;
+    }
+    return 0;
+}
+
+std::optional<QJsonObject> performance(const Product& p, const std::string& period)
+{
+    struct Shape
+    {
+        const char* name;
+        int points;
+        std::int64_t step;
+        std::int64_t labelInterval;
+    };
+    static const Shape shapes[] = {
+        {"intraday", 103, 300, 3600},   {"1month", 31, 86400, 7 * 86400},
+        {"2months", 61, 86400, 14 * 86400}, {"3months", 91, 86400, 30 * 86400},
+        {"6months", 181, 86400, 30 * 86400}, {"1year", 261, 86400, 60 * 86400},
+    };
+    for (std::size_t s = 0; s < std::size(shapes); ++s) {
+        const Shape& shape = shapes[s];
+        if (period != shape.name) {
+            continue;
+        }
+        // The same product and period give the same past, ending at today's price.
+        std::mt19937 rng(static_cast<unsigned>(p.id) * 31u + static_cast<unsigned>(s));
+        std::normal_distribution<double> move(0.0, shape.step == 300 ? 0.001 : 0.01);
+        std::vector<double> values(static_cast<std::size_t>(shape.points));
+        double value = p.last;
+        for (auto it = values.rbegin(); it != values.rend(); ++it) {
+            *it = value;
+            value *= std::exp(move(rng));
+        }
+        const std::int64_t end = p.priceTime - p.priceTime % shape.step;
+        QJsonArray data;
+        for (int i = 0; i < shape.points; ++i) {
+            QJsonObject point;
+            point.insert("X", seconds(end - (shape.points - 1 - i) * shape.step));
+            point.insert("Y", price(p, values[static_cast<std::size_t>(i)]));
+            data.append(point);
+        }
+        QJsonObject o;
+        o.insert("Data", data);
+        o.insert("XAxisInterval", seconds(shape.labelInterval));
+        o.insert("Precision", p.precision);
+        return o;
+    }
+    return std::nullopt;
+}
+
+QJsonObject priceUpdate(const Product& p)
+{
+    QJsonObject o;
+    o.insert("Id", id(p));
+    o.insert("Valor", p.valor);
+    o.insert("PriceAsk", price(p, p.ask()));
+    o.insert("PriceBid", price(p, p.bid()));
+    o.insert("PriceAskVolume", p.askVolume);
+    o.insert("PriceBidVolume", p.bidVolume);
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    o.insert("PriceDateTime", seconds(p.priceTime));
+    o.insert("PriceCurrency", p.currency);
+    o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
+    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("Gearing", rounded(p.gearing, 2));
+    o.insert("Leverage", rounded(p.leverage, 2));
+    o.insert("Open", price(p, p.open));
+    o.insert("Title", p.title);
+    o.insert("TradedVolume", p.tradedVolume);
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("MaxLastTraded", price(p, p.high));
+    addYearFigures(o, p);
+    return o;
+}
+
+QJsonObject candlestickUpdate(const Product& p)
+{
+    return candlestick(p);
+}
+
+} // namespace WireFormat
