@@ -1,0 +1,514 @@
+#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+
+#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "Library/BusinessLogic/Network/Base/URLFormEncoder.h"
+#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Library/BusinessLogic/Network/Session/StoredSettings.h"
+#include "Library/Logger/Logger.h"
+#include "Platform/Bundle.h"
+#include "Platform/MainQueue.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <cmath>
+#include <mutex>
+
+namespace {
+
+constexpr const char* kClientErrorDomain = "QNetworkReply.NetworkError";
+
+std::mutex sharedMutex;
+std::shared_ptr<NetworkTransport> sharedTransport;
+
+// Replies of these routes carry credentials (the access token and the feed's key; the trader's
+// phone number): their bodies are never logged, only status and size.
+bool carriesCredentials(const QString& path)
+{
+    return path == QLatin1String(NetworkTransport::kTokenPath) || path.startsWith(QLatin1String("api/UserProfile"));
+}
+
+bool isBodyless(HTTPMethod method)
+{
+    return method == HTTPMethod::get || method == HTTPMethod::head || method == HTTPMethod::delete_;
+}
+
+bool holdsOnlyFiniteNumbers(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        return std::isfinite(value.toDouble());
+    }
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(array.begin(), array.end(), [](const QJsonValue& element) { return holdsOnlyFiniteNumbers(element); });
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        return std::all_of(object.begin(), object.end(), [](const QJsonValue& member) { return holdsOnlyFiniteNumbers(member); });
+    }
+    return true;
+}
+
+// The body as JSON when its top level is an object or a list; none otherwise.
+std::optional<QJsonValue> parseBody(const QByteArray& body)
+{
+    if (body.isEmpty()) {
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return std::nullopt;
+    }
+    if (document.isObject()) {
+        return QJsonValue(document.object());
+    }
+    if (document.isArray()) {
+        return QJsonValue(document.array());
+    }
+    return std::nullopt;
+}
+
+QString jsonText(const QJsonValue& value)
+{
+    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// One exchange: everything needed to send the request (again) and to deliver its one event.
+struct NetworkTransport::Exchange {
+    explicit Exchange(Single<QJsonValue>::Emitter streamEmitter)
+        : emitter(std::move(streamEmitter))
+    {
+    }
+
+    bool isSend = false;
+    QString path;
+    HTTPMethod method = HTTPMethod::get;
+    URLEncoding encoding = URLEncoding::methodDependent;
+    std::optional<QJsonObject> parameters; // requestWith
+    std::optional<QByteArray> body;         // send
+    HTTPHeaders headers;
+    bool needsToken = true;
+    bool handleForbidden = false;
+    RequestBlock requestBlock;
+
+    QString address;
+    int timeoutRepeats = 0;
+    int unauthorizedRepeats = 0;
+    Single<QJsonValue>::Emitter emitter;
+};
+
+// A reply as the HTTP client delivers it.
+struct NetworkTransport::Reply {
+    QUrl url; // the address of the request as sent
+    std::optional<int> statusCode;
+    QByteArray body;
+    std::optional<ErrorBuilder> clientError; // set when no HTTP reply was obtained
+};
+
+std::shared_ptr<NetworkTransport> NetworkTransport::shared()
+{
+    std::lock_guard lock(sharedMutex);
+    if (!sharedTransport) {
+        sharedTransport = std::make_shared<NetworkTransport>(Bundle::main().string(QStringLiteral("serverBaseURL")));
+    }
+    return sharedTransport;
+}
+
+void NetworkTransport::setShared(std::shared_ptr<NetworkTransport> transport)
+{
+    std::lock_guard lock(sharedMutex);
+    sharedTransport = std::move(transport);
+}
+
+NetworkTransport::NetworkTransport(QString serverBaseURL)
+    : serverBaseURL_(std::move(serverBaseURL))
+{
+}
+
+NetworkTransport::~NetworkTransport()
+{
+    if (manager_ && MainQueue::isMainThread()) {
+        delete manager_.data();
+    }
+}
+
+void NetworkTransport::setForbiddenHandler(std::shared_ptr<ForbiddenHandler> handler)
+{
+    forbiddenHandler_ = std::move(handler);
+}
+
+void NetworkTransport::setRequestTimeout(std::chrono::milliseconds timeout)
+{
+    requestTimeout_ = timeout;
+}
+
+Single<QJsonValue> NetworkTransport::requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
+                                                 const std::optional<QJsonObject>& parameters,
+                                                 const HTTPHeaders& headers, bool needsToken, bool handleForbidden)
+{
+    auto self = shared_from_this();
+    return Single<QJsonValue>::create(
+        [self, path, httpMethod, encoding, parameters, headers, needsToken, handleForbidden](auto emitter) {
+            auto exchange = std::make_shared<Exchange>(emitter);
+            exchange->path = path;
+            exchange->method = httpMethod;
+            exchange->encoding = encoding;
+            exchange->parameters = parameters;
+            exchange->headers = headers;
+            exchange->needsToken = needsToken;
+            exchange->handleForbidden = handleForbidden;
+            MainQueue::asyncOrNow([self, exchange] { self->startRequest(exchange); });
+        });
+}
+
+Single<QJsonValue> NetworkTransport::send(const QString& path, HTTPMethod httpMethod,
+                                          const std::optional<QJsonValue>& parameters, const HTTPHeaders& headers,
+                                          RequestBlock requestBlock)
+{
+    auto self = shared_from_this();
+    return Single<QJsonValue>::create([self, path, httpMethod, parameters, headers, requestBlock](auto emitter) {
+        auto exchange = std::make_shared<Exchange>(emitter);
+        exchange->isSend = true;
+        exchange->path = path;
+        exchange->method = httpMethod;
+        exchange->headers = headers;
+        exchange->requestBlock = requestBlock;
+        if (parameters) {
+            exchange->body = serializeBody(*parameters);
+            if (!exchange->body) {
+                // A request never goes without the body it was given.
+                emitter.onError(ErrorBuilder(K::ErrorsConstant::badRequest));
+                return;
+            }
+        }
+        MainQueue::asyncOrNow([self, exchange] { self->startSend(exchange); });
+    });
+}
+
+void NetworkTransport::startRequest(const std::shared_ptr<Exchange>& exchange)
+{
+    if (!NetworkReachability::isConnected()) {
+        exchange->emitter.onError(ErrorBuilder(K::ErrorsConstant::noInternetConnection));
+        return;
+    }
+    exchange->address = serverBaseURL_ + exchange->path;
+    Logger::log([address = exchange->address] { return QStringLiteral("Request to: ") + address; },
+                Logger::LogType::apiRequest, Logger::Level::info);
+    tokenStep(exchange);
+}
+
+void NetworkTransport::startSend(const std::shared_ptr<Exchange>& exchange)
+{
+    exchange->address = serverBaseURL_ + exchange->path;
+    if (!QUrl(exchange->address, QUrl::StrictMode).isValid()) {
+        exchange->emitter.onError(ErrorBuilder(K::ErrorsConstant::badRequest));
+        return;
+    }
+    tokenStep(exchange);
+}
+
+void NetworkTransport::tokenStep(const std::shared_ptr<Exchange>& exchange)
+{
+    auto proceed = [self = shared_from_this(), exchange] {
+        // send tests reachability after the token step; requestWith tested it at subscription.
+        if (exchange->isSend && !NetworkReachability::isConnected()) {
+            exchange->emitter.onError(ErrorBuilder(K::ErrorsConstant::noInternetConnection));
+            return;
+        }
+        self->dispatch(exchange);
+    };
+    const bool needsRenewal = (exchange->isSend || exchange->needsToken) && !StoredSettings::userToken();
+    if (!needsRenewal) {
+        proceed();
+        return;
+    }
+    AuthorizationHandler::refreshToken([exchange, proceed](const AuthorizationHandler::Outcome& outcome) {
+        if (!outcome.succeeded()) {
+            exchange->emitter.onError(*outcome.error);
+            return;
+        }
+        proceed();
+    });
+}
+
+QNetworkRequest NetworkTransport::makeRequest(const Exchange& exchange) const
+{
+    QUrl url(exchange.address);
+    QNetworkRequest request;
+    if (exchange.isSend && exchange.requestBlock) {
+        if (std::optional<QNetworkRequest> built = exchange.requestBlock(url)) {
+            request = *built;
+            // The header fields are the transport's list alone.
+            const QList<QByteArray> names = request.rawHeaderList();
+            for (const QByteArray& name : names) {
+                request.setRawHeader(name, QByteArray());
+            }
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+        }
+    }
+    if (request.url().isEmpty()) {
+        if (!exchange.isSend && exchange.parameters && exchange.encoding == URLEncoding::methodDependent
+            && isBodyless(exchange.method)) {
+            const QByteArray query = URLFormEncoder::encode(*exchange.parameters);
+            if (!query.isEmpty()) {
+                QByteArray encoded = url.toEncoded();
+                encoded += url.hasQuery() ? '&' : '?';
+                encoded += query;
+                url = QUrl::fromEncoded(encoded);
+            }
+        }
+        request.setUrl(url);
+    }
+    if (request.transferTimeout() == 0) {
+        request.setTransferTimeout(static_cast<int>(requestTimeout_.count()));
+    }
+    const HTTPHeaders headers = makeHeaders(exchange.headers);
+    for (const HTTPHeaders::Field& field : headers.fields()) {
+        request.setRawHeader(field.first.toUtf8(), field.second.toUtf8());
+    }
+    return request;
+}
+
+void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
+{
+    QNetworkRequest request = makeRequest(*exchange);
+    QByteArray body;
+    if (exchange->isSend) {
+        body = exchange->body.value_or(QByteArray());
+    } else if (exchange->parameters
+               && (exchange->encoding == URLEncoding::httpBody || !isBodyless(exchange->method))) {
+        body = URLFormEncoder::encode(*exchange->parameters);
+        if (request.rawHeader("Content-Type").isEmpty()) {
+            request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
+        }
+    }
+    QNetworkAccessManager* network = manager();
+    if (!network) {
+        // Only at process exit, after the application object is gone.
+        exchange->emitter.onError(clientError(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")));
+        return;
+    }
+    QNetworkReply* reply = exchange->method == HTTPMethod::head
+        ? network->head(request)
+        : network->sendCustomRequest(request, httpMethodName(exchange->method), body);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this(), exchange, reply] {
+        reply->deleteLater();
+        self->onReply(exchange, reply);
+    });
+}
+
+void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* networkReply)
+{
+    Reply reply;
+    reply.url = networkReply->request().url();
+    const QVariant status = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = networkReply->error();
+    // Errors below 100 are the network layer's (no connection, time-out, TLS); Qt also reports
+    // HTTP error statuses as reply errors, but those are normal replies here.
+    const bool networkLayerError = error != QNetworkReply::NoError && error < 100;
+    if (!status.isValid() || networkLayerError) {
+        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            // The transport never aborts a reply itself: a cancelled reply is an expired
+            // transfer time-out.
+            reply.clientError = clientError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
+        } else {
+            reply.clientError = clientError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
+                                            networkReply->errorString());
+        }
+    } else {
+        reply.statusCode = status.toInt();
+        reply.body = networkReply->readAll();
+    }
+
+    if (exchange->isSend) {
+        handleSendReply(exchange, reply);
+        return;
+    }
+    handle(exchange, reply, [self = shared_from_this(), exchange](K::RequestResult result) {
+        if (const auto* value = std::get_if<QJsonValue>(&result)) {
+            exchange->emitter.onValue(*value);
+        } else if (const auto* error = std::get_if<ErrorBuilder>(&result)) {
+            exchange->emitter.onError(*error);
+        } else {
+            self->tokenStep(exchange);
+        }
+    });
+}
+
+void NetworkTransport::handle(const std::shared_ptr<Exchange>& exchange, const Reply& reply,
+                              std::function<void(K::RequestResult)> completion)
+{
+    if (reply.clientError) {
+        Logger::log([error = *reply.clientError, url = reply.url] {
+            return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded);
+        }, Logger::LogType::apiError, Logger::Level::error);
+        if (isTimeoutError(*reply.clientError) && exchange->timeoutRepeats < kMaxTimeoutRepeats) {
+            ++exchange->timeoutRepeats;
+            completion(K::RequestResultRetry {});
+        } else {
+            completion(*reply.clientError);
+        }
+        return;
+    }
+
+    const std::optional<ErrorBuilder> mapped = mapStatusCode(reply.statusCode);
+    if (!mapped) {
+        deliverBody(exchange, reply);
+        return;
+    }
+    Logger::log([url = reply.url, status = *reply.statusCode] {
+        return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
+    }, Logger::LogType::apiError, Logger::Level::error);
+
+    const bool tokenRoute = exchange->path == QLatin1String(kTokenPath);
+    if (mapped->is(K::ErrorsConstant::unauthorized) && !tokenRoute
+        && exchange->unauthorizedRepeats < kMaxUnauthorizedRepeats) {
+        AuthorizationHandler::refreshToken([exchange, completion](const AuthorizationHandler::Outcome& outcome) {
+            if (!outcome.succeeded()) {
+                completion(*outcome.error);
+                return;
+            }
+            ++exchange->unauthorizedRepeats;
+            completion(K::RequestResultRetry {});
+        });
+        return;
+    }
+    if (mapped->is(K::ErrorsConstant::forbidden) && exchange->handleForbidden && !tokenRoute && forbiddenHandler_) {
+        forbiddenHandler_->handle(completion);
+        return;
+    }
+    completion(*mapped);
+}
+
+void NetworkTransport::handleSendReply(const std::shared_ptr<Exchange>& exchange, const Reply& reply)
+{
+    if (reply.clientError) {
+        Logger::log([error = *reply.clientError, url = reply.url] {
+            return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded);
+        }, Logger::LogType::apiError, Logger::Level::error);
+        exchange->emitter.onError(*reply.clientError);
+        return;
+    }
+    if (const std::optional<ErrorBuilder> mapped = mapSendStatusCode(*reply.statusCode)) {
+        Logger::log([url = reply.url, status = *reply.statusCode] {
+            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
+        }, Logger::LogType::apiError, Logger::Level::error);
+        exchange->emitter.onError(*mapped);
+        return;
+    }
+    deliverBody(exchange, reply);
+}
+
+void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, const Reply& reply)
+{
+    const std::optional<QJsonValue> value = parseBody(reply.body);
+    if (!value) {
+        exchange->emitter.onValue(QJsonValue(QJsonArray()));
+        return;
+    }
+    if (carriesCredentials(exchange->path)) {
+        Logger::log([url = reply.url, status = *reply.statusCode, size = reply.body.size()] {
+            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
+                + QStringLiteral(", ") + QString::number(size) + QStringLiteral(" bytes");
+        }, Logger::LogType::apiResponse, Logger::Level::info);
+    } else {
+        Logger::log([url = reply.url, value = *value] {
+            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(value);
+        }, Logger::LogType::apiResponse, Logger::Level::info);
+    }
+    exchange->emitter.onValue(*value);
+}
+
+std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)
+{
+    if (!statusCode) {
+        return std::nullopt;
+    }
+    const int status = *statusCode;
+    if (status >= 501) {
+        return ErrorBuilder(K::ErrorsConstant::serverError);
+    }
+    switch (status) {
+    case 400:
+        return ErrorBuilder(K::ErrorsConstant::badRequest);
+    case 401:
+        return ErrorBuilder(K::ErrorsConstant::unauthorized);
+    case 403:
+        return ErrorBuilder(K::ErrorsConstant::forbidden);
+    case 404:
+        return ErrorBuilder(K::ErrorsConstant::notFound);
+    case 415:
+        return ErrorBuilder(K::ErrorsConstant::unsupportedMediaType);
+    case 500:
+        return ErrorBuilder(K::ErrorsConstant::serverError);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<ErrorBuilder> NetworkTransport::mapSendStatusCode(int statusCode)
+{
+    if (std::optional<ErrorBuilder> mapped = mapStatusCode(statusCode)) {
+        return mapped;
+    }
+    if (statusCode >= 200 && statusCode < 300) {
+        return std::nullopt;
+    }
+    return ErrorBuilder(statusCode >= 400 && statusCode < 500 ? K::ErrorsConstant::badRequest
+                                                              : K::ErrorsConstant::serverError);
+}
+
+HTTPHeaders NetworkTransport::makeHeaders(const HTTPHeaders& headers)
+{
+    HTTPHeaders result;
+    if (const std::optional<QString> token = StoredSettings::userToken()) {
+        result.add(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
+    }
+    for (const HTTPHeaders::Field& field : headers.fields()) {
+        result.add(field.first, field.second);
+    }
+    return result;
+}
+
+std::optional<QByteArray> NetworkTransport::serializeBody(const QJsonValue& parameters)
+{
+    if (!holdsOnlyFiniteNumbers(parameters)) {
+        return std::nullopt;
+    }
+    if (parameters.isObject()) {
+        return QJsonDocument(parameters.toObject()).toJson(QJsonDocument::Compact);
+    }
+    if (parameters.isArray()) {
+        return QJsonDocument(parameters.toArray()).toJson(QJsonDocument::Compact);
+    }
+    return std::nullopt;
+}
+
+ErrorBuilder NetworkTransport::clientError(int networkError, const QString& description)
+{
+    return ErrorBuilder::otherError(QString::fromLatin1(kClientErrorDomain), networkError, description);
+}
+
+bool NetworkTransport::isTimeoutError(const ErrorBuilder& error)
+{
+    return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::TimeoutError;
+}
+
+QNetworkAccessManager* NetworkTransport::manager()
+{
+    if (!manager_) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (!application) {
+            return nullptr;
+        }
+        manager_ = new QNetworkAccessManager(application);
+    }
+    return manager_.data();
+}

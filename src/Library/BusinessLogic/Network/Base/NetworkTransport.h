@@ -1,0 +1,128 @@
+#pragma once
+
+#include "Library/BusinessLogic/Network/Base/ForbiddenHandler.h"
+#include "Library/BusinessLogic/Network/Base/HTTPHeaders.h"
+#include "Library/BusinessLogic/Network/Base/HTTPMethod.h"
+#include "Library/BusinessLogic/Network/Base/RequestResult.h"
+#include "Library/BusinessLogic/Network/Base/URLEncoding.h"
+#include "Library/Constants/Errors/Single.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The one place where the application talks HTTP to the REST service. Each operation returns a
+// cold stream: every subscription runs its own exchange (reachability, bearer token, sending,
+// status mapping, token renewal and repeats) and delivers one JSON value (an object or a list)
+// or one error, on the main thread. Disposing of a subscription does not cancel the exchange.
+//
+// Exchanges run on the main thread, which owns the network access manager; subscriptions from
+// other threads are posted to it. The transport keeps no record of exchanges in flight: each
+// exchange carries everything it needs to be sent again.
+//
+// TLS certificates are always verified against the system's trusted authorities.
+class NetworkTransport : public std::enable_shared_from_this<NetworkTransport>
+{
+public:
+    // Builds the caller's own request for the formed address; no request means the transport
+    // builds a plain one.
+    using RequestBlock = std::function<std::optional<QNetworkRequest>(const QUrl&)>;
+
+    // The transfer time-out of every request.
+    static constexpr std::chrono::milliseconds kRequestTimeout { 60'000 };
+    // How often one exchange is sent again after a time-out, and after a 401 followed by a
+    // successful token renewal. Once used up, the last error is delivered.
+    static constexpr int kMaxTimeoutRepeats = 2;
+    static constexpr int kMaxUnauthorizedRepeats = 1;
+
+    // The token endpoint. A request to it never renews the token (it is the renewal) and is
+    // never handed to the refused-session handler.
+    static constexpr const char* kTokenPath = "token";
+
+    // The shared transport, created on first use with the base address of the bundle entry
+    // "serverBaseURL" (the empty text when the entry is missing).
+    static std::shared_ptr<NetworkTransport> shared();
+    // Replaces the shared transport (tests and start-up only).
+    static void setShared(std::shared_ptr<NetworkTransport> transport);
+
+    explicit NetworkTransport(QString serverBaseURL);
+    ~NetworkTransport();
+
+    NetworkTransport(const NetworkTransport&) = delete;
+    NetworkTransport& operator=(const NetworkTransport&) = delete;
+
+    // The REST base address; route paths are appended to it with nothing in between.
+    const QString& serverBaseURL() const { return serverBaseURL_; }
+
+    // The refused-session handler, set by the composition root. Without one, a refused request
+    // ends with the forbidden error.
+    void setForbiddenHandler(std::shared_ptr<ForbiddenHandler> handler);
+
+    // Replaces the transfer time-out (tests).
+    void setRequestTimeout(std::chrono::milliseconds timeout);
+
+    // A request with URL-form parameters. needsToken: renew the token first when none is
+    // stored. handleForbidden: hand a 403 to the refused-session handler instead of failing.
+    Single<QJsonValue> requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
+                                   const std::optional<QJsonObject>& parameters, const HTTPHeaders& headers,
+                                   bool needsToken, bool handleForbidden);
+
+    // A request with a JSON body (an object or a list). Always needs a token; succeeds only on
+    // a 2xx reply; never renews after a 401, never hands over a 403, never repeats.
+    Single<QJsonValue> send(const QString& path, HTTPMethod httpMethod, const std::optional<QJsonValue>& parameters,
+                            const HTTPHeaders& headers, RequestBlock requestBlock = {});
+
+    // The HTTP status map of requestWith: the error a status stands for, none for a success
+    // (also for no status).
+    static std::optional<ErrorBuilder> mapStatusCode(std::optional<int> statusCode);
+    // The status map of send: every status outside 2xx is an error; statuses the map above
+    // leaves alone become the bad-request error (4xx) or the server error (all others).
+    static std::optional<ErrorBuilder> mapSendStatusCode(int statusCode);
+
+    // "Authorization: Bearer <token>" when a token is stored, then the caller's headers, each
+    // replacing a field of the same name (any case) in its place or appended.
+    static HTTPHeaders makeHeaders(const HTTPHeaders& headers);
+
+    // The JSON body of send, compact; none when the value is not an object or a list or holds a
+    // number JSON cannot carry (infinite or not a number).
+    static std::optional<QByteArray> serializeBody(const QJsonValue& parameters);
+
+    // The error the transport delivers for a failure of the HTTP client (no HTTP reply).
+    static ErrorBuilder clientError(int networkError, const QString& description);
+    // Whether an error is the client's time-out.
+    static bool isTimeoutError(const ErrorBuilder& error);
+
+private:
+    struct Exchange;
+    struct Reply;
+
+    void startRequest(const std::shared_ptr<Exchange>& exchange);
+    void startSend(const std::shared_ptr<Exchange>& exchange);
+    void tokenStep(const std::shared_ptr<Exchange>& exchange);
+    void dispatch(const std::shared_ptr<Exchange>& exchange);
+    QNetworkRequest makeRequest(const Exchange& exchange) const;
+    void onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* reply);
+    void handle(const std::shared_ptr<Exchange>& exchange, const Reply& reply,
+                std::function<void(K::RequestResult)> completion);
+    void handleSendReply(const std::shared_ptr<Exchange>& exchange, const Reply& reply);
+    void deliverBody(const std::shared_ptr<Exchange>& exchange, const Reply& reply);
+    QNetworkAccessManager* manager();
+
+    QString serverBaseURL_;
+    std::shared_ptr<ForbiddenHandler> forbiddenHandler_;
+    std::chrono::milliseconds requestTimeout_ = kRequestTimeout;
+    // Created on the main thread on first use and parented to the application object, which
+    // deletes it at exit; the pointer then reads null.
+    QPointer<QNetworkAccessManager> manager_;
+};
