@@ -1,0 +1,129 @@
+// Scrolls a 100,000-row table of two cell types through its whole height and reports the time
+// per scroll step and the number of cell widgets alive. One type has a fixed height, the other
+// an automatic height (wrapping text measured by the bound cell), which the table computes only
+// for the rows that show.
+
+#include "Platform/ui/MemoryStorage.h"
+#include "Platform/ui/TableView.h"
+#include "Platform/ui/TableViewManager.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct QuoteModel : ui::BaseViewModel<int>
+{
+    using BaseViewModel::BaseViewModel;
+};
+
+struct NoteModel : ui::BaseViewModel<QString>
+{
+    using BaseViewModel::BaseViewModel;
+};
+
+class QuoteCell : public ui::TableViewCell
+{
+public:
+    QuoteCell()
+    {
+        m_name = new QLabel(contentView());
+        m_name->setGeometry(16, 0, 200, 50);
+        m_price = new QLabel(contentView());
+        m_price->setGeometry(260, 0, 100, 50);
+    }
+    void update(const std::shared_ptr<QuoteModel> &model)
+    {
+        m_name->setText(QStringLiteral("Product %1").arg(model->item));
+        m_price->setText(QString::number(model->item * 0.25, 'f', 2));
+    }
+
+private:
+    QLabel *m_name;
+    QLabel *m_price;
+};
+
+class NoteCell : public ui::TableViewCell
+{
+public:
+    NoteCell()
+    {
+        auto *layout = new QVBoxLayout(contentView());
+        layout->setContentsMargins(16, 8, 16, 8);
+        m_text = new QLabel;
+        m_text->setWordWrap(true);
+        layout->addWidget(m_text);
+    }
+    void update(const std::shared_ptr<NoteModel> &model) { m_text->setText(model->item); }
+
+private:
+    QLabel *m_text;
+};
+
+constexpr int kRows = 100000;
+
+void scrollWholeTable(benchmark::State &state)
+{
+    ui::TableView table;
+    table.resize(375, 812 - 49);
+    table.show();
+    ui::TableViewManager manager(&table);
+    manager.registerCell<QuoteCell, QuoteModel>();
+    manager.registerCell<NoteCell, NoteModel>();
+    manager.setRowHeight<QuoteModel>(50);
+    manager.setAutomaticRowHeight<NoteModel>();
+    auto storage = std::make_shared<ui::MemoryStorage>();
+    std::vector<ui::ViewModelPtr> rows;
+    rows.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        if (i % 5 == 4) {
+            rows.push_back(std::make_shared<NoteModel>(
+                QStringLiteral("Note %1: a longer text that wraps over more than one line of the row").arg(i)));
+        } else {
+            rows.push_back(std::make_shared<QuoteModel>(i));
+        }
+    }
+    storage->setItems(std::move(rows));
+    manager.setStorage(storage);
+
+    const qreal step = qreal(state.range(0));
+    qreal y = 0;
+    int largestWidgetCount = 0;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        y += step;
+        if (y > table.contentSize().height()) {
+            y = 0;
+        }
+        table.setContentOffset(QPointF(0, y));
+        largestWidgetCount = std::max(largestWidgetCount, table.cellWidgetCount());
+        ++steps;
+    }
+    state.counters["cellWidgetsAlive"] = table.cellWidgetCount();
+    state.counters["cellWidgetsMax"] = largestWidgetCount;
+    state.counters["visibleRows"] = double(table.visibleCells().size());
+    state.counters["rows"] = kRows;
+    state.SetItemsProcessed(steps);
+}
+
+} // namespace
+
+BENCHMARK(scrollWholeTable)->Arg(37)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QMargins>
+#include <QPixmap>
+
+#include <array>
+#include <optional>
+
+namespace ui {
+
+// A push button with an image and a title per state: normal, highlighted (while pressed) and
+// selected (set by code). A state without its own image, title or colour shows the normal one.
+// The image sits left of the title; both are centred within the content insets.
+class Button : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    enum class State { normal = 0, highlighted = 1, selected = 2 };
+
+    explicit Button(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title, State state = State::normal);
+    void setTitleColor(const QColor &color, State state = State::normal);
+    void setImage(const QPixmap &image, State state = State::normal);
+    void setBackgroundColor(const QColor &color, State state = State::normal);
+    void setContentInsets(const QMargins &insets);
+    void setCornerRadius(qreal radius);
+
+    QString title(State state) const;
+    QColor titleColor(State state) const;
+    QPixmap image(State state) const;
+    QColor backgroundColor(State state) const;
+    QMargins contentInsets() const { return m_insets; }
+
+    // The state shown now: highlighted while pressed, else selected when set, else normal.
+    State currentState() const;
+    QString currentTitle() const { return title(currentState()); }
+    QPixmap currentImage() const { return image(currentState()); }
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    bool isHighlighted() const { return isDown(); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    template<typename T>
+    static T resolved(const std::array<std::optional<T>, 3> &values, State state);
+
+    std::array<std::optional<QString>, 3> m_titles;
+    std::array<std::optional<QColor>, 3> m_titleColors;
+    std::array<std::optional<QPixmap>, 3> m_images;
+    std::array<std::optional<QColor>, 3> m_backgrounds;
+    QMargins m_insets;
+    qreal m_cornerRadius = 0;
+    bool m_selected = false;
+};
+
+} // namespace ui
