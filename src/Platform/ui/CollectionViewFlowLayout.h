@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMarginsF>
+#include <QSizeF>
+
+namespace ui {
+
+// The settings of a flow layout: items fill a line across the scroll direction and wrap to the
+// next line; a horizontal layout fills columns top to bottom and scrolls sideways.
+struct CollectionViewFlowLayout
+{
+    enum class ScrollDirection { vertical, horizontal };
+
+    ScrollDirection scrollDirection = ScrollDirection::vertical;
+    QSizeF itemSize = QSizeF(50, 50);
+    qreal minimumLineSpacing = 10;      // between lines (rows, or columns when horizontal)
+    qreal minimumInteritemSpacing = 10; // between items of one line
+    QMarginsF sectionInset;
+};
+
+} // namespace ui
