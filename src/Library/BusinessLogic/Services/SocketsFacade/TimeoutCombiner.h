@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ActionTimeOutValidator.h"
+
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Collects updates that arrive on a socket queue and hands the whole collection, in arrival
+// order, to one delivery handler once per interval, from a repeating timer on the thread that
+// started it (the main thread). An interval without updates delivers nothing; a batch that finds
+// no delivery handler is discarded. The timer stops when the combiner is destroyed.
+//
+// The lock guards the batch and the handler and is held while the handler runs, so an add()
+// during a delivery waits until the handler returns: a handler must not wait for the socket
+// queue. The lock is recursive, so a handler may add or set the handler again.
+template <typename T>
+class TimeoutCombiner
+{
+public:
+    using ReceiveBlock = std::function<void(const std::vector<T>&)>;
+
+    explicit TimeoutCombiner(double interval)
+        : interval_(interval)
+    {
+        startTimer();
+    }
+
+    ~TimeoutCombiner() = default;
+
+    TimeoutCombiner(const TimeoutCombiner&) = delete;
+    TimeoutCombiner& operator=(const TimeoutCombiner&) = delete;
+
+    // A new repeating timer on the calling thread's event loop that flushes every interval. An
+    // earlier timer is stopped and replaced.
+    void startTimer()
+    {
+        timer_ = std::make_unique<QTimer>();
+        timer_->setInterval(static_cast<int>(std::lround(interval_ * 1000.0)));
+        QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { flush(); });
+        timer_->start();
+    }
+
+    // Sets the period and restarts the timer: pending updates stay, and the next delivery comes
+    // one full new interval after the call.
+    void setInterval(double interval)
+    {
+        interval_ = interval;
+        timer_.reset();
+        startTimer();
+    }
+
+    double interval() const { return interval_; }
+
+    // Delivers and empties the pending batch.
+    void flush()
+    {
+        std::lock_guard lock(syncObj_);
+        if (combinedElements_.empty()) {
+            return;
+        }
+        std::vector<T> batch;
+        batch.swap(combinedElements_);
+        // A copy, so that a handler which replaces itself keeps running intact.
+        if (const ReceiveBlock block = receiveBlock_) {
+            block(batch);
+        }
+    }
+
+    // Appends an element and then a list of elements, in order.
+    void add(std::optional<T> element, std::optional<std::vector<T>> elements = std::nullopt)
+    {
+        if (element) {
+            std::lock_guard lock(syncObj_);
+            combinedElements_.push_back(std::move(*element));
+        }
+        if (elements) {
+            std::lock_guard lock(syncObj_);
+            combinedElements_.insert(combinedElements_.end(), std::make_move_iterator(elements->begin()),
+                                     std::make_move_iterator(elements->end()));
+        }
+    }
+
+    void setReceiveBlock(ReceiveBlock block)
+    {
+        std::lock_guard lock(syncObj_);
+        receiveBlock_ = std::move(block);
+    }
+
+    // Held for the screens' own use (a throttle with the defaults); the combiner does not consult it.
+    ActionTimeOutValidator timeOutValidator;
+
+private:
+    double interval_;
+    std::vector<T> combinedElements_;
+    std::unique_ptr<QTimer> timer_;
+    ReceiveBlock receiveBlock_;
+    std::recursive_mutex syncObj_;
+};

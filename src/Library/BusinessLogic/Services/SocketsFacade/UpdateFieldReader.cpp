@@ -1,0 +1,153 @@
+#include "UpdateFieldReader.h"
+
+#include <QJsonValue>
+
+#include <cmath>
+
+UpdateFieldReader::UpdateFieldReader(const QJsonObject& json)
+    : json_(json)
+{
+}
+
+void UpdateFieldReader::fail(FailureCode code, const QString& description)
+{
+    if (!error_) {
+        error_ = ErrorBuilder::otherError(QString::fromLatin1(kErrorDomain), code, description);
+    }
+}
+
+void UpdateFieldReader::typeMismatchFor(const QString& key, const char* expected)
+{
+    fail(typeMismatch,
+         QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key, QLatin1String(expected)));
+}
+
+std::optional<QJsonValue> UpdateFieldReader::required(const QString& key)
+{
+    if (error_) {
+        return std::nullopt;
+    }
+    const auto it = json_.constFind(key);
+    if (it == json_.constEnd()) {
+        fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key));
+        return std::nullopt;
+    }
+    if (it->isNull()) {
+        fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key));
+        return std::nullopt;
+    }
+    return *it;
+}
+
+std::optional<QJsonValue> UpdateFieldReader::optional(const QString& key) const
+{
+    if (error_) {
+        return std::nullopt;
+    }
+    const auto it = json_.constFind(key);
+    if (it == json_.constEnd() || it->isNull()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+qint64 UpdateFieldReader::integer(const QString& key)
+{
+    const auto value = required(key);
+    if (!value) {
+        return 0;
+    }
+    // A number with a fraction, or one outside the 64-bit range, is not an integer: the two
+    // defaults differ only when the value had to fall back to them.
+    const qint64 first = value->toInteger(0);
+    if (!value->isDouble() || first != value->toInteger(1)) {
+        typeMismatchFor(key, "a 64-bit integer");
+        return 0;
+    }
+    return first;
+}
+
+double UpdateFieldReader::number(const QString& key)
+{
+    const auto value = required(key);
+    if (!value) {
+        return 0;
+    }
+    if (!value->isDouble()) {
+        typeMismatchFor(key, "a number");
+        return 0;
+    }
+    return value->toDouble();
+}
+
+QString UpdateFieldReader::text(const QString& key)
+{
+    const auto value = required(key);
+    if (!value) {
+        return {};
+    }
+    if (!value->isString()) {
+        typeMismatchFor(key, "a text");
+        return {};
+    }
+    return value->toString();
+}
+
+bool UpdateFieldReader::boolean(const QString& key)
+{
+    const auto value = required(key);
+    if (!value) {
+        return false;
+    }
+    if (!value->isBool()) {
+        typeMismatchFor(key, "true or false");
+        return false;
+    }
+    return value->toBool();
+}
+
+std::optional<double> UpdateFieldReader::optionalNumber(const QString& key)
+{
+    const auto value = optional(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->isDouble()) {
+        typeMismatchFor(key, "a number");
+        return std::nullopt;
+    }
+    return value->toDouble();
+}
+
+std::optional<QString> UpdateFieldReader::optionalText(const QString& key)
+{
+    const auto value = optional(key);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (!value->isString()) {
+        typeMismatchFor(key, "a text");
+        return std::nullopt;
+    }
+    return value->toString();
+}
+
+std::optional<QDateTime> UpdateFieldReader::optionalDate(const QString& key)
+{
+    const auto seconds = optionalNumber(key);
+    if (!seconds) {
+        return std::nullopt;
+    }
+    const double msecs = std::round(*seconds * 1000.0);
+    // Beyond what a date can hold (about 292 million years either way).
+    if (!std::isfinite(msecs) || std::fabs(msecs) > 9.2e18) {
+        typeMismatchFor(key, "a date in seconds since 1970");
+        return std::nullopt;
+    }
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msecs), Qt::UTC);
+}
+
+double UpdateFieldReader::secondsSince1970(const QDateTime& date)
+{
+    return static_cast<double>(date.toMSecsSinceEpoch()) / 1000.0;
+}
