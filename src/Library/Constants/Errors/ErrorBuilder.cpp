@@ -1,11 +1,13 @@
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
+#include "Platform/StringTable.h"
+
 namespace {
 
 // The text of a key in the error table; the key itself when the table has no entry.
 QString localizedErrorText(const QString& key)
 {
-    return key;
+    return StringTable::errors().localized(key);
 }
 
 } // namespace

@@ -1,0 +1,50 @@
+#include "Library/Extensions/BrandFont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Cut {
+    const char* name;
+    QFont::Weight fallback;
+};
+
+Cut cut(BrandFontWeight weight)
+{
+    switch (weight) {
+    case BrandFontWeight::black: return { "Black", QFont::Black };
+    case BrandFontWeight::bold: return { "Bold", QFont::Bold };
+    case BrandFontWeight::regular: return { "Regular", QFont::Normal };
+    case BrandFontWeight::light: return { "Light", QFont::Light };
+    case BrandFontWeight::xLight: return { "XLight", QFont::Thin };
+    }
+    return { "Regular", QFont::Normal };
+}
+
+void applySize(QFont& font, double size)
+{
+    font.setPixelSize(std::max(1, int(std::lround(std::isfinite(size) ? std::clamp(size, 1.0, 4096.0) : 1.0))));
+}
+
+} // namespace
+
+QFont brandFont(double size, BrandFontWeight weight)
+{
+    static const QString family = QStringLiteral("VerlagSSmforCorvane");
+    const Cut selected = cut(weight);
+    const QString styleName = QString::fromLatin1(selected.name);
+
+    if (QFontDatabase::families().contains(family) && QFontDatabase::styles(family).contains(styleName)) {
+        QFont font = QFontDatabase::font(family, styleName, 12);
+        applySize(font, size);
+        return font;
+    }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setWeight(selected.fallback);
+    applySize(font, size);
+    return font;
+}

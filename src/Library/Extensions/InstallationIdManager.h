@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class Keychain;
+
+// The installation identifier: a random UUID in upper case, created once per installation and
+// kept in the keychain under "kInstallationIdKey". Token requests send it as the client id.
+class InstallationIdManager
+{
+public:
+    static constexpr const char* kKeychainKey = "kInstallationIdKey";
+
+    // The keychain must outlive the manager.
+    explicit InstallationIdManager(Keychain& keychain);
+
+    // The stored identifier; a new one (stored, a failure to store ignored) when there is none.
+    QString installationId() const;
+
+private:
+    Keychain& keychain_;
+};

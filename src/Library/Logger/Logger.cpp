@@ -1,0 +1,237 @@
+#include "Library/Logger/Logger.h"
+
+#include "Library/Logger/LoggerCore.h"
+#include "Platform/UserDefaults.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+std::mutex coreMutex;
+std::shared_ptr<LoggerCore> sharedCore;
+
+// The shared logger, created on first use.
+std::shared_ptr<LoggerCore> core()
+{
+    std::lock_guard lock(coreMutex);
+    if (!sharedCore) {
+        sharedCore = std::make_shared<LoggerCore>(Logger::Configuration {});
+    }
+    return sharedCore;
+}
+
+// The category setting lives in the configured store even before the logger exists.
+std::mutex defaultsMutex;
+UserDefaults* configuredDefaults = nullptr;
+
+UserDefaults& settingsStore()
+{
+    std::lock_guard lock(defaultsMutex);
+    return configuredDefaults ? *configuredDefaults : UserDefaults::standard();
+}
+
+// Set while this thread is inside the logger, so that Qt messages raised by the logging itself
+// do not come back in.
+thread_local bool insideLogger = false;
+
+// An optional sign, then digits only; no overflow.
+std::optional<int> parseDecimal(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\A[+-]?[0-9]+\\z"));
+    if (!pattern.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+void write(Logger::Level level, Logger::LogType type, const std::function<QString()>& message, const char* file,
+           int line, const char* function)
+{
+    if (level == Logger::Level::verbose || insideLogger) {
+        return; // verbose entries reach no destination
+    }
+    if (!Logger::enabledLogTypes().contains(type)) {
+        return;
+    }
+    insideLogger = true;
+    core()->write(level, Logger::redacted(message()), file, line, function);
+    insideLogger = false;
+}
+
+void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (insideLogger) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    Logger::Level level = Logger::Level::error;
+    switch (type) {
+    case QtDebugMsg: level = Logger::Level::debug; break;
+    case QtInfoMsg: level = Logger::Level::info; break;
+    case QtWarningMsg: level = Logger::Level::warning; break;
+    case QtCriticalMsg:
+    case QtFatalMsg: level = Logger::Level::error; break;
+    }
+    write(level, Logger::LogType::default_, [&message] { return message; }, context.file, context.line,
+          context.function);
+    if (type == QtFatalMsg) {
+        Logger::flush();
+    }
+}
+
+} // namespace
+
+void Logger::log(const MessageBuilder& message, LogType type, Level level, std::source_location location)
+{
+    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+}
+
+void Logger::log(const QString& message, LogType type, Level level, std::source_location location)
+{
+    write(level, type, [&message] { return message; }, location.file_name(), int(location.line()),
+          location.function_name());
+}
+
+QList<Logger::LogType> Logger::enabledLogTypes()
+{
+    const auto stored = settingsStore().stringArrayForKey(QString::fromLatin1(kSettingsKey));
+    if (!stored) {
+        return allLogTypes();
+    }
+    QList<LogType> result;
+    for (const QString& text : *stored) {
+        if (const auto value = parseDecimal(text)) {
+            if (const auto type = logTypeFromRawValue(*value)) {
+                result.append(*type);
+            }
+        }
+    }
+    return result;
+}
+
+void Logger::saveEnabledLogTypes(const QList<LogType>& types)
+{
+    QStringList texts;
+    for (LogType type : types) {
+        texts.append(QString::number(rawValue(type)));
+    }
+    settingsStore().setStringArray(QString::fromLatin1(kSettingsKey), texts);
+}
+
+QString Logger::logFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty()) {
+        return {};
+    }
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QString::fromLatin1(kFileName));
+}
+
+void Logger::truncateLogFile()
+{
+    core()->truncateFile();
+}
+
+void Logger::flush()
+{
+    core()->flush();
+}
+
+std::optional<Logger::LogType> Logger::logTypeFromRawValue(int raw)
+{
+    if (raw < 0 || raw > 7) {
+        return std::nullopt;
+    }
+    return static_cast<LogType>(raw);
+}
+
+QList<Logger::LogType> Logger::allLogTypes()
+{
+    QList<LogType> all;
+    for (int raw = 0; raw <= 7; ++raw) {
+        all.append(static_cast<LogType>(raw));
+    }
+    return all;
+}
+
+void Logger::installQtMessageHandler()
+{
+    qInstallMessageHandler(qtMessageHandler);
+}
+
+void Logger::configure(Configuration configuration)
+{
+    {
+        std::lock_guard lock(defaultsMutex);
+        configuredDefaults = configuration.defaults;
+    }
+    std::shared_ptr<LoggerCore> previous;
+    {
+        std::lock_guard lock(coreMutex);
+        previous = sharedCore;
+    }
+    // What the previous logger still holds reaches its file before the new one opens it.
+    if (previous) {
+        previous->flush();
+    }
+    auto replacement = std::make_shared<LoggerCore>(std::move(configuration));
+    {
+        std::lock_guard lock(coreMutex);
+        previous = std::exchange(sharedCore, std::move(replacement));
+    }
+    if (previous) {
+        previous->flush();
+    }
+}
+
+QString Logger::redacted(const QString& text, const QStringList& secrets)
+{
+    static const QString mask = QStringLiteral("<redacted>");
+    static const QString credentialKey = QStringLiteral(
+        "[\\w.-]*(?:token|password|passwd|secret|key|authorization|mail|phone|username|login)[\\w.-]*");
+    // Bearer and basic credentials.
+    static const QRegularExpression scheme(QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    // "key": "value" and "key": value in JSON text.
+    static const QRegularExpression jsonQuoted(
+        QStringLiteral("(\"%1\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(credentialKey),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression jsonBare(QStringLiteral("(\"%1\"\\s*:\\s*)([^\\s,}\\]\"][^,}\\]]*)").arg(credentialKey),
+                                             QRegularExpression::CaseInsensitiveOption);
+    // key=value (forms, queries) up to the next "&", and key: value (headers, plain text) up to
+    // the next blank; key texts such as the feed's public key may hold any punctuation.
+    static const QRegularExpression formValue(QStringLiteral("\\b(%1)(=)(?!<redacted>)([^\\s&]+)").arg(credentialKey),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression colonValue(
+        QStringLiteral("\\b(%1)(\\s*:\\s*)(?!<redacted>|\\\"<redacted>)(\\S+)").arg(credentialKey),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression email(
+        QStringLiteral("[A-Z0-9a-z._%+-]+(?:@|%40)[A-Za-z0-9.-]+\\.[A-Za-z]{2,}"),
+        QRegularExpression::CaseInsensitiveOption);
+    // International numbers: a plus (or its escapes) and at least seven digits, separators allowed.
+    static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),
+                                          QRegularExpression::CaseInsensitiveOption);
+
+    QString result = text;
+    for (const QString& secret : secrets) {
+        if (!secret.isEmpty()) {
+            result.replace(secret, mask);
+        }
+    }
+    result.replace(scheme, QStringLiteral("\\1 ") + mask);
+    result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
+    result.replace(jsonBare, QStringLiteral("\\1") + mask);
+    result.replace(formValue, QStringLiteral("\\1\\2") + mask);
+    result.replace(colonValue, QStringLiteral("\\1\\2") + mask);
+    result.replace(email, mask);
+    result.replace(phone, mask);
+    return result;
+}

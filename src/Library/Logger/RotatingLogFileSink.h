@@ -1,0 +1,60 @@
+#pragma once
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+// The log file destination: appends to one file that only its owner may read or write (0600),
+// and rotates it when the next entry would take it past the size limit or when it is older than
+// the age limit, keeping a fixed number of archives ("<name>.1.<ext>" is the newest).
+//
+// Linux file systems do not reliably keep a file's creation time, so the sink records the start
+// of the current file in a hidden side file next to it; the age limit thus holds across
+// restarts. When the sink opens a file that already has content (a new process continuing the
+// log), it first writes the relaunch marker.
+//
+// A file that cannot be opened (no data folder, no permission) drops the entries silently.
+class RotatingLogFileSink : public spdlog::sinks::base_sink<std::mutex>
+{
+public:
+    using Clock = std::function<QDateTime()>;
+
+    RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds, int archivedFiles,
+                        Clock clock);
+    ~RotatingLogFileSink() override;
+
+    // Empties the current file and starts its age anew.
+    void truncate();
+
+    // The marker written where a new process starts appending (without its closing line feed).
+    static QByteArray appendMarker();
+    static QString archivePath(const QString& filePath, int index);
+    static QString startTimePath(const QString& filePath);
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override;
+    void flush_() override;
+
+private:
+    void open();
+    void close();
+    void rotate();
+    bool expired(const QDateTime& now) const;
+    void recordStart(const QDateTime& start);
+    std::optional<QDateTime> readStart() const;
+    void writeRaw(const char* data, size_t size);
+
+    QString filePath_;
+    qint64 maxSize_;
+    qint64 maxAgeSeconds_;
+    int archivedFiles_;
+    Clock clock_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    QDateTime start_;
+};

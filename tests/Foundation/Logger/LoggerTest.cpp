@@ -1,0 +1,394 @@
+#include "CapturingSystemLogSink.h"
+
+#include "Library/Logger/Logger.h"
+#include "Library/Logger/RotatingLogFileSink.h"
+#include "Platform/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+using LogType = Logger::LogType;
+using Level = Logger::Level;
+
+// The settings store outlives every logger the tests configure.
+UserDefaults& testDefaults()
+{
+    static QTemporaryDir folder;
+    static UserDefaults defaults(folder.filePath(QStringLiteral("defaults.json")));
+    return defaults;
+}
+
+class LoggerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder_.isValid());
+        testDefaults().clear();
+        filePath_ = folder_.filePath(QString::fromLatin1(Logger::kFileName));
+        now_ = QDateTime(QDate(2026, 3, 2), QTime(8, 0), Qt::UTC);
+        configure();
+    }
+
+    void TearDown() override
+    {
+        // Leave a logger that writes nowhere, so later tests and the process exit touch no
+        // file of this test.
+        Logger::configure({ QString(), std::make_shared<CapturingSystemLogSink>(), {}, &testDefaults() });
+    }
+
+    // A new shared logger on this test's file, as a new process would create it.
+    void configure()
+    {
+        systemLog_ = std::make_shared<CapturingSystemLogSink>();
+        Logger::configure({ filePath_, systemLog_, [this] { return now_; }, &testDefaults() });
+        Logger::flush();
+        systemLog_->clear();
+    }
+
+    QByteArray fileContent(const QString& path = {}) const
+    {
+        Logger::flush();
+        QFile file(path.isEmpty() ? filePath_ : path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void store(const QJsonValue& value) { testDefaults().setValue(QString::fromLatin1(Logger::kSettingsKey), value); }
+
+    QTemporaryDir folder_;
+    QString filePath_;
+    QDateTime now_;
+    std::shared_ptr<CapturingSystemLogSink> systemLog_;
+};
+
+struct CategoryCase {
+    const char* name;
+    std::optional<QJsonValue> stored; // nothing: key absent
+    QList<LogType> expected;
+};
+
+const QList<LogType> everyCategory = { LogType::default_,        LogType::apiRequest,   LogType::apiResponse,
+                                       LogType::apiError,        LogType::socketsResponse, LogType::socketsError,
+                                       LogType::notifications,   LogType::statistic };
+
+TEST_F(LoggerTest, ReadsSwitchedOnCategoriesFromStoredTexts)
+{
+    const CategoryCase cases[] = {
+        { "absent key", std::nullopt, everyCategory },
+        { "empty array", QJsonArray {}, {} },
+        { "mixed texts", QJsonArray { "3", "x", "12", "-1", "+5", "" }, { LogType::apiError, LogType::socketsError } },
+        { "duplicates kept", QJsonArray { "2", "2" }, { LogType::apiResponse, LogType::apiResponse } },
+        { "stored order", QJsonArray { "7", "0", "+03" }, { LogType::statistic, LogType::default_, LogType::apiError } },
+        { "no blanks or overflow", QJsonArray { " 1", "1 ", "4294967297", "1.0", "0x1" }, {} },
+        { "not an array", QJsonValue(QStringLiteral("3")), everyCategory },
+        { "array of numbers", QJsonArray { 3 }, everyCategory },
+    };
+    for (const auto& testCase : cases) {
+        testDefaults().clear();
+        if (testCase.stored) {
+            store(*testCase.stored);
+        }
+        EXPECT_EQ(Logger::enabledLogTypes(), testCase.expected) << testCase.name;
+    }
+}
+
+TEST_F(LoggerTest, SavesCategoriesAsDecimalTextsInGivenOrder)
+{
+    Logger::saveEnabledLogTypes({ LogType::notifications, LogType::default_ });
+    EXPECT_EQ(testDefaults().stringArrayForKey(QString::fromLatin1(Logger::kSettingsKey)),
+              QStringList({ "6", "0" }));
+    EXPECT_EQ(Logger::enabledLogTypes(), QList<LogType>({ LogType::notifications, LogType::default_ }));
+}
+
+TEST_F(LoggerTest, SwitchedOffCategoryWritesNothingAndBuildsNoMessage)
+{
+    store(QJsonArray {});
+    int built = 0;
+    Logger::log([&built] { ++built; return QStringLiteral("never"); }, LogType::apiError, Level::error);
+    EXPECT_EQ(built, 0);
+    EXPECT_FALSE(fileContent().contains("never"));
+    EXPECT_TRUE(systemLog_->entries().isEmpty());
+
+    // A change of the setting takes effect with the next call.
+    Logger::saveEnabledLogTypes({ LogType::apiError });
+    Logger::log([&built] { ++built; return QStringLiteral("now"); }, LogType::apiError, Level::error);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(fileContent().contains("now"));
+}
+
+TEST_F(LoggerTest, RoutesEntriesBySeverity)
+{
+    struct Case {
+        Level level;
+        const char* message;
+        bool inFile;
+        bool inSystemLog;
+    };
+    const Case cases[] = {
+        { Level::verbose, "verbose entry", false, false },
+        { Level::debug, "debug entry", true, false },
+        { Level::info, "info entry", true, false },
+        { Level::warning, "warning entry", true, false },
+        { Level::error, "error entry", true, true },
+    };
+    for (const auto& testCase : cases) {
+        Logger::log(QString::fromLatin1(testCase.message), LogType::default_, testCase.level);
+    }
+    const QByteArray file = fileContent();
+    const QString systemLog = systemLog_->entries().join(QLatin1Char('\n'));
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(file.contains(testCase.message), testCase.inFile) << testCase.message;
+        EXPECT_EQ(systemLog.contains(QLatin1String(testCase.message)), testCase.inSystemLog) << testCase.message;
+    }
+}
+
+TEST_F(LoggerTest, DuplicateCategoryWritesEachEntryOnce)
+{
+    store(QJsonArray { "2", "2" });
+    Logger::log(QStringLiteral("response parsed"), LogType::apiResponse, Level::info);
+    EXPECT_EQ(fileContent().count("response parsed"), 1);
+}
+
+TEST_F(LoggerTest, EntryShowsCallSiteAndSeverityPrefix)
+{
+    struct Case {
+        Level level;
+        QByteArray prefix;
+    };
+    const Case cases[] = {
+        { Level::debug, "\n \xF0\x9F\x94\xB8 " },
+        { Level::info, "\n \xE2\x84\xB9\xEF\xB8\x8F " },
+        { Level::warning, "\n \xE2\x9A\xA0\xEF\xB8\x8F " },
+        { Level::error, "\n \xE2\x9D\x8C " },
+    };
+    for (const auto& testCase : cases) {
+        Logger::log(QStringLiteral("body"), LogType::default_, testCase.level);
+        const QByteArray file = fileContent();
+        EXPECT_TRUE(file.endsWith(testCase.prefix + "body\n")) << file.right(80).toStdString();
+        Logger::truncateLogFile();
+    }
+    const int line = __LINE__ + 1;
+    Logger::log(QStringLiteral("located"), LogType::default_, Level::info);
+    const QByteArray file = fileContent();
+    EXPECT_TRUE(file.contains("LoggerTest.cpp:" + QByteArray::number(line)));
+    EXPECT_TRUE(file.contains("EntryShowsCallSiteAndSeverityPrefix"));
+    EXPECT_TRUE(file.startsWith("2026-03-02 "));
+    EXPECT_FALSE(file.contains(Logger::kIdentifier));
+}
+
+TEST_F(LoggerTest, RelaunchAppendsMarkerToExistingFile)
+{
+    Logger::log(QStringLiteral("first launch"), LogType::default_, Level::info);
+    configure();
+    Logger::log(QStringLiteral("second launch"), LogType::default_, Level::info);
+
+    const QByteArray file = fileContent();
+    const QByteArray marker = RotatingLogFileSink::appendMarker();
+    EXPECT_EQ(marker.size(), 161);
+    EXPECT_TRUE(marker.contains(" Relaunched App "));
+    ASSERT_EQ(file.count(marker), 1);
+    EXPECT_LT(file.indexOf("first launch"), file.indexOf(marker));
+    EXPECT_LT(file.indexOf(marker), file.indexOf("second launch"));
+}
+
+TEST_F(LoggerTest, FreshFileHasNoMarker)
+{
+    Logger::log(QStringLiteral("entry"), LogType::default_, Level::info);
+    EXPECT_FALSE(fileContent().contains(" Relaunched App "));
+}
+
+TEST_F(LoggerTest, FileIsReadableByOwnerOnly)
+{
+    Logger::log(QStringLiteral("entry"), LogType::default_, Level::info);
+    Logger::flush();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(filePath_).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    // A file left more open by an earlier run is tightened when the logger opens it.
+    ASSERT_EQ(::chmod(QFile::encodeName(filePath_).constData(), 0644), 0);
+    configure();
+    ASSERT_EQ(::stat(QFile::encodeName(filePath_).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(LoggerTest, RotatesAtSizeLimitKeepingOneArchive)
+{
+    const QString archive = RotatingLogFileSink::archivePath(filePath_, 1);
+    for (const char* generation : { "generation one", "generation two" }) {
+        {
+            QFile file(filePath_);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write(QByteArray(Logger::kMaxFileSize - file.size() - 10, 'x'));
+        }
+        configure(); // the next launch finds the file at the limit
+        Logger::log(QString::fromLatin1(generation), LogType::default_, Level::info);
+        const QByteArray current = fileContent();
+        EXPECT_TRUE(current.contains(generation));
+        EXPECT_LT(current.size(), 4096);
+        EXPECT_GE(QFileInfo(archive).size(), Logger::kMaxFileSize - 10);
+    }
+    // Only one archive is kept: the second rotation replaced the first.
+    EXPECT_FALSE(QFile::exists(RotatingLogFileSink::archivePath(filePath_, 2)));
+    EXPECT_TRUE(fileContent(archive).contains("generation one"));
+
+    // While running: the entry that would take the file past the limit starts a new file.
+    const QString bulk(1024 * 1024, QLatin1Char('b'));
+    for (int index = 0; index < 10; ++index) {
+        Logger::log(QStringLiteral("bulk %1 ").arg(index) + bulk, LogType::default_, Level::info);
+    }
+    const QByteArray current = fileContent();
+    EXPECT_TRUE(current.contains("bulk 9 "));
+    EXPECT_FALSE(current.contains("bulk 0 "));
+    EXPECT_LE(current.size(), Logger::kMaxFileSize);
+    const QByteArray archived = fileContent(archive);
+    EXPECT_TRUE(archived.contains("bulk 0 "));
+    EXPECT_LE(archived.size(), Logger::kMaxFileSize);
+}
+
+TEST_F(LoggerTest, RotatesWhenOlderThanTwelveHoursAcrossRestarts)
+{
+    Logger::log(QStringLiteral("morning"), LogType::default_, Level::info);
+
+    now_ = now_.addSecs(Logger::kMaxFileAgeSeconds);
+    Logger::log(QStringLiteral("exactly twelve hours"), LogType::default_, Level::info);
+    EXPECT_TRUE(fileContent().contains("morning"));
+
+    // The start time survives a restart: the new process still rotates on the old file's age.
+    configure();
+    now_ = now_.addSecs(1);
+    Logger::log(QStringLiteral("after the limit"), LogType::default_, Level::info);
+
+    const QByteArray current = fileContent();
+    EXPECT_FALSE(current.contains("morning"));
+    EXPECT_TRUE(current.contains("after the limit"));
+    EXPECT_TRUE(fileContent(RotatingLogFileSink::archivePath(filePath_, 1)).contains("exactly twelve hours"));
+}
+
+TEST_F(LoggerTest, TruncatingEmptiesTheFileAndLoggingGoesOn)
+{
+    Logger::log(QStringLiteral("old entry"), LogType::default_, Level::info);
+    Logger::truncateLogFile();
+    Logger::log(QStringLiteral("new entry"), LogType::default_, Level::info);
+    const QByteArray file = fileContent();
+    EXPECT_FALSE(file.contains("old entry"));
+    EXPECT_TRUE(file.startsWith("2026-03-02 "));
+    EXPECT_TRUE(file.contains("new entry"));
+}
+
+TEST_F(LoggerTest, EntriesFromManyThreadsAllArrive)
+{
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([thread] {
+            for (int index = 0; index < 50; ++index) {
+                Logger::log(QStringLiteral("thread %1 entry %2;").arg(thread).arg(index), LogType::socketsResponse,
+                            Level::debug);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    const QByteArray file = fileContent();
+    for (int thread = 0; thread < 4; ++thread) {
+        for (int index = 0; index < 50; ++index) {
+            EXPECT_EQ(file.count(QStringLiteral("thread %1 entry %2;").arg(thread).arg(index).toUtf8()), 1);
+        }
+    }
+}
+
+TEST_F(LoggerTest, QtMessagesReachTheLog)
+{
+    Logger::installQtMessageHandler();
+    qWarning("lower layer warning");
+    qCritical("lower layer failure");
+    qInstallMessageHandler(nullptr);
+
+    const QByteArray file = fileContent();
+    EXPECT_TRUE(file.contains("lower layer warning"));
+    EXPECT_TRUE(file.contains("lower layer failure"));
+    ASSERT_EQ(systemLog_->entries().size(), 1);
+    EXPECT_TRUE(systemLog_->entries().first().contains(QLatin1String("lower layer failure")));
+}
+
+TEST_F(LoggerTest, CredentialsNeverReachFileOrSystemLog)
+{
+    const QString token = QStringLiteral("eyJhbGciOiJIUzI1NiJ9.c2VjcmV0.sig");
+    Logger::log(QStringLiteral("Authorization: Bearer %1 for jane.doe@example.com +41 44 123 45 67").arg(token),
+                LogType::apiError, Level::error);
+    const QByteArray file = fileContent();
+    const QString systemLog = systemLog_->entries().join(QLatin1Char('\n'));
+    for (const QString& secret : { token, QStringLiteral("jane.doe@example.com"), QStringLiteral("123 45 67") }) {
+        EXPECT_FALSE(file.contains(secret.toUtf8())) << secret.toStdString();
+        EXPECT_FALSE(systemLog.contains(secret)) << secret.toStdString();
+    }
+    EXPECT_TRUE(file.contains("<redacted>"));
+}
+
+TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)
+{
+    struct Case {
+        const char* input;
+        const char* hidden; // must be gone
+        const char* kept;   // must stay
+    };
+    const Case cases[] = {
+        { "Authorization: Bearer abc.DEF-123_x", "abc.DEF-123_x", "Authorization" },
+        { R"({"access_token":"s3cr3t","expires_in":3600})", "s3cr3t", "\"expires_in\":3600" },
+        { R"({"refresh_token": "r-e-f", "Name": "Jane"})", "r-e-f", "\"Name\": \"Jane\"" },
+        { R"({"Email":"a+b@example.com","PhoneNumber":"0041441234567"})", "0041441234567", "Email" },
+        { R"({"Phone": 41441234567})", "41441234567", "Phone" },
+        { "grant_type=password&username=a%2Bb%40example.com&password=p%40ss&client_id=X", "p%40ss",
+          "grant_type=password" },
+        { "grant_type=password&username=a%2Bb%40example.com&password=p%40ss", "example.com", "grant_type" },
+        { "feed public key: rq:rM>}U?@Lns47E1%kR.o@n%FcmmsL/@{H8]yf7", "yf7", "feed public" },
+        { "deviceToken=0a1b2c3d4e5f", "0a1b2c3d4e5f", "deviceToken" },
+        { "call +41 44 668 18 00 now", "668 18 00", "call" },
+        { "write to jane.doe@bank.example.ch", "jane.doe", "write to" },
+        { "GET /api/Shares?id=12&page=3 took 0.25 s, price 1234567.89", "<redacted>", "1234567.89" },
+    };
+    for (const auto& testCase : cases) {
+        const QString result = Logger::redacted(QString::fromUtf8(testCase.input));
+        EXPECT_FALSE(result.contains(QString::fromUtf8(testCase.hidden))) << testCase.input << " -> " << result.toStdString();
+        EXPECT_TRUE(result.contains(QString::fromUtf8(testCase.kept))) << testCase.input << " -> " << result.toStdString();
+    }
+}
+
+TEST(LoggerRedaction, MasksGivenSecretValuesAnywhere)
+{
+    const QString result = Logger::redacted(QStringLiteral("session ABCDEF renewed, old ABCDEF dropped"),
+                                            { QStringLiteral("ABCDEF"), QString() });
+    EXPECT_EQ(result, QStringLiteral("session <redacted> renewed, old <redacted> dropped"));
+}
+
+TEST(LoggerCategories, RawValuesAreCaseIndices)
+{
+    for (int raw = -1; raw <= 8; ++raw) {
+        const auto type = Logger::logTypeFromRawValue(raw);
+        EXPECT_EQ(type.has_value(), raw >= 0 && raw <= 7) << raw;
+        if (type) {
+            EXPECT_EQ(Logger::rawValue(*type), raw);
+        }
+    }
+}
+
+TEST(LoggerFile, LivesInApplicationDataFolder)
+{
+    const QString path = Logger::logFilePath();
+    EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("VYXLogs.txt"));
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+} // namespace
