@@ -1,0 +1,23 @@
+#pragma once
+
+#include "FilterBoundsFields.h"
+#include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+
+#include <QJsonValue>
+
+#include <optional>
+
+// The bounds of the mini-futures filter of one product, whether the product has mini-futures at
+// all (an absent flag counts as true), and whether they are open-ended.
+struct MiniFuturesFilterRangesDomainModel : FilterBoundsFields
+{
+    static constexpr const char* typeName = "MiniFuturesFilterRangesDomainModel";
+
+    std::optional<bool> miniFutureExist;
+    std::optional<bool> isOpenEnd;
+
+    static Decoded<MiniFuturesFilterRangesDomainModel> decode(const QJsonValue& json);
+    void encode(JsonObjectWriter& writer) const;
+
+    friend bool operator==(const MiniFuturesFilterRangesDomainModel&, const MiniFuturesFilterRangesDomainModel&) = default;
+};

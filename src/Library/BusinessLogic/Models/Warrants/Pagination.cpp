@@ -1,0 +1,33 @@
+#include "Pagination.h"
+
+Pagination::Pagination(qint64 count, qint64 start, qint64 page, bool hasMoreNext)
+    : start(start)
+    , page(page)
+    , hasMoreNext(hasMoreNext)
+    , count_(count)
+{
+}
+
+void Pagination::didLoadPage(qsizetype recordCount)
+{
+    hasMoreNext = recordCount >= count_;
+    if (hasMoreNext) {
+        page += 1;
+        start = page * count_;
+    }
+}
+
+void Pagination::reset()
+{
+    start = 0;
+    page = 0;
+    hasMoreNext = true;
+}
+
+std::map<K::ApiRoutes::Pagination, QString> Pagination::parameters() const
+{
+    return {
+        { K::ApiRoutes::Pagination::page, QString::number(page) },
+        { K::ApiRoutes::Pagination::count, QString::number(count_) },
+    };
+}
