@@ -62,10 +62,11 @@ struct Pair
     int precision;
 };
 
+// Four pairs per quote currency; the pair lists are filtered by the currency after the "/".
 const Pair kCurrencyPairs[] = {
     {"EUR/CHF", 0.9432, 4}, {"USD/CHF", 0.8815, 4}, {"GBP/CHF", 1.1012, 4}, {"JPY/CHF", 0.0059, 6},
-    {"EUR/USD", 1.0702, 4}, {"GBP/USD", 1.2493, 4}, {"USD/JPY", 149.82, 2}, {"AUD/USD", 0.6571, 4},
-    {"EUR/GBP", 0.8566, 4}, {"EUR/JPY", 160.31, 2}, {"EUR/SEK", 11.482, 4}, {"EUR/NOK", 11.731, 4},
+    {"EUR/USD", 1.0702, 4}, {"GBP/USD", 1.2493, 4}, {"AUD/USD", 0.6571, 4}, {"CAD/USD", 0.7391, 4},
+    {"USD/EUR", 0.9344, 4}, {"GBP/EUR", 1.1674, 4}, {"CHF/EUR", 1.0602, 4}, {"SEK/EUR", 0.0871, 4},
 };
 const Pair kMetals[] = {
     {"XAU/CHF", 1712.4, 2}, {"XAG/CHF", 20.31, 2}, {"XPT/CHF", 812.6, 2}, {"XPD/CHF", 905.2, 2},
@@ -277,7 +278,7 @@ void DemoCatalog::generate(unsigned seed)
     for (int n = 0; n < 40; ++n) {
         NewsItem item;
         item.id = 501 + n;
-        const int productId = underlyings[static_cast<std::size_t>(n * 5) % underlyings.size()];
+        const int productId = underlyings[static_cast<std::size_t>(n * 7) % underlyings.size()];
         const auto subject = std::find_if(m_products.begin(), m_products.end(),
                                           [&](const Product& p) { return p.id == productId; });
         item.headline = QString::fromLatin1(kHeadlines[n % 6]).arg(subject->title);

@@ -221,7 +221,7 @@ MarketService::MarketService(DemoCatalog& catalog, PriceFeed& feed)
     }
     // The first subscriber starts with a small watchlist and one alert.
     UserData& subscriber = m_users["subscriber@example.com"];
-    subscriber.watchlist = {1001, 2001, 3001, 4001, 5001, 6001, 100001, 200001};
+    subscriber.watchlist = {1001, 2001, 3001, 3101, 4001, 5001, 6001, 100001, 200001};
     subscriber.alerts[2001] = {Alert{m_nextAlertId++, QStringLiteral("Price"), 90.0}};
 
     m_promotion = QJsonObject{
