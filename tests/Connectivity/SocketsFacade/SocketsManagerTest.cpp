@@ -1,5 +1,6 @@
 #include "CurvePublisher.h"
 #include "FeedRecorder.h"
+#include "LogCapture.h"
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketError.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
@@ -55,6 +56,7 @@ protected:
 
 TEST_F(SocketsManagerTest, StartsPollsAndStops)
 {
+    LogCapture log;
     auto manager = makeManager();
     EXPECT_FALSE(manager->isRunning());
     manager->runSocket(QStringList { QStringLiteral("p001234") }, UpdateModeType::hell);
@@ -74,6 +76,9 @@ TEST_F(SocketsManagerTest, StartsPollsAndStops)
     EXPECT_FALSE(manager->hasPollTimer());
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state() == SocketsManager::State::idle; }, 5000));
     EXPECT_TRUE(recorder.errors().isEmpty()) << "an idle socket reports nothing between polls";
+    EXPECT_EQ(log.fileLinesContaining("SOCKET IS RUNNING").size(), 1);
+    EXPECT_EQ(log.fileLinesContaining("Socket string received: {\"Id\":1234}").size(), 1);
+    EXPECT_EQ(log.fileLinesContaining("SOCKET CLOSED").size(), 1);
 }
 
 TEST_F(SocketsManagerTest, NormalModePollsOnceASecond)
@@ -239,10 +244,12 @@ TEST_F(SocketsManagerTest, SubscriptionsAddedAfterTheStart)
 
 TEST_F(SocketsManagerTest, StopWithoutStartAndReleaseWhileRunning)
 {
+    LogCapture log;
     auto idle = makeManager();
     idle->stop();
     EXPECT_FALSE(idle->isRunning());
     ASSERT_TRUE(QTest::qWaitFor([&] { return idle->state() == SocketsManager::State::idle; }, 5000));
+    EXPECT_EQ(log.fileLinesContaining("SOCKET CLOSED").size(), 1);
 
     auto running = makeManager();
     startAndSettle(*running, QStringList { QString() });

@@ -1,4 +1,5 @@
 #include "CurvePublisher.h"
+#include "LogCapture.h"
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Platform/Keychain.h"
@@ -52,17 +53,20 @@ TEST(SocketsSubscriber, TopicFrameChoosesTheDecoder)
         QList<QByteArray> frames;
         QList<qint64> products;
         QList<qint64> candles;
+        int mappingErrors;
     };
     const QList<Case> cases = {
-        { "price after its topic", { "p001234", kPrice }, { 1234 }, {} },
-        { "candle after its topic", { "kwt001234", kCandle }, {}, { 1234 } },
-        { "candle under a price topic is dropped", { "p001234", kCandle }, {}, {} },
-        { "price under a candle topic is dropped", { "kwt001234", kPrice }, {}, {} },
-        { "malformed JSON is dropped, the stream goes on", { "p001234", "{\"Id\":", "p001234", kPrice }, { 1234 }, {} },
-        { "without a topic frame, price first", { kPrice, kCandle }, { 1234 }, { 1234 } },
-        { "topic frames alone", { "p001234", "kwt001234" }, {}, {} },
+        { "price after its topic", { "p001234", kPrice }, { 1234 }, {}, 0 },
+        { "candle after its topic", { "kwt001234", kCandle }, {}, { 1234 }, 0 },
+        { "candle under a price topic is dropped", { "p001234", kCandle }, {}, {}, 1 },
+        { "price under a candle topic is dropped", { "kwt001234", kPrice }, {}, {}, 1 },
+        { "malformed JSON is dropped, the stream goes on", { "p001234", "{\"Id\":", "p001234", kPrice }, { 1234 }, {}, 1 },
+        { "without a topic frame, price first", { kPrice, kCandle }, { 1234 }, { 1234 }, 0 },
+        { "neither, without a topic frame", { "[]" }, {}, {}, 1 },
+        { "topic frames alone", { "p001234", "kwt001234" }, {}, {}, 0 },
     };
     for (const Case& c : cases) {
+        LogCapture log;
         SocketsSubscriber subscriber;
         Received received;
         received.connect(subscriber);
@@ -71,7 +75,20 @@ TEST(SocketsSubscriber, TopicFrameChoosesTheDecoder)
         }
         EXPECT_EQ(received.products, c.products) << c.name;
         EXPECT_EQ(received.candles, c.candles) << c.name;
+        EXPECT_EQ(log.errorsContaining("Sockets mapping error: ").size(), c.mappingErrors) << c.name;
     }
+}
+
+TEST(SocketsSubscriber, MappingErrorLine)
+{
+    LogCapture log;
+    SocketsSubscriber subscriber;
+    subscriber.logMappingError("p001234", ErrorBuilder(K::ErrorsConstant::mappingError));
+    subscriber.logMappingError("kwt001234", ErrorBuilder(K::ErrorsConstant::mappingError));
+    EXPECT_TRUE(log.errorsContaining("Sockets mapping error").isEmpty()) << "topic frames are not logged";
+    subscriber.logMappingError("{\"Id\":", ErrorBuilder::otherError("JSONParseError", 1, "unterminated object"));
+    const QStringList lines = log.errorsContaining("Sockets mapping error: unterminated object, for result: {\"Id\":");
+    EXPECT_EQ(lines.size(), 1) << log.errorsContaining("").join('\n').toStdString();
 }
 
 class SubscriberOnFeed : public ::testing::Test
