@@ -1,29 +1,26 @@
 #include "Keychain.h"
 
 #include "InMemoryKeychain.h"
-
-#include <mutex>
+#include "SharedInstance.h"
 
 namespace {
 
-std::mutex sharedMutex;
-std::shared_ptr<Keychain> sharedKeychain;
+SharedInstance<Keychain, InMemoryKeychain>& sharedKeychain()
+{
+    static SharedInstance<Keychain, InMemoryKeychain> instance;
+    return instance;
+}
 
 } // namespace
 
 Keychain& Keychain::shared()
 {
-    std::lock_guard lock(sharedMutex);
-    if (!sharedKeychain) {
-        sharedKeychain = std::make_shared<InMemoryKeychain>();
-    }
-    return *sharedKeychain;
+    return sharedKeychain().get();
 }
 
 void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 {
-    std::lock_guard lock(sharedMutex);
-    sharedKeychain = std::move(keychain);
+    sharedKeychain().set(std::move(keychain));
 }
 
 QStringList Keychain::knownKeys()

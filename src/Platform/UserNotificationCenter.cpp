@@ -1,27 +1,24 @@
 #include "UserNotificationCenter.h"
 
 #include "LinuxUserNotificationCenter.h"
-
-#include <mutex>
+#include "SharedInstance.h"
 
 namespace {
 
-std::mutex currentMutex;
-std::shared_ptr<UserNotificationCenter> currentCenter;
+SharedInstance<UserNotificationCenter, LinuxUserNotificationCenter>& currentCenter()
+{
+    static SharedInstance<UserNotificationCenter, LinuxUserNotificationCenter> instance;
+    return instance;
+}
 
 } // namespace
 
 UserNotificationCenter& UserNotificationCenter::current()
 {
-    std::lock_guard lock(currentMutex);
-    if (!currentCenter) {
-        currentCenter = std::make_shared<LinuxUserNotificationCenter>();
-    }
-    return *currentCenter;
+    return currentCenter().get();
 }
 
 void UserNotificationCenter::setCurrent(std::shared_ptr<UserNotificationCenter> center)
 {
-    std::lock_guard lock(currentMutex);
-    currentCenter = std::move(center);
+    currentCenter().set(std::move(center));
 }

@@ -1,5 +1,7 @@
 #include "Platform/Bundle.h"
 
+#include "TemporaryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -39,15 +41,6 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& content)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-    return path;
-}
-
 // Restores the environment variable and the main bundle after a test that changes them.
 class MainBundleGuard
 {
@@ -77,7 +70,7 @@ TEST(Bundle, EnvironmentVariableNamesAnotherFile)
 {
     MainBundleGuard guard;
     QTemporaryDir folder;
-    const QString path = writeFile(folder, QStringLiteral("config.json"),
+    const QString path = writeTemporaryFile(folder, QStringLiteral("config.json"),
                                    R"({"serverBaseURL": "http://127.0.0.1:4321/", "socketsEndpoint": "tcp://127.0.0.1:9"})");
     qputenv(Bundle::kConfigEnvironmentVariable, path.toUtf8());
     Bundle::reloadMain();
@@ -90,7 +83,7 @@ TEST(Bundle, MissingOrNonTextEntryReadsEmptyWithOneWarning)
     const Bundle bundle(QJsonObject { { QStringLiteral("socketsEndpoint"), 5556 },
                                       { QStringLiteral("serverBaseURL"), QJsonValue::Null },
                                       { QStringLiteral("CFBundleShortVersionString"), QStringLiteral("") } });
-    for (const QString key : { QStringLiteral("socketsEndpoint"), QStringLiteral("serverBaseURL"),
+    for (const QString& key : { QStringLiteral("socketsEndpoint"), QStringLiteral("serverBaseURL"),
                                QStringLiteral("absentEntry") }) {
         SCOPED_TRACE(key.toStdString());
         WarningCollector collector;
@@ -114,8 +107,8 @@ TEST(Bundle, UnusableFileIsAnErrorNamingIt)
     };
     const std::vector<Case> cases {
         { "missing", folder.filePath(QStringLiteral("absent.json")) },
-        { "not JSON", writeFile(folder, QStringLiteral("broken.json"), "{ \"serverBaseURL\": ") },
-        { "not an object", writeFile(folder, QStringLiteral("array.json"), "[\"serverBaseURL\"]") },
+        { "not JSON", writeTemporaryFile(folder, QStringLiteral("broken.json"), "{ \"serverBaseURL\": ") },
+        { "not an object", writeTemporaryFile(folder, QStringLiteral("array.json"), "[\"serverBaseURL\"]") },
         { "a folder", folder.path() },
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 
 #include "L10n.h"
 
+#include "TemporaryFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,19 +11,6 @@
 #include <QTemporaryDir>
 
 #include <vector>
-
-namespace {
-
-QString writeFile(const QTemporaryDir& folder, const QString& name, const QByteArray& content)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-    return path;
-}
-
-} // namespace
 
 TEST(StringTable, GeneratedAccessorsReadTheLocalizableTable)
 {
@@ -72,9 +61,9 @@ TEST(StringTable, UnusableFilesAreRefused)
 {
     QTemporaryDir folder;
     EXPECT_FALSE(StringTable::fromFile(folder.filePath(QStringLiteral("absent.json"))).has_value());
-    EXPECT_FALSE(StringTable::fromFile(writeFile(folder, QStringLiteral("list.json"), "[\"a\"]")).has_value());
-    EXPECT_FALSE(StringTable::fromFile(writeFile(folder, QStringLiteral("number.json"), R"({"a": 1})")).has_value());
-    const auto good = StringTable::fromFile(writeFile(folder, QStringLiteral("good.json"), R"({"a": "b"})"));
+    EXPECT_FALSE(StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("list.json"), "[\"a\"]")).has_value());
+    EXPECT_FALSE(StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("number.json"), R"({"a": 1})")).has_value());
+    const auto good = StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("good.json"), R"({"a": "b"})"));
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(good->text(QStringLiteral("a")), QStringLiteral("b"));
 }
@@ -90,7 +79,7 @@ struct Generated {
 
 Generated generate(const QTemporaryDir& folder, const QByteArray& table)
 {
-    const QString input = writeFile(folder, QStringLiteral("Table.json"), table);
+    const QString input = writeTemporaryFile(folder, QStringLiteral("Table.json"), table);
     const QString output = folder.filePath(QStringLiteral("Table.h"));
     QFile::remove(output);
     QProcess cmake;
