@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+class QVariantAnimation;
+
+namespace ui {
+
+// An on/off switch: a rounded track, filled with the on-tint when on, and a round thumb.
+// valueChanged is raised only when the user flips it, never by setOn().
+class Switch : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit Switch(QWidget *parent = nullptr);
+
+    bool isOn() const { return isChecked(); }
+    void setOn(bool on, bool animated = false);
+
+    QColor onTintColor() const { return m_onTint; }
+    void setOnTintColor(const QColor &color);
+
+    QSize sizeHint() const override;
+
+signals:
+    void valueChanged(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void nextCheckState() override;
+
+private:
+    void moveThumb(bool animated);
+
+    QColor m_onTint = QColor(0x34, 0xC7, 0x59);
+    qreal m_thumbPosition = 0; // 0 off, 1 on
+    QVariantAnimation *m_animation = nullptr;
+};
+
+} // namespace ui
