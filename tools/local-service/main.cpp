@@ -139,6 +139,14 @@ bool writeReadyFile(const std::string& path, const QJsonObject& ready)
     return !error;
 }
 
+void removeState(const std::string& dir, bool remove)
+{
+    if (remove) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -210,8 +218,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "local-service: cannot bind the HTTP ports\n");
             return 1;
         }
-        std::thread httpThread([&] { http.listen_after_bind(); });
-        std::thread httpsThread([&] { https->listen_after_bind(); });
+        // The listeners run until the process ends (below).
+        std::thread([&] { http.listen_after_bind(); }).detach();
+        std::thread([&] { https->listen_after_bind(); }).detach();
 
         const QJsonObject ready{{"httpPort", httpPort},
                                 {"httpsPort", httpsPort},
@@ -232,16 +241,14 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         http.stop();
         https->stop();
-        httpThread.join();
-        httpsThread.join();
         feed.stop();
+        // The servers' workers may sit in keep-alive reads for seconds; nothing is left to save,
+        // so the process ends without waiting for them.
+        removeState(options.stateDir, removeStateDir);
+        std::_Exit(0);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "local-service: %s\n", error.what());
+        removeState(options.stateDir, removeStateDir);
         return 1;
     }
-    if (removeStateDir) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options.stateDir, ignored);
-    }
-    return 0;
 }
