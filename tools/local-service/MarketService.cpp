@@ -118,6 +118,39 @@ std::optional<QJsonDocument> parseBody(const httplib::Request& req)
     return document;
 }
 
+// The JSON body of a write: 415 without a JSON content type, 400 when it is not JSON of the
+// expected kind (an object, or an array when wantArray).
+std::optional<QJsonDocument> jsonBody(const httplib::Request& req, httplib::Response& res, bool wantArray,
+                                      const QString& refusal)
+{
+    if (!hasContentType(req, "application/json")) {
+        sendError(res, 415, QStringLiteral("A JSON body is expected"));
+        return std::nullopt;
+    }
+    auto body = parseBody(req);
+    if (!body || (wantArray ? !body->isArray() : !body->isObject())) {
+        sendError(res, 400, refusal);
+        return std::nullopt;
+    }
+    return body;
+}
+
+// The "productId" query of the ranges and saved-filter routes: 0 for an empty id (the list of
+// all), nothing (and a 400 reply) when it is missing or no product id.
+std::optional<int> productIdQuery(const httplib::Request& req, httplib::Response& res)
+{
+    if (!req.has_param("productId")) {
+        sendError(res, 400, QStringLiteral("productId is missing"));
+        return std::nullopt;
+    }
+    const std::string text = req.get_param_value("productId");
+    const std::optional<int> productId = text.empty() ? std::optional<int>(0) : productIdOf(text);
+    if (!productId) {
+        sendError(res, 400, QStringLiteral("Invalid value of productId"));
+    }
+    return productId;
+}
+
 // Ends the TCP connection of an exchange without a reply: the socket is found by its two ends.
 void dropConnection(const httplib::Request& req)
 {
@@ -602,13 +635,8 @@ void MarketService::addApiRoutes()
           [](Call& call) { sendJson(call.res, 200, call.user->profile); });
     route("PUT", "/api/UserProfile", Access::Subscriber, [this](Call& call) { saveProfile(call); });
     route("POST", "/api/Statistics/Save", Access::Token, [this](Call& call) {
-        if (!hasContentType(call.req, "application/json")) {
-            sendError(call.res, 415, QStringLiteral("A JSON body is expected"));
-            return;
-        }
-        const auto body = parseBody(call.req);
-        if (!body || !body->isObject()) {
-            sendError(call.res, 400, QStringLiteral("The report must be a JSON object"));
+        const auto body = jsonBody(call.req, call.res, false, QStringLiteral("The report must be a JSON object"));
+        if (!body) {
             return;
         }
         m_statistics.append(body->object());
@@ -799,14 +827,8 @@ void MarketService::warrants(Call& call, Kind kind)
 
 void MarketService::filterRanges(Call& call, Kind kind)
 {
-    if (!call.req.has_param("productId")) {
-        sendError(call.res, 400, QStringLiteral("productId is missing"));
-        return;
-    }
-    const std::string text = call.req.get_param_value("productId");
-    std::optional<int> productId = text.empty() ? std::optional<int>(0) : productIdOf(text);
+    const std::optional<int> productId = productIdQuery(call.req, call.res);
     if (!productId) {
-        sendError(call.res, 400, QStringLiteral("Invalid value of productId"));
         return;
     }
     const auto products = m_catalog.derivatives(kind, *productId);
@@ -850,14 +872,8 @@ void MarketService::filterRanges(Call& call, Kind kind)
 
 void MarketService::savedFilter(Call& call, Kind kind)
 {
-    if (!call.req.has_param("productId")) {
-        sendError(call.res, 400, QStringLiteral("productId is missing"));
-        return;
-    }
-    const std::string text = call.req.get_param_value("productId");
-    const std::optional<int> productId = text.empty() ? std::optional<int>(0) : productIdOf(text);
+    const std::optional<int> productId = productIdQuery(call.req, call.res);
     if (!productId) {
-        sendError(call.res, 400, QStringLiteral("Invalid value of productId"));
         return;
     }
     const auto& filters = kind == Kind::Warrant ? call.user->warrantFilters : call.user->miniFutureFilters;
@@ -937,13 +953,8 @@ void MarketService::saveAlerts(Call& call)
         return;
     }
     const std::optional<int> productId = product->id;
-    if (!hasContentType(call.req, "application/json")) {
-        sendError(call.res, 415, QStringLiteral("A JSON body is expected"));
-        return;
-    }
-    const auto body = parseBody(call.req);
-    if (!body || !body->isArray()) {
-        sendError(call.res, 400, QStringLiteral("The alerts must be a JSON array"));
+    const auto body = jsonBody(call.req, call.res, true, QStringLiteral("The alerts must be a JSON array"));
+    if (!body) {
         return;
     }
     // Each alert carries exactly "Id" and "ProductId" as texts, "Criterion" and "Value".
@@ -1008,13 +1019,8 @@ void MarketService::newsList(Call& call)
 
 void MarketService::saveProfile(Call& call)
 {
-    if (!hasContentType(call.req, "application/json")) {
-        sendError(call.res, 415, QStringLiteral("A JSON body is expected"));
-        return;
-    }
-    const auto body = parseBody(call.req);
-    if (!body || !body->isObject()) {
-        sendError(call.res, 400, QStringLiteral("The profile must be a JSON object"));
+    const auto body = jsonBody(call.req, call.res, false, QStringLiteral("The profile must be a JSON object"));
+    if (!body) {
         return;
     }
     const QJsonObject profile = body->object();

@@ -43,6 +43,16 @@ void addYearFigures(QJsonObject& o, const Product& p)
     o.insert("YTDPerformance", rounded((p.last / p.yearStart - 1) * 100, 2));
 }
 
+// The day's range and the moving averages of pairs and cryptocurrencies.
+void addRangeAndAverages(QJsonObject& o, const Product& p)
+{
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+    o.insert("AveragePriceFor50days", price(p, p.average50));
+    o.insert("AveragePriceFor100days", price(p, p.average100));
+    o.insert("AveragePriceFor200days", price(p, p.average200));
+}
+
 // The quote keys that shares and funds share.
 QJsonObject quote(const Product& p, const UserFlags& flags)
 {
@@ -126,11 +136,7 @@ QJsonObject pair(const Product& p, const UserFlags& flags)
     o.insert("PriceDateTime", seconds(p.priceTime));
     o.insert("PriceChangePct", rounded(p.changePct(), 2));
     o.insert("LastTraded", price(p, p.last));
-    o.insert("MaxLastTraded", price(p, p.high));
-    o.insert("MinLastTraded", price(p, p.low));
-    o.insert("AveragePriceFor50days", price(p, p.average50));
-    o.insert("AveragePriceFor100days", price(p, p.average100));
-    o.insert("AveragePriceFor200days", price(p, p.average200));
+    addRangeAndAverages(o, p);
     o.insert("Precision", p.precision);
     o.insert("IsInWatchList", flags.inWatchList);
     o.insert("NotificationReceived", flags.notificationReceived);
@@ -157,12 +163,8 @@ QJsonObject cryptoDetails(const Product& p, const UserFlags& flags)
 {
     QJsonObject o = cryptoListItem(p);
     o.insert("Open", price(p, p.open));
-    o.insert("MaxLastTraded", price(p, p.high));
-    o.insert("MinLastTraded", price(p, p.low));
     o.insert("PriceSettled", price(p, p.settled));
-    o.insert("AveragePriceFor50days", price(p, p.average50));
-    o.insert("AveragePriceFor100days", price(p, p.average100));
-    o.insert("AveragePriceFor200days", price(p, p.average200));
+    addRangeAndAverages(o, p);
     o.insert("NotificationReceived", flags.notificationReceived);
     o.insert("IsInWatchList", flags.inWatchList);
     addYearFigures(o, p);
