@@ -30,6 +30,7 @@ Application *Application::shared()
 Application::Application()
     : QObject(QCoreApplication::instance())
 {
+    qRegisterMetaType<ui::Window *>("ui::Window*");
     if (auto *app = QCoreApplication::instance()) {
         connect(app, &QCoreApplication::aboutToQuit, this, &Application::willTerminate);
     }

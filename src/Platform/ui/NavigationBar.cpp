@@ -25,7 +25,7 @@ NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
     , m_appearance(NavigationBarAppearance::defaultAppearance())
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_title = new QLabel(this);
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);

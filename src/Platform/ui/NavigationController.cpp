@@ -11,6 +11,7 @@ namespace ui {
 
 NavigationController::NavigationController(ViewController *rootViewController, QObject *parent)
     : ViewController(parent)
+    , m_appearance(NavigationBarAppearance::defaultAppearance())
 {
     if (rootViewController) {
         replaceStack({rootViewController}, false);
@@ -103,6 +104,7 @@ void NavigationController::loadView()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_bar = new NavigationBar(root);
+    m_bar->setAppearance(m_appearance);
     m_bar->setVisible(!m_barHidden);
     connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
     m_content = new QWidget(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/ui/NavigationBarAppearance.h"
 #include "Platform/ui/ViewController.h"
 
 #include <QList>
@@ -58,6 +59,7 @@ private:
 
     NavigationBar *m_bar = nullptr;
     QWidget *m_content = nullptr;
+    NavigationBarAppearance m_appearance;
     bool m_barHidden = false;
     QMetaObject::Connection m_itemConnection;
 };

@@ -1,0 +1,233 @@
+#include "RecordingController.h"
+
+#include "Platform/ui/NavigationBar.h"
+#include "Platform/ui/NavigationBarAppearance.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/NavigationItem.h"
+#include "Platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using LargeTitle = ui::NavigationItem::LargeTitleDisplayMode;
+
+namespace {
+
+QWidget *button(int width)
+{
+    auto *widget = new QPushButton;
+    widget->setGeometry(0, 0, width, 44);
+    return widget;
+}
+
+class Navigation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        root = new ui::ViewController;
+        root->setTitle(QStringLiteral("Markets"));
+        navigation = new ui::NavigationController(root);
+        window.setRootViewController(navigation);
+        window.show();
+        uitest::drainEvents();
+    }
+
+    ui::NavigationBar *bar() { return navigation->navigationBar(); }
+
+    ui::Window window;
+    ui::ViewController *root = nullptr;
+    ui::NavigationController *navigation = nullptr;
+};
+
+TEST_F(Navigation, RightItemsAreLaidOutFromTheRightEdgeInwards)
+{
+    QWidget *phone = button(30);
+    QWidget *watchlist = button(32);
+    QWidget *alert = button(28);
+    root->navigationItem()->setRightBarButtonItems(
+        {ui::BarButtonItem(phone), ui::BarButtonItem(watchlist), ui::BarButtonItem(alert)});
+    QWidget *back = button(40);
+    root->navigationItem()->setLeftBarButtonItems({ui::BarButtonItem(back)});
+    uitest::drainEvents();
+
+    EXPECT_EQ(phone->geometry().right(), window.width() - 1 - 8) << "the first item sits at the far right";
+    EXPECT_LT(watchlist->geometry().right(), phone->geometry().left());
+    EXPECT_LT(alert->geometry().right(), watchlist->geometry().left());
+    EXPECT_EQ(alert->size(), QSize(28, 44)) << "a widget sized by its screen keeps its size";
+    EXPECT_EQ(back->geometry().left(), 8);
+    for (QWidget *w : {phone, watchlist, alert, back}) {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->parentWidget(), bar());
+    }
+    EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Markets"));
+}
+
+TEST_F(Navigation, PushedControllerGetsABackButtonWithThePreviousTitleThatPops)
+{
+    auto *detail = new ui::ViewController;
+    detail->setTitle(QStringLiteral("Details"));
+    navigation->pushViewController(detail, true);
+    uitest::drainEvents();
+
+    ASSERT_TRUE(bar()->backButton()->isVisible());
+    EXPECT_TRUE(bar()->backButton()->text().contains(QStringLiteral("Markets")));
+    EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Details"));
+
+    QPointer<ui::ViewController> watch(detail);
+    QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
+    uitest::drainEvents();
+    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController *>{root});
+    EXPECT_TRUE(watch.isNull()) << "a popped controller is deleted";
+    EXPECT_FALSE(bar()->backButton()->isVisible());
+}
+
+TEST_F(Navigation, OwnLeftItemsOrAHiddenBackButtonReplaceTheBackButton)
+{
+    auto *withItems = new ui::ViewController;
+    withItems->navigationItem()->setLeftBarButtonItems({ui::BarButtonItem(button(44))});
+    navigation->pushViewController(withItems, false);
+    EXPECT_FALSE(bar()->backButton()->isVisible());
+
+    auto *hiding = new ui::ViewController;
+    hiding->navigationItem()->setHidesBackButton(true);
+    navigation->pushViewController(hiding, false);
+    EXPECT_FALSE(bar()->backButton()->isVisible());
+}
+
+TEST_F(Navigation, BarFollowsTheTopItemAfterItChanges)
+{
+    root->setTitle(QStringLiteral("Equities & Funds"));
+    EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Equities & Funds"));
+    root->navigationItem()->setTitle(QStringLiteral("<b>plain</b>"));
+    EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("<b>plain</b>"));
+    EXPECT_EQ(bar()->titleLabel()->textFormat(), Qt::PlainText);
+}
+
+TEST_F(Navigation, HiddenBarLeavesTheWholeViewToTheContent)
+{
+    navigation->setNavigationBarHidden(true, false);
+    uitest::drainEvents();
+    EXPECT_TRUE(navigation->isNavigationBarHidden());
+    EXPECT_FALSE(bar()->isVisible());
+    EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), 0);
+
+    navigation->setNavigationBarHidden(false, true);
+    uitest::drainEvents();
+    EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), ui::NavigationBar::kBarHeight);
+}
+
+struct LargeTitleCase
+{
+    const char *name;
+    bool prefersLargeTitles;
+    LargeTitle rootMode;
+    std::optional<LargeTitle> pushedMode; // a second controller on the stack when set
+    bool expectLarge;
+};
+
+void PrintTo(const LargeTitleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LargeTitles : public ::testing::TestWithParam<LargeTitleCase>
+{
+};
+
+TEST_P(LargeTitles, ShowAsTheModesAndTheBarPreferenceSay)
+{
+    const LargeTitleCase &c = GetParam();
+    ui::NavigationBarAppearance appearance;
+    appearance.prefersLargeTitles = c.prefersLargeTitles;
+    ui::NavigationBarAppearance::setDefault(appearance);
+    ui::Window window;
+    auto *root = new ui::ViewController;
+    root->setTitle(QStringLiteral("Root"));
+    root->navigationItem()->setLargeTitleDisplayMode(c.rootMode);
+    auto *navigation = new ui::NavigationController(root);
+    window.setRootViewController(navigation);
+    if (c.pushedMode) {
+        auto *pushed = new ui::ViewController;
+        pushed->setTitle(QStringLiteral("Pushed"));
+        pushed->navigationItem()->setLargeTitleDisplayMode(*c.pushedMode);
+        navigation->pushViewController(pushed, false);
+    }
+    window.show();
+    uitest::drainEvents();
+    ui::NavigationBarAppearance::setDefault(ui::NavigationBarAppearance());
+
+    ui::NavigationBar *bar = navigation->navigationBar();
+    EXPECT_EQ(bar->showsLargeTitle(), c.expectLarge);
+    EXPECT_EQ(bar->largeTitleLabel()->isVisible(), c.expectLarge);
+    EXPECT_EQ(bar->height(), ui::NavigationBar::kBarHeight + (c.expectLarge ? ui::NavigationBar::kLargeTitleHeight : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LargeTitles,
+    ::testing::Values(LargeTitleCase{"not preferred", false, LargeTitle::Always, std::nullopt, false},
+                      LargeTitleCase{"automatic root", true, LargeTitle::Automatic, std::nullopt, true},
+                      LargeTitleCase{"never on root", true, LargeTitle::Never, std::nullopt, false},
+                      LargeTitleCase{"automatic follows a large root", true, LargeTitle::Automatic,
+                                     LargeTitle::Automatic, true},
+                      LargeTitleCase{"automatic follows a small root", true, LargeTitle::Never,
+                                     LargeTitle::Automatic, false},
+                      LargeTitleCase{"always over a small root", true, LargeTitle::Never, LargeTitle::Always, true},
+                      LargeTitleCase{"never over a large root", true, LargeTitle::Always, LargeTitle::Never,
+                                     false}),
+    [](const ::testing::TestParamInfo<LargeTitleCase> &info) {
+        std::string name;
+        for (const char *p = info.param.name; *p; ++p) {
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        }
+        return name;
+    });
+
+TEST(NavigationBarLook, ComesFromTheDefaultAppearanceSetBeforeTheBarIsMade)
+{
+    ui::NavigationBarAppearance look;
+    look.backgroundColor = QColor(0x14, 0x1E, 0x55);
+    look.titleColor = Qt::white;
+    look.titleFont = ui::NavigationBarAppearance::defaultFont(17, QFont::Bold);
+    ui::NavigationBarAppearance::setDefault(look);
+    ui::NavigationController navigation(new ui::ViewController);
+    ui::NavigationBarAppearance::setDefault(ui::NavigationBarAppearance());
+    ui::NavigationBar *bar = navigation.navigationBar();
+    bar->resize(375, 44);
+
+    EXPECT_EQ(bar->appearance().backgroundColor, QColor(0x14, 0x1E, 0x55));
+    EXPECT_EQ(bar->titleLabel()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(bar->titleLabel()->font().weight(), QFont::Bold);
+    const QImage picture = bar->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(2, 2), QColor(0x14, 0x1E, 0x55));
+}
+
+TEST(NavigationStack, SettingTheStackKeepsTheControllersThatStayAndDropsTheOthers)
+{
+    QStringList log;
+    auto *a = new uitest::RecordingController(QStringLiteral("A"), &log);
+    auto *b = new uitest::RecordingController(QStringLiteral("B"), &log);
+    ui::NavigationController navigation(a);
+    navigation.pushViewController(b, false);
+    QPointer<ui::ViewController> watchB(b);
+    auto *c = new uitest::RecordingController(QStringLiteral("C"), &log);
+
+    navigation.setViewControllers({a, c}, false);
+    uitest::drainEvents();
+
+    EXPECT_EQ(navigation.viewControllers(), (QList<ui::ViewController *>{a, c}));
+    EXPECT_EQ(navigation.topViewController(), c);
+    EXPECT_EQ(navigation.visibleViewController(), c);
+    EXPECT_TRUE(watchB.isNull());
+    EXPECT_TRUE(log.isEmpty()) << "a stack that is not on screen fires no appearance callback";
+
+    navigation.popToViewController(a, false);
+    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController *>{a});
+    navigation.pushViewController(a, false);
+    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController *>{a}) << "a controller is on a stack once";
+}
+
+} // namespace
