@@ -5,9 +5,9 @@
 #include <cmath>
 #include <sstream>
 
-RecordShape::RecordShape(const std::string& spec)
+RecordShape::RecordShape(const std::string& keys)
 {
-    std::istringstream words(spec);
+    std::istringstream words(keys);
     std::string word;
     while (words >> word) {
         const auto colon = word.find(':');

@@ -12,7 +12,7 @@
 class RecordShape
 {
 public:
-    explicit RecordShape(const std::string& spec);
+    explicit RecordShape(const std::string& keys);
 
     // Empty when the object has every required key, only known keys, and every type right.
     std::string mismatch(const QJsonObject& object) const;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
@@ -126,6 +127,8 @@ LocalServiceProcess::Reply LocalServiceProcess::control(const QByteArray& method
                                                         const QJsonObject& body) const
 {
     QNetworkAccessManager manager;
+    // Straight to loopback, whatever proxy the environment names.
+    manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkRequest request(QUrl(httpBaseUrl() + (path.startsWith(QLatin1Char('/')) ? path.mid(1) : path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
