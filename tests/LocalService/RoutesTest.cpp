@@ -195,7 +195,9 @@ TEST_F(RoutesTest, UnknownProductsAndRoutesAreNotFound)
     const std::string token = tokenFor("subscriber@example.com");
     for (const char* path : {"/api/Index/2001", "/api/Underlying/1001/", "/api/Underlying/999999/",
                              "/api/Fund/1234567/", "/api/Crypto/4001", "/api/Warrant/200001",
-                             "/api/MiniFutures/100001", "/api/News/9999", "/api/Nothing"}) {
+                             "/api/MiniFutures/100001", "/api/News/9999", "/api/Nothing",
+                             // Share and fund details end with a slash, index details do not.
+                             "/api/Underlying/2001", "/api/Fund/3001", "/api/Index/1001/"}) {
         EXPECT_EQ(get(path, token)->status, 404) << path;
     }
     EXPECT_EQ(send("PUT", "/api/Indices/SMI", token, "{}")->status, 405);

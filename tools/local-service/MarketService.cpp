@@ -477,14 +477,14 @@ void MarketService::addApiRoutes()
 
     route("GET", "/api/Underlyings/SMI", Access::Token, list(Kind::Share, "SMI"));
     route("GET", "/api/Underlyings/MidCap", Access::Token, list(Kind::Share, "MidCap"));
-    route("GET", "/api/Underlying/(\\d+)/?", Access::Token, details({Kind::Share}));
+    route("GET", "/api/Underlying/(\\d+)/", Access::Token, details({Kind::Share}));
     route("GET", "/api/Indices/external", Access::Token, list(Kind::Index, "external"));
     route("GET", "/api/Indices/SMI", Access::Token, list(Kind::Index, "SMI"));
     route("GET", "/api/Indices/MidCap", Access::Token, list(Kind::Index, "MidCap"));
     route("GET", "/api/Index/(\\d+)", Access::Token, details({Kind::Index}));
     route("GET", "/api/Funds/ETF", Access::Token, list(Kind::Etf, {}));
     route("GET", "/api/Funds/MutualFunds", Access::Token, list(Kind::MutualFund, {}));
-    route("GET", "/api/Fund/(\\d+)/?", Access::Token, details({Kind::Etf, Kind::MutualFund}));
+    route("GET", "/api/Fund/(\\d+)/", Access::Token, details({Kind::Etf, Kind::MutualFund}));
     route("GET", "/api/Funds/Title/(ETF|MutualFunds)", Access::Token, [](Call& call) {
         const bool etf = call.match[1] == "ETF";
         sendJson(call.res, 200,
