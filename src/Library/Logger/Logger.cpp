@@ -60,9 +60,11 @@ void write(Logger::Level level, Logger::LogType type, const std::function<QStrin
     if (!Logger::enabledLogTypes().contains(type)) {
         return;
     }
-    insideLogger = true;
+    struct Inside {
+        Inside() { insideLogger = true; }
+        ~Inside() { insideLogger = false; }
+    } inside;
     core()->write(level, Logger::redacted(message()), file, line, function);
-    insideLogger = false;
 }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -196,7 +198,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
 {
     static const QString mask = QStringLiteral("<redacted>");
     static const QString credentialKey = QStringLiteral(
-        "[\\w.-]*(?:token|password|passwd|secret|key|authorization|mail|phone|username|login)[\\w.-]*");
+        "[\\w.-]{0,40}(?:token|password|passwd|secret|key|authorization|mail|phone|username|login)[\\w.-]{0,40}");
     // Bearer and basic credentials.
     static const QRegularExpression scheme(QStringLiteral("\\b(Bearer|Basic)\\s+[A-Za-z0-9._~+/=-]+"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -214,7 +216,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
         QStringLiteral("\\b(%1)(\\s*:\\s*)(?!<redacted>|\\\"<redacted>)(\\S+)").arg(credentialKey),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression email(
-        QStringLiteral("[A-Z0-9a-z._%+-]+(?:@|%40)[A-Za-z0-9.-]+\\.[A-Za-z]{2,}"),
+        QStringLiteral("[A-Z0-9a-z._%+-]{1,64}(?:@|%40)[A-Za-z0-9.-]{1,253}\\.[A-Za-z]{2,63}"),
         QRegularExpression::CaseInsensitiveOption);
     // International numbers: a plus (or its escapes) and at least seven digits, separators allowed.
     static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),

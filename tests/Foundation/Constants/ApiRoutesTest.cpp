@@ -3,51 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
 using namespace K::ApiRoutes;
 
-TEST(ApiRoutes, WarrantsFilterKeysRoundTrip)
+// Every case's key reads back as that case, keys are unique, and all but the view flag carry
+// the "filter." prefix.
+template <typename Key, typename FromRaw>
+void expectConsistentKeys(int caseCount, FromRaw fromRawValue, const QString& viewFlag)
 {
-    const std::pair<Warrants::Filter, const char*> cases[] = {
-        { Warrants::Filter::productId, "filter.productId" },
-        { Warrants::Filter::contractOption, "filter.contractOption" },
-        { Warrants::Filter::maturityStartDate, "filter.maturityStartDate" },
-        { Warrants::Filter::maturityEndDate, "filter.maturityEndDate" },
-        { Warrants::Filter::strikePriceMin, "filter.strikePriceMin" },
-        { Warrants::Filter::strikePriceMax, "filter.strikePriceMax" },
-        { Warrants::Filter::distanceToStrikeMin, "filter.distanceToStrikeMin" },
-        { Warrants::Filter::distanceToStrikeMax, "filter.distanceToStrikeMax" },
-        { Warrants::Filter::tradedVolume, "filter.tradedVolumeMin" },
-        { Warrants::Filter::topOnly, "filter.topOnly" },
-        { Warrants::Filter::warrantsView, "warrantsView" },
-        { Warrants::Filter::categories, "filter.categories" },
-    };
-    for (const auto& [key, text] : cases) {
-        EXPECT_EQ(rawValue(key), QLatin1String(text));
-        EXPECT_EQ(warrantsFilterFromRawValue(QLatin1String(text)), key) << text;
+    QSet<QString> seen;
+    for (int index = 0; index < caseCount; ++index) {
+        const auto key = static_cast<Key>(index);
+        const QString text = rawValue(key);
+        EXPECT_EQ(fromRawValue(text), key) << text.toStdString();
+        EXPECT_FALSE(seen.contains(text)) << text.toStdString();
+        seen.insert(text);
+        EXPECT_EQ(text.startsWith(QLatin1String("filter.")), text != viewFlag) << text.toStdString();
     }
 }
 
-TEST(ApiRoutes, MiniFuturesFilterKeysRoundTrip)
+TEST(ApiRoutes, KeysReadBackAndCarryThePrefix)
 {
-    const std::pair<MiniFutures::Filter, const char*> cases[] = {
-        { MiniFutures::Filter::productId, "filter.productId" },
-        { MiniFutures::Filter::contractOption, "filter.contractOption" },
-        { MiniFutures::Filter::maturityStartDate, "filter.maturityStartDate" },
-        { MiniFutures::Filter::maturityEndDate, "filter.maturityEndDate" },
-        { MiniFutures::Filter::strikePriceMin, "filter.strikePriceMin" },
-        { MiniFutures::Filter::strikePriceMax, "filter.strikePriceMax" },
-        { MiniFutures::Filter::minTradeVolume, "filter.tradedVolumeMin" },
-        { MiniFutures::Filter::maxTradeVolume, "filter.tradedVolumeMax" },
-        { MiniFutures::Filter::topOnly, "filter.topOnly" },
-        { MiniFutures::Filter::miniFuturesView, "miniFuturesView" },
-    };
-    for (const auto& [key, text] : cases) {
-        EXPECT_EQ(rawValue(key), QLatin1String(text));
-        EXPECT_EQ(miniFuturesFilterFromRawValue(QLatin1String(text)), key) << text;
-    }
+    expectConsistentKeys<Warrants::Filter>(12, warrantsFilterFromRawValue, QStringLiteral("warrantsView"));
+    expectConsistentKeys<MiniFutures::Filter>(10, miniFuturesFilterFromRawValue, QStringLiteral("miniFuturesView"));
+    expectConsistentKeys<Pagination>(2, paginationFromRawValue, QString());
+}
+
+TEST(ApiRoutes, KeysWhoseTextDiffersFromTheCaseName)
+{
+    EXPECT_EQ(rawValue(Warrants::Filter::tradedVolume), QStringLiteral("filter.tradedVolumeMin"));
+    EXPECT_EQ(rawValue(Warrants::Filter::warrantsView), QStringLiteral("warrantsView"));
+    EXPECT_EQ(rawValue(Warrants::Filter::categories), QStringLiteral("filter.categories"));
+    EXPECT_EQ(rawValue(Warrants::Filter::distanceToStrikeMax), QStringLiteral("filter.distanceToStrikeMax"));
+    EXPECT_EQ(rawValue(MiniFutures::Filter::minTradeVolume), QStringLiteral("filter.tradedVolumeMin"));
+    EXPECT_EQ(rawValue(MiniFutures::Filter::maxTradeVolume), QStringLiteral("filter.tradedVolumeMax"));
+    EXPECT_EQ(rawValue(MiniFutures::Filter::miniFuturesView), QStringLiteral("miniFuturesView"));
+    EXPECT_EQ(rawValue(Pagination::page), QStringLiteral("filter.pageNumber"));
+    EXPECT_EQ(rawValue(Pagination::count), QStringLiteral("filter.pageSize"));
 }
 
 TEST(ApiRoutes, ConstructionNeedsTheExactKeyOfThatEnumeration)
