@@ -1,5 +1,7 @@
 #include "Platform/ui/TabBarController.h"
 
+#include "Platform/ui/NavigationController.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
@@ -9,6 +11,23 @@
 #include <QWidget>
 
 namespace ui {
+
+namespace {
+// A page's name on the bar: its title, or for a navigation stack without one, its root's title.
+QString pageTitle(ViewController *page)
+{
+    if (!page->title().isEmpty()) {
+        return page->title();
+    }
+    if (auto *navigation = qobject_cast<NavigationController *>(page)) {
+        const auto stack = navigation->viewControllers();
+        if (!stack.isEmpty()) {
+            return stack.first()->title();
+        }
+    }
+    return {};
+}
+} // namespace
 
 TabBarController::TabBarController(QObject *parent)
     : ViewController(parent)
@@ -176,10 +195,12 @@ void TabBarController::loadView()
     m_pages = new QWidget(root);
     new QStackedLayout(m_pages);
     m_systemBar = new QWidget(root);
-    m_systemBar->setAutoFillBackground(true);
-    QPalette barPalette = m_systemBar->palette();
-    barPalette.setColor(QPalette::Window, QColor(0xF9, 0xF9, 0xF9));
-    m_systemBar->setPalette(barPalette);
+    m_systemBar->setObjectName(QStringLiteral("systemTabBar"));
+    m_systemBar->setAttribute(Qt::WA_StyledBackground, true);
+    m_systemBar->setStyleSheet(QStringLiteral(
+        "#systemTabBar { background: #F9F9F9; border-top: 1px solid #D8D8D8; }"
+        "#systemTabBar QToolButton { border: none; color: #8E8E93; font-size: 11px; }"
+        "#systemTabBar QToolButton:checked { color: #007AFF; }"));
     auto *barLayout = new QHBoxLayout(m_systemBar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
@@ -237,12 +258,36 @@ void TabBarController::rebuildSystemBar()
         auto *button = new QToolButton(m_systemBar);
         button->setCheckable(true);
         button->setAutoRaise(true);
-        button->setText(pages[i]->title());
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        connect(pages[i], &ViewController::titleChanged, button, &QToolButton::setText);
         m_systemButtons->addButton(button, i);
         m_systemBar->layout()->addWidget(button);
         button->setChecked(i == m_selectedIndex);
+        connect(pages[i], &ViewController::titleChanged, this, &TabBarController::updateSystemBarTitles);
+        if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
+            connect(navigation, &NavigationController::viewControllersChanged, this,
+                    &TabBarController::updateSystemBarTitles);
+        }
+    }
+    updateSystemBarTitles();
+}
+
+void TabBarController::updateSystemBarTitles()
+{
+    if (!m_systemButtons) {
+        return;
+    }
+    const auto pages = viewControllers();
+    for (int i = 0; i < pages.size(); ++i) {
+        if (QAbstractButton *button = m_systemButtons->button(i)) {
+            button->setText(pageTitle(pages[i]));
+        }
+        if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
+            if (!navigation->viewControllers().isEmpty()) {
+                connect(navigation->viewControllers().first(), &ViewController::titleChanged, this,
+                        &TabBarController::updateSystemBarTitles, Qt::UniqueConnection);
+            }
+        }
     }
 }
 

@@ -47,6 +47,7 @@ protected:
 private:
     void showSelected();
     void rebuildSystemBar();
+    void updateSystemBarTitles();
     void layoutBar();
 
     int m_selectedIndex = -1;

@@ -1,5 +1,6 @@
 #include "RecordingController.h"
 
+#include "Platform/ui/NavigationController.h"
 #include "Platform/ui/TabBarController.h"
 #include "Platform/ui/Window.h"
 
@@ -106,6 +107,29 @@ TEST(TabBarWithoutPages, HasNoSelection)
     EXPECT_EQ(tabs.selectedViewController(), nullptr);
     tabs.setSelectedIndex(0);
     EXPECT_EQ(tabs.selectedIndex(), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabBarTitles, ANavigationStackWithoutATitleIsNamedByItsRoot)
+{
+    auto *root = new ui::ViewController;
+    root->setTitle(QStringLiteral("Watchlist"));
+    ui::TabBarController tabs;
+    tabs.setViewControllers({new ui::NavigationController(root)}, false);
+    const auto buttons = tabs.view()->findChildren<QToolButton *>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("Watchlist"));
+
+    root->setTitle(QStringLiteral("Favourites"));
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("Favourites"));
+
+    auto *newRoot = new ui::ViewController;
+    newRoot->setTitle(QStringLiteral("Alerts"));
+    static_cast<ui::NavigationController *>(tabs.viewControllers().first())->setViewControllers({newRoot}, false);
+    EXPECT_EQ(buttons.first()->text(), QStringLiteral("Alerts"));
 }
 
 } // namespace

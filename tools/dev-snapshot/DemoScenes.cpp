@@ -1,0 +1,139 @@
+#include "DemoScenes.h"
+
+#include "Platform/ui/AlertController.h"
+#include "Platform/ui/NavigationBarAppearance.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/NavigationItem.h"
+#include "Platform/ui/TabBarController.h"
+#include "Platform/ui/Window.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// A page with a few rows of text, enough to see where the bars and the content lie.
+class DemoPage : public ui::ViewController
+{
+public:
+    DemoPage(const QString &title, QStringList rows)
+        : m_rows(std::move(rows))
+    {
+        setTitle(title);
+    }
+
+protected:
+    void loadView() override
+    {
+        auto *view = new QWidget;
+        view->setAutoFillBackground(true);
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        view->setPalette(palette);
+        auto *layout = new QVBoxLayout(view);
+        layout->setContentsMargins(16, 12, 16, 12);
+        for (const QString &row : std::as_const(m_rows)) {
+            auto *label = new QLabel(row, view);
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(ui::NavigationBarAppearance::defaultFont(15, QFont::Normal));
+            label->setMinimumHeight(44);
+            label->setStyleSheet(QStringLiteral("border-bottom: 1px solid #E9E9E9; color: #141E55;"));
+            layout->addWidget(label);
+        }
+        layout->addStretch(1);
+        setView(view);
+    }
+
+private:
+    QStringList m_rows;
+};
+
+QWidget *barButton(const QString &text)
+{
+    auto *button = new QPushButton(text);
+    button->setFlat(true);
+    button->setFixedSize(44, 44);
+    button->setStyleSheet(QStringLiteral("color: white; font-size: 20px; border: none;"));
+    return button;
+}
+
+ui::NavigationBarAppearance demoAppearance()
+{
+    ui::NavigationBarAppearance look;
+    look.backgroundColor = QColor(0x14, 0x1E, 0x55);
+    look.titleColor = Qt::white;
+    look.largeTitleColor = Qt::white;
+    look.tintColor = Qt::white;
+    look.titleFont = ui::NavigationBarAppearance::defaultFont(17, QFont::Bold);
+    look.largeTitleFont = ui::NavigationBarAppearance::defaultFont(24, QFont::Bold);
+    look.prefersLargeTitles = true;
+    return look;
+}
+
+// A tab bar of three navigation stacks; the first shows a pushed page with right bar items and
+// presents an alert with a destructive and a cancel button.
+std::unique_ptr<ui::Window> tabsWithAlert()
+{
+    ui::NavigationBarAppearance::setDefault(demoAppearance());
+    auto window = std::make_unique<ui::Window>();
+
+    auto *list = new DemoPage(QStringLiteral("Shares"),
+                              {QStringLiteral("Alpine Holding AG"), QStringLiteral("Lakeside Foods"),
+                               QStringLiteral("Nordbahn Logistik"), QStringLiteral("Orion Pharma")});
+    auto *details = new DemoPage(QStringLiteral("Alpine Holding AG"),
+                                 {QStringLiteral("Last 104.25"), QStringLiteral("Change +1.30 (1.26%)"),
+                                  QStringLiteral("Volume 1'204'331")});
+    details->navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
+    details->navigationItem()->setRightBarButtonItems(
+        {ui::BarButtonItem(barButton(QStringLiteral("\u260E"))), ui::BarButtonItem(barButton(QStringLiteral("\u2606")))});
+    auto *first = new ui::NavigationController(list);
+    first->pushViewController(details, false);
+
+    auto *second = new ui::NavigationController(
+        new DemoPage(QStringLiteral("Markets"), {QStringLiteral("Indices"), QStringLiteral("Currencies")}));
+    auto *third = new ui::NavigationController(
+        new DemoPage(QStringLiteral("More"), {QStringLiteral("Settings"), QStringLiteral("Contact")}));
+
+    auto *tabs = new ui::TabBarController;
+    tabs->setViewControllers({first, second, third}, false);
+    window->setRootViewController(tabs);
+    window->makeKeyAndVisible();
+
+    auto *alert = new ui::AlertController(QStringLiteral("Remove the alerts of Alpine Holding AG?"),
+                                          QStringLiteral("You will no longer be told when its price moves."));
+    alert->addAction(ui::AlertAction(QStringLiteral("Delete"), ui::AlertAction::Style::Destructive));
+    alert->addAction(ui::AlertAction(QStringLiteral("Cancel"), ui::AlertAction::Style::Cancel));
+    details->present(alert, false);
+    ui::NavigationBarAppearance::setDefault(ui::NavigationBarAppearance());
+    return window;
+}
+
+const std::map<QString, std::function<std::unique_ptr<ui::Window>()>> &scenes()
+{
+    static const std::map<QString, std::function<std::unique_ptr<ui::Window>()>> all{
+        {QStringLiteral("tabs-alert"), tabsWithAlert},
+    };
+    return all;
+}
+
+} // namespace
+
+QStringList DemoScenes::names()
+{
+    QStringList result;
+    for (const auto &[name, build] : scenes()) {
+        result.append(name);
+    }
+    return result;
+}
+
+std::unique_ptr<ui::Window> DemoScenes::build(const QString &name)
+{
+    const auto it = scenes().find(name);
+    return it == scenes().end() ? nullptr : it->second();
+}
