@@ -294,7 +294,7 @@ std::string MarketService::roleOf(const std::string& email) const
     return user == m_users.end() ? std::string("NotRegistered") : user->second.role;
 }
 
-void MarketService::record(const httplib::Request& req)
+void MarketService::keepRequest(const httplib::Request& req)
 {
     QJsonObject query;
     for (const auto& [key, value] : req.params) {
@@ -322,7 +322,7 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
     if (!isControl) {
         {
             std::lock_guard lock(m_mutex);
-            record(req);
+            keepRequest(req);
         }
         const FaultInjector::Decision fault = m_faults.take(req.method, req.path);
         if (fault.delayMilliseconds > 0) {

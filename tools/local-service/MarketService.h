@@ -67,7 +67,7 @@ private:
         httplib::Response& res;
         std::smatch match;
         Session session;
-        UserData* user = nullptr; // set for subscriber routes; guarded by m_mutex
+        UserData* user = nullptr; // the caller's data when its address is a known user; guarded by m_mutex
     };
 
     using Handler = std::function<void(Call&)>;
@@ -85,7 +85,7 @@ private:
     void addControlRoutes();
     void dispatch(const httplib::Request& req, httplib::Response& res);
     bool authorize(Call& call, Access access);
-    void record(const httplib::Request& req);
+    void keepRequest(const httplib::Request& req);
     std::string roleOf(const std::string& email) const;
 
     // Handlers (m_mutex held).
