@@ -1,5 +1,6 @@
 #include "Platform/ui/NavigationController.h"
 
+#include "Platform/ui/InteractivePopGesture.h"
 #include "Platform/ui/NavigationBar.h"
 #include "Platform/ui/NavigationItem.h"
 
@@ -83,6 +84,12 @@ NavigationBar *NavigationController::navigationBar()
     return m_bar;
 }
 
+InteractivePopGesture *NavigationController::interactivePopGestureRecognizer()
+{
+    loadViewIfNeeded();
+    return m_popGesture;
+}
+
 bool NavigationController::isNavigationBarHidden() const
 {
     return m_barHidden;
@@ -111,6 +118,8 @@ void NavigationController::loadView()
     new QStackedLayout(m_content);
     layout->addWidget(m_bar);
     layout->addWidget(m_content, 1);
+    m_popGesture = new InteractivePopGesture(m_content, [this] { popViewController(true); }, this);
+    m_popGesture->setDelegate([this] { return viewControllers().size() > 1; });
     setView(root);
     showTop();
     refreshBar();

@@ -7,6 +7,7 @@
 
 namespace ui {
 
+class InteractivePopGesture;
 class NavigationBar;
 
 // A stack of controllers under one navigation bar; the top one is shown.
@@ -38,6 +39,8 @@ public:
     ViewController *visibleViewController() const;
 
     NavigationBar *navigationBar();
+    // The back swipe over the content (created with the view).
+    InteractivePopGesture *interactivePopGestureRecognizer();
     bool isNavigationBarHidden() const;
     void setNavigationBarHidden(bool hidden, bool animated);
 
@@ -59,6 +62,7 @@ private:
 
     NavigationBar *m_bar = nullptr;
     QWidget *m_content = nullptr;
+    InteractivePopGesture *m_popGesture = nullptr;
     NavigationBarAppearance m_appearance;
     bool m_barHidden = false;
     QMetaObject::Connection m_itemConnection;

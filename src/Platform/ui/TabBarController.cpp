@@ -229,6 +229,11 @@ bool TabBarController::eventFilter(QObject *watched, QEvent *event)
     return ViewController::eventFilter(watched, event);
 }
 
+void TabBarController::viewSafeAreaInsetsDidChange()
+{
+    layoutBar();
+}
+
 void TabBarController::showSelected()
 {
     ViewController *selected = selectedViewController();

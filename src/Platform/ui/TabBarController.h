@@ -43,6 +43,7 @@ protected:
     QList<ViewController *> childrenForAppearance() const override;
     bool forwardsAppearanceByChildVisibility() const override { return false; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void viewSafeAreaInsetsDidChange() override;
 
 private:
     void showSelected();

@@ -143,7 +143,7 @@ private:
     bool m_loadingView = false;
     QString m_title;
     NavigationItem *m_navigationItem = nullptr;
-    ViewController *m_parent = nullptr;
+    ViewController *m_parent = nullptr; // the parent owns this controller and outlives it
     QList<ViewController *> m_children;
     ModalPresentationStyle m_modalPresentationStyle = ModalPresentationStyle::Automatic;
     QPointer<ViewController> m_presented;

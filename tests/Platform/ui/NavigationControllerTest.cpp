@@ -1,5 +1,6 @@
 #include "RecordingController.h"
 
+#include "Platform/ui/InteractivePopGesture.h"
 #include "Platform/ui/NavigationBar.h"
 #include "Platform/ui/NavigationBarAppearance.h"
 #include "Platform/ui/NavigationController.h"
@@ -229,5 +230,77 @@ TEST(NavigationStack, SettingTheStackKeepsTheControllersThatStayAndDropsTheOther
     navigation.pushViewController(a, false);
     EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController *>{a}) << "a controller is on a stack once";
 }
+
+struct SwipeCase
+{
+    const char *name;
+    int stackSize;
+    int fromX;
+    int toX;
+    bool enabled;
+    bool removeDelegate;
+    int stackSizeAfter;
+};
+
+void PrintTo(const SwipeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BackSwipe : public ::testing::TestWithParam<SwipeCase>
+{
+};
+
+TEST_P(BackSwipe, PopsOnlyForADragFromTheLeftEdge)
+{
+    const SwipeCase &c = GetParam();
+    ui::Window window;
+    auto *navigation = new ui::NavigationController(new ui::ViewController);
+    window.setRootViewController(navigation);
+    for (int i = 1; i < c.stackSize; ++i) {
+        navigation->pushViewController(new ui::ViewController, false);
+    }
+    window.show();
+    uitest::drainEvents();
+    ui::InteractivePopGesture *gesture = navigation->interactivePopGestureRecognizer();
+    EXPECT_TRUE(gesture->hasDelegate());
+    gesture->setEnabled(c.enabled);
+    if (c.removeDelegate) {
+        gesture->setDelegate(nullptr);
+    }
+    // A button under the pointer: a swipe that pops is not also a click on it.
+    auto *content = navigation->topViewController()->view();
+    auto *button = new QPushButton(content);
+    button->setGeometry(content->rect());
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(c.fromX, 300));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(c.toX, 300));
+    uitest::drainEvents();
+
+    EXPECT_EQ(navigation->viewControllers().size(), c.stackSizeAfter);
+    if (c.stackSizeAfter < c.stackSize) {
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, BackSwipe,
+    ::testing::Values(SwipeCase{"edge drag pops", 2, 5, 250, true, false, 1},
+                      SwipeCase{"drag from the middle", 2, 100, 350, true, false, 2},
+                      SwipeCase{"short drag", 2, 5, 100, true, false, 2},
+                      SwipeCase{"disabled", 2, 5, 250, false, false, 2},
+                      SwipeCase{"root with the stack's delegate", 1, 5, 250, true, false, 1},
+                      SwipeCase{"delegate removed still pops", 3, 5, 250, true, true, 2},
+                      SwipeCase{"delegate removed on the root", 1, 5, 250, true, true, 1}),
+    [](const ::testing::TestParamInfo<SwipeCase> &info) {
+        std::string name;
+        for (const char *p = info.param.name; *p; ++p) {
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        }
+        return name;
+    });
 
 } // namespace
