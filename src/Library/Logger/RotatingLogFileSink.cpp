@@ -133,6 +133,7 @@ void RotatingLogFileSink::recordStart(const QDateTime& start)
     start_ = start;
     QSaveFile file(startTimePath(filePath_));
     if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.write(QByteArray::number(start.toMSecsSinceEpoch()));
         file.commit();
     }

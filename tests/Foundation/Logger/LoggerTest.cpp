@@ -153,6 +153,15 @@ TEST_F(LoggerTest, RoutesEntriesBySeverity)
     }
 }
 
+TEST_F(LoggerTest, ProductionLoggerWritesThroughSyslog)
+{
+    // With no sink given the logger uses syslog; without a syslog daemon the entry is dropped
+    // there and still reaches the file.
+    Logger::configure({ filePath_, nullptr, [this] { return now_; }, &testDefaults() });
+    Logger::log(QStringLiteral("through syslog"), LogType::default_, Level::error);
+    EXPECT_TRUE(fileContent().contains("through syslog"));
+}
+
 TEST_F(LoggerTest, DuplicateCategoryWritesEachEntryOnce)
 {
     store(QJsonArray { "2", "2" });
@@ -214,6 +223,8 @@ TEST_F(LoggerTest, FileIsReadableByOwnerOnly)
     Logger::flush();
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(filePath_).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(RotatingLogFileSink::startTimePath(filePath_)).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
     // A file left more open by an earlier run is tightened when the logger opens it.
