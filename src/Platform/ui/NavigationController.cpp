@@ -138,41 +138,16 @@ void NavigationController::viewSafeAreaInsetsDidChange()
 
 void NavigationController::replaceStack(const QList<ViewController *> &requested, bool animated)
 {
-    QList<ViewController *> controllers;
-    for (ViewController *c : requested) {
-        if (c && c != this && !controllers.contains(c)) {
-            controllers.append(c);
-        }
-    }
-    const QList<ViewController *> old = viewControllers();
-    if (controllers == old) {
+    const auto change = childrenChange(requested);
+    if (!change) {
         return;
     }
-    QList<ViewController *> added;
-    QList<ViewController *> removed;
-    for (ViewController *c : controllers) {
-        if (!old.contains(c)) {
-            added.append(c);
-        }
-    }
-    for (ViewController *c : old) {
-        if (!controllers.contains(c)) {
-            removed.append(c);
-        }
-    }
-
     ViewController *oldTop = topViewController();
-    ViewController *newTop = controllers.isEmpty() ? nullptr : controllers.last();
-    const bool onScreen = appearanceState() != AppearanceState::Disappeared;
-    const bool topChanges = oldTop != newTop;
+    ViewController *newTop = change->controllers.isEmpty() ? nullptr : change->controllers.last();
+    const bool switchShown = oldTop != newTop && appearanceState() != AppearanceState::Disappeared;
 
-    for (ViewController *c : added) {
-        c->willMove(this);
-    }
-    for (ViewController *c : removed) {
-        c->willMove(nullptr);
-    }
-    if (topChanges && onScreen) {
+    beginChildrenChange(*change);
+    if (switchShown) {
         if (oldTop) {
             oldTop->beginAppearanceTransition(false, animated);
         }
@@ -180,21 +155,10 @@ void NavigationController::replaceStack(const QList<ViewController *> &requested
             newTop->beginAppearanceTransition(true, animated);
         }
     }
-
-    for (ViewController *c : removed) {
-        detachChild(c);
-        if (QWidget *view = c->viewIfLoaded(); view && m_content) {
-            m_content->layout()->removeWidget(view);
-            view->hide();
-        }
-    }
-    for (int i = 0; i < controllers.size(); ++i) {
-        attachChild(controllers[i], i);
-    }
+    applyChildrenChange(*change, m_content ? m_content->layout() : nullptr);
     showTop();
     refreshBar();
-
-    if (topChanges && onScreen) {
+    if (switchShown) {
         if (oldTop) {
             oldTop->endAppearanceTransition();
         }
@@ -202,14 +166,7 @@ void NavigationController::replaceStack(const QList<ViewController *> &requested
             newTop->endAppearanceTransition();
         }
     }
-    for (ViewController *c : added) {
-        c->didMove(this);
-    }
-    for (ViewController *c : removed) {
-        c->didMove(nullptr);
-        // Later: a popped controller may be popping itself from one of its own handlers.
-        c->deleteLater();
-    }
+    endChildrenChange(*change);
     emit viewControllersChanged();
 }
 

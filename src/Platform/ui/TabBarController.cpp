@@ -43,44 +43,20 @@ QList<ViewController *> TabBarController::viewControllers() const
 
 void TabBarController::setViewControllers(const QList<ViewController *> &requested, bool animated)
 {
-    QList<ViewController *> controllers;
-    for (ViewController *c : requested) {
-        if (c && c != this && !controllers.contains(c)) {
-            controllers.append(c);
-        }
-    }
-    const QList<ViewController *> old = viewControllers();
-    if (controllers == old) {
+    const auto change = childrenChange(requested);
+    if (!change) {
         return;
     }
-    QList<ViewController *> added;
-    QList<ViewController *> removed;
-    for (ViewController *c : controllers) {
-        if (!old.contains(c)) {
-            added.append(c);
-        }
-    }
-    for (ViewController *c : old) {
-        if (!controllers.contains(c)) {
-            removed.append(c);
-        }
-    }
-
+    const auto &pages = change->controllers;
     ViewController *oldSelected = selectedViewController();
-    const int newIndex = controllers.isEmpty()
-        ? -1
-        : ((m_selectedIndex >= 0 && m_selectedIndex < controllers.size()) ? m_selectedIndex : 0);
-    ViewController *newSelected = newIndex >= 0 ? controllers.at(newIndex) : nullptr;
-    const bool onScreen = appearanceState() != AppearanceState::Disappeared;
-    const bool selectionChanges = oldSelected != newSelected;
+    const int newIndex =
+        pages.isEmpty() ? -1 : ((m_selectedIndex >= 0 && m_selectedIndex < pages.size()) ? m_selectedIndex : 0);
+    ViewController *newSelected = newIndex >= 0 ? pages.at(newIndex) : nullptr;
+    const bool switchShown = oldSelected != newSelected && appearanceState() != AppearanceState::Disappeared;
 
-    for (ViewController *c : added) {
-        c->willMove(this);
-    }
-    for (ViewController *c : removed) {
-        c->willMove(nullptr);
-    }
-    if (selectionChanges && onScreen) {
+    beginChildrenChange(*change);
+    // The arriving page hears first, as on the phone.
+    if (switchShown) {
         if (newSelected) {
             newSelected->beginAppearanceTransition(true, animated);
         }
@@ -88,22 +64,12 @@ void TabBarController::setViewControllers(const QList<ViewController *> &request
             oldSelected->beginAppearanceTransition(false, animated);
         }
     }
-    for (ViewController *c : removed) {
-        detachChild(c);
-        if (QWidget *view = c->viewIfLoaded(); view && m_pages) {
-            m_pages->layout()->removeWidget(view);
-            view->hide();
-        }
-    }
-    for (int i = 0; i < controllers.size(); ++i) {
-        attachChild(controllers[i], i);
-    }
+    applyChildrenChange(*change, m_pages ? m_pages->layout() : nullptr);
     const int previousIndex = m_selectedIndex;
     m_selectedIndex = newIndex;
     showSelected();
     rebuildSystemBar();
-
-    if (selectionChanges && onScreen) {
+    if (switchShown) {
         if (oldSelected) {
             oldSelected->endAppearanceTransition();
         }
@@ -111,13 +77,7 @@ void TabBarController::setViewControllers(const QList<ViewController *> &request
             newSelected->endAppearanceTransition();
         }
     }
-    for (ViewController *c : added) {
-        c->didMove(this);
-    }
-    for (ViewController *c : removed) {
-        c->didMove(nullptr);
-        c->deleteLater();
-    }
+    endChildrenChange(*change);
     if (previousIndex != m_selectedIndex) {
         emit selectedIndexChanged(m_selectedIndex);
     }

@@ -8,6 +8,7 @@
 #include "Platform/ui/Window.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -197,6 +198,66 @@ void ViewController::detachChild(ViewController *child)
     }
     m_children.removeOne(child);
     child->m_parent = nullptr;
+}
+
+std::optional<ViewController::ChildrenChange>
+ViewController::childrenChange(const QList<ViewController *> &requested) const
+{
+    ChildrenChange change;
+    for (ViewController *c : requested) {
+        if (c && c != this && !change.controllers.contains(c)) {
+            change.controllers.append(c);
+        }
+    }
+    if (change.controllers == m_children) {
+        return std::nullopt;
+    }
+    for (ViewController *c : change.controllers) {
+        if (!m_children.contains(c)) {
+            change.added.append(c);
+        }
+    }
+    for (ViewController *c : m_children) {
+        if (!change.controllers.contains(c)) {
+            change.removed.append(c);
+        }
+    }
+    return change;
+}
+
+void ViewController::beginChildrenChange(const ChildrenChange &change)
+{
+    for (ViewController *c : change.added) {
+        c->willMove(this);
+    }
+    for (ViewController *c : change.removed) {
+        c->willMove(nullptr);
+    }
+}
+
+void ViewController::applyChildrenChange(const ChildrenChange &change, QLayout *pages)
+{
+    for (ViewController *c : change.removed) {
+        detachChild(c);
+        if (QWidget *view = c->viewIfLoaded(); view && pages) {
+            pages->removeWidget(view);
+            view->hide();
+        }
+    }
+    for (int i = 0; i < change.controllers.size(); ++i) {
+        attachChild(change.controllers[i], i);
+    }
+}
+
+void ViewController::endChildrenChange(const ChildrenChange &change)
+{
+    for (ViewController *c : change.added) {
+        c->didMove(this);
+    }
+    for (ViewController *c : change.removed) {
+        c->didMove(nullptr);
+        c->deleteLater();
+    }
 }
 
 void ViewController::addChild(ViewController *child)

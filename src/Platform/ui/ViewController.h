@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QLayout;
 class QWidget;
 
 namespace ui {
@@ -131,6 +133,25 @@ protected:
     // Containers: add or remove a controller as a child without the willMove/didMove calls.
     void attachChild(ViewController *child, int index = -1);
     void detachChild(ViewController *child);
+
+    // A container replacing all its children: the new list (without duplicates and without the
+    // container itself) and the controllers it adds and drops.
+    struct ChildrenChange
+    {
+        QList<ViewController *> controllers;
+        QList<ViewController *> added;
+        QList<ViewController *> removed;
+    };
+    // Empty when the requested list equals the current children.
+    std::optional<ChildrenChange> childrenChange(const QList<ViewController *> &requested) const;
+    // willMove on the arriving and leaving children.
+    void beginChildrenChange(const ChildrenChange &change);
+    // Takes the leaving children (and their views, out of the pages layout) away and puts the
+    // new list in place.
+    void applyChildrenChange(const ChildrenChange &change, QLayout *pages);
+    // didMove on the arriving and leaving children; the leaving ones are deleted on a later pass
+    // (one of them may be removing itself from one of its own handlers).
+    void endChildrenChange(const ChildrenChange &change);
 
 private:
     friend class Window;
