@@ -92,9 +92,9 @@ QSize Button::sizeHint() const
     const QPixmap img = image(State::normal);
     const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QString text = title(State::normal);
-    const QFontMetrics metrics(font());
-    const int textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
-    const int textHeight = text.isEmpty() ? 0 : metrics.height();
+    const QFontMetricsF metrics(font());
+    const int textWidth = text.isEmpty() ? 0 : int(std::ceil(metrics.horizontalAdvance(text)));
+    const int textHeight = text.isEmpty() ? 0 : int(std::ceil(metrics.height()));
     const int width = int(std::ceil(imageSize.width())) + textWidth + m_insets.left() + m_insets.right();
     const int height = std::max(int(std::ceil(imageSize.height())), textHeight) + m_insets.top() + m_insets.bottom();
     return QSize(width, height);
@@ -121,8 +121,8 @@ void Button::paintEvent(QPaintEvent *)
     const QPixmap img = image(state);
     const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QString text = title(state);
-    const QFontMetrics metrics(font());
-    const int textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
     const qreal total = imageSize.width() + textWidth;
     qreal x = content.left() + (content.width() - total) / 2.0;
     if (!img.isNull()) {
@@ -133,9 +133,11 @@ void Button::paintEvent(QPaintEvent *)
     if (!text.isEmpty()) {
         painter.setPen(titleColor(state));
         painter.setFont(font());
-        const QRectF textRect(x, content.top(), std::min<qreal>(textWidth, content.right() + 1 - x), content.height());
-        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         metrics.elidedText(text, Qt::ElideRight, int(textRect.width())));
+        const qreal available = content.right() + 1 - x;
+        const QRectF textRect(x, content.top(), std::max(available, textWidth), content.height());
+        // Cut the title only when it is really too long, not for a fraction of a pixel.
+        const QString shown = textWidth <= available + 1 ? text : metrics.elidedText(text, Qt::ElideRight, available);
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
     }
 }
 

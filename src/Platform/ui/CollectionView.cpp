@@ -33,6 +33,7 @@ CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Window);
     setBackgroundColor(Qt::white);
     setShowsScrollIndicators(false);
     m_animation = new QVariantAnimation(this);

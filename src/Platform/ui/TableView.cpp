@@ -28,6 +28,7 @@ TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Window);
     setBackgroundColor(style == Style::grouped ? QColor(0xF2, 0xF2, 0xF7) : QColor(Qt::white));
     verticalScrollBar()->setSingleStep(20);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
