@@ -44,9 +44,9 @@ QString NotificationDomainModel::rawValue(ProductType type)
     return QString();
 }
 
-Decoded<NotificationDomainModel> NotificationDomainModel::decode(const QJsonValue& json)
+Decoded<NotificationDomainModel> NotificationDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     NotificationDomainModel record;
     record.productId = reader.required<QString>(QLatin1StringView("ProductId"));
     record.productType = reader.requiredCase<ProductType, QString>(QLatin1StringView("ProductTypeId"), &productTypeFromRawValue);

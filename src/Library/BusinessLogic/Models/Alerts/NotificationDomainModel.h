@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -23,7 +24,7 @@ struct NotificationDomainModel
     QString productId;
     ProductType productType = ProductType::news;
 
-    static Decoded<NotificationDomainModel> decode(const QJsonValue& json);
+    static Decoded<NotificationDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const NotificationDomainModel&, const NotificationDomainModel&) = default;
 };

@@ -12,9 +12,9 @@ std::optional<ProductAlertDomainModel::ProductType> ProductAlertDomainModel::pro
     return static_cast<ProductType>(raw);
 }
 
-Decoded<ProductAlertDomainModel> ProductAlertDomainModel::decode(const QJsonValue& json)
+Decoded<ProductAlertDomainModel> ProductAlertDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     ProductAlertDomainModel record;
     record.productId = reader.required<qint64>(QLatin1StringView("ProductId"));
     record.productName = reader.required<QString>(QLatin1StringView("ProductName"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -35,7 +36,7 @@ struct ProductAlertDomainModel
     QString productName;
     ProductType productType = ProductType::index;
 
-    static Decoded<ProductAlertDomainModel> decode(const QJsonValue& json);
+    static Decoded<ProductAlertDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ProductAlertDomainModel& lhs, const ProductAlertDomainModel& rhs)
     {

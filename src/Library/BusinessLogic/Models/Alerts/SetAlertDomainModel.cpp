@@ -6,9 +6,9 @@
 
 #include <utility>
 
-Decoded<SetAlertDomainModel> SetAlertDomainModel::decode(const QJsonValue& json)
+Decoded<SetAlertDomainModel> SetAlertDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     SetAlertDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.productId = reader.identifier(QLatin1StringView("ProductId"));

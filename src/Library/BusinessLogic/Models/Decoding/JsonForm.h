@@ -2,6 +2,7 @@
 
 #include "Decoded.h"
 #include "DecodingError.h"
+#include "JSONDecoder.h"
 #include "RecordReader.h"
 
 #include <QJsonArray>
@@ -13,8 +14,8 @@
 #include <vector>
 
 // The three forms in which records travel, decoded generically from any record type R that
-// provides `static Decoded<R> decode(const QJsonValue&)` and `static constexpr const char*
-// typeName`:
+// provides `static Decoded<R> decode(const QJsonValue&, const JSONDecoder&)` and
+// `static constexpr const char* typeName`:
 //   R                  single: a JSON object that decodes as the record
 //   std::vector<R>     list: a JSON array whose every element decodes; one failing element fails
 //                      the whole list; an empty array is an empty list
@@ -22,14 +23,14 @@
 template <typename T>
 struct JsonForm
 {
-    static Decoded<T> decode(const QJsonValue& json) { return T::decode(json); }
+    static Decoded<T> decode(const QJsonValue& json, const JSONDecoder& decoder) { return T::decode(json, decoder); }
     static QString typeName() { return QString::fromLatin1(T::typeName); }
 };
 
 template <typename T>
 struct JsonForm<std::vector<T>>
 {
-    static Decoded<std::vector<T>> decode(const QJsonValue& json)
+    static Decoded<std::vector<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
     {
         if (!json.isArray()) {
             return DecodingError(DecodingError::Kind::typeMismatch, QString(),
@@ -39,7 +40,7 @@ struct JsonForm<std::vector<T>>
         std::vector<T> elements;
         elements.reserve(static_cast<size_t>(array.size()));
         for (qsizetype index = 0; index < array.size(); ++index) {
-            Decoded<T> element = JsonForm<T>::decode(array.at(index));
+            Decoded<T> element = JsonForm<T>::decode(array.at(index), decoder);
             if (!element) {
                 DecodingError error = std::move(element).error();
                 error.prependIndex(index);
@@ -56,12 +57,12 @@ struct JsonForm<std::vector<T>>
 template <typename T>
 struct JsonForm<std::optional<T>>
 {
-    static Decoded<std::optional<T>> decode(const QJsonValue& json)
+    static Decoded<std::optional<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
     {
         if (json.isNull()) {
             return std::optional<T>();
         }
-        Decoded<T> record = JsonForm<T>::decode(json);
+        Decoded<T> record = JsonForm<T>::decode(json, decoder);
         if (!record) {
             return std::move(record).error();
         }

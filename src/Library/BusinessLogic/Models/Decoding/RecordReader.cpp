@@ -3,6 +3,7 @@
 #include <QJsonArray>
 
 #include <cmath>
+#include <type_traits>
 
 QString RecordReader::jsonTypeName(const QJsonValue& value)
 {
@@ -41,7 +42,8 @@ constexpr double maxDateMilliseconds = 4.6e18;
 
 } // namespace
 
-RecordReader::RecordReader(const QJsonValue& json)
+RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
+    : decoder_(decoder)
 {
     if (json.isObject()) {
         object_ = json.toObject();
@@ -104,17 +106,32 @@ std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value)
     return std::nullopt;
 }
 
-template <>
-std::optional<QDateTime> RecordReader::convert<QDateTime>(const QJsonValue& value)
+std::optional<QDateTime> RecordReader::dateFrom(const QJsonValue& value, double referenceSecondsSince1970)
 {
     if (!value.isDouble()) {
         return std::nullopt;
     }
-    const double milliseconds = value.toDouble() * 1000.0;
+    const double milliseconds = (value.toDouble() + referenceSecondsSince1970) * 1000.0;
     if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > maxDateMilliseconds) {
         return std::nullopt;
     }
     return QDateTime::fromMSecsSinceEpoch(std::llround(milliseconds), Qt::UTC);
+}
+
+template <>
+std::optional<QDateTime> RecordReader::convert<QDateTime>(const QJsonValue& value)
+{
+    return dateFrom(value, 0);
+}
+
+template <typename T>
+std::optional<T> RecordReader::field(const QJsonValue& value) const
+{
+    if constexpr (std::is_same_v<T, QDateTime>) {
+        return dateFrom(value, decoder_.referenceSecondsSince1970());
+    } else {
+        return convert<T>(value);
+    }
 }
 
 QJsonValue RecordReader::present(QLatin1StringView key, bool isRequired)
@@ -140,7 +157,7 @@ std::optional<T> RecordReader::typed(QLatin1StringView key, const QJsonValue& va
     if (value.isUndefined()) {
         return std::nullopt;
     }
-    std::optional<T> result = convert<T>(value);
+    std::optional<T> result = field<T>(value);
     if (!result && !error_) {
         QString found = jsonTypeName(value);
         if (value.isDouble()) {
@@ -164,7 +181,7 @@ std::optional<T> RecordReader::lenient(QLatin1StringView key)
     if (error_) {
         return std::nullopt;
     }
-    return convert<T>(object_.value(key));
+    return field<T>(object_.value(key));
 }
 
 template <typename T>

@@ -2,6 +2,7 @@
 
 #include "Decoded.h"
 #include "DecodingError.h"
+#include "JSONDecoder.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -20,7 +21,8 @@
 //                     read exactly, never through a double
 //   unsigned (quint64) a JSON number with a whole, non-negative value that fits 64 bits
 //   Boolean           only the literals true and false
-//   date (QDateTime)  a JSON number of seconds since 1970-01-01 00:00:00 UTC, fractions allowed
+//   date (QDateTime)  a JSON number of seconds, fractions allowed, since the reference moment of
+//                     the decoder's date setting (1970-01-01 00:00:00 UTC for the system's mappers)
 //
 // Three ways to read a key:
 //   required()  present, not null, of its type; anything else fails the record
@@ -34,7 +36,7 @@ class RecordReader
 {
 public:
     // A value that is no JSON object fails the record at once.
-    explicit RecordReader(const QJsonValue& json);
+    RecordReader(const QJsonValue& json, const JSONDecoder& decoder);
 
     bool ok() const { return !error_.has_value(); }
 
@@ -61,7 +63,7 @@ public:
 
     // A required nested value (a record or a list) decoded by its own decoder.
     template <typename T>
-    T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&));
+    T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&));
 
     // The raw value under a key (undefined when missing), for fields with rules of their own.
     QJsonValue raw(QLatin1StringView key) const { return object_.value(key); }
@@ -79,9 +81,13 @@ public:
     }
 
     // The wire rule of one field type applied to a single value: the converted value, or none
-    // when the value is not of the type (null included).
+    // when the value is not of the type (null included). Dates count from 1970 here.
     template <typename T>
     static std::optional<T> convert(const QJsonValue& value);
+
+    // A JSON number of seconds since a reference moment, given in seconds since 1970, as a date;
+    // none for anything else, and for moments too far away to represent.
+    static std::optional<QDateTime> dateFrom(const QJsonValue& value, double referenceSecondsSince1970);
 
     // "a string", "a number", "null", ... for error messages.
     static QString jsonTypeName(const QJsonValue& value);
@@ -92,8 +98,12 @@ private:
     QJsonValue present(QLatin1StringView key, bool isRequired);
     template <typename T>
     std::optional<T> typed(QLatin1StringView key, const QJsonValue& value);
+    // convert(), with dates counted from the decoder's reference moment.
+    template <typename T>
+    std::optional<T> field(const QJsonValue& value) const;
 
     QJsonObject object_;
+    JSONDecoder decoder_;
     std::optional<DecodingError> error_;
 };
 
@@ -152,13 +162,13 @@ std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromR
 }
 
 template <typename T>
-T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&))
+T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&))
 {
     const QJsonValue value = present(key, true);
     if (value.isUndefined()) {
         return T {};
     }
-    Decoded<T> nested = decode(value);
+    Decoded<T> nested = decode(value, decoder_);
     if (!nested) {
         DecodingError error = std::move(nested).error();
         error.prependKey(QString(key));

@@ -1,6 +1,6 @@
 #include "JsonObjectWriter.h"
 
-#include <QLocale>
+#include "Platform/NumberText.h"
 
 #include <cmath>
 
@@ -60,8 +60,14 @@ void JsonObjectWriter::write(QLatin1StringView key, double number)
         return;
     }
     beginMember(key);
-    // Shortest text that reads back as the same number; never localized.
-    members_ += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+    // Whole numbers that a double holds exactly are written without a fraction ("100"); others
+    // as the shortest text that reads back as the same number. Never localized.
+    constexpr double exactIntegers = 9007199254740992.0; // 2^53
+    if (std::trunc(number) == number && std::fabs(number) <= exactIntegers) {
+        members_ += QByteArray::number(static_cast<qint64>(number));
+    } else {
+        members_ += NumberText::shortest(number).toLatin1();
+    }
 }
 
 void JsonObjectWriter::write(QLatin1StringView key, qint64 integer)

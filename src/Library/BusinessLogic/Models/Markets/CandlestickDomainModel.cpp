@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<CandlestickDomainModel> CandlestickDomainModel::decode(const QJsonValue& json)
+Decoded<CandlestickDomainModel> CandlestickDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     CandlestickDomainModel record;
     record.id = reader.identifier(QLatin1StringView("ProductId"));
     record.title = reader.required<QString>(QLatin1StringView("Title"));

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-Decoded<ChartDataDomainModel> ChartDataDomainModel::decode(const QJsonValue& json)
+Decoded<ChartDataDomainModel> ChartDataDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     ChartDataDomainModel record;
     record.data = reader.requiredNested<std::vector<ChartItemDomainModel>>(
         QLatin1StringView("Data"), &JsonForm<std::vector<ChartItemDomainModel>>::decode);

@@ -2,6 +2,7 @@
 
 #include "ChartItemDomainModel.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QJsonValue>
 
@@ -20,7 +21,7 @@ struct ChartDataDomainModel
     qint64 interval = 0;
     qint64 precision = 0;
 
-    static Decoded<ChartDataDomainModel> decode(const QJsonValue& json);
+    static Decoded<ChartDataDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ChartDataDomainModel&, const ChartDataDomainModel&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<ChartItemDomainModel> ChartItemDomainModel::decode(const QJsonValue& json)
+Decoded<ChartItemDomainModel> ChartItemDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     ChartItemDomainModel record;
     record.date = reader.required<quint64>(QLatin1StringView("X"));
     record.value = reader.required<double>(QLatin1StringView("Y"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -16,7 +17,7 @@ struct ChartItemDomainModel
     quint64 date = 0;
     double value = 0;
 
-    static Decoded<ChartItemDomainModel> decode(const QJsonValue& json);
+    static Decoded<ChartItemDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ChartItemDomainModel&, const ChartItemDomainModel&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<FundDomainModel> FundDomainModel::decode(const QJsonValue& json)
+Decoded<FundDomainModel> FundDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     FundDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.title = reader.required<QString>(QLatin1StringView("Title"));

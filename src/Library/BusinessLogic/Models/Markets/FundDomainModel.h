@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Markets/SortingProduct.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ struct FundDomainModel
     std::optional<QDateTime> priceBidMinYearDate;
     std::optional<double> ytdPerformance;
 
-    static Decoded<FundDomainModel> decode(const QJsonValue& json);
+    static Decoded<FundDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const FundDomainModel&, const FundDomainModel&) = default;
 };

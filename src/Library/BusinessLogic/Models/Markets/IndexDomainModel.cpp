@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<IndexDomainModel> IndexDomainModel::decode(const QJsonValue& json)
+Decoded<IndexDomainModel> IndexDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     IndexDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.valor = reader.required<QString>(QLatin1StringView("Valor"));

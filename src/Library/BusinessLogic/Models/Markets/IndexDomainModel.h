@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -44,7 +45,7 @@ struct IndexDomainModel
     std::optional<QDateTime> priceBidMinYearDate;
     std::optional<double> ytdPerformance;
 
-    static Decoded<IndexDomainModel> decode(const QJsonValue& json);
+    static Decoded<IndexDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const IndexDomainModel&, const IndexDomainModel&) = default;
 };

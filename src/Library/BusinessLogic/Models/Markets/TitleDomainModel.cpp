@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<TitleDomainModel> TitleDomainModel::decode(const QJsonValue& json)
+Decoded<TitleDomainModel> TitleDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     TitleDomainModel record;
     record.title = reader.required<QString>(QLatin1StringView("Title"));
     record.zurichDateTime = reader.lenient<QDateTime>(QLatin1StringView("ZurichDateTime"));

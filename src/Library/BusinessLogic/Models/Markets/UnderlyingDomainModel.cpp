@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<UnderlyingDomainModel> UnderlyingDomainModel::decode(const QJsonValue& json)
+Decoded<UnderlyingDomainModel> UnderlyingDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     UnderlyingDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.title = reader.required<QString>(QLatin1StringView("Title"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Markets/SortingProduct.h"
 
 #include <QDateTime>
@@ -47,7 +48,7 @@ struct UnderlyingDomainModel
     std::optional<QDateTime> priceBidMinYearDate;
     std::optional<double> ytdPerformance;
 
-    static Decoded<UnderlyingDomainModel> decode(const QJsonValue& json);
+    static Decoded<UnderlyingDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const UnderlyingDomainModel&, const UnderlyingDomainModel&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<NewsDomainModel> NewsDomainModel::decode(const QJsonValue& json)
+Decoded<NewsDomainModel> NewsDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     NewsDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.headline = reader.required<QString>(QLatin1StringView("Headline"));

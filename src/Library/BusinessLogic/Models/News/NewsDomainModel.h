@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -23,7 +24,7 @@ struct NewsDomainModel
     std::optional<bool> wasRead;
     std::optional<qint64> channelID;
 
-    static Decoded<NewsDomainModel> decode(const QJsonValue& json);
+    static Decoded<NewsDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const NewsDomainModel&, const NewsDomainModel&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<PromotionDomainModel> PromotionDomainModel::decode(const QJsonValue& json)
+Decoded<PromotionDomainModel> PromotionDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     PromotionDomainModel record;
     record.title = reader.required<QString>(QLatin1StringView("Title"));
     record.description = reader.required<QString>(QLatin1StringView("Description"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -27,7 +28,7 @@ struct CryptoDTO
     double lastTraded = 0;
     qint64 precision = 0;
 
-    static Decoded<CryptoDTO> decode(const QJsonValue& json);
+    static Decoded<CryptoDTO> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CryptoDTO&, const CryptoDTO&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const QJsonValue& json)
+Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     CryptoDetailsDTO record;
     record.id = reader.required<qint64>(QLatin1StringView("Id"));
     record.name = reader.optional<QString>(QLatin1StringView("Name"));

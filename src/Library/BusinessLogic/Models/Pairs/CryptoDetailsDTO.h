@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -42,7 +43,7 @@ struct CryptoDetailsDTO
     std::optional<QDateTime> priceBidMaxYearDate;
     double ytdPerformance = 0;
 
-    static Decoded<CryptoDetailsDTO> decode(const QJsonValue& json);
+    static Decoded<CryptoDetailsDTO> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CryptoDetailsDTO&, const CryptoDetailsDTO&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<CurrencyPairDomainModel> CurrencyPairDomainModel::decode(const QJsonValue& json)
+Decoded<CurrencyPairDomainModel> CurrencyPairDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     CurrencyPairDomainModel record;
     record.readFields(reader);
     return reader.finish(std::move(record));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "PairQuoteFields.h"
 
 #include <QJsonValue>
@@ -11,7 +12,7 @@ struct CurrencyPairDomainModel : PairQuoteFields
 {
     static constexpr const char* typeName = "CurrencyPairDomainModel";
 
-    static Decoded<CurrencyPairDomainModel> decode(const QJsonValue& json);
+    static Decoded<CurrencyPairDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CurrencyPairDomainModel&, const CurrencyPairDomainModel&) = default;
 };

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<PreciousMetalDomainModel> PreciousMetalDomainModel::decode(const QJsonValue& json)
+Decoded<PreciousMetalDomainModel> PreciousMetalDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     PreciousMetalDomainModel record;
     record.readFields(reader);
     return reader.finish(std::move(record));

@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const QJsonValue& json)
+Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     ProductListItemDomainModel record;
     record.id = reader.required<qint64>(QLatin1StringView("Id"));
     record.valor = reader.optional<QString>(QLatin1StringView("Valor"));

@@ -15,9 +15,9 @@ const QLatin1StringView fundNewsKey("IsNotificationForOnlyFundNewsEnable");
 
 } // namespace
 
-Decoded<UserProfileDomainModel> UserProfileDomainModel::decode(const QJsonValue& json)
+Decoded<UserProfileDomainModel> UserProfileDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     UserProfileDomainModel record;
     record.alertsNotificationEnabled = reader.required<bool>(alertsKey);
     record.newsNotificationEnabled = reader.required<bool>(newsKey);

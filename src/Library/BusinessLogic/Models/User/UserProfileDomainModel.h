@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -23,7 +24,7 @@ struct UserProfileDomainModel
     bool fxNewsOnlyEnabled = false;
     bool fundNewsOnlyEnabled = false;
 
-    static Decoded<UserProfileDomainModel> decode(const QJsonValue& json);
+    static Decoded<UserProfileDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     // Writes the five keys in declaration order, each switch as a JSON Boolean; an absent phone
     // number leaves its key out rather than writing null.

@@ -57,19 +57,23 @@ QString FilterDescription::summary(const QStringList& titles)
     return text;
 }
 
-StyledText FilterDescription::attributedDescription(const QStringList& titles, bool isProductPreset)
+ui::AttributedString FilterDescription::attributedDescription(const QStringList& titles, bool isProductPreset)
 {
-    const QFont font = brandFont(headerFontSize, BrandFontWeight::regular);
-    const qsizetype allCriteria = isProductPreset ? 5 : 6;
-    if (titles.size() == allCriteria) {
-        return { TextRun { localized("warrants.filters.label.allFilters", "Filtered by all criteria"), font,
-            colorFromHex(QString::fromLatin1(textColor)) } };
-    }
-    return {
-        TextRun { localized("warrants.filters.label.prefix.title", "Filtered by:") + QLatin1Char(' '), font,
-            colorFromHex(QString::fromLatin1(prefixColor)) },
-        TextRun { summary(titles), font, colorFromHex(QString::fromLatin1(textColor)) },
+    auto run = [](const char* color) {
+        ui::AttributedString::Attributes attributes;
+        attributes.font = brandFont(headerFontSize, BrandFontWeight::regular);
+        attributes.color = colorFromHex(QString::fromLatin1(color));
+        return attributes;
     };
+    const qsizetype allCriteria = isProductPreset ? 5 : 6;
+    ui::AttributedString header;
+    if (titles.size() == allCriteria) {
+        header.append(localized("warrants.filters.label.allFilters", "Filtered by all criteria"), run(textColor));
+    } else {
+        header.append(localized("warrants.filters.label.prefix.title", "Filtered by:") + QLatin1Char(' '), run(prefixColor));
+        header.append(summary(titles), run(textColor));
+    }
+    return header;
 }
 
 std::optional<QString> FilterDescription::integerText(double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextRun.h"
+#include "Platform/ui/AttributedString.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -33,7 +33,7 @@ public:
     // The header of a filtered list: "Filtered by all criteria" when the count of titles is 5 on
     // a product's list (isProductPreset) or 6 on the list of all products; otherwise
     // "Filtered by: " followed by the summary. Brand font, regular, 15 points.
-    static StyledText attributedDescription(const QStringList& titles, bool isProductPreset);
+    static ui::AttributedString attributedDescription(const QStringList& titles, bool isProductPreset);
 
     // A number truncated toward zero and written as a decimal integer (1234.9 -> "1234",
     // -0.5 -> "0"); none for a number that is not finite or lies outside 64 signed bits.

@@ -42,9 +42,9 @@ std::optional<std::vector<K::CategoryType>> categoriesFrom(const QJsonValue& val
 
 } // namespace
 
-Decoded<FilterDomainModel> FilterDomainModel::decode(const QJsonValue& json)
+Decoded<FilterDomainModel> FilterDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     FilterDomainModel record;
     record.strikeType = reader.lenientCase<K::StrikeType, QString>(contractOptionKey, &K::strikeTypeFromRawValue);
     record.maturityStart = reader.lenient<double>(maturityStartKey);
@@ -138,7 +138,7 @@ QString FilterDomainModel::filterSummary() const
     return FilterDescription::summary(filterTitles());
 }
 
-StyledText FilterDomainModel::attributedDescription(bool isProductPreset) const
+ui::AttributedString FilterDomainModel::attributedDescription(bool isProductPreset) const
 {
     return FilterDescription::attributedDescription(filterTitles(), isProductPreset);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "Library/Constants/ProductEnumerations.h"
 #include "ProductFilterModel.h"
-#include "TextRun.h"
+#include "Platform/ui/AttributedString.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -36,7 +37,7 @@ struct FilterDomainModel
     std::optional<bool> topOnly;
     std::optional<std::vector<K::CategoryType>> categories;
 
-    static Decoded<FilterDomainModel> decode(const QJsonValue& json);
+    static Decoded<FilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     // Writes the present fields in the order "ContractOption", "StrikePriceMin",
     // "StrikePriceMax", "MaturityStartDate", "MaturityEndDate", "TradedVolumeMin", "TopOnly",
@@ -51,7 +52,7 @@ struct FilterDomainModel
 
     QStringList filterTitles() const;
     QString filterSummary() const;
-    StyledText attributedDescription(bool isProductPreset) const;
+    ui::AttributedString attributedDescription(bool isProductPreset) const;
 
     friend bool operator==(const FilterDomainModel&, const FilterDomainModel&) = default;
 };

@@ -11,9 +11,9 @@ const QLatin1StringView warrantsExistKey("WarrantsExist");
 
 } // namespace
 
-Decoded<FilterRangesDomainModel> FilterRangesDomainModel::decode(const QJsonValue& json)
+Decoded<FilterRangesDomainModel> FilterRangesDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     FilterRangesDomainModel record;
     record.readFields(reader);
     record.warrantsExist = reader.optional<bool>(warrantsExistKey);

@@ -20,9 +20,9 @@ QString MiniFutureDomainModel::rawValue(StrikeType type)
     return type == StrikeType::long_ ? QStringLiteral("Long") : QStringLiteral("Short");
 }
 
-Decoded<MiniFutureDomainModel> MiniFutureDomainModel::decode(const QJsonValue& json)
+Decoded<MiniFutureDomainModel> MiniFutureDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     MiniFutureDomainModel record;
     record.name = reader.optional<QString>(QLatin1StringView("Name"));
     record.priceSettled = reader.optional<double>(QLatin1StringView("PriceSettled"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ struct MiniFutureDomainModel
     std::optional<double> ytdPerformance;
     std::optional<bool> extendedTradingHoursFlag;
 
-    static Decoded<MiniFutureDomainModel> decode(const QJsonValue& json);
+    static Decoded<MiniFutureDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
     // Nothing of a mini-future is ever sent: encoding writes no member.
     void encode(JsonObjectWriter&) const {}
 

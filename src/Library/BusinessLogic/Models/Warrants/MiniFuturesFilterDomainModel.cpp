@@ -18,9 +18,9 @@ const QLatin1StringView topOnlyKey("TopOnly");
 
 } // namespace
 
-Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const QJsonValue& json)
+Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     MiniFuturesFilterDomainModel record;
     record.strikeType = reader.optionalCase<MiniFutureDomainModel::StrikeType, QString>(
         contractOptionKey, &MiniFutureDomainModel::strikeTypeFromRawValue);
@@ -97,7 +97,7 @@ QString MiniFuturesFilterDomainModel::filterSummary() const
     return FilterDescription::summary(filterTitles());
 }
 
-StyledText MiniFuturesFilterDomainModel::attributedDescription(bool isProductPreset) const
+ui::AttributedString MiniFuturesFilterDomainModel::attributedDescription(bool isProductPreset) const
 {
     return FilterDescription::attributedDescription(filterTitles(), isProductPreset);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "MiniFutureDomainModel.h"
 #include "ProductFilterModel.h"
-#include "TextRun.h"
+#include "Platform/ui/AttributedString.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -33,7 +34,7 @@ struct MiniFuturesFilterDomainModel
     std::optional<double> tradedVolume;
     std::optional<bool> topOnly;
 
-    static Decoded<MiniFuturesFilterDomainModel> decode(const QJsonValue& json);
+    static Decoded<MiniFuturesFilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
     // Writes the present fields in the order "ContractOption", "StrikePriceMin",
     // "StrikePriceMax", "MaturityStartDate", "MaturityEndDate", "TradedVolumeMin", "TopOnly".
@@ -48,7 +49,7 @@ struct MiniFuturesFilterDomainModel
     QString filterSummary() const;
     // Uses the same texts and the same counts (5 on a product's list, 6 on the list of all
     // mini-futures) as the warrants filter.
-    StyledText attributedDescription(bool isProductPreset) const;
+    ui::AttributedString attributedDescription(bool isProductPreset) const;
 
     friend bool operator==(const MiniFuturesFilterDomainModel&, const MiniFuturesFilterDomainModel&) = default;
 };

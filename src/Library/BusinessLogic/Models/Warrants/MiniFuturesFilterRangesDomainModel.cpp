@@ -12,9 +12,9 @@ const QLatin1StringView isOpenEndKey("IsOpenEnd");
 
 } // namespace
 
-Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const QJsonValue& json)
+Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     MiniFuturesFilterRangesDomainModel record;
     record.readFields(reader);
     record.miniFutureExist = reader.optional<bool>(miniFutureExistKey);

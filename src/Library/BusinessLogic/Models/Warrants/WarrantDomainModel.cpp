@@ -4,9 +4,9 @@
 
 #include <utility>
 
-Decoded<WarrantDomainModel> WarrantDomainModel::decode(const QJsonValue& json)
+Decoded<WarrantDomainModel> WarrantDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
 {
-    RecordReader reader(json);
+    RecordReader reader(json, decoder);
     WarrantDomainModel record;
     record.id = reader.identifier(QLatin1StringView("Id"));
     record.title = reader.lenient<QString>(QLatin1StringView("Title")).value_or(QString());

@@ -1,0 +1,128 @@
+#include "NativeJSONMapper.h"
+
+#include "Library/Logger/Logger.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringDecoder>
+
+namespace {
+
+const QString decodingErrorDomain = QStringLiteral("DecodingError");
+const QString encodingErrorDomain = QStringLiteral("EncodingError");
+const QString parserErrorDomain = QStringLiteral("JSONSerialization");
+
+bool startsLikeContainer(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            continue;
+        }
+        return c == '{' || c == '[';
+    }
+    return false;
+}
+
+QString parseErrorText(const QJsonParseError& error, qsizetype offsetShift)
+{
+    return error.errorString() + QStringLiteral(" at offset ") + QString::number(qMax<qsizetype>(0, error.offset - offsetShift));
+}
+
+} // namespace
+
+NativeJSONMapper::NativeJSONMapper(JSONDecoder decoder)
+    : decoder_(decoder)
+{
+}
+
+bool NativeJSONMapper::hasUtf8Form(const QString& text)
+{
+    // Only an unpaired surrogate has no UTF-8 form.
+    const qsizetype size = text.size();
+    for (qsizetype index = 0; index < size; ++index) {
+        const QChar c = text.at(index);
+        if (c.isHighSurrogate()) {
+            if (index + 1 >= size || !text.at(index + 1).isLowSurrogate()) {
+                return false;
+            }
+            ++index;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QString> NativeJSONMapper::utf8Text(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
+{
+    const QByteArray bytes = jsonString.toUtf8();
+    QJsonParseError error;
+    if (startsLikeContainer(bytes)) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error == QJsonParseError::NoError) {
+            return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+        }
+        return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
+            QStringLiteral("The given data was not valid JSON: ") + parseErrorText(error, 0));
+    }
+    // The document parser takes only an object or a list at the top; a bare value (a number, a
+    // text, null) is read as the one element of a list around it.
+    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
+    if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
+        return document.array().at(0);
+    }
+    const QString reason = error.error == QJsonParseError::NoError
+        ? QStringLiteral("not a single JSON value")
+        : parseErrorText(error, 1);
+    return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
+        QStringLiteral("The given data was not valid JSON: ") + reason);
+}
+
+ErrorBuilder NativeJSONMapper::decoderError(const DecodingError& error)
+{
+    return ErrorBuilder::otherError(decodingErrorDomain, static_cast<int>(error.kind()), error.description());
+}
+
+ErrorBuilder NativeJSONMapper::encoderError(const QString& message)
+{
+    return ErrorBuilder::otherError(encodingErrorDomain, 0, message);
+}
+
+QString NativeJSONMapper::mappingLogLine(const QString& typeName, const QString& errorText)
+{
+    return QStringLiteral("Mapping to ") + typeName + QStringLiteral(" throw: ") + errorText;
+}
+
+ErrorBuilder NativeJSONMapper::mappingFailure(const QString& typeName, const DecodingError& error)
+{
+    Logger::log([&typeName, &error] { return mappingLogLine(typeName, error.description()); },
+        Logger::LogType::default_, Logger::Level::error);
+    return ErrorBuilder(K::ErrorsConstant::mappingError);
+}
+
+Mapped<QJsonObject> NativeJSONMapper::dictionary(const QString& jsonString)
+{
+    if (!hasUtf8Form(jsonString)) {
+        return ErrorBuilder(K::ErrorsConstant::mappingError);
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(jsonString.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError) {
+        return ErrorBuilder::otherError(parserErrorDomain, static_cast<int>(error.error), parseErrorText(error, 0));
+    }
+    if (!document.isObject()) {
+        return ErrorBuilder(K::ErrorsConstant::mappingError);
+    }
+    return document.object();
+}

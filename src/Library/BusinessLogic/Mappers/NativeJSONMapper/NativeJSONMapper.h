@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Library/BusinessLogic/Models/Decoding/DecodingError.h"
+#include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
+#include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
+#include "Library/Constants/Errors/ErrorBuilder.h"
+#include "Mapped.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// Turns JSON into domain records and the few records the application sends back into JSON.
+// A mapper knows no record: a target is a record type R (one object), std::vector<R> (a JSON
+// array of records, one failing element failing the whole list) or std::optional<R> (JSON null
+// gives none), and the record's own decoder reads it (see JsonForm).
+//
+// Every owner makes its own mapper with its own decoder settings; a mapper keeps nothing between
+// calls. Two paths lead into the decoder:
+// - a parsed value (every reply of the transport, every notification payload): any failure is
+//   logged ("Mapping to <type> throw: <error>") and reported as the mapping error (901);
+// - a text holding JSON: a failure is passed on as the decoder reports it, unlogged; a text that
+//   has no UTF-8 form is the server error (500).
+class NativeJSONMapper
+{
+public:
+    explicit NativeJSONMapper(JSONDecoder decoder);
+
+    const JSONDecoder& decoder() const { return decoder_; }
+    void setDecoder(JSONDecoder decoder) { decoder_ = decoder; }
+
+    // A JSON string value takes the text path, anything else the parsed-value path.
+    template <typename Target>
+    Mapped<Target> map(const QJsonValue& json) const
+    {
+        if (json.isString()) {
+            return mapJsonString<Target>(json.toString());
+        }
+        return mapJsonObject<Target>(json);
+    }
+
+    template <typename Target>
+    Mapped<Target> mapJsonString(const QString& jsonString) const
+    {
+        if (!hasUtf8Form(jsonString)) {
+            return ErrorBuilder(K::ErrorsConstant::serverError);
+        }
+        Decoded<QJsonValue> parsed = parseValue(jsonString);
+        if (!parsed) {
+            return decoderError(parsed.error());
+        }
+        Decoded<Target> decoded = JsonForm<Target>::decode(parsed.value(), decoder_);
+        if (!decoded) {
+            return decoderError(decoded.error());
+        }
+        return std::move(decoded).value();
+    }
+
+    template <typename Target>
+    Mapped<Target> mapJsonObject(const QJsonValue& json) const
+    {
+        // The parsed value is decoded as it is: writing it out as text first and reading that
+        // back would give the same result.
+        Decoded<Target> decoded = JsonForm<Target>::decode(json, decoder_);
+        if (!decoded) {
+            return mappingFailure(JsonForm<Target>::typeName(), decoded.error());
+        }
+        return std::move(decoded).value();
+    }
+
+    // The record's JSON as UTF-8 bytes, members in the record's own order. Fails with the
+    // encoder's error when the record holds a number JSON cannot carry.
+    template <typename Record>
+    Mapped<QByteArray> encode(const Record& record) const
+    {
+        JsonObjectWriter writer;
+        record.encode(writer);
+        if (writer.error()) {
+            return encoderError(*writer.error());
+        }
+        return writer.bytes();
+    }
+
+    // encode() read as UTF-8 text; none when the bytes are not valid UTF-8.
+    template <typename Record>
+    Mapped<std::optional<QString>> encodeToString(const Record& record) const
+    {
+        Mapped<QByteArray> bytes = encode(record);
+        if (!bytes) {
+            return std::move(bytes).error();
+        }
+        return utf8Text(bytes.value());
+    }
+
+    // encodeToString() turned into a dictionary of JSON values; none when the text is none.
+    template <typename Record>
+    Mapped<std::optional<QJsonObject>> encodeToDictionary(const Record& record) const
+    {
+        Mapped<std::optional<QString>> text = encodeToString(record);
+        if (!text) {
+            return std::move(text).error();
+        }
+        if (!text.value()) {
+            return std::optional<QJsonObject>();
+        }
+        Mapped<QJsonObject> dictionary = NativeJSONMapper::dictionary(*text.value());
+        if (!dictionary) {
+            return std::move(dictionary).error();
+        }
+        return std::optional<QJsonObject>(std::move(dictionary).value());
+    }
+
+    // The top-level object of a JSON text. A text without UTF-8 form or with a list at the top
+    // fails with the mapping error (901); a text that is no JSON with the parser's error.
+    static Mapped<QJsonObject> dictionary(const QString& jsonString);
+
+    // The log line's prefix and separator: "Mapping to " + type + " throw: " + error.
+    static QString mappingLogLine(const QString& typeName, const QString& errorText);
+
+private:
+    static bool hasUtf8Form(const QString& text);
+    static std::optional<QString> utf8Text(const QByteArray& bytes);
+    // Any single JSON value, also a bare scalar or null at the top level.
+    static Decoded<QJsonValue> parseValue(const QString& jsonString);
+    // The decoder's own error as an error of the application's error type (not one of its codes).
+    static ErrorBuilder decoderError(const DecodingError& error);
+    static ErrorBuilder encoderError(const QString& message);
+    // Logs the failure in category default at severity error and gives the mapping error.
+    static ErrorBuilder mappingFailure(const QString& typeName, const DecodingError& error);
+
+    JSONDecoder decoder_;
+};
