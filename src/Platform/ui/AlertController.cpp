@@ -54,9 +54,9 @@ AlertController::AlertController(std::optional<QString> title, std::optional<QSt
 AlertController::~AlertController()
 {
     // Text fields not yet placed in the view belong to the alert.
-    for (QLineEdit *field : std::as_const(m_textFields)) {
-        if (!field->parent()) {
-            delete field;
+    for (const auto &field : std::as_const(m_textFields)) {
+        if (field && !field->parent()) {
+            delete field.data();
         }
     }
 }
@@ -98,7 +98,13 @@ void AlertController::addTextField(const std::function<void(QLineEdit *)> &confi
 
 QList<QLineEdit *> AlertController::textFields() const
 {
-    return m_textFields;
+    QList<QLineEdit *> fields;
+    for (const auto &field : m_textFields) {
+        if (field) {
+            fields.append(field);
+        }
+    }
+    return fields;
 }
 
 QWidget *AlertController::buttonForAction(int index) const
@@ -143,7 +149,7 @@ void AlertController::loadView()
     if (m_message) {
         texts->addWidget(makeLabel(*m_message, 13, QFont::Normal, box));
     }
-    for (QLineEdit *field : std::as_const(m_textFields)) {
+    for (QLineEdit *field : textFields()) {
         field->setParent(box);
         texts->addWidget(field);
     }

@@ -4,6 +4,7 @@
 #include "Platform/ui/ViewController.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -53,7 +54,7 @@ private:
     std::optional<QString> m_message;
     Style m_style;
     QList<AlertAction> m_actions;
-    QList<QLineEdit *> m_textFields;
+    QList<QPointer<QLineEdit>> m_textFields;
     QList<QWidget *> m_buttons;
     bool m_closing = false;
 };

@@ -43,11 +43,15 @@ Application::State Application::applicationState() const
 
 void Application::finishLaunching()
 {
-    if (m_launched) {
+    if (m_launched || m_launching) {
         return;
     }
-    m_launched = true;
+    m_launching = true;
     emit didFinishLaunching();
+    // A window shown by the launch handler makes the application active only once the launch is
+    // over, as on the phone.
+    m_launching = false;
+    m_launched = true;
     updateState();
 }
 

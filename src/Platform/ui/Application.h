@@ -84,6 +84,7 @@ private:
 
     State m_state = State::Inactive;
     bool m_launched = false;
+    bool m_launching = false;
     QList<Window *> m_windows;
     QPointer<Window> m_keyWindow;
     int m_badgeNumber = 0;

@@ -170,6 +170,9 @@ void NavigationBar::refresh()
         for (const auto &items : {m_item->leftBarButtonItems(), m_item->rightBarButtonItems()}) {
             for (const BarButtonItem &item : items) {
                 QWidget *widget = item.customView();
+                if (!widget) {
+                    continue; // deleted by its screen
+                }
                 widget->setParent(this);
                 widget->show();
                 m_shownWidgets.append(widget);
@@ -203,10 +206,14 @@ void NavigationBar::layoutContent()
     }
     if (m_item) {
         for (const BarButtonItem &item : m_item->leftBarButtonItems()) {
-            place(item.customView(), false);
+            if (item.customView()) {
+                place(item.customView(), false);
+            }
         }
         for (const BarButtonItem &item : m_item->rightBarButtonItems()) {
-            place(item.customView(), true);
+            if (item.customView()) {
+                place(item.customView(), true);
+            }
         }
     }
     // The title is centred on the bar, narrowed to the room between the items.

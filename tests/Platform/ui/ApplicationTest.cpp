@@ -127,6 +127,28 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(Launch, AWindowShownByTheLaunchHandlerBecomesActiveAfterTheLaunch)
+{
+    auto *app = ui::Application::shared();
+    if (app->isLaunched()) {
+        GTEST_SKIP() << "the launch happens once per process; CTest runs this case in a process of its own";
+    }
+    LifeCycleLog log;
+    std::unique_ptr<ui::Window> window;
+    const auto connection = QObject::connect(app, &ui::Application::didFinishLaunching, app, [&] {
+        window = std::make_unique<ui::Window>();
+        window->makeKeyAndVisible();
+        log.entries.append(QStringLiteral("window shown"));
+    });
+
+    app->finishLaunching();
+    app->finishLaunching();
+    QObject::disconnect(connection);
+
+    EXPECT_EQ(log.entries, (QStringList{"didFinishLaunching", "window shown", "didBecomeActive"}));
+    EXPECT_EQ(app->applicationState(), ui::Application::State::Active);
+}
+
 TEST(ApplicationState, StaysActiveWhileAnotherWindowIsStillOnScreen)
 {
     ui::Application::shared()->finishLaunching();

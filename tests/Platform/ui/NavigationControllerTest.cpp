@@ -67,6 +67,21 @@ TEST_F(Navigation, RightItemsAreLaidOutFromTheRightEdgeInwards)
     EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Markets"));
 }
 
+TEST_F(Navigation, ABarButtonDeletedByItsScreenLeavesTheOthersInPlace)
+{
+    QWidget *kept = button(30);
+    QWidget *deleted = button(30);
+    root->navigationItem()->setRightBarButtonItems({ui::BarButtonItem(deleted), ui::BarButtonItem(kept)});
+    delete deleted;
+
+    root->setTitle(QStringLiteral("Watchlist"));
+    bar()->resize(bar()->width() - 1, bar()->height());
+    uitest::drainEvents();
+
+    EXPECT_EQ(kept->geometry().right(), bar()->width() - 1 - 8);
+    EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Watchlist"));
+}
+
 TEST_F(Navigation, PushedControllerGetsABackButtonWithThePreviousTitleThatPops)
 {
     auto *detail = new ui::ViewController;
