@@ -97,35 +97,12 @@ bool CollectionView::isDecelerating() const
 
 void CollectionView::registerCell(const QString &identifier, std::function<CollectionViewCell *()> factory)
 {
-    m_factories.insert(identifier, std::move(factory));
+    m_cells.registerFactory(identifier, std::move(factory));
 }
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    auto pooled = m_pool.find(identifier);
-    if (pooled != m_pool.end() && !pooled->isEmpty()) {
-        CollectionViewCell *cell = pooled->takeLast();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto factory = m_factories.constFind(identifier);
-    if (factory == m_factories.constEnd()) {
-        return nullptr;
-    }
-    CollectionViewCell *cell = (*factory)();
-    cell->setParent(viewport());
-    cell->setReuseIdentifier(identifier);
-    return cell;
-}
-
-void CollectionView::enqueueCell(CollectionViewCell *cell)
-{
-    cell->hide();
-    if (!cell->reuseIdentifier().isEmpty() && m_factories.contains(cell->reuseIdentifier())) {
-        m_pool[cell->reuseIdentifier()].append(cell);
-    } else {
-        cell->deleteLater();
-    }
+    return m_cells.dequeue(identifier, viewport());
 }
 
 int CollectionView::cellWidgetCount() const
@@ -137,10 +114,7 @@ int CollectionView::cellWidgetCount() const
 
 void CollectionView::reloadData()
 {
-    for (auto &[path, cell] : m_visibleCells) {
-        enqueueCell(cell);
-    }
-    m_visibleCells.clear();
+    m_cells.recycleAll();
     computeLayout();
     if (m_selected && (m_selected->section >= numberOfSections() || m_selected->row >= numberOfItems(m_selected->section))) {
         m_selected.reset();
@@ -240,26 +214,17 @@ std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF &viewpor
 
 CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) const
 {
-    const auto found = m_visibleCells.find(indexPath);
-    return found == m_visibleCells.end() ? nullptr : found->second;
+    return m_cells.visible(indexPath);
 }
 
 std::vector<CollectionViewCell *> CollectionView::visibleCells() const
 {
-    std::vector<CollectionViewCell *> result;
-    for (const auto &[path, cell] : m_visibleCells) {
-        result.push_back(cell);
-    }
-    return result;
+    return m_cells.visibleViews();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const
 {
-    std::vector<IndexPath> result;
-    for (const auto &[path, cell] : m_visibleCells) {
-        result.push_back(path);
-    }
-    return result;
+    return m_cells.visibleKeys();
 }
 
 void CollectionView::layoutCells()
@@ -278,14 +243,9 @@ void CollectionView::layoutCells()
             }
         }
     }
-    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        if (!std::binary_search(visible.begin(), visible.end(), it->first)) {
-            enqueueCell(it->second);
-            it = m_visibleCells.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_cells.recycleUnless([&visible](const IndexPath &path) {
+        return std::binary_search(visible.begin(), visible.end(), path);
+    });
     std::vector<IndexPath> created;
     for (const IndexPath &path : visible) {
         CollectionViewCell *cell = cellForItem(path);
@@ -298,7 +258,7 @@ void CollectionView::layoutCells()
                 cell->setParent(viewport());
             }
             cell->setSelected(m_selected == path);
-            m_visibleCells.emplace(path, cell);
+            m_cells.setVisible(path, cell);
             created.push_back(path);
         }
         const QRectF frame = frameForItem(path).translated(-m_offset);

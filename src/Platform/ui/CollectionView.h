@@ -1,14 +1,14 @@
 #pragma once
 
+#include "CollectionViewCell.h"
 #include "CollectionViewFlowLayout.h"
 #include "IndexPath.h"
+#include "ReusableViews.h"
 
 #include <QAbstractScrollArea>
-#include <QHash>
 #include <QPointer>
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -16,7 +16,6 @@ class QVariantAnimation;
 
 namespace ui {
 
-class CollectionViewCell;
 class CollectionViewDataSource;
 class CollectionViewDelegate;
 
@@ -92,7 +91,6 @@ private:
     QPointF clampedOffset(const QPointF &offset) const;
     void applyOffset(const QPointF &offset, bool notify);
     void layoutCells();
-    void enqueueCell(CollectionViewCell *cell);
     void updateScrollBars();
     void animateTo(const QPointF &target, bool endsDeceleration);
     void stopAnimation();
@@ -102,10 +100,8 @@ private:
     CollectionViewFlowLayout m_layout;
     CollectionViewDataSource *m_dataSource = nullptr;
     CollectionViewDelegate *m_delegate = nullptr;
-    QHash<QString, std::function<CollectionViewCell *()>> m_factories;
-    QHash<QString, QList<CollectionViewCell *>> m_pool;
+    ReusableViews<IndexPath, CollectionViewCell> m_cells;
     std::vector<std::vector<QRectF>> m_frames;
-    std::map<IndexPath, CollectionViewCell *> m_visibleCells;
     std::optional<IndexPath> m_selected;
     QSizeF m_contentSize;
     QPointF m_offset;

@@ -150,14 +150,10 @@ bool DropDownList::eventFilter(QObject *watched, QEvent *event)
         || !isVisible()) {
         return false;
     }
-    // A press travels up to the parents of the widget under the pointer: only that first
-    // receiver counts.
-    auto *press = static_cast<QMouseEvent *>(event);
-    const auto key = std::make_pair(press->timestamp(), press->globalPosition());
-    if (key == m_lastPress) {
+    // Only the first receiver of a press, the widget under the pointer, counts.
+    if (!m_presses.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
         return false;
     }
-    m_lastPress = key;
     auto *widget = static_cast<QWidget *>(watched);
     const bool inside = widget == this || isAncestorOf(widget)
         || (m_anchor && (widget == m_anchor || m_anchor->isAncestorOf(widget)));

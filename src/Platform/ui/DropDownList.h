@@ -1,12 +1,12 @@
 #pragma once
 
+#include "PressTracker.h"
+
 #include <QFrame>
-#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 
 class QListWidget;
 
@@ -65,7 +65,7 @@ private:
     int m_maximumRows = 5;
     bool m_dismissesAutomatically = true;
     std::function<void(int, const QString &)> m_selectionAction;
-    std::pair<quint64, QPointF> m_lastPress;
+    PressTracker m_presses;
 };
 
 } // namespace ui

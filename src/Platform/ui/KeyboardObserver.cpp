@@ -86,14 +86,10 @@ bool KeyboardObserver::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::MouseButtonPress || !m_endsEditingOnTapOutside || !watched->isWidgetType()) {
         return false;
     }
-    // A press that no widget takes travels up to the parents: only its first receiver, the
-    // widget under the pointer, counts.
-    auto *press = static_cast<QMouseEvent *>(event);
-    const auto key = std::make_pair(press->timestamp(), press->globalPosition());
-    if (key == m_lastPress) {
+    // Only the first receiver of a press, the widget under the pointer, counts.
+    if (!m_presses.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
         return false;
     }
-    m_lastPress = key;
     QWidget *focus = QApplication::focusWidget();
     if (!isEditable(focus)) {
         return false;

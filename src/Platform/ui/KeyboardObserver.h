@@ -1,11 +1,10 @@
 #pragma once
 
+#include "PressTracker.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QPointF>
 #include <QRect>
-
-#include <utility>
 
 namespace ui {
 
@@ -51,7 +50,7 @@ private:
     QPointer<QWidget> m_field;
     QRect m_frame;
     bool m_endsEditingOnTapOutside = true;
-    std::pair<quint64, QPointF> m_lastPress;
+    PressTracker m_presses;
 };
 
 } // namespace ui

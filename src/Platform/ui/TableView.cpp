@@ -25,6 +25,11 @@ int pixel(qreal value)
 
 TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent), m_style(style)
 {
+    m_cells.setEnqueueHook([this](TableViewCell *cell) {
+        if (m_openSwipeCell == cell) {
+            m_openSwipeCell.clear();
+        }
+    });
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(true);
@@ -66,88 +71,23 @@ void TableView::setShowsVerticalScrollIndicator(bool shows)
 
 void TableView::registerCell(const QString &identifier, std::function<TableViewCell *()> factory)
 {
-    m_cellFactories.insert(identifier, std::move(factory));
+    m_cells.registerFactory(identifier, std::move(factory));
 }
 
 void TableView::registerHeaderFooter(const QString &identifier,
                                      std::function<TableViewHeaderFooterView *()> factory)
 {
-    m_headerFactories.insert(identifier, std::move(factory));
+    m_sectionViews.registerFactory(identifier, std::move(factory));
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    auto pooled = m_cellPool.find(identifier);
-    if (pooled != m_cellPool.end() && !pooled->isEmpty()) {
-        TableViewCell *cell = pooled->takeLast();
-        cell->prepareForReuse();
-        return cell;
-    }
-    const auto factory = m_cellFactories.constFind(identifier);
-    if (factory == m_cellFactories.constEnd()) {
-        return nullptr;
-    }
-    TableViewCell *cell = (*factory)();
-    cell->setParent(viewport());
-    cell->setReuseIdentifier(identifier);
-    return cell;
+    return m_cells.dequeue(identifier, viewport());
 }
 
 TableViewHeaderFooterView *TableView::dequeueReusableHeaderFooter(const QString &identifier)
 {
-    auto pooled = m_headerPool.find(identifier);
-    if (pooled != m_headerPool.end() && !pooled->isEmpty()) {
-        TableViewHeaderFooterView *view = pooled->takeLast();
-        view->prepareForReuse();
-        return view;
-    }
-    const auto factory = m_headerFactories.constFind(identifier);
-    if (factory == m_headerFactories.constEnd()) {
-        return nullptr;
-    }
-    TableViewHeaderFooterView *view = (*factory)();
-    view->setParent(viewport());
-    view->setReuseIdentifier(identifier);
-    return view;
-}
-
-void TableView::enqueueCell(TableViewCell *cell)
-{
-    if (m_openSwipeCell == cell) {
-        m_openSwipeCell.clear();
-    }
-    cell->hide();
-    if (!cell->reuseIdentifier().isEmpty() && m_cellFactories.contains(cell->reuseIdentifier())) {
-        m_cellPool[cell->reuseIdentifier()].append(cell);
-    } else {
-        cell->deleteLater();
-    }
-}
-
-void TableView::enqueueHeaderFooter(TableViewHeaderFooterView *view)
-{
-    view->hide();
-    if (!view->reuseIdentifier().isEmpty() && m_headerFactories.contains(view->reuseIdentifier())) {
-        m_headerPool[view->reuseIdentifier()].append(view);
-    } else {
-        view->deleteLater();
-    }
-}
-
-void TableView::recycleAll()
-{
-    for (auto &[path, cell] : m_visibleCells) {
-        enqueueCell(cell);
-    }
-    m_visibleCells.clear();
-    for (auto &[section, view] : m_visibleHeaders) {
-        enqueueHeaderFooter(view);
-    }
-    m_visibleHeaders.clear();
-    for (auto &[section, view] : m_visibleFooters) {
-        enqueueHeaderFooter(view);
-    }
-    m_visibleFooters.clear();
+    return m_sectionViews.dequeue(identifier, viewport());
 }
 
 int TableView::cellWidgetCount() const
@@ -204,7 +144,8 @@ int TableView::numberOfRows(int section) const
 void TableView::reloadData()
 {
     closeOpenSwipe();
-    recycleAll();
+    m_cells.recycleAll();
+    m_sectionViews.recycleAll();
     m_sections.clear();
     if (m_dataSource) {
         const int count = std::max(0, m_dataSource->numberOfSections(*this));
@@ -238,11 +179,7 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
         Section &section = m_sections[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
-        auto visible = m_visibleCells.find(path);
-        if (visible != m_visibleCells.end()) {
-            enqueueCell(visible->second);
-            m_visibleCells.erase(visible);
-        }
+        m_cells.recycle(path);
     }
     recomputeSectionTops();
     applyOffset(m_offsetY, false);
@@ -264,6 +201,12 @@ void TableView::insertRows(std::vector<IndexPath> indexPaths)
             ++m_selected->row;
         }
     }
+    finishRowChange(indexPaths);
+}
+
+void TableView::finishRowChange(const std::vector<IndexPath> &indexPaths)
+{
+    // The height index has followed the change; the data source must tell the same counts.
     for (const IndexPath &path : indexPaths) {
         if (m_dataSource->numberOfRows(*this, path.section) != numberOfRows(path.section)) {
             reloadData();
@@ -271,7 +214,8 @@ void TableView::insertRows(std::vector<IndexPath> indexPaths)
         }
     }
     closeOpenSwipe();
-    recycleAll();
+    m_cells.recycleAll();
+    m_sectionViews.recycleAll();
     recomputeSectionTops();
     applyOffset(m_offsetY, false);
 }
@@ -298,16 +242,7 @@ void TableView::deleteRows(std::vector<IndexPath> indexPaths)
             }
         }
     }
-    for (const IndexPath &path : indexPaths) {
-        if (m_dataSource->numberOfRows(*this, path.section) != numberOfRows(path.section)) {
-            reloadData();
-            return;
-        }
-    }
-    closeOpenSwipe();
-    recycleAll();
-    recomputeSectionTops();
-    applyOffset(m_offsetY, false);
+    finishRowChange(indexPaths);
 }
 
 // ---- selection ----
@@ -400,48 +335,32 @@ std::optional<IndexPath> TableView::indexPathForRow(const QPointF &viewportPoint
 
 std::optional<IndexPath> TableView::indexPath(const TableViewCell *cell) const
 {
-    for (const auto &[path, visible] : m_visibleCells) {
-        if (visible == cell) {
-            return path;
-        }
-    }
-    return std::nullopt;
+    return m_cells.keyOf(cell);
 }
 
 TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
 {
-    const auto found = m_visibleCells.find(indexPath);
-    return found == m_visibleCells.end() ? nullptr : found->second;
+    return m_cells.visible(indexPath);
 }
 
 std::vector<TableViewCell *> TableView::visibleCells() const
 {
-    std::vector<TableViewCell *> result;
-    for (const auto &[path, cell] : m_visibleCells) {
-        result.push_back(cell);
-    }
-    return result;
+    return m_cells.visibleViews();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const
 {
-    std::vector<IndexPath> result;
-    for (const auto &[path, cell] : m_visibleCells) {
-        result.push_back(path);
-    }
-    return result;
+    return m_cells.visibleKeys();
 }
 
 TableViewHeaderFooterView *TableView::headerView(int section) const
 {
-    const auto found = m_visibleHeaders.find(section);
-    return found == m_visibleHeaders.end() ? nullptr : found->second;
+    return m_sectionViews.visible({section, false});
 }
 
 TableViewHeaderFooterView *TableView::footerView(int section) const
 {
-    const auto found = m_visibleFooters.find(section);
-    return found == m_visibleFooters.end() ? nullptr : found->second;
+    return m_sectionViews.visible({section, true});
 }
 
 std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
@@ -520,9 +439,8 @@ void TableView::closeOpenSwipe()
 
 TableViewCell *TableView::obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created)
 {
-    const auto found = m_visibleCells.find(indexPath);
-    if (found != m_visibleCells.end()) {
-        return found->second;
+    if (TableViewCell *shown = m_cells.visible(indexPath)) {
+        return shown;
     }
     TableViewCell *cell = m_dataSource ? m_dataSource->cellForRow(*this, indexPath) : nullptr;
     if (!cell) {
@@ -532,7 +450,7 @@ TableViewCell *TableView::obtainCell(const IndexPath &indexPath, std::vector<Ind
         cell->setParent(viewport());
     }
     cell->setSelected(m_selected == indexPath);
-    m_visibleCells.emplace(indexPath, cell);
+    m_cells.setVisible(indexPath, cell);
     created.push_back(indexPath);
     return cell;
 }
@@ -558,8 +476,8 @@ void TableView::layoutContent()
     std::vector<IndexPath> created;
     std::optional<IndexPath> anchor;
     qreal anchorScreenY = 0;
-    if (!m_visibleCells.empty()) {
-        anchor = m_visibleCells.begin()->first;
+    if (!m_cells.isEmpty()) {
+        anchor = m_cells.visibleMap().begin()->first;
         anchorScreenY = rectForRow(*anchor).y() - m_offsetY;
         if (rectForRow(*anchor).isNull()) {
             anchor.reset();
@@ -596,14 +514,9 @@ void TableView::layoutContent()
     }
 
     // Rows that left go back to the pool; rows that came get cells.
-    for (auto it = m_visibleCells.begin(); it != m_visibleCells.end();) {
-        if (!std::binary_search(visible.begin(), visible.end(), it->first)) {
-            enqueueCell(it->second);
-            it = m_visibleCells.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    m_cells.recycleUnless([&visible](const IndexPath &path) {
+        return std::binary_search(visible.begin(), visible.end(), path);
+    });
     for (const IndexPath &path : visible) {
         TableViewCell *cell = obtainCell(path, created);
         const QRectF rect = rectForRow(path);
@@ -616,8 +529,8 @@ void TableView::layoutContent()
     if (m_tableHeaderView) {
         m_tableHeaderView->setGeometry(0, pixel(-m_offsetY), width, pixel(m_tableHeaderHeight));
     }
-    layoutSectionViews(m_visibleFooters, false);
-    layoutSectionViews(m_visibleHeaders, true);
+    layoutSectionViews(false);
+    layoutSectionViews(true);
     placeBackgroundAndOverlays();
     updateScrollBar();
     m_inLayout = false;
@@ -626,20 +539,19 @@ void TableView::layoutContent()
     // may change the table in turn (load the next page).
     if (m_delegate) {
         for (const IndexPath &path : created) {
-            const auto found = m_visibleCells.find(path);
-            if (found != m_visibleCells.end()) {
-                m_delegate->willDisplayCell(*this, *found->second, path);
+            if (TableViewCell *cell = m_cells.visible(path)) {
+                m_delegate->willDisplayCell(*this, *cell, path);
             }
         }
     }
 }
 
-void TableView::layoutSectionViews(std::map<int, TableViewHeaderFooterView *> &views, bool headers)
+void TableView::layoutSectionViews(bool headers)
 {
     const int width = viewport()->width();
     const qreal top = m_offsetY;
     const qreal bottom = m_offsetY + viewport()->height();
-    std::map<int, TableViewHeaderFooterView *> kept;
+    std::vector<SectionViewKey> kept;
     for (std::size_t s = 0; s < m_sections.size(); ++s) {
         const Section &section = m_sections[s];
         const qreal sectionTop = m_sectionTops[s];
@@ -656,12 +568,9 @@ void TableView::layoutSectionViews(std::map<int, TableViewHeaderFooterView *> &v
         if (y + viewHeight <= top || y >= bottom) {
             continue;
         }
-        TableViewHeaderFooterView *view = nullptr;
-        const auto existing = views.find(int(s));
-        if (existing != views.end()) {
-            view = existing->second;
-            views.erase(existing);
-        } else if (m_delegate) {
+        const SectionViewKey key{int(s), !headers};
+        TableViewHeaderFooterView *view = m_sectionViews.visible(key);
+        if (!view && m_delegate) {
             view = headers ? m_delegate->viewForHeader(*this, int(s)) : m_delegate->viewForFooter(*this, int(s));
         }
         if (!view) {
@@ -674,12 +583,13 @@ void TableView::layoutSectionViews(std::map<int, TableViewHeaderFooterView *> &v
         view->setGeometry(0, viewTop, width, pixel(y + viewHeight - m_offsetY) - viewTop);
         view->show();
         view->raise();
-        kept.emplace(int(s), view);
+        m_sectionViews.setVisible(key, view);
+        kept.push_back(key);
     }
-    for (auto &[section, view] : views) {
-        enqueueHeaderFooter(view);
-    }
-    views = std::move(kept);
+    // Views of the other kind stay; those of this kind that no longer show go to the pool.
+    m_sectionViews.recycleUnless([&kept, headers](const SectionViewKey &key) {
+        return key.second == headers || std::find(kept.begin(), kept.end(), key) != kept.end();
+    });
 }
 
 void TableView::placeBackgroundAndOverlays()

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "IndexPath.h"
+#include "ReusableViews.h"
 #include "RowHeightIndex.h"
+#include "TableViewCell.h"
+#include "TableViewHeaderFooterView.h"
 
 #include <QAbstractScrollArea>
-#include <QHash>
 #include <QMarginsF>
 #include <QPointer>
 
 #include <functional>
-#include <map>
+#include <utility>
 #include <optional>
 #include <vector>
 
 namespace ui {
 
-class TableViewCell;
 class TableViewDataSource;
 class TableViewDelegate;
-class TableViewHeaderFooterView;
 
 // A vertically scrolling list of sections of rows. Only the rows that show have cell widgets:
 // cells leave the screen into a pool keyed by reuse identifier and come back for other rows.
@@ -131,16 +131,14 @@ private:
     qreal estimateFor(const IndexPath &indexPath);
     Section makeSection(int section);
     void recomputeSectionTops();
+    void finishRowChange(const std::vector<IndexPath> &indexPaths);
     qreal contentHeight() const;
     qreal minOffset() const;
     qreal maxOffset() const;
     std::vector<IndexPath> rowsBetween(qreal top, qreal bottom) const;
     TableViewCell *obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created);
-    void enqueueCell(TableViewCell *cell);
-    void enqueueHeaderFooter(TableViewHeaderFooterView *view);
-    void recycleAll();
     void layoutContent();
-    void layoutSectionViews(std::map<int, TableViewHeaderFooterView *> &views, bool headers);
+    void layoutSectionViews(bool headers);
     void placeBackgroundAndOverlays();
     void updateScrollBar();
     void applyOffset(qreal y, bool notify);
@@ -149,16 +147,13 @@ private:
     Style m_style;
     TableViewDataSource *m_dataSource = nullptr;
     TableViewDelegate *m_delegate = nullptr;
-    QHash<QString, std::function<TableViewCell *()>> m_cellFactories;
-    QHash<QString, std::function<TableViewHeaderFooterView *()>> m_headerFactories;
-    QHash<QString, QList<TableViewCell *>> m_cellPool;
-    QHash<QString, QList<TableViewHeaderFooterView *>> m_headerPool;
+    // Section views by (section, is footer).
+    using SectionViewKey = std::pair<int, bool>;
+    ReusableViews<IndexPath, TableViewCell> m_cells;
+    ReusableViews<SectionViewKey, TableViewHeaderFooterView> m_sectionViews;
 
     std::vector<Section> m_sections;
     std::vector<qreal> m_sectionTops;
-    std::map<IndexPath, TableViewCell *> m_visibleCells;
-    std::map<int, TableViewHeaderFooterView *> m_visibleHeaders;
-    std::map<int, TableViewHeaderFooterView *> m_visibleFooters;
     std::optional<IndexPath> m_selected;
 
     qreal m_rowHeight = 44;
