@@ -9,7 +9,7 @@
 
 namespace ui {
 
-DropDownList::DropDownList(QWidget *anchor) : QFrame(nullptr), m_anchor(anchor)
+DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), m_anchor(anchor)
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -29,7 +29,8 @@ DropDownList::DropDownList(QWidget *anchor) : QFrame(nullptr), m_anchor(anchor)
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { selectEntry(m_list->row(item)); });
     if (anchor) {
-        // Owned through the anchor: the list lives in the anchor's window but dies with it.
+        // A child of the anchor until it first shows; then it lives in the anchor's window (to
+        // be drawn over the window's content) and still goes with the anchor.
         connect(anchor, &QObject::destroyed, this, &QObject::deleteLater);
     }
 }

@@ -28,6 +28,14 @@ KeyboardObserver::KeyboardObserver(QObject *parent) : QObject(parent)
     qApp->installEventFilter(this);
 }
 
+void KeyboardObserver::endEditing(QWidget *view)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (view && focus && (focus == view || view->isAncestorOf(focus)) && isEditable(focus)) {
+        focus->clearFocus();
+    }
+}
+
 void KeyboardObserver::markKeepsEditing(QWidget *widget)
 {
     widget->setProperty(kKeepsEditingProperty, true);

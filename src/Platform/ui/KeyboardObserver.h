@@ -30,6 +30,9 @@ public:
     void setEndsEditingOnTapOutside(bool ends) { m_endsEditingOnTapOutside = ends; }
     bool endsEditingOnTapOutside() const { return m_endsEditingOnTapOutside; }
 
+    // Ends the editing of the field that has focus when it is the view or lies inside it.
+    static void endEditing(QWidget *view);
+
     // Presses on this widget (and inside it) leave the editing as it is.
     static void markKeepsEditing(QWidget *widget);
     static bool isEditable(const QWidget *widget);

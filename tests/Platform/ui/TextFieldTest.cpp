@@ -202,6 +202,15 @@ TEST_F(TextFieldTest, BeginEndAndReturnReachTheDelegate)
     EXPECT_EQ(hides.count(), 1);
 }
 
+TEST_F(TextFieldTest, EndingTheEditingOfAViewReachesOnlyFieldsInsideIt)
+{
+    other->setFocus(Qt::OtherFocusReason);
+    KeyboardObserver::endEditing(outside);
+    EXPECT_TRUE(other->hasFocus());
+    KeyboardObserver::endEditing(&window);
+    EXPECT_FALSE(other->hasFocus());
+}
+
 TEST_F(TextFieldTest, ATapOutsideEndsEditingButATapInAnotherFieldMovesIt)
 {
     QSignalSpy shows(KeyboardObserver::instance(), &KeyboardObserver::keyboardWillShow);
