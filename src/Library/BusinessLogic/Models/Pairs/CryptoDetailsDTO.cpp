@@ -8,15 +8,7 @@ Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const QJsonValue& json, const
 {
     RecordReader reader(json, decoder);
     CryptoDetailsDTO record;
-    record.id = reader.required<qint64>(QLatin1StringView("Id"));
-    record.name = reader.optional<QString>(QLatin1StringView("Name"));
-    record.title = reader.optional<QString>(QLatin1StringView("Title"));
-    record.valor = reader.optional<QString>(QLatin1StringView("Valor"));
-    record.ticker = reader.optional<QString>(QLatin1StringView("Ticker"));
-    record.priceDateTime = reader.required<QDateTime>(QLatin1StringView("PriceDateTime"));
-    record.priceChangePct = reader.required<double>(QLatin1StringView("PriceChangePct"));
-    record.lastTraded = reader.required<double>(QLatin1StringView("LastTraded"));
-    record.precision = reader.required<qint64>(QLatin1StringView("Precision"));
+    record.readFields(reader);
     record.open = reader.required<double>(QLatin1StringView("Open"));
     record.maxLastTraded = reader.required<double>(QLatin1StringView("MaxLastTraded"));
     record.minLastTraded = reader.required<double>(QLatin1StringView("MinLastTraded"));

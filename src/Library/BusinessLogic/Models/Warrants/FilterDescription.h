@@ -2,11 +2,9 @@
 
 #include "Platform/ui/AttributedString.h"
 
-#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
-#include <map>
 #include <optional>
 
 // What the warrant and mini-future filters share: the titles of the criteria that are set, the
@@ -45,13 +43,4 @@ public:
 
     // "true" or "false".
     static QString flagText(bool flag);
-
-    // Adds a text entry to query parameters when there is a text.
-    template <typename Key>
-    static void putText(std::map<Key, QJsonValue>& parameters, Key key, const std::optional<QString>& text)
-    {
-        if (text) {
-            parameters.emplace(key, *text);
-        }
-    }
 };

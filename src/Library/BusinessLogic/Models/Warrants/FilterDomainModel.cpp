@@ -1,6 +1,5 @@
 #include "FilterDomainModel.h"
 
-#include "FilterDescription.h"
 #include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 
@@ -10,13 +9,6 @@
 
 namespace {
 
-const QLatin1StringView contractOptionKey("ContractOption");
-const QLatin1StringView maturityStartKey("MaturityStartDate");
-const QLatin1StringView maturityEndKey("MaturityEndDate");
-const QLatin1StringView strikePriceMinKey("StrikePriceMin");
-const QLatin1StringView strikePriceMaxKey("StrikePriceMax");
-const QLatin1StringView tradedVolumeKey("TradedVolumeMin");
-const QLatin1StringView topOnlyKey("TopOnly");
 const QLatin1StringView categoriesKey("Categories");
 
 // A JSON list of integers as categories, unknown codes dropped; none when the value is no list
@@ -40,6 +32,11 @@ std::optional<std::vector<K::CategoryType>> categoriesFrom(const QJsonValue& val
     return categories;
 }
 
+std::optional<QString> contractOption(const std::optional<K::StrikeType>& strikeType)
+{
+    return strikeType ? std::optional<QString>(K::rawValue(*strikeType)) : std::nullopt;
+}
+
 } // namespace
 
 Decoded<FilterDomainModel> FilterDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
@@ -53,23 +50,13 @@ Decoded<FilterDomainModel> FilterDomainModel::decode(const QJsonValue& json, con
     record.maxPrice = reader.lenient<double>(strikePriceMaxKey);
     record.tradedVolume = reader.lenient<double>(tradedVolumeKey);
     record.topOnly = reader.lenient<bool>(topOnlyKey);
-    if (reader.ok()) {
-        record.categories = categoriesFrom(reader.raw(categoriesKey));
-    }
+    record.categories = categoriesFrom(reader.raw(categoriesKey));
     return reader.finish(std::move(record));
 }
 
 void FilterDomainModel::encode(JsonObjectWriter& writer) const
 {
-    if (strikeType) {
-        writer.write(contractOptionKey, K::rawValue(*strikeType));
-    }
-    writer.writeIfPresent(strikePriceMinKey, minPrice);
-    writer.writeIfPresent(strikePriceMaxKey, maxPrice);
-    writer.writeIfPresent(maturityStartKey, maturityStart);
-    writer.writeIfPresent(maturityEndKey, maturityEnd);
-    writer.writeIfPresent(tradedVolumeKey, tradedVolume);
-    writer.writeIfPresent(topOnlyKey, topOnly);
+    writeCriteria(writer, contractOption(strikeType));
     if (categories) {
         std::vector<qint64> codes;
         for (const K::CategoryType category : *categories) {
@@ -82,31 +69,10 @@ void FilterDomainModel::encode(JsonObjectWriter& writer) const
 std::map<K::ApiRoutes::Warrants::Filter, QJsonValue> FilterDomainModel::parameters() const
 {
     using Key = K::ApiRoutes::Warrants::Filter;
-    std::map<Key, QJsonValue> result;
-    if (productFilterModel) {
-        result.emplace(Key::productId, productFilterModel->id);
-    }
-    if (strikeType) {
-        result.emplace(Key::contractOption, K::rawValue(*strikeType));
-    }
-    if (maturityStart) {
-        FilterDescription::putText(result, Key::maturityStartDate, FilterDescription::integerText(*maturityStart));
-    }
-    if (maturityEnd) {
-        FilterDescription::putText(result, Key::maturityEndDate, FilterDescription::integerText(*maturityEnd));
-    }
-    if (minPrice) {
-        FilterDescription::putText(result, Key::strikePriceMin, FilterDescription::decimalText(*minPrice));
-    }
-    if (maxPrice) {
-        FilterDescription::putText(result, Key::strikePriceMax, FilterDescription::decimalText(*maxPrice));
-    }
-    if (tradedVolume) {
-        FilterDescription::putText(result, Key::tradedVolume, FilterDescription::integerText(*tradedVolume));
-    }
-    if (topOnly) {
-        result.emplace(Key::topOnly, FilterDescription::flagText(*topOnly));
-    }
+    std::map<Key, QJsonValue> result = criteriaParameters<Key>({ Key::productId, Key::contractOption, Key::maturityStartDate,
+                                                                   Key::maturityEndDate, Key::strikePriceMin, Key::strikePriceMax,
+                                                                   Key::tradedVolume, Key::topOnly },
+        contractOption(strikeType));
     if (categories) {
         QJsonArray codes;
         for (const K::CategoryType category : *categories) {
@@ -119,18 +85,7 @@ std::map<K::ApiRoutes::Warrants::Filter, QJsonValue> FilterDomainModel::paramete
 
 QStringList FilterDomainModel::filterTitles() const
 {
-    FilterDescription::Criteria criteria;
-    if (productFilterModel) {
-        criteria.productTitle = productFilterModel->title;
-    }
-    if (strikeType) {
-        criteria.strikeTypeCode = K::rawValue(*strikeType);
-    }
-    criteria.hasMaturity = maturityStart && maturityEnd;
-    criteria.hasStrikePrice = minPrice && maxPrice;
-    criteria.hasCategories = categories && !categories->empty();
-    criteria.hasTradedVolume = tradedVolume.has_value();
-    return FilterDescription::titles(criteria);
+    return criteriaTitles(contractOption(strikeType), categories && !categories->empty());
 }
 
 QString FilterDomainModel::filterSummary() const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FilterCriteriaFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "Library/Constants/ProductEnumerations.h"
-#include "ProductFilterModel.h"
 #include "Platform/ui/AttributedString.h"
 
 #include <QJsonValue>
@@ -15,39 +15,25 @@
 #include <optional>
 #include <vector>
 
-class JsonObjectWriter;
-
-// The warrants filter: the criteria a subscriber saved or set on the filter screen.
-// `maturityStart` and `maturityEnd` are seconds since 1970 held as plain numbers; `minPrice` and
-// `maxPrice` bound the strike price; `tradedVolume` is the minimum traded volume.
+// The warrants filter: the shared criteria, the option side ("Put" or "Call") and the warrant
+// categories.
 // Lenient decoding without required keys: a key that is missing, null or of the wrong type
-// leaves its field absent, and the product is never decoded. "Categories" must be a list of
-// integers; codes other than 1, 2 and 3 are dropped, the rest keep their order.
-struct FilterDomainModel
+// leaves its field absent. "Categories" must be a list of integers; codes other than 1, 2 and 3
+// are dropped and the rest keep their order.
+struct FilterDomainModel : FilterCriteriaFields
 {
     static constexpr const char* typeName = "FilterDomainModel";
 
-    std::optional<ProductFilterModel> productFilterModel;
-    std::optional<K::StrikeType> strikeType;
-    std::optional<double> maturityStart;
-    std::optional<double> maturityEnd;
-    std::optional<double> minPrice;
-    std::optional<double> maxPrice;
-    std::optional<double> tradedVolume;
-    std::optional<bool> topOnly;
-    std::optional<std::vector<K::CategoryType>> categories;
+    std::optional<K::StrikeType> strikeType;               // "ContractOption"
+    std::optional<std::vector<K::CategoryType>> categories; // "Categories"
 
     static Decoded<FilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
 
-    // Writes the present fields in the order "ContractOption", "StrikePriceMin",
-    // "StrikePriceMax", "MaturityStartDate", "MaturityEndDate", "TradedVolumeMin", "TopOnly",
-    // "Categories"; the product is not written.
+    // The shared criteria in their order, then "Categories" (the integer codes).
     void encode(JsonObjectWriter& writer) const;
 
     // The query entries of the present fields: texts, except "filter.categories", a JSON array of
-    // the category codes. Maturity bounds and traded volume are truncated to integers; a bound
-    // that is not finite or outside 64 signed bits is left out, as is a strike price bound that
-    // is not finite.
+    // the category codes (empty when the list is present and empty).
     std::map<K::ApiRoutes::Warrants::Filter, QJsonValue> parameters() const;
 
     QStringList filterTitles() const;

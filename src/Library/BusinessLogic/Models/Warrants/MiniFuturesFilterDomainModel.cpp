@@ -1,6 +1,5 @@
 #include "MiniFuturesFilterDomainModel.h"
 
-#include "FilterDescription.h"
 #include "Library/BusinessLogic/Models/Decoding/RecordReader.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 
@@ -8,13 +7,10 @@
 
 namespace {
 
-const QLatin1StringView contractOptionKey("ContractOption");
-const QLatin1StringView strikePriceMinKey("StrikePriceMin");
-const QLatin1StringView strikePriceMaxKey("StrikePriceMax");
-const QLatin1StringView maturityStartKey("MaturityStartDate");
-const QLatin1StringView maturityEndKey("MaturityEndDate");
-const QLatin1StringView tradedVolumeKey("TradedVolumeMin");
-const QLatin1StringView topOnlyKey("TopOnly");
+std::optional<QString> contractOption(const std::optional<MiniFutureDomainModel::StrikeType>& strikeType)
+{
+    return strikeType ? std::optional<QString>(MiniFutureDomainModel::rawValue(*strikeType)) : std::nullopt;
+}
 
 } // namespace
 
@@ -35,61 +31,20 @@ Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const
 
 void MiniFuturesFilterDomainModel::encode(JsonObjectWriter& writer) const
 {
-    if (strikeType) {
-        writer.write(contractOptionKey, MiniFutureDomainModel::rawValue(*strikeType));
-    }
-    writer.writeIfPresent(strikePriceMinKey, minPrice);
-    writer.writeIfPresent(strikePriceMaxKey, maxPrice);
-    writer.writeIfPresent(maturityStartKey, maturityStart);
-    writer.writeIfPresent(maturityEndKey, maturityEnd);
-    writer.writeIfPresent(tradedVolumeKey, tradedVolume);
-    writer.writeIfPresent(topOnlyKey, topOnly);
+    writeCriteria(writer, contractOption(strikeType));
 }
 
 std::map<K::ApiRoutes::MiniFutures::Filter, QJsonValue> MiniFuturesFilterDomainModel::parameters() const
 {
     using Key = K::ApiRoutes::MiniFutures::Filter;
-    std::map<Key, QJsonValue> result;
-    if (productFilterModel) {
-        result.emplace(Key::productId, productFilterModel->id);
-    }
-    if (strikeType) {
-        result.emplace(Key::contractOption, MiniFutureDomainModel::rawValue(*strikeType));
-    }
-    if (maturityStart) {
-        FilterDescription::putText(result, Key::maturityStartDate, FilterDescription::integerText(*maturityStart));
-    }
-    if (maturityEnd) {
-        FilterDescription::putText(result, Key::maturityEndDate, FilterDescription::integerText(*maturityEnd));
-    }
-    if (minPrice) {
-        FilterDescription::putText(result, Key::strikePriceMin, FilterDescription::decimalText(*minPrice));
-    }
-    if (maxPrice) {
-        FilterDescription::putText(result, Key::strikePriceMax, FilterDescription::decimalText(*maxPrice));
-    }
-    if (tradedVolume) {
-        FilterDescription::putText(result, Key::minTradeVolume, FilterDescription::integerText(*tradedVolume));
-    }
-    if (topOnly) {
-        result.emplace(Key::topOnly, FilterDescription::flagText(*topOnly));
-    }
-    return result;
+    return criteriaParameters<Key>({ Key::productId, Key::contractOption, Key::maturityStartDate, Key::maturityEndDate,
+                                       Key::strikePriceMin, Key::strikePriceMax, Key::minTradeVolume, Key::topOnly },
+        contractOption(strikeType));
 }
 
 QStringList MiniFuturesFilterDomainModel::filterTitles() const
 {
-    FilterDescription::Criteria criteria;
-    if (productFilterModel) {
-        criteria.productTitle = productFilterModel->title;
-    }
-    if (strikeType) {
-        criteria.strikeTypeCode = MiniFutureDomainModel::rawValue(*strikeType);
-    }
-    criteria.hasMaturity = maturityStart && maturityEnd;
-    criteria.hasStrikePrice = minPrice && maxPrice;
-    criteria.hasTradedVolume = tradedVolume.has_value();
-    return FilterDescription::titles(criteria);
+    return criteriaTitles(contractOption(strikeType), false);
 }
 
 QString MiniFuturesFilterDomainModel::filterSummary() const
