@@ -1,15 +1,14 @@
 #include "support/LocalServiceProcess.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
+#include <QHostAddress>
 #include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QThread>
-#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,27 +125,35 @@ QString LocalServiceProcess::log() const
 LocalServiceProcess::Reply LocalServiceProcess::control(const QByteArray& method, const QString& path,
                                                         const QJsonObject& body) const
 {
-    QNetworkAccessManager manager;
-    // Straight to loopback, whatever proxy the environment names.
-    manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkRequest request(QUrl(httpBaseUrl() + (path.startsWith(QLatin1Char('/')) ? path.mid(1) : path)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    // A blocking exchange on a socket of its own: no event loop runs here, so a test's pending
+    // events and network objects stay untouched while it talks to the service.
+    QTcpSocket socket;
+    socket.setProxy(QNetworkProxy::NoProxy);
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_httpPort));
+    if (!socket.waitForConnected(kControlTimeoutMs)) {
+        return {};
+    }
     const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
-    QNetworkReply* reply = manager.sendCustomRequest(request, method, data);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kControlTimeoutMs, &loop, &QEventLoop::quit);
-    if (!reply->isFinished()) {
-        loop.exec();
+    const QByteArray target = path.startsWith(QLatin1Char('/')) ? path.toUtf8() : '/' + path.toUtf8();
+    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_httpPort)
+                 + "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: "
+                 + QByteArray::number(data.size()) + "\r\n\r\n" + data);
+    QByteArray response;
+    QDeadlineTimer deadline(kControlTimeoutMs);
+    // The service closes the connection after its reply.
+    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+        response += socket.readAll();
     }
+    response += socket.readAll();
+
     Reply result;
-    if (reply->isFinished()) {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        result.status = status.isValid() ? status.toInt() : -1;
-        result.body = reply->readAll();
-    } else {
-        reply->abort();
+    const qsizetype headerEnd = response.indexOf("\r\n\r\n");
+    const QList<QByteArray> statusLine = response.left(response.indexOf("\r\n")).split(' ');
+    if (headerEnd < 0 || statusLine.size() < 2 || !statusLine[0].startsWith("HTTP/")) {
+        return result;
     }
-    reply->deleteLater();
+    result.status = statusLine[1].toInt();
+    result.body = response.mid(headerEnd + 4);
     return result;
 }

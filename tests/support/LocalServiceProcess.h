@@ -53,7 +53,8 @@ public:
     // What the service printed so far (one line per request).
     QString log() const;
 
-    // Sends a request to a control route over plain HTTP and waits for the reply.
+    // Sends a request to a control route over plain HTTP and blocks until the reply; runs no
+    // event loop, so the calling test's pending events stay pending.
     Reply control(const QByteArray& method, const QString& path, const QJsonObject& body = {}) const;
 
 private:
