@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -177,7 +178,8 @@ void PriceFeed::run()
         std::deque<std::vector<std::string>> pending;
         pending.swap(m_outbox);
         if (m_rate > 0 && Clock::now() >= nextTick) {
-            nextTick += std::chrono::microseconds(static_cast<long long>(1e6 / m_rate));
+            // At least one move a day, however small the rate.
+            nextTick += std::chrono::microseconds(static_cast<long long>(std::min(1e6 / m_rate, 86400e6)));
             if (nextTick < Clock::now()) {
                 nextTick = Clock::now();
             }

@@ -85,7 +85,7 @@ bool parse(int argc, char** argv, Options& options)
                 options.seed = static_cast<unsigned>(std::stoul(value, &used));
             } else if (arg == "--feed-rate") {
                 options.feedRate = std::stod(value, &used);
-                if (options.feedRate < 0) {
+                if (!(options.feedRate >= 0 && options.feedRate <= 100000)) {
                     throw std::invalid_argument(value);
                 }
             } else {
