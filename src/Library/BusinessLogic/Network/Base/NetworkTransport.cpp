@@ -134,8 +134,10 @@ NetworkTransport::NetworkTransport(QString serverBaseURL)
 
 NetworkTransport::~NetworkTransport()
 {
-    if (manager_ && MainQueue::isMainThread()) {
-        delete manager_.data();
+    // Deleted on the main thread's event loop: replies that have just finished are still
+    // delivered to the manager's internals before it goes.
+    if (manager_) {
+        manager_->deleteLater();
     }
 }
 
