@@ -111,6 +111,9 @@ void scrollWholeTable(benchmark::State &state)
 
 } // namespace
 
+// The argument is the scroll step in points. 20,000 steps of 400 points pass the whole table
+// (about 5.5 million points high) and start again at the top; steps of 37 points scroll finely
+// through its first part.
 BENCHMARK(scrollWholeTable)->Arg(37)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 int main(int argc, char **argv)
