@@ -1,8 +1,8 @@
 #include "LocalServiceTest.h"
 
-using FaultInjectionTest = LocalServiceTest;
+using LocalServiceFaultTest = LocalServiceTest;
 
-TEST_F(FaultInjectionTest, AStatusAnswersTheNextRequestsOfItsRoute)
+TEST_F(LocalServiceFaultTest, AStatusAnswersTheNextRequestsOfItsRoute)
 {
     const std::string token = tokenFor("subscriber@example.com");
     control("POST", "/_control/fault",
@@ -16,7 +16,7 @@ TEST_F(FaultInjectionTest, AStatusAnswersTheNextRequestsOfItsRoute)
     EXPECT_EQ(get("/api/Indices/MidCap", token)->status, 200);
 }
 
-TEST_F(FaultInjectionTest, RulesMatchByPrefixAndMethod)
+TEST_F(LocalServiceFaultTest, RulesMatchByPrefixAndMethod)
 {
     const std::string token = newSubscriber();
     control("POST", "/_control/fault", {{"path", "/api/Alerts/*"}, {"method", "DELETE"}, {"status", 404}, {"count", -1}});
@@ -35,7 +35,7 @@ TEST_F(FaultInjectionTest, RulesMatchByPrefixAndMethod)
     EXPECT_EQ(send("DELETE", "/api/Alerts/2001", token, {})->status, 200);
 }
 
-TEST_F(FaultInjectionTest, ADroppedConnectionGivesNoReply)
+TEST_F(LocalServiceFaultTest, ADroppedConnectionGivesNoReply)
 {
     const std::string token = tokenFor("unregistered@example.com");
     control("POST", "/_control/drop", {{"path", "/api/Index/1001"}, {"count", 2}});
@@ -46,7 +46,7 @@ TEST_F(FaultInjectionTest, ADroppedConnectionGivesNoReply)
     EXPECT_EQ(get("/api/Index/1001", token)->status, 200);
 }
 
-TEST_F(FaultInjectionTest, ADelayedReplyOutlastsAShortClientTimeout)
+TEST_F(LocalServiceFaultTest, ADelayedReplyOutlastsAShortClientTimeout)
 {
     const std::string token = tokenFor("unregistered@example.com");
     control("POST", "/_control/delay", {{"path", "/api/Promotion"}, {"milliseconds", 4000}});
@@ -59,7 +59,7 @@ TEST_F(FaultInjectionTest, ADelayedReplyOutlastsAShortClientTimeout)
     EXPECT_EQ(get("/api/Promotion", token)->status, 200);
 }
 
-TEST_F(FaultInjectionTest, ControlRequestsAreChecked)
+TEST_F(LocalServiceFaultTest, ControlRequestsAreChecked)
 {
     const struct
     {
@@ -77,7 +77,7 @@ TEST_F(FaultInjectionTest, ControlRequestsAreChecked)
     }
 }
 
-TEST_F(FaultInjectionTest, PromotionFieldsCanBeChanged)
+TEST_F(LocalServiceFaultTest, PromotionFieldsCanBeChanged)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const QJsonObject before = json(get("/api/Promotion", token)).object();

@@ -7,9 +7,9 @@
 #include <functional>
 #include <set>
 
-using PagingAndFiltersTest = LocalServiceTest;
+using LocalServicePagingTest = LocalServiceTest;
 
-TEST_F(PagingAndFiltersTest, ListsComeInPagesThatCoverEveryProductOnce)
+TEST_F(LocalServicePagingTest, ListsComeInPagesThatCoverEveryProductOnce)
 {
     const std::string token = tokenFor("unregistered@example.com");
     for (const char* route : {"/api/Warrants", "/api/MiniFutures"}) {
@@ -38,7 +38,7 @@ TEST_F(PagingAndFiltersTest, ListsComeInPagesThatCoverEveryProductOnce)
     EXPECT_EQ(news.size(), 5);
 }
 
-TEST_F(PagingAndFiltersTest, InvalidPagingIsABadRequest)
+TEST_F(LocalServicePagingTest, InvalidPagingIsABadRequest)
 {
     const std::string token = tokenFor("subscriber@example.com");
     for (const char* query : {"filter.pageNumber=-1", "filter.pageSize=0", "filter.pageNumber=abc",
@@ -48,7 +48,7 @@ TEST_F(PagingAndFiltersTest, InvalidPagingIsABadRequest)
     }
 }
 
-TEST_F(PagingAndFiltersTest, FiltersNarrowTheLists)
+TEST_F(LocalServicePagingTest, FiltersNarrowTheLists)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const QString underlyingTitle = json(get("/api/Underlying/2001/", token)).object().value("Title").toString();
@@ -85,7 +85,7 @@ TEST_F(PagingAndFiltersTest, FiltersNarrowTheLists)
     }
 }
 
-TEST_F(PagingAndFiltersTest, InvalidFilterValuesAreABadRequest)
+TEST_F(LocalServicePagingTest, InvalidFilterValuesAreABadRequest)
 {
     const std::string token = tokenFor("unregistered@example.com");
     for (const char* path : {"/api/Warrants?filter.contractOption=Long", "/api/Warrants?filter.categories%5B%5D=4",
@@ -96,7 +96,7 @@ TEST_F(PagingAndFiltersTest, InvalidFilterValuesAreABadRequest)
     }
 }
 
-TEST_F(PagingAndFiltersTest, ASubscribersAppliedFilterBecomesTheSavedFilter)
+TEST_F(LocalServicePagingTest, ASubscribersAppliedFilterBecomesTheSavedFilter)
 {
     const std::string token = newSubscriber();
     EXPECT_EQ(get("/api/UserWarrantsFilter?productId=2001", token)->status, 404);
@@ -125,7 +125,7 @@ TEST_F(PagingAndFiltersTest, ASubscribersAppliedFilterBecomesTheSavedFilter)
     EXPECT_EQ(get("/api/UserMiniFutureFilter", token)->status, 400);
 }
 
-TEST_F(PagingAndFiltersTest, RangesBoundTheProductsDerivatives)
+TEST_F(LocalServicePagingTest, RangesBoundTheProductsDerivatives)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const QJsonObject ranges = json(get("/api/ExtremeWarrantsFilterValues?productId=2001", token)).object();

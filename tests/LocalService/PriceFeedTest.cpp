@@ -66,7 +66,7 @@ std::string wrongKey()
 
 } // namespace
 
-class PriceFeedTest : public LocalServiceTest
+class LocalServicePriceFeedTest : public LocalServiceTest
 {
 protected:
     FeedSubscriber subscriber(std::initializer_list<const char*> topics, const std::string& key = {})
@@ -78,7 +78,7 @@ protected:
     zmq::context_t m_context;
 };
 
-TEST_F(PriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)
+TEST_F(LocalServicePriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)
 {
     FeedSubscriber feed = subscriber({"p", "kwt"});
     const QRegularExpression priceTopic(QStringLiteral("^p(\\d{6})$"));
@@ -111,7 +111,7 @@ TEST_F(PriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)
     EXPECT_GE(candles, 3);
 }
 
-TEST_F(PriceFeedTest, AWrongServerKeyReceivesNothing)
+TEST_F(LocalServicePriceFeedTest, AWrongServerKeyReceivesNothing)
 {
     FeedSubscriber good = subscriber({""});
     FeedSubscriber bad = subscriber({""}, wrongKey());
@@ -124,7 +124,7 @@ TEST_F(PriceFeedTest, AWrongServerKeyReceivesNothing)
     EXPECT_FALSE(bad.receive(0));
 }
 
-TEST_F(PriceFeedTest, PublishedMessagesReachTheirTopic)
+TEST_F(LocalServicePriceFeedTest, PublishedMessagesReachTheirTopic)
 {
     FeedSubscriber feed = subscriber({"p002001", "kwt002001", "raw"});
     // Publish until the subscription has reached the feed, then check what arrives.
@@ -155,7 +155,7 @@ TEST_F(PriceFeedTest, PublishedMessagesReachTheirTopic)
     EXPECT_EQ(service().control("POST", "/_control/feed/publish", {{"productId", 999999}}).status, 404);
 }
 
-TEST_F(PriceFeedTest, AStoppedFeedPublishesAgainOnceStarted)
+TEST_F(LocalServicePriceFeedTest, AStoppedFeedPublishesAgainOnceStarted)
 {
     control("POST", "/_control/feed/stop");
     EXPECT_EQ(service().control("POST", "/_control/feed/publish", {{"productId", 2001}}).status, 409);

@@ -4,7 +4,7 @@
 
 #include <set>
 
-using RoutesTest = LocalServiceTest;
+using LocalServiceRoutesTest = LocalServiceTest;
 
 namespace {
 
@@ -21,7 +21,7 @@ void expectShape(const QJsonValue& value, const RecordShape& shape, const std::s
 
 } // namespace
 
-TEST_F(RoutesTest, EachRouteAnswersWithItsRecords)
+TEST_F(LocalServiceRoutesTest, EachRouteAnswersWithItsRecords)
 {
     const std::string token = tokenFor("subscriber@example.com");
     const char* const usd = "filter.selectCHF=false&filter.selectUSD=true&filter.selectEUR=false";
@@ -84,7 +84,7 @@ TEST_F(RoutesTest, EachRouteAnswersWithItsRecords)
     }
 }
 
-TEST_F(RoutesTest, PerformanceSeriesCoverEveryPeriod)
+TEST_F(LocalServiceRoutesTest, PerformanceSeriesCoverEveryPeriod)
 {
     const std::string token = tokenFor("unconfirmed@example.com");
     for (const char* period : {"intraday", "1month", "2months", "3months", "6months", "1year"}) {
@@ -102,7 +102,7 @@ TEST_F(RoutesTest, PerformanceSeriesCoverEveryPeriod)
     EXPECT_EQ(get("/api/PerformanceSeries/2001", token)->status, 400);
 }
 
-TEST_F(RoutesTest, WatchlistAndSearchListHaveTheNineSections)
+TEST_F(LocalServiceRoutesTest, WatchlistAndSearchListHaveTheNineSections)
 {
     const std::string token = tokenFor("subscriber@example.com");
     const struct
@@ -142,7 +142,7 @@ TEST_F(RoutesTest, WatchlistAndSearchListHaveTheNineSections)
     EXPECT_EQ(static_cast<int>(ids.size()), items);
 }
 
-TEST_F(RoutesTest, ProductValuesFollowTheirCodes)
+TEST_F(LocalServiceRoutesTest, ProductValuesFollowTheirCodes)
 {
     const std::string token = tokenFor("subscriber@example.com");
     for (const QJsonValue& w : json(get("/api/Warrants?filter.pageSize=500", token)).array()) {
@@ -163,7 +163,7 @@ TEST_F(RoutesTest, ProductValuesFollowTheirCodes)
     }
 }
 
-TEST_F(RoutesTest, PairListsFollowTheCurrencySelection)
+TEST_F(LocalServiceRoutesTest, PairListsFollowTheCurrencySelection)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const struct
@@ -190,7 +190,7 @@ TEST_F(RoutesTest, PairListsFollowTheCurrencySelection)
               "[]");
 }
 
-TEST_F(RoutesTest, UnknownProductsAndRoutesAreNotFound)
+TEST_F(LocalServiceRoutesTest, UnknownProductsAndRoutesAreNotFound)
 {
     const std::string token = tokenFor("subscriber@example.com");
     for (const char* path : {"/api/Index/2001", "/api/Underlying/1001/", "/api/Underlying/999999/",
@@ -203,7 +203,7 @@ TEST_F(RoutesTest, UnknownProductsAndRoutesAreNotFound)
     EXPECT_EQ(send("PUT", "/api/Indices/SMI", token, "{}")->status, 405);
 }
 
-TEST_F(RoutesTest, HttpsServesTheSameRoutes)
+TEST_F(LocalServiceRoutesTest, HttpsServesTheSameRoutes)
 {
     const auto result = https()->Get("/api/Index/1001", bearer(tokenFor("unregistered@example.com")));
     ASSERT_TRUE(result) << httplib::to_string(result.error());

@@ -2,10 +2,10 @@
 
 #include "RecordShape.h"
 
-using TokenTest = LocalServiceTest;
-using AccessTest = LocalServiceTest;
+using LocalServiceTokenTest = LocalServiceTest;
+using LocalServiceAccessTest = LocalServiceTest;
 
-TEST_F(TokenTest, LoginGivesEachDemoUserItsRoleAndTheFeedKey)
+TEST_F(LocalServiceTokenTest, LoginGivesEachDemoUserItsRoleAndTheFeedKey)
 {
     const struct
     {
@@ -28,7 +28,7 @@ TEST_F(TokenTest, LoginGivesEachDemoUserItsRoleAndTheFeedKey)
     }
 }
 
-TEST_F(TokenTest, RenewalKeepsTheRoleOfTheInstallationsLastLogin)
+TEST_F(LocalServiceTokenTest, RenewalKeepsTheRoleOfTheInstallationsLastLogin)
 {
     const QJsonObject login = tokenReply("renewing-installation", "trader@example.com");
     const QJsonObject renewal = tokenReply("renewing-installation");
@@ -42,7 +42,7 @@ TEST_F(TokenTest, RenewalKeepsTheRoleOfTheInstallationsLastLogin)
     EXPECT_EQ(tokenReply("renewing-installation").value("role").toString(), "NotRegistered");
 }
 
-TEST_F(TokenTest, LogoutEndsTheSessionAndTheInstallationsLogin)
+TEST_F(LocalServiceTokenTest, LogoutEndsTheSessionAndTheInstallationsLogin)
 {
     const std::string token =
         tokenReply("leaving-installation", "subscriber@example.com").value("access_token").toString().toStdString();
@@ -51,7 +51,7 @@ TEST_F(TokenTest, LogoutEndsTheSessionAndTheInstallationsLogin)
     EXPECT_EQ(tokenReply("leaving-installation").value("role").toString(), "NotRegistered");
 }
 
-TEST_F(TokenTest, MalformedTokenRequestsAreRefused)
+TEST_F(LocalServiceTokenTest, MalformedTokenRequestsAreRefused)
 {
     const struct
     {
@@ -72,7 +72,7 @@ TEST_F(TokenTest, MalformedTokenRequestsAreRefused)
     }
 }
 
-TEST_F(TokenTest, ResetEmailGoesWithTheNextTokenReplyOnly)
+TEST_F(LocalServiceTokenTest, ResetEmailGoesWithTheNextTokenReplyOnly)
 {
     const QJsonValue values[] = {QJsonValue("true"), QJsonValue(true), QJsonValue("0")};
     for (const QJsonValue& value : values) {
@@ -84,7 +84,7 @@ TEST_F(TokenTest, ResetEmailGoesWithTheNextTokenReplyOnly)
     }
 }
 
-TEST_F(TokenTest, HttpsIsTrustedThroughTheTestCaOnly)
+TEST_F(LocalServiceTokenTest, HttpsIsTrustedThroughTheTestCaOnly)
 {
     const httplib::Params form{{"client_id", "tls-installation"}, {"grant_type", "identity"}};
     const auto trusted = https()->Post("/token", form);
@@ -98,7 +98,7 @@ TEST_F(TokenTest, HttpsIsTrustedThroughTheTestCaOnly)
     EXPECT_EQ(refused.error(), httplib::Error::SSLServerVerification);
 }
 
-TEST_F(AccessTest, RoutesNeedAKnownBearerToken)
+TEST_F(LocalServiceAccessTest, RoutesNeedAKnownBearerToken)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const struct
@@ -122,7 +122,7 @@ TEST_F(AccessTest, RoutesNeedAKnownBearerToken)
     }
 }
 
-TEST_F(AccessTest, ExpiredTokensAreRefusedUntilRenewed)
+TEST_F(LocalServiceAccessTest, ExpiredTokensAreRefusedUntilRenewed)
 {
     const std::string token = tokenFor("subscriber@example.com");
     ASSERT_EQ(get("/api/WatchListInfo", token)->status, 200);
@@ -133,7 +133,7 @@ TEST_F(AccessTest, ExpiredTokensAreRefusedUntilRenewed)
     EXPECT_EQ(get("/api/WatchListInfo", tokenFor("subscriber@example.com"))->status, 200);
 }
 
-TEST_F(AccessTest, SubscriberRoutesRefuseOtherRoles)
+TEST_F(LocalServiceAccessTest, SubscriberRoutesRefuseOtherRoles)
 {
     const std::string subscriber = tokenFor("subscriber@example.com");
     const std::string unconfirmed = tokenFor("unconfirmed@example.com");

@@ -2,7 +2,7 @@
 
 #include "RecordShape.h"
 
-using UserStateTest = LocalServiceTest;
+using LocalServiceUserStateTest = LocalServiceTest;
 
 namespace {
 
@@ -17,7 +17,7 @@ QJsonArray idsOf(const QJsonArray& records)
 
 } // namespace
 
-TEST_F(UserStateTest, WatchlistItemsAreAddedAndRemovedPerUser)
+TEST_F(LocalServiceUserStateTest, WatchlistItemsAreAddedAndRemovedPerUser)
 {
     const std::string token = newSubscriber();
     const std::string other = newSubscriber();
@@ -37,7 +37,7 @@ TEST_F(UserStateTest, WatchlistItemsAreAddedAndRemovedPerUser)
     EXPECT_EQ(send("POST", "/api/WatchListItem", token, {})->status, 404);
 }
 
-TEST_F(UserStateTest, AlertsAreSavedLoadedAndDeleted)
+TEST_F(LocalServiceUserStateTest, AlertsAreSavedLoadedAndDeleted)
 {
     const std::string token = newSubscriber();
     const auto saved = send("POST", "/api/Alerts/2002", token,
@@ -81,7 +81,7 @@ TEST_F(UserStateTest, AlertsAreSavedLoadedAndDeleted)
     EXPECT_EQ(send("POST", "/api/Alerts/2002", token, "[]")->body, "[]");
 }
 
-TEST_F(UserStateTest, AlertBodiesMustBeWrittenAsTheAppWritesThem)
+TEST_F(LocalServiceUserStateTest, AlertBodiesMustBeWrittenAsTheAppWritesThem)
 {
     const std::string token = newSubscriber();
     const char* const badBodies[] = {
@@ -102,7 +102,7 @@ TEST_F(UserStateTest, AlertBodiesMustBeWrittenAsTheAppWritesThem)
     EXPECT_TRUE(json(get("/api/Alerts/2002", token)).array().isEmpty());
 }
 
-TEST_F(UserStateTest, NewsIsReadAndDeletedPerUser)
+TEST_F(LocalServiceUserStateTest, NewsIsReadAndDeletedPerUser)
 {
     const std::string token = newSubscriber();
     const QJsonArray first = json(get("/api/News?filter.pageNumber=0&filter.pageSize=5", token)).array();
@@ -130,7 +130,7 @@ TEST_F(UserStateTest, NewsIsReadAndDeletedPerUser)
     EXPECT_EQ(get("/api/News?filter.productIds=x", token)->status, 400);
 }
 
-TEST_F(UserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
+TEST_F(LocalServiceUserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
 {
     const std::string token = newSubscriber();
     const QJsonObject profile{{"IsNotificationForAlertsEnable", false},
@@ -165,7 +165,7 @@ TEST_F(UserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
     EXPECT_EQ(json(get("/api/UserProfile", token)).object(), expected);
 }
 
-TEST_F(UserStateTest, StatisticsReportsAreKeptForInspection)
+TEST_F(LocalServiceUserStateTest, StatisticsReportsAreKeptForInspection)
 {
     const std::string token = tokenFor("unregistered@example.com");
     const QJsonObject report{{"GUID", "report-under-test"}, {"SessionsStat", QJsonArray{QJsonObject{}}}};
@@ -178,7 +178,7 @@ TEST_F(UserStateTest, StatisticsReportsAreKeptForInspection)
     EXPECT_TRUE(QJsonDocument::fromJson(kept.body).array().contains(report));
 }
 
-TEST_F(UserStateTest, RequestsAreRecordedForInspection)
+TEST_F(LocalServiceUserStateTest, RequestsAreRecordedForInspection)
 {
     control("DELETE", "/_control/requests");
     const std::string token = tokenFor("unregistered@example.com");
