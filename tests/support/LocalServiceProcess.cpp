@@ -10,6 +10,9 @@
 
 #include <algorithm>
 
+#include <signal.h>
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 20000;
@@ -58,6 +61,8 @@ bool LocalServiceProcess::start()
     // The output goes to a file: a pipe nobody reads would stall the service once full.
     m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("service.log")), QIODevice::Append);
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("service.log")), QIODevice::Append);
+    // The service ends with the test process, also when a crash skips the destructor.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(QStringLiteral(LOCAL_SERVICE_BINARY), arguments);
     if (!m_process.waitForStarted(kStartTimeoutMs)) {
         m_error = QStringLiteral("cannot start the local service: ") + m_process.errorString();
