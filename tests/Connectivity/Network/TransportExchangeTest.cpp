@@ -1,5 +1,6 @@
 // The transport's exchanges against the local service over HTTPS.
 #include "LocalServiceFixture.h"
+#include "SocketsFacade/LogCapture.h"
 
 #include "Library/BusinessLogic/Network/Base/ForbiddenHandler.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
@@ -220,6 +221,7 @@ TEST_F(TransportExchangeTest, SendTimeOutIsNotRepeated)
 
 TEST_F(TransportExchangeTest, OfflineFailsAtOnceWithoutSending)
 {
+    LogCapture log;
     NetworkReachability::setForcedConnected(false);
     const auto request = getPromotion(true);
     ASSERT_TRUE(request.error);
@@ -230,6 +232,7 @@ TEST_F(TransportExchangeTest, OfflineFailsAtOnceWithoutSending)
     ASSERT_TRUE(send.error);
     EXPECT_EQ(send.error->errorConstant(), ErrorsConstant::noInternetConnection);
     EXPECT_TRUE(requests().isEmpty());
+    EXPECT_TRUE(log.fileLinesContaining("Request to: ").isEmpty());
 }
 
 TEST_F(TransportExchangeTest, ConcurrentCallersWithoutTokenShareOneRenewal)
