@@ -307,7 +307,18 @@ void ViewController::setModalPresentationStyle(ModalPresentationStyle style)
 
 ViewController *ViewController::presentedViewController() const
 {
-    return m_presented;
+    const ViewController *owner = presentationOwner();
+    return owner ? owner->m_presented.data() : nullptr;
+}
+
+ViewController *ViewController::presentationOwner() const
+{
+    for (const ViewController *c = this; c; c = c->m_parent) {
+        if (c->m_presented) {
+            return const_cast<ViewController *>(c);
+        }
+    }
+    return nullptr;
 }
 
 ViewController *ViewController::presentingViewController() const
@@ -375,7 +386,11 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
 
 void ViewController::dismiss(bool animated, std::function<void()> completion)
 {
-    ViewController *presenter = m_presented ? this : presentingViewController();
+    // What this controller (or a container of it) presents goes; otherwise this controller goes.
+    ViewController *presenter = presentationOwner();
+    if (!presenter) {
+        presenter = presentingViewController();
+    }
     if (!presenter || !presenter->m_presented) {
         return;
     }

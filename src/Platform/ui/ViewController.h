@@ -83,11 +83,13 @@ public:
     // completion once, on a later pass of the event loop, after the change. A controller that
     // already presents one, or that is not on screen in a window, refuses (logged), and the
     // completion does not run. dismiss() closes the controller this one presents (with everything
-    // presented above it), or, when it presents none, this controller itself.
+    // presented above it), or, when it presents none, this controller itself. The controller a
+    // container presents counts as presented by its children too.
     ModalPresentationStyle modalPresentationStyle() const;
     void setModalPresentationStyle(ModalPresentationStyle style);
     void present(ViewController *controller, bool animated, std::function<void()> completion = {});
     void dismiss(bool animated, std::function<void()> completion = {});
+    // The controller presented by this one or, as on the phone, by one of its containers.
     ViewController *presentedViewController() const;
     // The controller that presented this one or one of its containers, or null.
     ViewController *presentingViewController() const;
@@ -159,6 +161,8 @@ private:
     void notifySafeAreaInsetsChanged();
     // The outermost container of this controller (itself when it has no parent).
     ViewController *presentationRoot() const;
+    // This controller or the nearest container of it that presents a controller, or null.
+    ViewController *presentationOwner() const;
 
     QPointer<QWidget> m_view;
     bool m_loadingView = false;

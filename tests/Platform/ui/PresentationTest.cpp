@@ -115,7 +115,8 @@ TEST_F(Presentation, OnlyTheTopLayerMayPresent)
     child->present(refused, false);
     uitest::drainEvents();
 
-    EXPECT_EQ(child->presentedViewController(), nullptr);
+    EXPECT_EQ(child->presentedViewController(), sheet) << "a child reports what its container presents";
+    EXPECT_EQ(sheet->presentedViewController(), nullptr);
     EXPECT_EQ(window.topPresentedViewController(), sheet);
     delete refused;
 }
@@ -161,6 +162,29 @@ TEST_F(Presentation, ReplacingTheRootTakesThePresentationsAlong)
     EXPECT_TRUE(sheet.isNull());
     EXPECT_EQ(window.topPresentedViewController(), newRoot);
     EXPECT_TRUE(newRoot->view()->isVisible());
+}
+
+TEST(ContainerLookups, AControllerDeepInATabSeesWhatTheTabBarPresents)
+{
+    ui::Window window;
+    auto *leaf = new ui::ViewController;
+    auto *navigation = new ui::NavigationController(leaf);
+    auto *tabs = new ui::TabBarController;
+    tabs->setViewControllers({navigation}, false);
+    window.setRootViewController(tabs);
+    window.show();
+    auto *login = new ui::ViewController;
+    tabs->present(login, false);
+
+    EXPECT_EQ(leaf->presentedViewController(), login);
+    EXPECT_EQ(navigation->visibleViewController(), login);
+    EXPECT_EQ(login->presentingViewController(), tabs);
+
+    int runs = 0;
+    leaf->dismiss(false, [&] { ++runs; });
+    uitest::drainEvents();
+    EXPECT_EQ(tabs->presentedViewController(), nullptr);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(ContainerLookups, FindTheNearestNavigationAndTabBarControllers)
