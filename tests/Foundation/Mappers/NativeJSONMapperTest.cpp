@@ -107,6 +107,16 @@ TEST_F(NativeJSONMapperTest, ObjectPathFailuresAreLoggedAndBecomeTheMappingError
     }
 }
 
+TEST_F(NativeJSONMapperTest, WithTheDefaultCategoryOffNothingIsLoggedButTheErrorStays)
+{
+    Logger::saveEnabledLogTypes({ Logger::LogType::apiError });
+    const auto result = mapper_.map<NewsDomainModel>(QJsonValue(QJsonArray()));
+    Logger::saveEnabledLogTypes(Logger::allLogTypes());
+    ASSERT_FALSE(result.hasValue());
+    EXPECT_TRUE(isAppError(result.error(), K::ErrorsConstant::mappingError));
+    EXPECT_TRUE(loggedErrors().isEmpty()) << loggedErrors().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(NativeJSONMapperTest, TextPathPassesTheDecodersOwnErrorOnWithoutLogging)
 {
     const auto emptyList = mapper_.map<std::vector<NewsDomainModel>>(QJsonValue(QStringLiteral(" [] ")));

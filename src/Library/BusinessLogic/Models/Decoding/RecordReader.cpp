@@ -159,12 +159,10 @@ std::optional<T> RecordReader::typed(QLatin1StringView key, const QJsonValue& va
     }
     std::optional<T> result = field<T>(value);
     if (!result && !error_) {
-        QString found = jsonTypeName(value);
-        if (value.isDouble()) {
-            found += QLatin1Char(' ') + QString::number(value.toDouble(), 'g', 17);
-        }
+        // Only types go into the message: the value itself may be personal data, and the
+        // message ends up in the log.
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(key),
-            QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ") + found);
+            QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ") + jsonTypeName(value));
     }
     return result;
 }
