@@ -1,6 +1,7 @@
 #include "Platform/ui/AlertController.h"
 
 #include "Platform/ui/NavigationBarAppearance.h"
+#include "Platform/ui/PlainButtonText.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -182,7 +183,7 @@ void AlertController::loadView()
             boxLayout->addWidget(makeSeparator(Qt::Horizontal, box));
         }
         auto *button = new QPushButton(box);
-        button->setText(action.title());
+        button->setText(plainButtonText(action.title()));
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(NavigationBarAppearance::defaultFont(
             17, action.style() == AlertAction::Style::Cancel ? QFont::DemiBold : QFont::Normal));

@@ -1,6 +1,7 @@
 #include "Platform/ui/NavigationBar.h"
 
 #include "Platform/ui/NavigationItem.h"
+#include "Platform/ui/PlainButtonText.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -162,7 +163,7 @@ void NavigationBar::refresh()
 
     const bool showBack = m_backTitle.has_value() && m_item && m_item->leftBarButtonItems().isEmpty()
         && !m_item->hidesBackButton();
-    m_back->setText(QStringLiteral("\u2039 ") + m_backTitle.value_or(QString()));
+    m_back->setText(QStringLiteral("\u2039 ") + plainButtonText(m_backTitle.value_or(QString())));
     m_back->setVisible(showBack);
 
     takeItemWidgets();

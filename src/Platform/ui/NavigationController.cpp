@@ -190,7 +190,10 @@ void NavigationController::refreshBar()
     if (!m_bar) {
         return;
     }
-    disconnect(m_itemConnection);
+    for (const auto &connection : std::as_const(m_itemConnections)) {
+        disconnect(connection);
+    }
+    m_itemConnections.clear();
     const auto stack = viewControllers();
     ViewController *top = stack.isEmpty() ? nullptr : stack.last();
     if (!top) {
@@ -198,7 +201,12 @@ void NavigationController::refreshBar()
         return;
     }
     NavigationItem *item = top->navigationItem();
-    m_itemConnection = connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar);
+    // The bar shows the top item and, in its back button, the title of the one below.
+    m_itemConnections.append(connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar));
+    if (stack.size() > 1) {
+        m_itemConnections.append(connect(stack.at(stack.size() - 2)->navigationItem(), &NavigationItem::changed, this,
+                                         &NavigationController::refreshBar));
+    }
 
     // Large titles: an item asks for always or never; automatic follows the controller below
     // (the root shows one).

@@ -65,7 +65,7 @@ private:
     InteractivePopGesture *m_popGesture = nullptr;
     NavigationBarAppearance m_appearance;
     bool m_barHidden = false;
-    QMetaObject::Connection m_itemConnection;
+    QList<QMetaObject::Connection> m_itemConnections;
 };
 
 } // namespace ui

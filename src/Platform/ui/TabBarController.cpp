@@ -1,6 +1,7 @@
 #include "Platform/ui/TabBarController.h"
 
 #include "Platform/ui/NavigationController.h"
+#include "Platform/ui/PlainButtonText.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -245,7 +246,7 @@ void TabBarController::updateSystemBarTitles()
     const auto pages = viewControllers();
     for (int i = 0; i < pages.size(); ++i) {
         if (QAbstractButton *button = m_systemButtons->button(i)) {
-            button->setText(pageTitle(pages[i]));
+            button->setText(plainButtonText(pageTitle(pages[i])));
         }
         if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
             if (!navigation->viewControllers().isEmpty()) {

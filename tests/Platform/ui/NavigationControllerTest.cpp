@@ -91,6 +91,9 @@ TEST_F(Navigation, PushedControllerGetsABackButtonWithThePreviousTitleThatPops)
 
     ASSERT_TRUE(bar()->backButton()->isVisible());
     EXPECT_TRUE(bar()->backButton()->text().contains(QStringLiteral("Markets")));
+    root->setTitle(QStringLiteral("Equities & Funds"));
+    EXPECT_TRUE(bar()->backButton()->text().endsWith(QStringLiteral("Equities && Funds")))
+        << "a single & would be read as a shortcut mark and not shown";
     EXPECT_EQ(bar()->titleLabel()->text(), QStringLiteral("Details"));
 
     QPointer<ui::ViewController> watch(detail);

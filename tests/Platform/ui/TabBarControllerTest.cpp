@@ -48,6 +48,8 @@ TEST_F(TabBar, PagesFillTheViewAndTheBarLiesOverTheirBottom)
         EXPECT_EQ(inWindow.height(), ui::TabBarController::kTabBarHeight);
     }
     EXPECT_EQ(buttons[1]->text(), QStringLiteral("Markets"));
+    pages[0]->setTitle(QStringLiteral("Equities & Funds"));
+    EXPECT_EQ(buttons[0]->text(), QStringLiteral("Equities && Funds")) << "the & is shown, not read as a shortcut";
 }
 
 TEST_F(TabBar, SystemBarCanBeHiddenForACustomOne)
