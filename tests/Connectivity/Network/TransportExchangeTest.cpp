@@ -4,9 +4,12 @@
 
 #include "Library/BusinessLogic/Network/Base/ForbiddenHandler.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Platform/MainQueue.h"
 
 #include <QJsonObject>
 #include <QNetworkReply>
+
+#include <thread>
 
 namespace {
 
@@ -362,6 +365,53 @@ TEST_F(TransportExchangeTest, ServerCertificateFromAnotherAuthorityIsRefused)
     EXPECT_FALSE(event.error->errorConstant().has_value());
     EXPECT_EQ(event.error->code(), int(QNetworkReply::SslHandshakeFailedError));
     EXPECT_EQ(QJsonDocument::fromJson(stranger.control("GET", "/_control/requests").body).array().size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TransportExchangeTest, SubscriptionFromAnotherThreadIsServedOnTheMainThread)
+{
+    renewToken();
+    auto deliveredOnMain = std::make_shared<std::optional<bool>>();
+    const Single<QJsonValue> stream = transport_->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
+                                                              std::nullopt, {}, true, true);
+    std::thread watchSession([stream, deliveredOnMain] {
+        stream.subscribe([deliveredOnMain](QJsonValue) { *deliveredOnMain = MainQueue::isMainThread(); },
+                         [deliveredOnMain](ErrorBuilder) { *deliveredOnMain = false; });
+    });
+    watchSession.join();
+    ASSERT_TRUE(spinUntil([&] { return deliveredOnMain->has_value(); }));
+    EXPECT_TRUE(**deliveredOnMain);
+}
+
+TEST_F(TransportExchangeTest, SendBuilderWithoutRequestFallsBackToThePlainRequest)
+{
+    Keychain::shared().set(StoredSettings::kUserTokenKey, QStringLiteral("stored"));
+    fault("PUT", "/api/UserProfile", 200);
+    int builderCalls = 0;
+    const auto event = awaitEvent(transport_->send("api/UserProfile", HTTPMethod::put, QJsonValue(QJsonObject {}),
+                                                   { { "Content-Type", "application/json" } },
+                                                   [&builderCalls](const QUrl&) -> std::optional<QNetworkRequest> {
+                                                       ++builderCalls;
+                                                       return std::nullopt;
+                                                   }));
+    EXPECT_TRUE(event.value);
+    EXPECT_EQ(builderCalls, 1);
+    const QList<QJsonObject> sent = requests("PUT", "/api/UserProfile");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].value("body").toString(), QStringLiteral("{}"));
+}
+
+TEST_F(TransportExchangeTest, MissingBaseAddressEndsWithTheClientsFailure)
+{
+    auto transport = std::make_shared<NetworkTransport>(QString());
+    const auto event = awaitEvent(transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
+                                                         std::nullopt, {}, false, false));
+    ASSERT_TRUE(event.error);
+    EXPECT_FALSE(event.error->errorConstant().has_value()) << ::testing::PrintToString(*event.error);
+    EXPECT_FALSE(NetworkTransport::isTimeoutError(*event.error));
 }
 
 } // namespace

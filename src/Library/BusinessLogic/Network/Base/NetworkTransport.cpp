@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <cmath>
 #include <mutex>
@@ -20,6 +21,8 @@
 namespace {
 
 constexpr const char* kClientErrorDomain = "QNetworkReply.NetworkError";
+// Set on a reply that the transport aborted because its transfer stalled for the time-out.
+constexpr const char* kTimedOutProperty = "transportTimedOut";
 
 std::mutex sharedMutex;
 std::shared_ptr<NetworkTransport> sharedTransport;
@@ -297,10 +300,25 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
         exchange->emitter.onError(clientError(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")));
         return;
     }
+    // The transfer time-out is kept by the transport itself rather than by Qt: Qt reports an
+    // expired transfer exactly like a cancelled one, and only a time-out may be repeated.
+    const int timeout = request.transferTimeout();
+    request.setTransferTimeout(0);
     QNetworkReply* reply = exchange->method == HTTPMethod::head
         ? network->head(request)
         : network->sendCustomRequest(request, httpMethodName(exchange->method), body);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this(), exchange, reply] {
+    auto* idle = new QTimer(reply);
+    idle->setSingleShot(true);
+    idle->setInterval(timeout);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, idle, qOverload<>(&QTimer::start));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, idle, qOverload<>(&QTimer::start));
+    QObject::connect(idle, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kTimedOutProperty, true);
+        reply->abort();
+    });
+    idle->start();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this(), exchange, reply, idle] {
+        idle->stop();
         reply->deleteLater();
         self->onReply(exchange, reply);
     });
@@ -316,9 +334,9 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
     // HTTP error statuses as reply errors, but those are normal replies here.
     const bool networkLayerError = error != QNetworkReply::NoError && error < 100;
     if (!status.isValid() || networkLayerError) {
-        if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-            // The transport never aborts a reply itself: a cancelled reply is an expired
-            // transfer time-out.
+        const bool timedOut = error == QNetworkReply::TimeoutError
+            || (error == QNetworkReply::OperationCanceledError && networkReply->property(kTimedOutProperty).toBool());
+        if (timedOut) {
             reply.clientError = clientError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
         } else {
             reply.clientError = clientError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
