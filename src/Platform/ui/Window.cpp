@@ -224,6 +224,9 @@ void Window::resizeEvent(QResizeEvent *event)
 void Window::pushPresentation(ViewController *presented)
 {
     m_presented.append(presented);
+    // A presenter deleted without dismissing takes its presented controller along; the layers
+    // below show again.
+    connect(presented, &QObject::destroyed, this, &Window::updateLayerVisibility, Qt::UniqueConnection);
     if (auto *host = qobject_cast<PresentationHost *>(presented->m_presentationHost.data())) {
         host->setGeometry(m_presentationLayer->rect());
         host->setTopInset(m_safeAreaInsets.top());

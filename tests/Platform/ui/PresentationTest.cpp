@@ -148,6 +148,26 @@ TEST_F(Presentation, FullScreenHidesTheLayersBelowAndASheetKeepsThemShown)
     EXPECT_TRUE(root->view()->isVisible());
 }
 
+TEST_F(Presentation, DeletingThePresenterTakesThePresentedAlongAndShowsTheLayersBelow)
+{
+    auto *navigation = new ui::NavigationController(new ui::ViewController);
+    navigation->setModalPresentationStyle(Style::FullScreen);
+    root->present(navigation, false);
+    auto *detail = new ui::ViewController;
+    navigation->pushViewController(detail, false);
+    QPointer<ui::ViewController> cover = new ui::ViewController;
+    cover->setModalPresentationStyle(Style::FullScreen);
+    detail->present(cover, false);
+    ASSERT_FALSE(navigation->view()->isVisible());
+
+    navigation->popViewController(false);
+    uitest::drainEvents();
+
+    EXPECT_TRUE(cover.isNull());
+    EXPECT_EQ(window.topPresentedViewController(), navigation);
+    EXPECT_TRUE(navigation->view()->isVisible());
+}
+
 TEST_F(Presentation, ReplacingTheRootTakesThePresentationsAlong)
 {
     QPointer<ui::ViewController> sheet = new ui::ViewController;
