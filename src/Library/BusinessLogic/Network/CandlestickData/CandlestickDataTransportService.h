@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Library/BusinessLogic/Network/Common/TransportServiceBase.h"
+
+// The candlestick series of the four share and fund lists.
+class CandlestickDataTransportService : public TransportServiceBase
+{
+public:
+    explicit CandlestickDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
+
+    // GET "api/CandlesticksGraph/Smi" (this route spells it "Smi").
+    Single<QJsonValue> loadSMICandlesticks();
+    // GET "api/CandlesticksGraph/MidCap".
+    Single<QJsonValue> loadMidCapCandlesticks();
+    // GET "api/CandlesticksGraph/Funds/ETF".
+    Single<QJsonValue> loadETFCandlesticks();
+    // GET "api/CandlesticksGraph/Funds/MutualFunds".
+    Single<QJsonValue> loadMutualFundCandlesticks();
+};

@@ -1,0 +1,21 @@
+#include "Library/BusinessLogic/Network/FundData/FundDataTransportService.h"
+
+FundDataTransportService::FundDataTransportService(std::shared_ptr<NetworkTransport> transport)
+    : TransportServiceBase(std::move(transport))
+{
+}
+
+Single<QJsonValue> FundDataTransportService::loadETFs()
+{
+    return get(QStringLiteral("api/Funds/ETF"));
+}
+
+Single<QJsonValue> FundDataTransportService::loadMutualFunds()
+{
+    return get(QStringLiteral("api/Funds/MutualFunds"));
+}
+
+Single<QJsonValue> FundDataTransportService::loadFund(const QString& id)
+{
+    return withPathId(id, [&] { return get(QStringLiteral("api/Fund/") + id + QLatin1Char('/')); });
+}

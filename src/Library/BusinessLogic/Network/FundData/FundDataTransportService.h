@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Library/BusinessLogic/Network/Common/TransportServiceBase.h"
+
+// The exchange-traded and mutual funds and single funds.
+class FundDataTransportService : public TransportServiceBase
+{
+public:
+    explicit FundDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
+
+    // GET "api/Funds/ETF".
+    Single<QJsonValue> loadETFs();
+    // GET "api/Funds/MutualFunds".
+    Single<QJsonValue> loadMutualFunds();
+    // GET "api/Fund/<id>/", with the closing slash.
+    Single<QJsonValue> loadFund(const QString& id);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Library/BusinessLogic/Network/Common/TransportServiceBase.h"
+
+// The foreign indices, the two domestic index headers and single indices.
+class IndicesTransportService : public TransportServiceBase
+{
+public:
+    explicit IndicesTransportService(std::shared_ptr<NetworkTransport> transport = {});
+
+    // GET "api/Indices/external".
+    Single<QJsonValue> loadExternalIndices();
+    // GET "api/Indices/SMI".
+    Single<QJsonValue> loadSMIIndex();
+    // GET "api/Indices/MidCap".
+    Single<QJsonValue> loadMidCapIndex();
+    // GET "api/Index/<id>", without a closing slash.
+    Single<QJsonValue> loadIndex(const QString& id);
+};

@@ -1,0 +1,11 @@
+#include "Library/BusinessLogic/Network/Promotion/PromotionTransportService.h"
+
+PromotionTransportService::PromotionTransportService(std::shared_ptr<NetworkTransport> transport)
+    : TransportServiceBase(std::move(transport))
+{
+}
+
+Single<QJsonValue> PromotionTransportService::loadPromotion()
+{
+    return get(QStringLiteral("api/Promotion"));
+}

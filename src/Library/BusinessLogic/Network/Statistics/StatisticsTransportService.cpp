@@ -1,0 +1,11 @@
+#include "Library/BusinessLogic/Network/Statistics/StatisticsTransportService.h"
+
+StatisticsTransportService::StatisticsTransportService(std::shared_ptr<NetworkTransport> transport)
+    : TransportServiceBase(std::move(transport))
+{
+}
+
+Single<QJsonValue> StatisticsTransportService::saveStatistics(const QJsonObject& report)
+{
+    return sendJson(QStringLiteral("api/Statistics/Save"), HTTPMethod::post, report);
+}

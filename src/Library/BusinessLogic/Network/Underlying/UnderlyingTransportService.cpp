@@ -1,0 +1,21 @@
+#include "Library/BusinessLogic/Network/Underlying/UnderlyingTransportService.h"
+
+UnderlyingTransportService::UnderlyingTransportService(std::shared_ptr<NetworkTransport> transport)
+    : TransportServiceBase(std::move(transport))
+{
+}
+
+Single<QJsonValue> UnderlyingTransportService::loadSMIUnderlyings()
+{
+    return get(QStringLiteral("api/Underlyings/SMI"));
+}
+
+Single<QJsonValue> UnderlyingTransportService::loadMidCapUnderlyings()
+{
+    return get(QStringLiteral("api/Underlyings/MidCap"));
+}
+
+Single<QJsonValue> UnderlyingTransportService::loadUnderlying(const QString& id)
+{
+    return withPathId(id, [&] { return get(QStringLiteral("api/Underlying/") + id + QLatin1Char('/')); });
+}

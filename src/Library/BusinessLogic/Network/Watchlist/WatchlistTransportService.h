@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Library/BusinessLogic/Network/Common/TransportServiceBase.h"
+
+// The user's watchlist, the product list for searching, and adding and removing one product.
+class WatchlistTransportService : public TransportServiceBase
+{
+public:
+    explicit WatchlistTransportService(std::shared_ptr<NetworkTransport> transport = {});
+
+    // GET "api/WatchListInfo".
+    Single<QJsonValue> loadWatchlist(bool handleForbidden);
+    // GET "api/ProductsList".
+    Single<QJsonValue> loadSearchItems(bool handleForbidden);
+    // POST "api/WatchListItem?id=<id>", without a body: the id is part of the path text.
+    Single<QJsonValue> addToWatchlist(const QString& id);
+    // DELETE "api/WatchListItem?id=<id>".
+    Single<QJsonValue> removeFromWatchlist(const QString& id);
+
+private:
+    Single<QJsonValue> changeWatchlist(const QString& id, HTTPMethod method);
+};

@@ -1,0 +1,55 @@
+#include "Library/BusinessLogic/Services/Warrants/WarrantsContentServiceImpl.h"
+
+#include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
+#include "Library/BusinessLogic/Services/Common/SavedFilterReader.h"
+
+WarrantsContentServiceImpl::WarrantsContentServiceImpl(std::shared_ptr<WarrantsTransportService> transportService,
+                                                       NativeJSONMapper mapper)
+    : transportService_(std::move(transportService))
+    , mapper_(std::move(mapper))
+{
+}
+
+Mapped<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::mapWarrants(const QJsonValue& reply) const
+{
+    return mapper_.map<std::vector<WarrantDomainModel>>(reply);
+}
+
+Mapped<std::optional<FilterDomainModel>> WarrantsContentServiceImpl::mapUserFilter(const QJsonValue& reply) const
+{
+    return SavedFilterReader::read<FilterDomainModel>(reply, mapper_);
+}
+
+Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::warrants(const Single<QJsonValue>& reply) const
+{
+    return ReplyMapping::map<std::vector<WarrantDomainModel>>(reply, mapper_);
+}
+
+Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::loadWarrants(const QJsonObject& parameters)
+{
+    return warrants(transportService_->loadWarrants(parameters));
+}
+
+Single<std::optional<WarrantDomainModel>> WarrantsContentServiceImpl::loadWarrant(const QString& id)
+{
+    return ReplyMapping::map<std::optional<WarrantDomainModel>>(transportService_->loadWarrant(id), mapper_);
+}
+
+Single<FilterRangesDomainModel> WarrantsContentServiceImpl::loadFilterRanges(const std::optional<QString>& productId)
+{
+    return ReplyMapping::map<FilterRangesDomainModel>(transportService_->loadFilterRanges(productId), mapper_);
+}
+
+Single<std::optional<FilterDomainModel>> WarrantsContentServiceImpl::loadUserFilter(
+    const std::optional<QString>& productId)
+{
+    const NativeJSONMapper mapper = mapper_;
+    return transportService_->loadUserFilter(productId).flatMap([mapper](QJsonValue reply) {
+        return ReplyMapping::just(SavedFilterReader::read<FilterDomainModel>(reply, mapper));
+    });
+}
+
+Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::loadMostActiveWarrants()
+{
+    return warrants(transportService_->loadMostActiveWarrants());
+}
