@@ -80,9 +80,10 @@ public:
     virtual void didMove(ViewController *parent);
 
     // Presentation. present() puts the controller above this one's window content and runs the
-    // completion once, on a later pass of the event loop, after the change. A controller that
-    // already presents one, or that is not on screen in a window, refuses (logged), and the
-    // completion does not run. dismiss() closes the controller this one presents (with everything
+    // completion once, on a later pass of the event loop, after the change. It is refused (logged,
+    // the completion does not run) when this controller is in no window, already presents one,
+    // or lies under another presented controller; present from the top-most controller. The
+    // animated flags are accepted for the screens' sake; changes happen at once. dismiss() closes the controller this one presents (with everything
     // presented above it), or, when it presents none, this controller itself. The controller a
     // container presents counts as presented by its children too.
     ModalPresentationStyle modalPresentationStyle() const;
