@@ -169,6 +169,20 @@ ProductUpdateModel bareUpdate()
     return u;
 }
 
+// The day's and the year's extremes and the year's performance of fullUpdate(), as a record
+// that takes them holds them afterwards.
+template <typename Record>
+void takeDayAndYearFieldsOfFullUpdate(Record& expected)
+{
+    expected.maxLastTraded = 21;
+    expected.minLastTraded = 19;
+    expected.priceBidMaxYear = 22;
+    expected.priceBidMaxYearDate = at(1'705'000'000);
+    expected.priceBidMinYear = 18;
+    expected.priceBidMinYearDate = at(1'704'000'000);
+    expected.ytdPerformance = 6.5;
+}
+
 TEST(SocketsUpdatesAdapter, IdentifierConversion)
 {
     const QList<std::pair<QString, qint64>> cases = {
@@ -255,8 +269,7 @@ TEST(SocketsUpdatesAdapter, UpdateOntoFundAndUnderlying)
     expected.priceAsk = 20.5;
     expected.priceBid = 20.25;
     expected.priceChangePct = 2.5;
-    expected.maxLastTraded = 21;
-    expected.minLastTraded = 19;
+    takeDayAndYearFieldsOfFullUpdate(expected);
     expected.priceAskVolume = 300;
     expected.priceBidVolume = 400;
     expected.priceChangeAbs = 0.75;
@@ -264,11 +277,6 @@ TEST(SocketsUpdatesAdapter, UpdateOntoFundAndUnderlying)
     expected.open = 20.1;
     expected.lastTraded = 20.4;
     expected.priceDateTime = at(1'710'000'000);
-    expected.priceBidMaxYear = 22;
-    expected.priceBidMaxYearDate = at(1'705'000'000);
-    expected.priceBidMinYear = 18;
-    expected.priceBidMinYearDate = at(1'704'000'000);
-    expected.ytdPerformance = 6.5;
     EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), fullFund()), expected)
         << "identity, names, currency and flags unchanged";
 
@@ -301,13 +309,7 @@ TEST(SocketsUpdatesAdapter, UpdateOntoIndex)
     expected.open = 20.1;
     expected.impliedVolatility = 40;
     expected.priceChangeAbs = 0.75;
-    expected.maxLastTraded = 21;
-    expected.minLastTraded = 19;
-    expected.priceBidMaxYear = 22;
-    expected.priceBidMaxYearDate = at(1'705'000'000);
-    expected.priceBidMinYear = 18;
-    expected.priceBidMinYearDate = at(1'704'000'000);
-    expected.ytdPerformance = 6.5;
+    takeDayAndYearFieldsOfFullUpdate(expected);
     EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), fullIndex()), expected)
         << "traded volume, currency, titles and flags unchanged";
 
@@ -333,13 +335,7 @@ TEST(SocketsUpdatesAdapter, UpdateOntoPairsAndMetals)
     expected.priceDateTime = at(1'710'000'000);
     expected.priceChangePct = 2.5;
     expected.lastTraded = 20.4;
-    expected.maxLastTraded = 21;
-    expected.minLastTraded = 19;
-    expected.priceBidMaxYear = 22;
-    expected.priceBidMaxYearDate = at(1'705'000'000);
-    expected.priceBidMinYear = 18;
-    expected.priceBidMinYearDate = at(1'704'000'000);
-    expected.ytdPerformance = 6.5;
+    takeDayAndYearFieldsOfFullUpdate(expected);
     EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), pair), expected);
 
     PreciousMetalDomainModel metal;
@@ -376,13 +372,7 @@ TEST(SocketsUpdatesAdapter, UpdateOntoCryptocurrency)
     expected.priceDateTime = at(1'710'000'000);
     expected.priceChangePct = 2.5;
     expected.lastTraded = 123'456'789.12;
-    expected.maxLastTraded = 21;
-    expected.minLastTraded = 19;
-    expected.priceBidMinYear = 18;
-    expected.priceBidMaxYear = 22;
-    expected.priceBidMinYearDate = at(1'704'000'000);
-    expected.priceBidMaxYearDate = at(1'705'000'000);
-    expected.ytdPerformance = 6.5;
+    takeDayAndYearFieldsOfFullUpdate(expected);
     EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(update, crypto), expected) << "open and settled price unchanged";
 
     // Fields the update lacks keep the record's values; the year dates follow the update.

@@ -101,38 +101,31 @@ void SocketsSubscriber::handleMessage(const QByteArray& text)
     }
 }
 
-std::optional<ErrorBuilder> SocketsSubscriber::deliverProduct(const QByteArray& text)
+template <typename T, typename Block>
+std::optional<ErrorBuilder> SocketsSubscriber::deliver(SocketMapper::Result<T> result, const Block& slot)
 {
-    auto result = mapper_.mapProduct(text);
     if (auto* error = std::get_if<ErrorBuilder>(&result)) {
         return *error;
     }
-    ProductsBlock block;
+    Block block;
     {
         std::lock_guard lock(blocksMutex_);
-        block = productsBlock_;
+        block = slot;
     }
     if (block) {
-        block(std::get<ProductUpdateModel>(result));
+        block(std::get<T>(result));
     }
     return std::nullopt;
 }
 
+std::optional<ErrorBuilder> SocketsSubscriber::deliverProduct(const QByteArray& text)
+{
+    return deliver<ProductUpdateModel>(mapper_.mapProduct(text), productsBlock_);
+}
+
 std::optional<ErrorBuilder> SocketsSubscriber::deliverCandlestick(const QByteArray& text)
 {
-    auto result = mapper_.mapCandlestick(text);
-    if (auto* error = std::get_if<ErrorBuilder>(&result)) {
-        return *error;
-    }
-    CandlesticksBlock block;
-    {
-        std::lock_guard lock(blocksMutex_);
-        block = candlesticksBlock_;
-    }
-    if (block) {
-        block(std::get<CandlestickUpdateModel>(result));
-    }
-    return std::nullopt;
+    return deliver<CandlestickUpdateModel>(mapper_.mapCandlestick(text), candlesticksBlock_);
 }
 
 void SocketsSubscriber::logMappingError(const QByteArray& text, const ErrorBuilder& error) const

@@ -61,6 +61,9 @@ private:
     // Decode and hand over; the decoding failure, if any.
     std::optional<ErrorBuilder> deliverProduct(const QByteArray& text);
     std::optional<ErrorBuilder> deliverCandlestick(const QByteArray& text);
+    // Hands a decoded record to the handler in the slot (read under the lock, called outside it).
+    template <typename T, typename Block>
+    std::optional<ErrorBuilder> deliver(SocketMapper::Result<T> result, const Block& slot);
 
     SocketMapper mapper_;
     QList<K::Socket::SubscriptionType> subscriptionsToConnect_;
