@@ -12,6 +12,20 @@ using K::Pairs::PairType;
 class PairContentServiceTest : public SubscriberServiceTest
 {
 protected:
+    // Loads a list of the family and checks the request and that every pair is of the family.
+    template <typename Record>
+    void expectList(PairContentService& service, Currency currency, const std::string& request)
+    {
+        const StreamEvent<std::vector<PairType>> pairs = awaitEvent(service.loadPairs(currency));
+        ASSERT_TRUE(pairs.value) << errorCode(pairs);
+        ASSERT_FALSE(pairs.value->empty());
+        for (const PairType& pair : *pairs.value) {
+            EXPECT_TRUE(std::holds_alternative<Record>(pair));
+        }
+        EXPECT_EQ(describe(onlyRequest()).toStdString(), request);
+        clearRequests();
+    }
+
     CurrencyPairContentServiceImp currencyPairs { std::make_shared<CurrencyPairTransportService>(), mapper() };
     PreciousMetalContentServiceImp preciousMetals { std::make_shared<PreciousMetalTransportService>(), mapper() };
 };
@@ -29,23 +43,9 @@ TEST_F(PairContentServiceTest, ListsSendTheSelectionOfTheirCurrency)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.selection);
-        const StreamEvent<std::vector<PairType>> pairs = awaitEvent(currencyPairs.loadPairs(row.currency));
-        ASSERT_TRUE(pairs.value) << errorCode(pairs);
-        ASSERT_FALSE(pairs.value->empty());
-        for (const PairType& pair : *pairs.value) {
-            EXPECT_TRUE(std::holds_alternative<CurrencyPairDomainModel>(pair));
-        }
-        EXPECT_EQ(describe(onlyRequest()).toStdString(), std::string("GET /api/CurrencyPairs ") + row.selection);
-        clearRequests();
-
-        const StreamEvent<std::vector<PairType>> metals = awaitEvent(preciousMetals.loadPairs(row.currency));
-        ASSERT_TRUE(metals.value) << errorCode(metals);
-        ASSERT_FALSE(metals.value->empty());
-        for (const PairType& pair : *metals.value) {
-            EXPECT_TRUE(std::holds_alternative<PreciousMetalDomainModel>(pair));
-        }
-        EXPECT_EQ(describe(onlyRequest()).toStdString(), std::string("GET /api/PreciousMetals ") + row.selection);
-        clearRequests();
+        expectList<CurrencyPairDomainModel>(currencyPairs, row.currency, std::string("GET /api/CurrencyPairs ") + row.selection);
+        expectList<PreciousMetalDomainModel>(preciousMetals, row.currency,
+                                             std::string("GET /api/PreciousMetals ") + row.selection);
     }
 }
 
