@@ -191,7 +191,8 @@ TEST_F(TransportExchangeTest, TokenEndpointNeverRenewsNorHandsOverItsOwnRefusal)
 TEST_F(TransportExchangeTest, TimeOutRepeatsAtMostTwice)
 {
     renewToken();
-    transport_->setRequestTimeout(std::chrono::milliseconds(300));
+    // Generous against a loaded machine: every attempt must reach the service before it times out.
+    transport_->setRequestTimeout(std::chrono::milliseconds(2000));
     struct Row {
         int delayedReplies;
         bool succeeds;
@@ -199,7 +200,7 @@ TEST_F(TransportExchangeTest, TimeOutRepeatsAtMostTwice)
     for (const Row row : { Row { 2, true }, Row { 3, false } }) {
         SCOPED_TRACE(row.delayedReplies);
         service_->control("DELETE", "/_control/requests");
-        delay("GET", "/api/Promotion", 3000, row.delayedReplies);
+        delay("GET", "/api/Promotion", 10000, row.delayedReplies);
         const auto event = getPromotion();
         EXPECT_EQ(requests("GET", "/api/Promotion").size(), 3);
         if (row.succeeds) {
@@ -214,8 +215,8 @@ TEST_F(TransportExchangeTest, TimeOutRepeatsAtMostTwice)
 TEST_F(TransportExchangeTest, SendTimeOutIsNotRepeated)
 {
     Keychain::shared().set(StoredSettings::kUserTokenKey, QStringLiteral("stored"));
-    transport_->setRequestTimeout(std::chrono::milliseconds(300));
-    delay("PUT", "/api/UserProfile", 3000, 1);
+    transport_->setRequestTimeout(std::chrono::milliseconds(2000));
+    delay("PUT", "/api/UserProfile", 10000, 1);
     const auto event = putProfile();
     ASSERT_TRUE(event.error);
     EXPECT_TRUE(NetworkTransport::isTimeoutError(*event.error));

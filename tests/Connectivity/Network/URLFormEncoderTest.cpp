@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,11 @@ struct EncodingCase {
     QJsonObject parameters;
     QByteArray expected;
 };
+
+void PrintTo(const EncodingCase& encodingCase, std::ostream* os)
+{
+    *os << encodingCase.name;
+}
 
 class URLFormEncoderTest : public ::testing::TestWithParam<EncodingCase> {};
 

@@ -75,6 +75,19 @@ std::optional<QJsonValue> parseBody(const QByteArray& body)
     return std::nullopt;
 }
 
+void logClientFailure(const ErrorBuilder& error, const QUrl& url)
+{
+    Logger::log([error, url] { return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded); },
+                Logger::LogType::apiError, Logger::Level::error);
+}
+
+void logStatusError(const QUrl& url, int status)
+{
+    Logger::log([url, status] {
+        return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
+    }, Logger::LogType::apiError, Logger::Level::error);
+}
+
 QString jsonText(const QJsonValue& value)
 {
     const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
@@ -366,9 +379,7 @@ void NetworkTransport::handle(const std::shared_ptr<Exchange>& exchange, const R
                               std::function<void(K::RequestResult)> completion)
 {
     if (reply.clientError) {
-        Logger::log([error = *reply.clientError, url = reply.url] {
-            return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded);
-        }, Logger::LogType::apiError, Logger::Level::error);
+        logClientFailure(*reply.clientError, reply.url);
         if (isTimeoutError(*reply.clientError) && exchange->timeoutRepeats < kMaxTimeoutRepeats) {
             ++exchange->timeoutRepeats;
             completion(K::RequestResultRetry {});
@@ -383,9 +394,7 @@ void NetworkTransport::handle(const std::shared_ptr<Exchange>& exchange, const R
         deliverBody(exchange, reply);
         return;
     }
-    Logger::log([url = reply.url, status = *reply.statusCode] {
-        return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
-    }, Logger::LogType::apiError, Logger::Level::error);
+    logStatusError(reply.url, *reply.statusCode);
 
     const bool tokenRoute = exchange->path == QLatin1String(kTokenPath);
     if (mapped->is(K::ErrorsConstant::unauthorized) && !tokenRoute
@@ -410,16 +419,12 @@ void NetworkTransport::handle(const std::shared_ptr<Exchange>& exchange, const R
 void NetworkTransport::handleSendReply(const std::shared_ptr<Exchange>& exchange, const Reply& reply)
 {
     if (reply.clientError) {
-        Logger::log([error = *reply.clientError, url = reply.url] {
-            return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded);
-        }, Logger::LogType::apiError, Logger::Level::error);
+        logClientFailure(*reply.clientError, reply.url);
         exchange->emitter.onError(*reply.clientError);
         return;
     }
     if (const std::optional<ErrorBuilder> mapped = mapSendStatusCode(*reply.statusCode)) {
-        Logger::log([url = reply.url, status = *reply.statusCode] {
-            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
-        }, Logger::LogType::apiError, Logger::Level::error);
+        logStatusError(reply.url, *reply.statusCode);
         exchange->emitter.onError(*mapped);
         return;
     }
