@@ -1,0 +1,60 @@
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+
+#include "Platform/ui/Application.h"
+
+AppActivityService::AppActivityService()
+    : m_receiver(std::make_unique<QObject>())
+{
+}
+
+AppActivityService::~AppActivityService() = default;
+
+template <typename Signal>
+void AppActivityService::assign(Closure AppActivityService::*field, Closure closure, Signal signal)
+{
+    this->*field = std::move(closure);
+    // The receiver is owned by this service, so the connection never outlives it.
+    QObject::connect(ui::Application::shared(), signal, m_receiver.get(), [this, field] {
+        // A copy, so that the closure stays alive while it runs even if it is replaced meanwhile.
+        const Closure closure = this->*field;
+        if (closure) {
+            closure();
+        }
+    });
+}
+
+void AppActivityService::setOnDidEnterBackground(Closure closure)
+{
+    assign(&AppActivityService::m_onDidEnterBackground, std::move(closure), &ui::Application::didEnterBackground);
+}
+
+void AppActivityService::setOnWillEnterForeground(Closure closure)
+{
+    assign(&AppActivityService::m_onWillEnterForeground, std::move(closure), &ui::Application::willEnterForeground);
+}
+
+void AppActivityService::setOnDidFinishLaunching(Closure closure)
+{
+    assign(&AppActivityService::m_onDidFinishLaunching, std::move(closure), &ui::Application::didFinishLaunching);
+}
+
+void AppActivityService::setOnDidBecomeActive(Closure closure)
+{
+    assign(&AppActivityService::m_onDidBecomeActive, std::move(closure), &ui::Application::didBecomeActive);
+}
+
+void AppActivityService::setOnWillResignActive(Closure closure)
+{
+    assign(&AppActivityService::m_onWillResignActive, std::move(closure), &ui::Application::willResignActive);
+}
+
+void AppActivityService::setOnWillTerminate(Closure closure)
+{
+    assign(&AppActivityService::m_onWillTerminate, std::move(closure), &ui::Application::willTerminate);
+}
+
+void AppActivityService::setOnDidReceiveMemoryWarning(Closure closure)
+{
+    assign(&AppActivityService::m_onDidReceiveMemoryWarning, std::move(closure),
+           &ui::Application::didReceiveMemoryWarning);
+}
