@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+
+// What every fuzz target sets up once per process: a Qt core application, private folders for
+// the user defaults and the log (under the temporary folder), and the log writing its file there
+// with the system log discarded. The log stays switched on, so that the failure paths that log
+// the offending input run as they do in the application.
+class FuzzEnvironment
+{
+public:
+    FuzzEnvironment() = delete;
+
+    static void setUp(int* argc, char*** argv);
+
+    // The input as the decoders get it from their reader: a copy of the bytes.
+    static QByteArray bytes(const uint8_t* data, size_t size);
+
+    // Whether the bytes are well-formed UTF-8.
+    static bool isUtf8(const QByteArray& bytes);
+};

@@ -1,0 +1,77 @@
+// The price feed's receiving path: the input is a run of frames separated by NUL bytes (topic
+// frames such as "p001234" or "kwt001234" and message texts), each cut to the receive buffer and
+// dropped when it is not UTF-8 as the socket manager does, then handed to the subscriber's
+// dispatch, which decodes price updates and candles. Every record handed on must read back
+// unchanged from its own JSON.
+
+#include "FuzzEnvironment.h"
+
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
+#include "Platform/InMemoryKeychain.h"
+
+#include <QJsonObject>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <variant>
+
+namespace {
+
+void check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "price feed: %s\n", what);
+        std::abort();
+    }
+}
+
+template <typename Record>
+void checkReadsBack(const Record& record)
+{
+    const auto again = Record::decode(record.encode());
+    check(std::holds_alternative<Record>(again), "a record does not decode from its own JSON");
+    check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
+}
+
+SocketsSubscriber& subscriber()
+{
+    // One for the process: its manager owns a queue thread. Never started, so no socket.
+    static SocketsSubscriber* shared = [] {
+        auto* made = new SocketsSubscriber(std::make_unique<SocketsManager>(std::make_shared<InMemoryKeychain>()));
+        made->setProductsBlock([](const ProductUpdateModel& update) { checkReadsBack(update); });
+        made->setCandlesticksBlock([](const CandlestickUpdateModel& candle) { checkReadsBack(candle); });
+        return made;
+    }();
+    return *shared;
+}
+
+void receive(const QByteArray& frame)
+{
+    const QByteArray received = frame.left(SocketsManager::kReceiveBufferSize);
+    if (!SocketsManager::isValidUtf8(received.constData(), received.size())) {
+        return;
+    }
+    subscriber().handleMessage(received);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    FuzzEnvironment::setUp(argc, argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // An empty message first: it ends whatever the previous input's last topic frame announced,
+    // so that every input starts from the same state.
+    subscriber().handleMessage(QByteArray());
+    const QByteArray input = FuzzEnvironment::bytes(data, size);
+    for (const QByteArray& frame : input.split('\0')) {
+        receive(frame);
+    }
+    return 0;
+}
