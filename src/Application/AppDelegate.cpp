@@ -1,0 +1,92 @@
+#include "AppDelegate.h"
+
+#include "Application/AppDependencies.h"
+#include "Application/AssemblyFactoryImpl.h"
+#include "Application/DeepLinkingManager.h"
+#include "Application/FirstScreenLaunch.h"
+#include "Application/NotificationManager.h"
+#include "Application/PromotionManager.h"
+#include "Application/RootWireframe.h"
+#include "Application/ServiceFactoryImpl.h"
+#include "Application/VyxForbiddenHandler.h"
+#include "Application/Watch/WatchAppDataAdapterImpl.h"
+#include "Application/Watch/WatchAppDataServiceImpl.h"
+#include "Application/Watch/WatchKitAppHandler.h"
+#include "Controllers/Placeholders/PromotionPageAssembly.h"
+#include "Library/BaseModule/AuthAssembly.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
+#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+#include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+#include "Platform/Bundle.h"
+#include "Platform/PushMessaging.h"
+#include "Platform/WatchSession.h"
+#include "Platform/ui/Application.h"
+#include "Platform/ui/Window.h"
+
+AppDelegate::AppDelegate(PushMessaging* pushMessaging, WatchSession* watchSession)
+    : pushMessaging_(pushMessaging ? pushMessaging : &PushMessaging::shared())
+    , watchSession_(watchSession ? watchSession : &WatchSession::defaultSession())
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    pushMessaging_->setPayloadHandler({});
+    // The screens refer to the factories: they go first.
+    if (window_) {
+        window_->setRootViewController(nullptr);
+    }
+    appDependencies_.reset();
+}
+
+bool AppDelegate::didFinishLaunching()
+{
+    pushMessaging_->configure();
+    pushMessaging_->setPayloadHandler([this](const QJsonObject& payload) { didReceiveRemoteNotification(payload); });
+    // The transport's refused-session handler, with an object graph of its own.
+    NetworkTransport::shared()->setForbiddenHandler(std::make_shared<VyxForbiddenHandler>());
+
+    window_ = std::make_unique<ui::Window>();
+    window_->setWindowTitle(QStringLiteral("Markets"));
+    window_->makeKeyAndVisible();
+
+    serviceFactory_ = std::make_shared<ServiceFactoryImpl>();
+    newsUpdateNotifier_ = std::make_unique<NewsUpdateNotifierImp>();
+    assemblyFactory_ = std::make_unique<AssemblyFactoryImpl>(serviceFactory_);
+    auto rootWireframe = std::make_unique<RootWireframe>(assemblyFactory_.get(), window_.get());
+
+    auto watchKitAppHandler = std::make_unique<WatchKitAppHandler>(watchSession_, WatchAppDataServiceImpl::make(),
+                                                                   std::make_unique<WatchAppDataAdapterImpl>());
+
+    auto notificationManager = std::make_unique<NotificationManager>(NativeJSONMapper(JSONDecoder()),
+                                                                     newsUpdateNotifier_.get(), pushMessaging_);
+
+    auto requiredAuthorizationWireframe = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly());
+    auto deepLinkingManager = std::make_unique<DeepLinkingManager>(assemblyFactory_.get(), std::move(requiredAuthorizationWireframe));
+
+    auto promotionManager = std::make_shared<PromotionManager>(
+        window_.get(), std::make_unique<AppActivityService>(),
+        std::make_unique<PromotionContentServiceImpl>(std::make_shared<PromotionTransportService>(),
+                                                      NativeJSONMapper(JSONDecoder::secondsSince1970())),
+        assemblyFactory_->makePromotionPageAssembly(),
+        Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString")).value_or(QString()));
+
+    appDependencies_ = std::make_shared<AppDependencies>(std::move(rootWireframe), std::move(watchKitAppHandler),
+                                                         std::move(notificationManager), std::move(deepLinkingManager),
+                                                         std::move(promotionManager));
+    appDependencies_->setup(ui::Application::shared(), watchSession_);
+    FirstScreenLaunch::chooseFirstScreen(*appDependencies_->rootWireframe());
+    return true;
+}
+
+void AppDelegate::didReceiveRemoteNotification(const QJsonObject& payload, const std::function<void()>& completion)
+{
+    if (appDependencies_) {
+        appDependencies_->handle(payload, ui::Application::shared());
+    }
+    if (completion) {
+        completion();
+    }
+}

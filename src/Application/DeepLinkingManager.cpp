@@ -1,0 +1,82 @@
+#include "DeepLinkingManager.h"
+
+#include "Application/TopNavigation.h"
+#include "Controllers/Placeholders/NewsDetailsAssembly.h"
+#include "Controllers/Placeholders/StockDetailsAssembly.h"
+#include "Controllers/Placeholders/WarrantDetailsAssembly.h"
+#include "Library/BaseModule/AssemblyFactory.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframe.h"
+#include "Platform/ui/Application.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/NavigationItem.h"
+#include "Platform/ui/ViewController.h"
+
+#include <QPointer>
+
+DeepLinkingManager::DeepLinkingManager(AssemblyFactory* assemblyFactory,
+                                       std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
+    : assemblyFactory_(assemblyFactory)
+    , requiredAuthorizationWireframe_(std::move(requiredAuthorizationWireframe))
+{
+}
+
+DeepLinkingManager::~DeepLinkingManager() = default;
+
+void DeepLinkingManager::handle(const QString& productId, NotificationDomainModel::ProductType productType, ui::Window* window)
+{
+    // The manager lives as long as the process (the composition root keeps it), so the deferred
+    // opening after a dismissal may refer to it.
+    withTopNavigationController(window, [this, productId, productType](ui::NavigationController* navigationController) {
+        open(productId, productType, navigationController);
+    });
+}
+
+void DeepLinkingManager::open(const QString& productId, NotificationDomainModel::ProductType productType,
+                              ui::NavigationController* navigationController)
+{
+    if (!navigationController) {
+        return;
+    }
+    ui::Application* application = ui::Application::shared();
+    if (application->applicationIconBadgeNumber() > 0) {
+        application->setApplicationIconBadgeNumber(application->applicationIconBadgeNumber() - 1);
+    }
+
+    using Type = NotificationDomainModel::ProductType;
+    ui::ViewController* page = nullptr;
+    switch (productType) {
+    case Type::news: {
+        QPointer<ui::NavigationController> guarded(navigationController);
+        requiredAuthorizationWireframe_->performAuthorized(navigationController, [this, productId, guarded] {
+            if (guarded) {
+                openNewsDetails(productId, guarded);
+            }
+        });
+        return;
+    }
+    case Type::warrant:
+        page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule();
+        break;
+    case Type::index:
+    case Type::underlying:
+    case Type::currencyPair:
+    case Type::preciousMetal:
+    case Type::etf:
+    case Type::mf:
+        page = assemblyFactory_->makeStockDetailsAssembly()->buildModule();
+        break;
+    }
+    if (page) {
+        navigationController->pushViewController(page, true);
+    }
+}
+
+void DeepLinkingManager::openNewsDetails(const QString& /*newsId*/, ui::NavigationController* navigationController)
+{
+    if (!navigationController) {
+        return;
+    }
+    ui::ViewController* page = assemblyFactory_->makeNewsDetailsAssembly()->buildModule();
+    page->navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
+    navigationController->pushViewController(page, true);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Library/BusinessLogic/Models/Alerts/NotificationDomainModel.h"
+
+#include <QString>
+
+#include <memory>
+
+class AssemblyFactory;
+class RequiredAuthorizationWireframe;
+
+namespace ui {
+class NavigationController;
+class Window;
+} // namespace ui
+
+// Opens the page a notification names: clears away a modal screen, lowers the badge by one and
+// pushes the news, warrant or product details page on the navigation stack on top; news go
+// through the login gate. Keeps no state between notifications. Main thread only.
+class DeepLinkingManager
+{
+public:
+    // The assembly factory outlives the manager.
+    DeepLinkingManager(AssemblyFactory* assemblyFactory, std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe);
+    ~DeepLinkingManager();
+
+    void handle(const QString& productId, NotificationDomainModel::ProductType productType, ui::Window* window);
+    void open(const QString& productId, NotificationDomainModel::ProductType productType, ui::NavigationController* navigationController);
+    void openNewsDetails(const QString& newsId, ui::NavigationController* navigationController);
+
+    RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const { return requiredAuthorizationWireframe_.get(); }
+
+private:
+    AssemblyFactory* assemblyFactory_;
+    std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe_;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Application/Watch/WatchAppDataAdapter.h"
+
+class WatchAppDataAdapterImpl : public WatchAppDataAdapter
+{
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Application/Watch/WatchAppDataService.h"
+
+#include <memory>
+
+class IndicesContentService;
+class NewsContentService;
+class UnderlyingContentService;
+class WatchlistContentService;
+
+// Answers the watch's data requests with four content services of its own.
+class WatchAppDataServiceImpl : public WatchAppDataService
+{
+public:
+    WatchAppDataServiceImpl(std::unique_ptr<IndicesContentService> indicesContentSerivce,
+                            std::unique_ptr<UnderlyingContentService> underlyingContentService,
+                            std::unique_ptr<WatchlistContentService> watchlistContentService,
+                            std::unique_ptr<NewsContentService> newsContentService);
+    ~WatchAppDataServiceImpl() override;
+
+    // A new service over new transport services and mappers.
+    static std::unique_ptr<WatchAppDataServiceImpl> make();
+
+private:
+    std::unique_ptr<IndicesContentService> indicesContentSerivce_;
+    std::unique_ptr<UnderlyingContentService> underlyingContentService_;
+    std::unique_ptr<WatchlistContentService> watchlistContentService_;
+    std::unique_ptr<NewsContentService> newsContentService_;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Connectivity/Network/LocalServiceFixture.h"
+
+#include "Application/AppDelegate.h"
+#include "Application/AppDependencies.h"
+#include "Application/FirstScreenLaunch.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Platform/LinuxPushMessaging.h"
+#include "Platform/ui/Application.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/TabBarController.h"
+#include "Platform/ui/Window.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The whole application launched against the local service: its own push client (with a
+// private runtime folder that the push tool finds too), real keychain and user defaults.
+class LaunchFixture : public LocalServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        LocalServiceTest::SetUp();
+        ASSERT_TRUE(runtime.isValid());
+        previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        pushClient = std::make_unique<LinuxPushMessaging>();
+        // A later run unless a test says otherwise.
+        defaults().setBool(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey), true);
+        defaults().setBool(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey), true);
+        for (const char* key : { "hasBeenLaunchedBeforeFlag", "AppVersion", "PromotionLastUpdate" }) {
+            defaults().remove(QString::fromLatin1(key));
+        }
+        ui::Application::shared()->setApplicationIconBadgeNumber(0);
+    }
+
+    void TearDown() override
+    {
+        appDelegate.reset();
+        pushClient.reset();
+        NetworkTransport::shared()->setForbiddenHandler(nullptr);
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
+        LocalServiceTest::TearDown();
+    }
+
+    static UserDefaults& defaults() { return UserDefaults::standard(); }
+
+    void launch()
+    {
+        appDelegate = std::make_unique<AppDelegate>(pushClient.get());
+        ASSERT_TRUE(appDelegate->didFinishLaunching());
+        ui::Application::shared()->finishLaunching();
+    }
+
+    static void signInAsSubscriber()
+    {
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("stale-token"));
+        StoredSettings::setAuthStatus(AuthStatus::subscriber);
+    }
+
+    ui::Window* window() const { return appDelegate->window(); }
+    ui::ViewController* topMost() const { return topMostViewController(window()->rootViewController()); }
+    QString topMostName() const
+    {
+        auto* placeholder = qobject_cast<PlaceholderVC*>(topMost());
+        return placeholder ? placeholder->moduleName() : QString();
+    }
+    ui::TabBarController* tabBar() const { return qobject_cast<ui::TabBarController*>(window()->rootViewController()); }
+    ui::NavigationController* selectedStack() const
+    {
+        return tabBar() ? qobject_cast<ui::NavigationController*>(tabBar()->selectedViewController()) : nullptr;
+    }
+    // Lets presentations and pushes finish.
+    static void settle() { QTest::qWait(100); }
+
+    QTemporaryDir runtime;
+    QByteArray previousRuntime;
+    std::unique_ptr<LinuxPushMessaging> pushClient;
+    std::unique_ptr<AppDelegate> appDelegate;
+};

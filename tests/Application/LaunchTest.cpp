@@ -1,0 +1,69 @@
+#include "LaunchFixture.h"
+
+#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+
+namespace {
+
+using LaunchTest = LaunchFixture;
+
+TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
+{
+    defaults().remove(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey));
+    defaults().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+    defaults().setBool(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey), true);
+    for (const char* key : { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey,
+                             StoredSettings::kSocketsPublicKeyKey }) {
+        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(key), QStringLiteral("left from an earlier installation")));
+    }
+    StoredSettings::setAuthStatus(AuthStatus::subscriber);
+
+    launch();
+
+    // Checked before the token renewal started by the launch can store anything.
+    EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey).has_value());
+    EXPECT_FALSE(keychain(StoredSettings::kUserEmailKey).has_value());
+    EXPECT_FALSE(keychain(StoredSettings::kPhoneKey).has_value());
+    EXPECT_TRUE(keychain(StoredSettings::kSocketsPublicKeyKey).has_value());
+    EXPECT_FALSE(defaults().contains(QString::fromLatin1(StoredSettings::kAuthStatusKey)));
+    EXPECT_TRUE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+    EXPECT_FALSE(defaults().boolForKey(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
+    EXPECT_TRUE(defaults().contains(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
+
+    ASSERT_NE(qobject_cast<ui::NavigationController*>(window()->rootViewController()), nullptr);
+    EXPECT_EQ(topMostName(), QStringLiteral("Disclaimer"));
+    EXPECT_FALSE(ui::Application::shared()->isStatusBarHidden());
+
+    // The renewal runs without a stored session and stores what the service gives.
+    EXPECT_TRUE(spinUntil([] { return keychain(StoredSettings::kUserTokenKey).has_value(); }));
+}
+
+TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActivation)
+{
+    signInAsSubscriber();
+    Keychain::shared().set(QString::fromLatin1(StoredSettings::kPhoneKey), QStringLiteral("+41 00 000 00 00"));
+
+    launch();
+
+    EXPECT_EQ(keychain(StoredSettings::kPhoneKey), QStringLiteral("+41 00 000 00 00"));
+    ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
+    settle();
+    // Started with false: nothing loaded at once; the activation that follows the launch loads.
+    EXPECT_TRUE(requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty());
+
+    window()->showMinimized();
+    window()->showNormal();
+    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Promotion"); }));
+    EXPECT_EQ(requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).size(), 1);
+    EXPECT_TRUE(defaults().boolForKey(QStringLiteral("hasBeenLaunchedBeforeFlag")));
+}
+
+TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
+{
+    defaults().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+    launch();
+    appDelegate->appDependencies()->rootWireframe()->didAcceptDisclaimer();
+    ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
+    EXPECT_TRUE(spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
+}
+
+} // namespace

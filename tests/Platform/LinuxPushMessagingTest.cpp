@@ -1,0 +1,190 @@
+#include "Platform/InMemoryKeychain.h"
+#include "Platform/LinuxPushMessaging.h"
+#include "Platform/PushMessagingDelegate.h"
+#include "Platform/ui/Application.h"
+#include "Platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+struct TokenRecorder : PushMessagingDelegate {
+    QStringList tokens;
+    void messagingDidReceiveRegistrationToken(const QString& token) override { tokens << token; }
+};
+
+// Each test gets its own runtime folder, which the push tool finds through the same variable.
+class LinuxPushMessagingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid());
+        previous = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", previous); }
+
+    // Runs the push tool with the payload and waits until the client has handed it on.
+    void push(LinuxPushMessaging& client, const QJsonObject& payload, bool opened)
+    {
+        QSignalSpy delivered(&client, &LinuxPushMessaging::payloadDelivered);
+        const QString file = runtime.filePath(QStringLiteral("payload.json"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(payload).toJson());
+        out.close();
+        QStringList arguments;
+        if (opened) {
+            arguments << QStringLiteral("--opened");
+        }
+        arguments << file;
+        QProcess tool;
+        tool.start(QStringLiteral(PUSH_TOOL_BINARY), arguments);
+        ASSERT_TRUE(tool.waitForStarted());
+        while (tool.state() != QProcess::NotRunning) {
+            QTest::qWait(10);
+        }
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        ASSERT_TRUE(delivered.count() > 0 || delivered.wait(10000));
+    }
+
+    QTemporaryDir runtime;
+    QByteArray previous;
+    InMemoryKeychain keychain;
+};
+
+TEST_F(LinuxPushMessagingTest, DeviceTokenIsMadeOncePerInstallationUnderItsOwnItem)
+{
+    LinuxPushMessaging first(&keychain);
+    first.configure();
+    ASSERT_TRUE(first.deviceToken().has_value());
+    EXPECT_EQ(first.deviceToken()->size(), 64);
+    EXPECT_EQ(keychain.get(QString::fromLatin1(LinuxPushMessaging::kDeviceTokenKey)), first.deviceToken());
+    // Registration alone writes the registered token.
+    EXPECT_FALSE(keychain.get(QStringLiteral("kFirebaseTokenKey")).has_value());
+
+    const std::optional<QString> token = first.deviceToken();
+    LinuxPushMessaging second(&keychain);
+    second.configure();
+    EXPECT_EQ(second.deviceToken(), token);
+
+    InMemoryKeychain otherInstallation;
+    LinuxPushMessaging third(&otherInstallation);
+    third.configure();
+    EXPECT_NE(third.deviceToken(), token);
+}
+
+TEST_F(LinuxPushMessagingTest, DelegateHearsOfTheTokenAfterItIsSet)
+{
+    LinuxPushMessaging client(&keychain);
+    TokenRecorder recorder;
+    client.setDelegate(&recorder);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.tokens.isEmpty()); // nothing before configuration
+
+    client.configure();
+    client.setDelegate(&recorder);
+    EXPECT_TRUE(recorder.tokens.isEmpty()); // not inside the call that set it
+    QTRY_COMPARE(recorder.tokens.size(), 1);
+    EXPECT_EQ(recorder.tokens.first(), *client.deviceToken());
+
+    client.setDelegate(&recorder);
+    client.setDelegate(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.tokens.size(), 1);
+}
+
+TEST_F(LinuxPushMessagingTest, SocketFolderIsPrivate)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    ASSERT_TRUE(client.isListening());
+    EXPECT_TRUE(LinuxPushMessaging::socketPath().startsWith(runtime.path() + QLatin1Char('/')));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(LinuxPushMessaging::socketFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+
+    // An existing folder that is open to others is closed; a link is refused.
+    const QString open = runtime.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkdir(open));
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    EXPECT_TRUE(LinuxPushMessaging::preparePrivateFolder(open));
+    ASSERT_EQ(::stat(QFile::encodeName(open).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+
+    const QString link = runtime.filePath(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(open, link));
+    QString reason;
+    EXPECT_FALSE(LinuxPushMessaging::preparePrivateFolder(link, &reason));
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+TEST_F(LinuxPushMessagingTest, WithoutRuntimeFolderTheSocketLivesInAPrivateFolderOfTheHome)
+{
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_TRUE(LinuxPushMessaging::socketFolder().startsWith(QDir::homePath() + QLatin1Char('/')));
+}
+
+TEST_F(LinuxPushMessagingTest, MessagesThatAreNotNotificationsAreRefused)
+{
+    const QByteArray cases[] = {
+        "",
+        "not json",
+        "[]",
+        R"({"delivery":"active"})",
+        R"({"delivery":"active","payload":[1]})",
+        R"({"delivery":"later","payload":{}})",
+        R"({"payload":{}})",
+    };
+    for (const QByteArray& message : cases) {
+        EXPECT_FALSE(LinuxPushMessaging::decodeMessage(message).has_value()) << message.constData();
+    }
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("12") } };
+    const auto opened = LinuxPushMessaging::decodeMessage(
+        LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::opened, payload));
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->first, LinuxPushMessaging::Delivery::opened);
+    EXPECT_EQ(opened->second, payload);
+}
+
+TEST_F(LinuxPushMessagingTest, PushToolDeliversInTheApplicationStateItNames)
+{
+    ui::Window window;
+    window.makeKeyAndVisible();
+    ui::Application::shared()->finishLaunching();
+    QTRY_COMPARE(ui::Application::shared()->applicationState(), ui::Application::State::Active);
+
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    QList<std::pair<QJsonObject, ui::Application::State>> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) {
+        received.append({ payload, ui::Application::shared()->applicationState() });
+    });
+
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("7") },
+                                { QStringLiteral("ProductTypeId"), QStringLiteral("3") } };
+    push(client, payload, false);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].first, payload);
+    EXPECT_EQ(received[0].second, ui::Application::State::Active);
+
+    push(client, payload, true);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_NE(received[1].second, ui::Application::State::Active);
+    // The application comes forward again, as after a tap on the notification.
+    QTRY_COMPARE(ui::Application::shared()->applicationState(), ui::Application::State::Active);
+}
+
+} // namespace
