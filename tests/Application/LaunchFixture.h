@@ -5,7 +5,11 @@
 #include "Application/AppDelegate.h"
 #include "Application/AppDependencies.h"
 #include "Application/FirstScreenLaunch.h"
+#include "Application/ServiceFactoryImpl.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Platform/Bundle.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Platform/LinuxPushMessaging.h"
 #include "Platform/ui/Application.h"
@@ -13,6 +17,7 @@
 #include "Platform/ui/TabBarController.h"
 #include "Platform/ui/Window.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +58,41 @@ protected:
         appDelegate = std::make_unique<AppDelegate>(pushClient.get());
         ASSERT_TRUE(appDelegate->didFinishLaunching());
         ui::Application::shared()->finishLaunching();
+    }
+
+    // Waits until the token renewal and the device-token registration started by the launch
+    // have stored their replies.
+    void awaitLaunchSession() const
+    {
+        const std::optional<QString> token = pushClient->deviceToken();
+        ASSERT_TRUE(spinUntil([&token] {
+            return !AuthorizationHandler::isRefreshing() && keychain(StoredSettings::kFirebaseTokenKey) == token;
+        }));
+    }
+
+    // The promotion of the local service counts as already shown.
+    static void suppressPromotion()
+    {
+        defaults().setBool(QStringLiteral("hasBeenLaunchedBeforeFlag"), true);
+        defaults().setString(QStringLiteral("AppVersion"),
+                             Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString")).value_or(QString()));
+        defaults().setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
+    }
+
+    // A later run showing the tabs, with the launch's session requests done and then a subscriber
+    // signed in; the promotion stays out of the way.
+    void launchSignedIn()
+    {
+        suppressPromotion();
+        launch();
+        ASSERT_NE(tabBar(), nullptr);
+        awaitLaunchSession();
+        signInAsSubscriber();
+    }
+
+    static PlaceholderVC* page(const QString& name)
+    {
+        return new PlaceholderVC(name, ServiceFactoryImpl().makeErrorHandler());
     }
 
     static void signInAsSubscriber()

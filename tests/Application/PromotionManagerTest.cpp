@@ -1,0 +1,108 @@
+#include "Application/AssemblyFactoryImpl.h"
+#include "Application/PromotionManager.h"
+#include "Application/ServiceFactoryImpl.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Controllers/Placeholders/PromotionPageAssembly.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The show rule over a real user-defaults file, presenting in a key window whose root is a
+// navigation stack.
+class PromotionManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        defaults = std::make_unique<UserDefaults>(folder.filePath(QStringLiteral("defaults.ini")));
+        window.setRootViewController(new ui::NavigationController(page(QStringLiteral("Root"))));
+        window.makeKeyAndVisible();
+    }
+    void TearDown() override { window.setRootViewController(nullptr); }
+
+    PlaceholderVC* page(const QString& name) { return new PlaceholderVC(name, serviceFactory->makeErrorHandler()); }
+
+    std::shared_ptr<PromotionManager> manager(const QString& version)
+    {
+        return std::make_shared<PromotionManager>(
+            &window, std::make_unique<AppActivityService>(),
+            std::make_unique<PromotionContentServiceImpl>(std::make_shared<PromotionTransportService>(),
+                                                          NativeJSONMapper(JSONDecoder::secondsSince1970())),
+            assemblyFactory.makePromotionPageAssembly(), version, defaults.get());
+    }
+
+    static PromotionDomainModel promotion(qint64 secondsSince1970)
+    {
+        PromotionDomainModel model;
+        model.title = QStringLiteral("Offer");
+        model.lastModifiedDate = QDateTime::fromSecsSinceEpoch(secondsSince1970, QTimeZone::UTC);
+        model.buttonText = QStringLiteral("More");
+        return model;
+    }
+
+    // Whether handling the promotion put a new promotion page on top.
+    bool shows(PromotionManager& m, const std::optional<PromotionDomainModel>& p)
+    {
+        QPointer<ui::ViewController> before = window.topPresentedViewController();
+        m.handlePromotion(p);
+        QTest::qWait(100);
+        auto* top = qobject_cast<PlaceholderVC*>(window.topPresentedViewController());
+        return top && top != before && top->moduleName() == QLatin1String("Promotion")
+            && top->modalPresentationStyle() == ui::ViewController::ModalPresentationStyle::FullScreen;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<UserDefaults> defaults;
+    std::shared_ptr<ServiceFactoryImpl> serviceFactory = std::make_shared<ServiceFactoryImpl>();
+    AssemblyFactoryImpl assemblyFactory { serviceFactory };
+    ui::Window window;
+};
+
+TEST_F(PromotionManagerTest, ShownFirstThenOnlyAfterAnUpdateOrANewerPromotion)
+{
+    auto v1 = manager(QStringLiteral("1.0"));
+    EXPECT_FALSE(shows(*v1, std::nullopt));
+    EXPECT_FALSE(defaults->contains(QStringLiteral("hasBeenLaunchedBeforeFlag")));
+
+    EXPECT_TRUE(shows(*v1, promotion(1000)));
+    EXPECT_TRUE(defaults->boolForKey(QStringLiteral("hasBeenLaunchedBeforeFlag")));
+    EXPECT_EQ(defaults->stringForKey(QStringLiteral("AppVersion")), QStringLiteral("1.0"));
+    EXPECT_EQ(defaults->dateForKey(QStringLiteral("PromotionLastUpdate"))->toSecsSinceEpoch(), 1000);
+
+    EXPECT_FALSE(shows(*v1, promotion(1000)));  // same promotion, same version
+    EXPECT_FALSE(shows(*v1, promotion(999)));   // an older one
+    EXPECT_TRUE(shows(*v1, promotion(1001)));   // one second newer
+    EXPECT_FALSE(shows(*v1, promotion(1001)));
+
+    auto v2 = manager(QStringLiteral("1.1"));
+    EXPECT_TRUE(shows(*v2, promotion(1001)));   // the application was updated
+    EXPECT_FALSE(shows(*v2, promotion(1001)));
+
+    defaults->remove(QStringLiteral("AppVersion")); // an update from a build that did not store it
+    EXPECT_TRUE(shows(*v2, promotion(1001)));
+    // The page shown replaces the earlier one: one presentation at a time.
+    EXPECT_EQ(window.presentedViewControllers().size(), 1);
+}
+
+TEST_F(PromotionManagerTest, AModalScreenOnTopIsDismissedAndThePageShownOnce)
+{
+    auto m = manager(QStringLiteral("1.0"));
+    window.rootViewController()->present(page(QStringLiteral("Login")), false);
+    QTest::qWait(50);
+    EXPECT_TRUE(shows(*m, promotion(1000)));
+    ASSERT_EQ(window.presentedViewControllers().size(), 1);
+}
+
+} // namespace

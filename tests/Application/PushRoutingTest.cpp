@@ -1,0 +1,174 @@
+#include "LaunchFixture.h"
+
+#include "Application/NotificationManager.h"
+#include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
+#include "Library/BusinessLogic/Services/News/NewsUpdateSubscriber.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace {
+
+struct NewsList : NewsUpdateSubscriber {
+    int reloads = 0;
+    void newsDidUpdate() override { ++reloads; }
+};
+
+// Payloads sent through the push tool to the launched application, showing the tabs.
+class PushRoutingTest : public LaunchFixture
+{
+protected:
+    void SetUp() override
+    {
+        LaunchFixture::SetUp();
+        launchSignedIn();
+        if (HasFatalFailure()) {
+            return;
+        }
+        settle();
+        appDelegate->newsUpdateNotifier()->subscribe(&newsList);
+    }
+    void TearDown() override
+    {
+        if (appDelegate) {
+            appDelegate->newsUpdateNotifier()->unsubscribe(&newsList);
+        }
+        LaunchFixture::TearDown();
+    }
+
+    void push(const QJsonObject& payload, bool opened)
+    {
+        QSignalSpy delivered(pushClient.get(), &LinuxPushMessaging::payloadDelivered);
+        QProcess tool;
+        tool.start(QStringLiteral(PUSH_TOOL_BINARY),
+                   opened ? QStringList { QStringLiteral("--opened"), QStringLiteral("-") } : QStringList { QStringLiteral("-") });
+        ASSERT_TRUE(tool.waitForStarted());
+        tool.write(QJsonDocument(payload).toJson());
+        tool.closeWriteChannel();
+        ASSERT_TRUE(spinUntil([&tool] { return tool.state() == QProcess::NotRunning; }));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        ASSERT_TRUE(spinUntil([&delivered] { return delivered.count() > 0; }));
+        settle();
+    }
+
+    static QJsonObject payload(const QJsonValue& productId, const QString& type, std::optional<int> badge = 5)
+    {
+        QJsonObject result { { QStringLiteral("ProductId"), productId }, { QStringLiteral("ProductTypeId"), type } };
+        if (badge) {
+            result.insert(QStringLiteral("aps"), QJsonObject { { QStringLiteral("badge"), *badge } });
+        }
+        return result;
+    }
+
+    static int badge() { return ui::Application::shared()->applicationIconBadgeNumber(); }
+
+    NewsList newsList;
+};
+
+TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
+{
+    struct Case {
+        const char* type;
+        const char* page;
+    };
+    const Case cases[] = {
+        { "0", "News details" }, { "1", "Product details" }, { "2", "Product details" }, { "3", "Warrant details" },
+        { "4", "Product details" }, { "5", "Product details" }, { "8", "Product details" }, { "9", "Product details" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ui::NavigationController* stack = selectedStack();
+        ASSERT_NE(stack, nullptr);
+        const qsizetype depth = stack->viewControllers().size();
+        push(payload(QStringLiteral("42"), QString::fromLatin1(c.type)), true);
+        EXPECT_EQ(badge(), 4); // set from the payload, then lowered by one
+        EXPECT_EQ(stack->viewControllers().size(), depth + 1);
+        EXPECT_EQ(topMostName(), QString::fromLatin1(c.page));
+        stack->popToRootViewController(false);
+        settle();
+    }
+    EXPECT_EQ(newsList.reloads, 0);
+}
+
+TEST_F(PushRoutingTest, ActiveNotificationsOnlySetTheBadgeAndReloadNewsLists)
+{
+    const qsizetype depth = selectedStack()->viewControllers().size();
+    push(payload(QStringLiteral("42"), QStringLiteral("0"), 3), false);
+    EXPECT_EQ(badge(), 3);
+    EXPECT_EQ(newsList.reloads, 1);
+
+    push(payload(QStringLiteral("42"), QStringLiteral("3"), 7), false);
+    EXPECT_EQ(badge(), 7);
+    EXPECT_EQ(newsList.reloads, 1);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), depth);
+    EXPECT_EQ(window()->presentedViewControllers().size(), 0);
+}
+
+TEST_F(PushRoutingTest, PayloadsThatDoNotDecodeOpenNothing)
+{
+    const QJsonObject cases[] = {
+        payload(QStringLiteral("42"), QStringLiteral("6"), 2),
+        payload(QStringLiteral("42"), QStringLiteral("7"), 2),
+        payload(QStringLiteral("42"), QStringLiteral("03"), 2),
+        payload(42, QStringLiteral("3"), 2),
+        payload(QStringLiteral("../42"), QStringLiteral("3"), 2),
+        payload(QStringLiteral("4 2"), QStringLiteral("1"), 2),
+        QJsonObject { { QStringLiteral("ProductTypeId"), QStringLiteral("3") } },
+    };
+    const qsizetype depth = selectedStack()->viewControllers().size();
+    for (const QJsonObject& p : cases) {
+        SCOPED_TRACE(QJsonDocument(p).toJson(QJsonDocument::Compact).toStdString());
+        ui::Application::shared()->setApplicationIconBadgeNumber(9);
+        push(p, true);
+        EXPECT_EQ(badge(), p.contains(QStringLiteral("aps")) ? 2 : 9);
+        EXPECT_EQ(selectedStack()->viewControllers().size(), depth);
+    }
+}
+
+TEST_F(PushRoutingTest, BadgeZeroIsNotLoweredAndABadBadgeIsIgnored)
+{
+    push(payload(QStringLiteral("42"), QStringLiteral("1"), 0), true);
+    EXPECT_EQ(badge(), 0);
+    EXPECT_EQ(topMostName(), QStringLiteral("Product details"));
+
+    ui::Application::shared()->setApplicationIconBadgeNumber(4);
+    QJsonObject textBadge = payload(QStringLiteral("42"), QStringLiteral("1"), std::nullopt);
+    textBadge.insert(QStringLiteral("aps"), QJsonObject { { QStringLiteral("badge"), QStringLiteral("9") } });
+    push(textBadge, false);
+    EXPECT_EQ(badge(), 4);
+}
+
+TEST_F(PushRoutingTest, AModalScreenIsDismissedAndThePageOpensOnceBelowIt)
+{
+    selectedStack()->present(page(QStringLiteral("Modal")), false);
+    settle();
+    ASSERT_EQ(topMostName(), QStringLiteral("Modal"));
+    const qsizetype depth = selectedStack()->viewControllers().size();
+    push(payload(QStringLiteral("42"), QStringLiteral("3")), true);
+    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Warrant details"); }));
+    EXPECT_EQ(window()->presentedViewControllers().size(), 0);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), depth + 1);
+}
+
+TEST_F(PushRoutingTest, NewsForSomeoneWhoIsNotASubscriberAskForTheLoginFirst)
+{
+    StoredSettings::clearCredentials();
+    push(payload(QStringLiteral("42"), QStringLiteral("0")), true);
+    ASSERT_TRUE(spinUntil([this] { return topMost()->metaObject()->className() == QByteArray("AuthVC"); }));
+    EXPECT_EQ(window()->presentedViewControllers().size(), 1);
+}
+
+TEST_F(PushRoutingTest, ANewDeviceTokenIsRegisteredWithTheService)
+{
+    // The launch has waited for the registration to store the token.
+    const std::optional<QString> token = pushClient->deviceToken();
+    ASSERT_TRUE(token.has_value());
+    EXPECT_EQ(keychain(StoredSettings::kFirebaseTokenKey), token);
+    bool sent = false;
+    for (const QJsonObject& request : requests(QStringLiteral("POST"), QStringLiteral("/token"))) {
+        sent = sent || formFields(request).value(QStringLiteral("device_token")) == *token;
+    }
+    EXPECT_TRUE(sent);
+}
+
+} // namespace

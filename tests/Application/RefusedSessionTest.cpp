@@ -1,0 +1,98 @@
+#include "LaunchFixture.h"
+
+#include "Controllers/Placeholders/AuthVC.h"
+#include "Library/BusinessLogic/Network/Promotion/PromotionTransportService.h"
+
+namespace {
+
+// A refused request of a screen, followed end to end through the transport, the handler and the
+// login placeholder.
+class RefusedSessionTest : public LaunchFixture
+{
+protected:
+    void SetUp() override
+    {
+        LaunchFixture::SetUp();
+        launchSignedIn();
+        if (HasFatalFailure()) {
+            return;
+        }
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserEmailKey), QStringLiteral("someone@example.org"));
+        // A detail page on the second tab.
+        tabBar()->setSelectedIndex(1);
+        ASSERT_NE(selectedStack(), nullptr);
+        selectedStack()->pushViewController(page(QStringLiteral("Detail")), false);
+        settle();
+        ASSERT_EQ(topMostName(), QStringLiteral("Detail"));
+        service_->control("DELETE", "/_control/requests");
+    }
+
+    // Subscribes to a request that handles a refusal; the event lands in the returned state.
+    std::shared_ptr<StreamEvent<QJsonValue>> requestPromotion()
+    {
+        auto event = std::make_shared<StreamEvent<QJsonValue>>();
+        PromotionTransportService().loadPromotion().subscribe([event](QJsonValue value) { event->value = value; },
+                                                              [event](ErrorBuilder error) { event->error = error; });
+        return event;
+    }
+
+    AuthVC* login() const { return qobject_cast<AuthVC*>(topMost()); }
+    int promotionRequests() const { return requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).size(); }
+};
+
+TEST_F(RefusedSessionTest, LoginOverTheTopMostScreenThenTheRequestIsRepeatedOnce)
+{
+    fault("GET", "/api/Promotion", 403);
+    const auto event = requestPromotion();
+    ASSERT_TRUE(spinUntil([this] { return login() != nullptr; }));
+
+    EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey).has_value());
+    EXPECT_FALSE(keychain(StoredSettings::kUserEmailKey).has_value());
+    EXPECT_FALSE(defaults().contains(QString::fromLatin1(StoredSettings::kAuthStatusKey)));
+    EXPECT_NE(login()->presentingViewController(), nullptr);
+    EXPECT_FALSE(event->arrived());
+
+    login()->loginSucceeded();
+    ASSERT_TRUE(spinUntil([&event] { return event->arrived(); }));
+    EXPECT_TRUE(event->value.has_value());
+    EXPECT_EQ(promotionRequests(), 2);
+    EXPECT_EQ(topMostName(), QStringLiteral("Detail"));
+}
+
+TEST_F(RefusedSessionTest, ClosingTheLoginFailsTheRequestAndReturnsToTheFirstTab)
+{
+    fault("GET", "/api/Promotion", 403, 2);
+    const auto first = requestPromotion();
+    ASSERT_TRUE(spinUntil([this] { return login() != nullptr; }));
+
+    // A second refusal while the login is on top fails at once; no second login appears.
+    const auto second = requestPromotion();
+    ASSERT_TRUE(spinUntil([&second] { return second->arrived(); }));
+    ASSERT_TRUE(second->error.has_value());
+    EXPECT_TRUE(second->error->is(K::ErrorsConstant::forbidden));
+    EXPECT_FALSE(first->arrived());
+    EXPECT_EQ(window()->presentedViewControllers().size(), 1);
+
+    login()->closeSelected();
+    ASSERT_TRUE(spinUntil([&first] { return first->arrived(); }));
+    ASSERT_TRUE(first->error.has_value());
+    EXPECT_TRUE(first->error->is(K::ErrorsConstant::forbidden));
+    settle();
+    EXPECT_EQ(tabBar()->selectedIndex(), 0);
+    ASSERT_NE(selectedStack(), nullptr);
+    EXPECT_EQ(selectedStack()->viewControllers().size(), 1);
+    EXPECT_EQ(promotionRequests(), 2);
+}
+
+TEST_F(RefusedSessionTest, ALoginDismissedByAnotherScreenFailsTheRequest)
+{
+    fault("GET", "/api/Promotion", 403);
+    const auto event = requestPromotion();
+    ASSERT_TRUE(spinUntil([this] { return login() != nullptr; }));
+    login()->presentingViewController()->dismiss(false);
+    ASSERT_TRUE(spinUntil([&event] { return event->arrived(); }));
+    ASSERT_TRUE(event->error.has_value());
+    EXPECT_TRUE(event->error->is(K::ErrorsConstant::forbidden));
+}
+
+} // namespace
