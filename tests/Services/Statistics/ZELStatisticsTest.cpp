@@ -12,6 +12,7 @@
 #include "Platform/ui/Window.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST_F(ZELStatisticsTest, AProductEventEndsTheRunningReadingAndStoresBoth)
     auto news = std::make_shared<NewsTracker>("501", SourceType::pushNotification);
     stats.startNewsTracking(news);
     ASSERT_TRUE(news->startDate);
-    EXPECT_TRUE(store_.column("RealmNews", "id").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(store_.databasePath())) << "nothing is stored while the reading runs";
 
     trackProduct("2001", EventType::addedToWatchList);
 
