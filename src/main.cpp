@@ -1,17 +1,36 @@
-#include <QApplication>
-#include <QWidget>
+#include "Application/AssemblyFactoryImpl.h"
+#include "Application/FirstScreenLaunch.h"
+#include "Application/RootWireframe.h"
+#include "Application/ServiceFactoryImpl.h"
+#include "Platform/ui/Application.h"
+#include "Platform/ui/Window.h"
 
-// Process entry. The composition root (src/Application) grows into this; for now it opens the
-// empty phone window.
+#include <QApplication>
+
+#include <memory>
+
+// Process entry: builds the long-lived objects once, then lets the stored disclaimer flag choose
+// the first screen.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarkets"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
 
-    QWidget window;
+    ui::Window window;
     window.setWindowTitle(QStringLiteral("Markets"));
-    window.setFixedSize(375, 812);
-    window.show();
-    return app.exec();
+    window.makeKeyAndVisible();
+
+    auto serviceFactory = std::make_shared<ServiceFactoryImpl>();
+    AssemblyFactoryImpl assemblyFactory(serviceFactory);
+    RootWireframe rootWireframe(&assemblyFactory, &window);
+
+    FirstScreenLaunch::resetNoInternetAlert();
+    FirstScreenLaunch::chooseFirstScreen(rootWireframe);
+    ui::Application::shared()->finishLaunching();
+
+    const int status = app.exec();
+    // The screens refer to the factories: they go first.
+    window.setRootViewController(nullptr);
+    return status;
 }

@@ -1,0 +1,19 @@
+#include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
+
+#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
+#include "Library/BaseModule/AssemblyFactory.h"
+#include "Library/BaseModule/AuthAssembly.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
+
+TabBarVC* TabBarAssemblyImpl::buildModule(ui::Window* window)
+{
+    auto* tabBar = new TabBarVC();
+    auto gate = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory()->makeAuthAssembly());
+    auto wireframe = std::make_shared<TabBarWireframe>(tabBar, assemblyFactory(), std::move(gate));
+    tabBar->eventHandler = wireframe;
+    // The bar is built with the view, before the first selection marks its buttons.
+    tabBar->loadViewIfNeeded();
+    wireframe->installTabs(window);
+    return tabBar;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
+#include "Library/BaseModule/BaseAssembly.h"
+
+class TabBarAssemblyImpl : public BaseAssembly, public TabBarAssembly
+{
+public:
+    using BaseAssembly::BaseAssembly;
+
+    TabBarVC* buildModule(ui::Window* window) override;
+};

@@ -1,0 +1,18 @@
+#include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
+
+#include "Controllers/Placeholders/AcceptingDisclaimerModuleDelegate.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/ServiceFactory.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Platform/UserDefaults.h"
+
+ui::ViewController* PlaceholderAcceptingDisclaimerAssembly::buildModule(AcceptingDisclaimerModuleDelegate* moduleDelegate)
+{
+    auto* controller = new PlaceholderVC(QString::fromLatin1(kModuleName), serviceFactory()->makeErrorHandler());
+    controller->addAction(QStringLiteral("Accept"), [moduleDelegate] {
+        UserDefaults::standard().setBool(QString::fromLatin1(kDisclaimerKey), true);
+        if (moduleDelegate)
+            moduleDelegate->didAcceptDisclaimer();
+    });
+    return controller;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ui {
+class ViewController;
+}
+
+// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
+// the returned controller until it shows it.
+class PromotionPageAssembly
+{
+public:
+    virtual ~PromotionPageAssembly() = default;
+
+    virtual ui::ViewController* buildModule() = 0;
+};

@@ -1,0 +1,18 @@
+#include "Library/BaseModule/AddBackButton.h"
+
+#include "Library/UI/ReusableViews/BackButton.h"
+#include "Platform/ui/BarButtonItem.h"
+#include "Platform/ui/Label.h"
+#include "Platform/ui/NavigationItem.h"
+
+BackButton* addBackButton(ui::NavigationItem* item, const std::optional<QString>& title, std::function<void()> action)
+{
+    auto* button = new BackButton();
+    button->setActionBlock(std::move(action));
+    button->textLabel()->setText(title.value_or(QString()));
+    button->resize(button->sizeHint());
+    QList<ui::BarButtonItem> items = item->leftBarButtonItems();
+    items.prepend(ui::BarButtonItem(button));
+    item->setLeftBarButtonItems(items);
+    return button;
+}

@@ -1,0 +1,46 @@
+#include "Library/BaseModule/TopMostViewController.h"
+
+#include "Platform/ui/Application.h"
+#include "Platform/ui/NavigationController.h"
+#include "Platform/ui/TabBarController.h"
+#include "Platform/ui/ViewController.h"
+#include "Platform/ui/Window.h"
+
+ui::ViewController* topMostViewController(ui::ViewController* c)
+{
+    while (c) {
+        if (auto* tabBar = qobject_cast<ui::TabBarController*>(c)) {
+            ui::ViewController* selected = tabBar->selectedViewController();
+            if (!selected)
+                return c;
+            c = selected;
+        } else if (auto* navigation = qobject_cast<ui::NavigationController*>(c)) {
+            ui::ViewController* visible = navigation->visibleViewController();
+            if (!visible)
+                return c;
+            c = visible;
+        } else if (ui::ViewController* presented = c->presentedViewController()) {
+            c = presented;
+        } else {
+            return c;
+        }
+    }
+    return c;
+}
+
+ui::ViewController* keyWindowTopMostViewController()
+{
+    ui::Window* window = ui::Application::shared()->keyWindow();
+    if (!window || !window->rootViewController())
+        return nullptr;
+    return topMostViewController(window->rootViewController());
+}
+
+bool isParentOnTop(const ui::ViewController* controller)
+{
+    ui::ViewController* top = keyWindowTopMostViewController();
+    ui::ViewController* parent = controller ? controller->parentViewController() : nullptr;
+    if (top)
+        return parent && parent == top;
+    return parent == nullptr;
+}
