@@ -81,12 +81,8 @@ void ZELStatistics::endActivity()
         m_sessionTracker->endDate = QDateTime::currentDateTimeUtc();
         m_trackers.append(std::exchange(m_sessionTracker, nullptr));
     }
-    for (const auto& tracker : m_trackers) {
-        if (!tracker->isFinished()) {
-            tracker->stop();
-        }
-    }
-    saveTrackers();
+    // A reading still in progress ends here.
+    finishActiveTrackers();
 }
 
 void ZELStatistics::startNewsTracking(const std::shared_ptr<NewsTracker>& tracker)
