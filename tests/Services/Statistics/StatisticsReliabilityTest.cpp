@@ -159,28 +159,34 @@ TEST_F(StatisticsReliabilityTest, AKillDuringAnUploadLosesNothing)
     DBMigrationManager::setup(folder_.path());
 
     startChild(first_, "first", 0);
-    ASSERT_TRUE(spinUntil([this] { return uploads().size() >= 2 && accepted().size() >= 2; }));
-    const qsizetype answeredBefore = uploads().size();
-    delay("POST", "/api/Statistics/Save", 5000, 1);
-    ASSERT_TRUE(spinUntil([&] { return uploads().size() > answeredBefore; }));
+    ASSERT_TRUE(spinUntil([this] { return accepted().size() >= 2; }));
+    // From here on every upload waits five seconds for its answer. The request log is cleared
+    // after arming, so whatever it shows next arrived under the delay.
+    delay("POST", "/api/Statistics/Save", 5000, -1);
+    ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
+    ASSERT_TRUE(spinUntil([this] { return !uploads().isEmpty(); }));
     first_.kill();
     ASSERT_TRUE(first_.waitForFinished());
     readLines(first_);
 
-    const QList<QJsonObject> sentBeforeKill = uploads();
-    ASSERT_EQ(sentBeforeKill.size(), answeredBefore + 1) << "one upload at a time";
-    const QJsonObject interrupted = sentBeforeKill.last();
+    const QList<QJsonObject> interruptedUploads = uploads();
+    ASSERT_EQ(interruptedUploads.size(), 1) << "one upload at a time";
+    const QJsonObject interrupted = interruptedUploads.first();
+    const QJsonValue interruptedGuid = interrupted.value("GUID");
     const QSet<QString> interruptedIds = productIds({ interrupted });
     ASSERT_FALSE(interruptedIds.isEmpty());
 
     // Nothing was deleted that an answered upload did not carry; the interrupted report is whole.
-    const QSet<QString> answeredIds = productIds(sentBeforeKill.mid(0, answeredBefore));
+    QList<QJsonObject> answered = accepted();
+    answered.removeIf([&](const QJsonObject& report) { return report.value("GUID") == interruptedGuid; });
+    const QSet<QString> answeredIds = productIds(answered);
     const QStringList kept = store.column("RealmProduct", "productId");
     const QSet<QString> keptIds(kept.begin(), kept.end());
     EXPECT_TRUE((stored_ - answeredIds).subtract(keptIds).isEmpty());
     EXPECT_TRUE(QSet<QString>(interruptedIds).subtract(keptIds).isEmpty());
-    EXPECT_EQ(store.column("ZELStatsRealm", "id"), QStringList { interrupted.value("GUID").toString() });
+    EXPECT_EQ(store.column("ZELStatsRealm", "id"), QStringList { interruptedGuid.toString() });
 
+    ASSERT_EQ(service_->control("POST", "/_control/clear").status, 200);
     startChild(second_, "second", 20);
     ASSERT_TRUE(spinUntil([this] {
         return stored_.size() > 0 && QSet<QString>(stored_).subtract(productIds(accepted())).isEmpty()
@@ -188,9 +194,9 @@ TEST_F(StatisticsReliabilityTest, AKillDuringAnUploadLosesNothing)
     })) << "not every stored record reached the service";
 
     // The interrupted report went out again under its own id, with everything it carried.
-    const QList<QJsonObject> afterRestart = uploads().mid(answeredBefore + 1);
+    const QList<QJsonObject> afterRestart = uploads().mid(1);
     ASSERT_FALSE(afterRestart.isEmpty());
-    EXPECT_EQ(afterRestart.first().value("GUID"), interrupted.value("GUID"));
+    EXPECT_EQ(afterRestart.first().value("GUID"), interruptedGuid);
     EXPECT_TRUE(QSet<QString>(interruptedIds).subtract(productIds({ afterRestart.first() })).isEmpty());
 }
 
