@@ -6,9 +6,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -51,4 +56,28 @@ bool FuzzEnvironment::isUtf8(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)decoder(bytes);
     return !decoder.hasError();
+}
+
+std::optional<QJsonValue> FuzzEnvironment::transportBody(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return std::nullopt;
+    }
+    if (document.isObject()) {
+        return QJsonValue(document.object());
+    }
+    if (document.isArray()) {
+        return QJsonValue(document.array());
+    }
+    return std::nullopt;
+}
+
+void FuzzEnvironment::check(bool condition, const char* finding)
+{
+    if (!condition) {
+        std::fprintf(stderr, "finding: %s\n", finding);
+        std::abort();
+    }
 }

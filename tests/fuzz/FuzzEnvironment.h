@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // What every fuzz target sets up once per process: a Qt core application, private folders for
 // the user defaults and the log (under the temporary folder), and the log writing its file there
@@ -21,4 +23,10 @@ public:
 
     // Whether the bytes are well-formed UTF-8.
     static bool isUtf8(const QByteArray& bytes);
+
+    // The transport's reading of a reply body: an object or a list at the top, nothing else.
+    static std::optional<QJsonValue> transportBody(const QByteArray& body);
+
+    // Ends the run with the finding on standard error when the condition does not hold.
+    static void check(bool condition, const char* finding);
 };

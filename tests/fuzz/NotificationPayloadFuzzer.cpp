@@ -8,24 +8,8 @@
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Alerts/NotificationDomainModel.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "notification payload: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -35,12 +19,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(FuzzEnvironment::bytes(data, size), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    const std::optional<QJsonValue> json = FuzzEnvironment::transportBody(FuzzEnvironment::bytes(data, size));
+    if (!json || !json->isObject()) {
         return 0; // a payload is always a dictionary
     }
-    const QJsonObject payload = document.object();
+    const QJsonObject payload = json->toObject();
 
     const NativeJSONMapper mapper { JSONDecoder() };
     const Mapped<NotificationDomainModel> notification = mapper.map<NotificationDomainModel>(QJsonValue(payload));
@@ -51,11 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ? NotificationDomainModel::productTypeFromRawValue(typeCode.toString())
         : std::nullopt;
     const bool decodes = productId.isString() && type.has_value();
-    check(notification.hasValue() == decodes, "decodes unlike its two members say");
+    FuzzEnvironment::check(notification.hasValue() == decodes, "decodes unlike its two members say");
     if (notification.hasValue()) {
-        check(notification.value().productId == productId.toString(), "the product differs from the payload's");
-        check(notification.value().productType == *type, "the kind differs from the payload's code");
-        check(NotificationDomainModel::rawValue(*type) == typeCode.toString(), "the kind's code is not the payload's");
+        FuzzEnvironment::check(notification.value().productId == productId.toString(), "the product differs from the payload's");
+        FuzzEnvironment::check(notification.value().productType == *type, "the kind differs from the payload's code");
+        FuzzEnvironment::check(NotificationDomainModel::rawValue(*type) == typeCode.toString(), "the kind's code is not the payload's");
     }
     return 0;
 }

@@ -12,27 +12,17 @@
 
 #include <QJsonObject>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <variant>
 
 namespace {
 
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "price feed: %s\n", what);
-        std::abort();
-    }
-}
-
 template <typename Record>
 void checkReadsBack(const Record& record)
 {
     const auto again = Record::decode(record.encode());
-    check(std::holds_alternative<Record>(again), "a record does not decode from its own JSON");
-    check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
+    FuzzEnvironment::check(std::holds_alternative<Record>(again), "a record does not decode from its own JSON");
+    FuzzEnvironment::check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
 }
 
 SocketsSubscriber& subscriber()

@@ -35,40 +35,11 @@
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
 
-#include <cstdlib>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// The transport's reading of a reply body: an object or a list at the top, nothing else.
-std::optional<QJsonValue> transportBody(const QByteArray& body)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return std::nullopt;
-    }
-    if (document.isObject()) {
-        return QJsonValue(document.object());
-    }
-    if (document.isArray()) {
-        return QJsonValue(document.array());
-    }
-    return std::nullopt;
-}
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "records: %s\n", what);
-        std::abort();
-    }
-}
 
 // The records that the application sends back as JSON. Warrants and mini-futures only carry an
 // encoder that writes nothing, to fit the list screens' generic product type.
@@ -84,18 +55,18 @@ template <typename Record>
 void decode(const QByteArray& body)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
-    const std::optional<QJsonValue> parsed = transportBody(body);
+    const std::optional<QJsonValue> parsed = FuzzEnvironment::transportBody(body);
     std::optional<Mapped<Record>> one;
     if (parsed) {
         one = mapper.map<Record>(*parsed);
         const Mapped<std::vector<Record>> list = mapper.map<std::vector<Record>>(*parsed);
         const Mapped<std::optional<Record>> optional = mapper.map<std::optional<Record>>(*parsed);
-        check(optional.hasValue() == one->hasValue(), "an optional record decodes unlike the record");
+        FuzzEnvironment::check(optional.hasValue() == one->hasValue(), "an optional record decodes unlike the record");
         if (one->hasValue()) {
-            check(*optional.value() == one->value(), "an optional record differs from the record");
+            FuzzEnvironment::check(*optional.value() == one->value(), "an optional record differs from the record");
         }
         if (list.hasValue()) {
-            check(parsed->isArray() && std::size_t(parsed->toArray().size()) == list.value().size(),
+            FuzzEnvironment::check(parsed->isArray() && std::size_t(parsed->toArray().size()) == list.value().size(),
                 "a list decodes with another length than the array");
         }
     }
@@ -106,9 +77,9 @@ void decode(const QByteArray& body)
     }
     const Mapped<Record> fromText = mapper.mapJsonString<Record>(QString::fromUtf8(body));
     if (one) {
-        check(fromText.hasValue() == one->hasValue(), "the text and the parsed value decode differently");
+        FuzzEnvironment::check(fromText.hasValue() == one->hasValue(), "the text and the parsed value decode differently");
         if (fromText.hasValue()) {
-            check(fromText.value() == one->value(), "the text and the parsed value give different records");
+            FuzzEnvironment::check(fromText.value() == one->value(), "the text and the parsed value give different records");
         }
     }
 
@@ -117,8 +88,8 @@ void decode(const QByteArray& body)
             const Mapped<QByteArray> encoded = mapper.encode(fromText.value());
             if (encoded.hasValue()) {
                 const Mapped<Record> again = mapper.mapJsonString<Record>(QString::fromUtf8(encoded.value()));
-                check(again.hasValue(), "a record does not decode from its own JSON");
-                check(again.value() == fromText.value(), "a record reads back changed from its own JSON");
+                FuzzEnvironment::check(again.hasValue(), "a record does not decode from its own JSON");
+                FuzzEnvironment::check(again.value() == fromText.value(), "a record reads back changed from its own JSON");
             }
         }
     }

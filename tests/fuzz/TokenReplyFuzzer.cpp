@@ -10,24 +10,11 @@
 #include "Platform/InMemoryKeychain.h"
 
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 namespace {
-
-void check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "token reply: %s\n", what);
-        std::abort();
-    }
-}
 
 const QHash<QString, QString> storedItems = {
     { QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("stored-token") },
@@ -58,12 +45,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(FuzzEnvironment::bytes(data, size), &error);
-    if (error.error != QJsonParseError::NoError || document.isNull()) {
+    const std::optional<QJsonValue> body = FuzzEnvironment::transportBody(FuzzEnvironment::bytes(data, size));
+    if (!body) {
         return 0; // the transport hands on only an object or a list
     }
-    const QJsonValue reply = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    const QJsonValue& reply = *body;
 
     auto keychain = std::make_shared<InMemoryKeychain>(storedItems);
     Keychain::setShared(keychain);
@@ -72,13 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QJsonObject object = reply.toObject();
     const bool complete = reply.isObject() && object.value(QStringLiteral("access_token")).isString()
         && object.value(QStringLiteral("role")).isString() && object.value(QStringLiteral("publicKey")).isString();
-    check(parsed.has_value() == complete, "read unlike its three texts say");
+    FuzzEnvironment::check(parsed.has_value() == complete, "read unlike its three texts say");
 
     QHash<QString, QString> expected = storedItems;
     if (parsed) {
-        check(parsed->token == object.value(QStringLiteral("access_token")).toString(), "the token differs");
-        check(parsed->status == object.value(QStringLiteral("role")).toString(), "the role differs");
-        check(parsed->publicKey == object.value(QStringLiteral("publicKey")).toString(), "the key differs");
+        FuzzEnvironment::check(parsed->token == object.value(QStringLiteral("access_token")).toString(), "the token differs");
+        FuzzEnvironment::check(parsed->status == object.value(QStringLiteral("role")).toString(), "the role differs");
+        FuzzEnvironment::check(parsed->publicKey == object.value(QStringLiteral("publicKey")).toString(), "the key differs");
         const QJsonValue reset = object.value(QStringLiteral("resetEmail"));
         if (reset.isString() && TokenReply::textBoolValue(reset.toString())) {
             expected.remove(QString::fromLatin1(StoredSettings::kUserTokenKey));
@@ -86,6 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             expected.remove(QString::fromLatin1(StoredSettings::kPhoneKey));
         }
     }
-    check(itemsOf(*keychain) == expected, "the keychain changed otherwise than the reply asks");
+    FuzzEnvironment::check(itemsOf(*keychain) == expected, "the keychain changed otherwise than the reply asks");
     return 0;
 }
