@@ -1,0 +1,195 @@
+#include "ShellFixture.h"
+
+#include "Application/FirstScreenLaunch.h"
+#include "Application/RootWireframe.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/Placeholders/AuthVC.h"
+#include "Controllers/Placeholders/CryptosAssembly.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Controllers/Placeholders/WarrantsAssembly.h"
+#include "Controllers/Placeholders/WatchlistAssembly.h"
+#include "Library/BaseModule/AuthAssembly.h"
+#include "Library/BaseModule/BaseAssembly.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Library/BaseModule/VyxErrorsHandlerImpl.h"
+#include "Library/BusinessLogic/Services/Cryptos/CryptosContentService.h"
+#include "Library/BusinessLogic/Services/News/NewsContentService.h"
+#include "Platform/UserDefaults.h"
+#include "Platform/ui/NavigationController.h"
+
+#include <QPushButton>
+
+namespace {
+
+class LoginGate : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        presenter = new ui::ViewController();
+        keyWindow.window->setRootViewController(presenter);
+        KeyWindow::settle();
+        gate = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory.makeAuthAssembly());
+        gate->setOnAuthPresented([this] { ++authPresented; });
+        gate->setOnClose([this] { ++closed; });
+    }
+
+    AuthVC* login() const { return qobject_cast<AuthVC*>(presenter->presentedViewController()); }
+
+    ui::ViewController* presenter = nullptr;
+    std::unique_ptr<RequiredAuthorizationWireframeImpl> gate;
+    int actions = 0;
+    int authPresented = 0;
+    int closed = 0;
+};
+
+} // namespace
+
+TEST_F(LoginGate, SubscriberRunsTheActionWithoutLogin)
+{
+    signInAs(AuthStatus::subscriber);
+    gate->performAuthorized(presenter, [this] { ++actions; });
+    KeyWindow::settle();
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(login(), nullptr);
+    EXPECT_EQ(authPresented, 0);
+}
+
+TEST_F(LoginGate, TokenWithoutSubscriberStatusGetsTheLoginThenTheActionAfterIt)
+{
+    signInAs(AuthStatus::notConfirmed);
+    gate->performAuthorized(presenter, [this] { ++actions; });
+    KeyWindow::settle();
+    ASSERT_NE(login(), nullptr);
+    EXPECT_EQ(authPresented, 1);
+    EXPECT_EQ(actions, 0);
+
+    login()->loginSucceeded();
+    KeyWindow::settle();
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(login(), nullptr);
+}
+
+TEST_F(LoginGate, LeavingTheLoginRunsCloseAndNeverTheAction)
+{
+    gate->performAuthorized(presenter, [this] { ++actions; });
+    KeyWindow::settle();
+    ASSERT_NE(login(), nullptr);
+    login()->closeSelected();
+    KeyWindow::settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(actions, 0);
+    EXPECT_EQ(login(), nullptr);
+}
+
+TEST_F(ShellFixture, FactoriesMakeNewObjectsCarryingTheirOwnPair)
+{
+    auto first = assemblyFactory.makeWarrantsAssembly();
+    auto second = assemblyFactory.makeWarrantsAssembly();
+    EXPECT_NE(first.get(), second.get());
+    auto* base = dynamic_cast<BaseAssembly*>(first.get());
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->assemblyFactory(), &assemblyFactory);
+    EXPECT_EQ(base->serviceFactory(), assemblyFactory.serviceFactory());
+    auto cryptos = assemblyFactory.makeCryptosAssembly();
+    EXPECT_EQ(cryptos->assemblyFactory(), &assemblyFactory);
+
+    ServiceFactory* services = assemblyFactory.serviceFactory();
+    auto handlerA = services->makeErrorHandler();
+    auto handlerB = services->makeErrorHandler();
+    auto* implA = dynamic_cast<VyxErrorsHandlerImpl*>(handlerA.get());
+    auto* implB = dynamic_cast<VyxErrorsHandlerImpl*>(handlerB.get());
+    ASSERT_TRUE(implA && implB);
+    EXPECT_NE(implA->appActivityService(), implB->appActivityService());
+    EXPECT_FALSE(implA->dataLoadedOnce());
+    EXPECT_FALSE(implA->onDataLoaded());
+    EXPECT_FALSE(implA->isTopVCBlock());
+
+    EXPECT_NE(services->makeNewsContentService().get(), nullptr);
+    auto newsA = services->makeNewsContentService();
+    auto newsB = services->makeNewsContentService();
+    EXPECT_NE(newsA.get(), newsB.get());
+    auto cryptosA = services->makeCryptosContentService();
+    auto cryptosB = services->makeCryptosContentService();
+    EXPECT_NE(cryptosA.get(), cryptosB.get());
+}
+
+TEST_F(ShellFixture, PlaceholderModulesShowTheirNames)
+{
+    ui::ViewController* watchlist = assemblyFactory.makeWatchlistAssembly()->buildModule();
+    auto* placeholder = qobject_cast<PlaceholderVC*>(watchlist);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->moduleName(), QStringLiteral("Watchlist"));
+    EXPECT_EQ(placeholder->title(), QStringLiteral("Watchlist"));
+    delete watchlist;
+}
+
+namespace {
+
+class FirstScreen : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        root = std::make_unique<RootWireframe>(&assemblyFactory, keyWindow.window.get());
+        root->onMainWorkFlow = [this](bool afterDisclaimer) { mainWorkflowRuns.append(afterDisclaimer); };
+        UserDefaults::standard().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+    }
+    void TearDown() override
+    {
+        keyWindow.window->setRootViewController(nullptr);
+        UserDefaults::standard().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+        ShellFixture::TearDown();
+    }
+
+    std::unique_ptr<RootWireframe> root;
+    QList<bool> mainWorkflowRuns;
+};
+
+} // namespace
+
+TEST_F(FirstScreen, FirstStartShowsDisclaimerAndAcceptingShowsTabBar)
+{
+    UserDefaults::standard().setBool(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey), true);
+    FirstScreenLaunch::resetNoInternetAlert();
+    EXPECT_FALSE(UserDefaults::standard().boolForKey(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
+
+    FirstScreenLaunch::chooseFirstScreen(*root);
+    KeyWindow::settle();
+    auto* navigation = qobject_cast<ui::NavigationController*>(keyWindow.window->rootViewController());
+    ASSERT_NE(navigation, nullptr);
+    auto* disclaimer = qobject_cast<PlaceholderVC*>(navigation->topViewController());
+    ASSERT_NE(disclaimer, nullptr);
+    EXPECT_TRUE(mainWorkflowRuns.isEmpty());
+
+    auto buttons = disclaimer->view()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    buttons.first()->click();
+    KeyWindow::settle();
+    auto* tabBar = qobject_cast<TabBarVC*>(keyWindow.window->rootViewController());
+    ASSERT_NE(tabBar, nullptr);
+    EXPECT_EQ(tabBar->selectedIndex(), 0);
+    EXPECT_EQ(mainWorkflowRuns, QList<bool>{true});
+    EXPECT_TRUE(UserDefaults::standard().boolForKey(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey)));
+}
+
+TEST_F(FirstScreen, AcceptedDisclaimerShowsTabBarAtOnce)
+{
+    UserDefaults::standard().setBool(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey), true);
+    FirstScreenLaunch::chooseFirstScreen(*root);
+    KeyWindow::settle();
+    EXPECT_NE(qobject_cast<TabBarVC*>(keyWindow.window->rootViewController()), nullptr);
+    EXPECT_EQ(mainWorkflowRuns, QList<bool>{false});
+}
+
+TEST_F(FirstScreen, WithoutWindowNothingIsShown)
+{
+    RootWireframe windowless(&assemblyFactory, nullptr);
+    windowless.showMainWorkflow();
+    windowless.showAcceptingDisclaimer();
+    EXPECT_EQ(keyWindow.window->rootViewController(), nullptr);
+}

@@ -1,0 +1,232 @@
+#include "ShellFixture.h"
+
+#include "Application/RootWireframe.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarButton.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
+#include "Controllers/Placeholders/AuthVC.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/AuthAssembly.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Platform/ui/Label.h"
+#include "Platform/ui/NavigationController.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+using K::TabBar::ButtonType;
+
+// Records what the tab bar asks of its wireframe and passes it on to the real one.
+class RecordingHandler : public TabBarModuleInterface
+{
+public:
+    explicit RecordingHandler(std::shared_ptr<TabBarWireframe> wireframe) : wireframe(std::move(wireframe)) {}
+
+    void installTabs(ui::Window* window) override { wireframe->installTabs(window); }
+    void popToRoot(int tab, bool animated) override
+    {
+        pops.append({tab, animated});
+        wireframe->popToRoot(tab, animated);
+    }
+    RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const override
+    {
+        return wireframe->requiredAuthorizationWireframe();
+    }
+
+    std::shared_ptr<TabBarWireframe> wireframe;
+    QList<QPair<int, bool>> pops;
+};
+
+class TabBar : public ShellFixture
+{
+protected:
+    // Builds the tab bar as its assembly does, with a hand-moved clock for the buttons.
+    void build()
+    {
+        tabBar = new TabBarVC([this] { return now; });
+        auto gate = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory.makeAuthAssembly());
+        wireframe = std::make_shared<TabBarWireframe>(tabBar, &assemblyFactory, std::move(gate));
+        handler = std::make_shared<RecordingHandler>(wireframe);
+        tabBar->eventHandler = handler;
+        tabBar->loadViewIfNeeded();
+        wireframe->installTabs(keyWindow.window.get());
+        KeyWindow::settle();
+    }
+
+    void tap(ButtonType type)
+    {
+        now = now.addSecs(1); // well apart from the previous tap
+        QTest::mouseClick(tabBar->buttonsArray().at(K::TabBar::rawValue(type)), Qt::LeftButton);
+        KeyWindow::settle();
+    }
+
+    ui::NavigationController* tab(ButtonType type) const
+    {
+        return qobject_cast<ui::NavigationController*>(tabBar->viewControllers().at(K::TabBar::rawValue(type)));
+    }
+
+    QList<int> highlighted() const
+    {
+        QList<int> result;
+        for (int i = 0; i < tabBar->buttonsArray().size(); ++i)
+            if (tabBar->buttonsArray().at(i)->isSelected())
+                result.append(i);
+        return result;
+    }
+
+    AuthVC* presentedLogin() const { return qobject_cast<AuthVC*>(keyWindowTopMostViewController()); }
+
+    QDateTime now = QDateTime::fromSecsSinceEpoch(1'700'000'000);
+    TabBarVC* tabBar = nullptr;
+    std::shared_ptr<TabBarWireframe> wireframe;
+    std::shared_ptr<RecordingHandler> handler;
+};
+
+} // namespace
+
+TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
+{
+    build();
+    ASSERT_EQ(keyWindow.window->rootViewController(), tabBar);
+    EXPECT_TRUE(tabBar->isTabBarHidden());
+    const QStringList titles = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
+    const QStringList modules = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
+    ASSERT_EQ(tabBar->buttonsArray().size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        TabBarButton* button = tabBar->buttonsArray().at(i);
+        EXPECT_EQ(button->type, K::TabBar::buttonTypeFromRawValue(i));
+        EXPECT_EQ(button->tabTitleLabel()->text(), titles.at(i));
+        EXPECT_FALSE(button->iconImage.isNull());
+        EXPECT_FALSE(button->selectedIconImage.isNull());
+        EXPECT_EQ(button->geometry(), QRect(i * 75, 0, 75, 49));
+        auto* root = qobject_cast<PlaceholderVC*>(tabBar->viewControllers().at(i)->childViewControllers().value(0));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->moduleName(), modules.at(i));
+    }
+    EXPECT_EQ(tabBar->selectedIndex(), 0);
+    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_EQ(tabBar->buttonsArray().at(0)->tabTitleLabel()->textColor(), QColor("#141e55"));
+    EXPECT_EQ(tabBar->buttonsArray().at(1)->tabTitleLabel()->textColor(), QColor("#9b9b9b"));
+    EXPECT_EQ(tabBar->buttonsContainerView()->geometry(), QRect(0, 812 - 49, 375, 49));
+    EXPECT_EQ(tabBar->separatorView()->geometry().bottom(), 812 - 49 - 1);
+}
+
+TEST_F(TabBar, BarGrowsByTheBottomInsetOfTheFirstLayout)
+{
+    keyWindow.window->setSafeAreaInsets(QMargins(0, 44, 0, 34));
+    build();
+    EXPECT_EQ(tabBar->buttonsContainerView()->height(), 83);
+    EXPECT_EQ(tabBar->buttonsContainerView()->geometry().bottom(), 811);
+    EXPECT_EQ(tabBar->buttonsArray().at(0)->height(), 49);
+}
+
+TEST_F(TabBar, GatedTabPresentsLoginAndClosingKeepsPreviousTab)
+{
+    build();
+    tap(ButtonType::internationalMarkets);
+    for (ButtonType gated : {ButtonType::watchlist, ButtonType::mostActive}) {
+        tap(gated);
+        AuthVC* login = presentedLogin();
+        ASSERT_NE(login, nullptr);
+        login->closeSelected();
+        KeyWindow::settle();
+        EXPECT_EQ(presentedLogin(), nullptr);
+        EXPECT_EQ(tabBar->selectedIndex(), 1);
+        EXPECT_EQ(highlighted(), QList<int>{1});
+        EXPECT_EQ(tabBar->selectedTabType, gated);
+    }
+}
+
+TEST_F(TabBar, LoginSelectsTheGatedTab)
+{
+    build();
+    tap(ButtonType::watchlist);
+    AuthVC* login = presentedLogin();
+    ASSERT_NE(login, nullptr);
+    login->loginSucceeded();
+    KeyWindow::settle();
+    EXPECT_EQ(tabBar->selectedIndex(), 2);
+    EXPECT_EQ(highlighted(), QList<int>{2});
+}
+
+TEST_F(TabBar, SubscriberPassesAtOnceOthersGetTheLogin)
+{
+    const std::vector<std::pair<AuthStatus, bool>> cases = {{AuthStatus::subscriber, true},
+                                                           {AuthStatus::notConfirmed, false}};
+    for (const auto& [status, passes] : cases) {
+        signInAs(status);
+        build();
+        tap(ButtonType::mostActive);
+        EXPECT_EQ(presentedLogin() == nullptr, passes);
+        EXPECT_EQ(tabBar->selectedIndex(), passes ? 3 : 0);
+        if (AuthVC* login = presentedLogin())
+            login->closeSelected();
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(TabBar, SelectingShowsTheTabRootPoppingAnimatedOnlyForTheShownTab)
+{
+    build();
+    tab(ButtonType::equities)->pushViewController(new ui::ViewController(), false);
+    tab(ButtonType::other)->pushViewController(new ui::ViewController(), false);
+    handler->pops.clear();
+
+    tap(ButtonType::equities);
+    EXPECT_EQ(tab(ButtonType::equities)->viewControllers().size(), 1);
+    tap(ButtonType::other);
+    EXPECT_EQ(tab(ButtonType::other)->viewControllers().size(), 1);
+    const QList<QPair<int, bool>> expected = {{0, true}, {4, false}};
+    EXPECT_EQ(handler->pops, expected);
+}
+
+TEST_F(TabBar, SecondTapOnAButtonWithinTheThrottleDoesNothing)
+{
+    build();
+    tap(ButtonType::internationalMarkets);
+    tab(ButtonType::internationalMarkets)->pushViewController(new ui::ViewController(), false);
+    TabBarButton* markets = tabBar->buttonsArray().at(K::TabBar::rawValue(ButtonType::internationalMarkets));
+
+    now = now.addMSecs(200);
+    QTest::mouseClick(markets, Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_EQ(tab(ButtonType::internationalMarkets)->viewControllers().size(), 2);
+
+    now = now.addMSecs(200); // 0.4 seconds after the accepted tap
+    QTest::mouseClick(markets, Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_EQ(tab(ButtonType::internationalMarkets)->viewControllers().size(), 1);
+}
+
+TEST_F(TabBar, LogoutReturnsToFirstTabRoot)
+{
+    build();
+    tab(ButtonType::equities)->pushViewController(new ui::ViewController(), false);
+    tap(ButtonType::other);
+    wireframe->moreModuleDidLogout();
+    KeyWindow::settle();
+    EXPECT_EQ(tabBar->selectedIndex(), 0);
+    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_EQ(tab(ButtonType::equities)->viewControllers().size(), 1);
+}
+
+TEST_F(TabBar, WireframeOfAGoneTabBarDoesNothing)
+{
+    build();
+    keyWindow.window->setRootViewController(nullptr);
+    KeyWindow::settle();
+    wireframe->popToRoot(0, false);
+    wireframe->moreModuleDidLogout();
+    EXPECT_EQ(wireframe->tabBarVC(), nullptr);
+}
+
+TEST(TabBarButtonType, RawValuesZeroToFour)
+{
+    for (int raw = 0; raw < 5; ++raw)
+        EXPECT_EQ(K::TabBar::rawValue(*K::TabBar::buttonTypeFromRawValue(raw)), raw);
+    EXPECT_EQ(K::TabBar::buttonTypeFromRawValue(-1), std::nullopt);
+    EXPECT_EQ(K::TabBar::buttonTypeFromRawValue(5), std::nullopt);
+}
