@@ -55,26 +55,6 @@ bool holdsOnlyFiniteNumbers(const QJsonValue& value)
     return true;
 }
 
-// The body as JSON when its top level is an object or a list; none otherwise.
-std::optional<QJsonValue> parseBody(const QByteArray& body)
-{
-    if (body.isEmpty()) {
-        return std::nullopt;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return std::nullopt;
-    }
-    if (document.isObject()) {
-        return QJsonValue(document.object());
-    }
-    if (document.isArray()) {
-        return QJsonValue(document.array());
-    }
-    return std::nullopt;
-}
-
 void logClientFailure(const ErrorBuilder& error, const QUrl& url)
 {
     Logger::log([error, url] { return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded); },
@@ -433,7 +413,7 @@ void NetworkTransport::handleSendReply(const std::shared_ptr<Exchange>& exchange
 
 void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, const Reply& reply)
 {
-    const std::optional<QJsonValue> value = parseBody(reply.body);
+    const std::optional<QJsonValue> value = parseReplyBody(reply.body);
     if (!value) {
         exchange->emitter.onValue(QJsonValue(QJsonArray()));
         return;
@@ -449,6 +429,25 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
         }, Logger::LogType::apiResponse, Logger::Level::info);
     }
     exchange->emitter.onValue(*value);
+}
+
+std::optional<QJsonValue> NetworkTransport::parseReplyBody(const QByteArray& body)
+{
+    if (body.isEmpty()) {
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return std::nullopt;
+    }
+    if (document.isObject()) {
+        return QJsonValue(document.object());
+    }
+    if (document.isArray()) {
+        return QJsonValue(document.array());
+    }
+    return std::nullopt;
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)
