@@ -10,6 +10,7 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Platform/InMemoryKeychain.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <memory>
@@ -17,10 +18,21 @@
 
 namespace {
 
+SocketMapper::Result<ProductUpdateModel> mapBack(const ProductUpdateModel&, const QByteArray& json)
+{
+    return SocketMapper().mapProduct(json);
+}
+
+SocketMapper::Result<CandlestickUpdateModel> mapBack(const CandlestickUpdateModel&, const QByteArray& json)
+{
+    return SocketMapper().mapCandlestick(json);
+}
+
+// Through the text form, as a record written out would come back from the feed.
 template <typename Record>
 void checkReadsBack(const Record& record)
 {
-    const auto again = Record::decode(record.encode());
+    const auto again = mapBack(record, QJsonDocument(record.encode()).toJson());
     FuzzEnvironment::check(std::holds_alternative<Record>(again), "a record does not decode from its own JSON");
     FuzzEnvironment::check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
 }
