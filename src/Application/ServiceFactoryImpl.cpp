@@ -1,6 +1,5 @@
 #include "Application/ServiceFactoryImpl.h"
 
-#include "Library/BaseModule/ApplicationActivityObserver.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Network/Cryptos/CryptosScreenTransportService.h"
@@ -8,6 +7,7 @@
 #include "Library/BusinessLogic/Services/Cryptos/CryptosScreenContentService.h"
 #include "Library/BusinessLogic/Services/News/NewsContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ NativeJSONMapper newMapper()
 
 std::unique_ptr<VyxErrorsHandler> ServiceFactoryImpl::makeErrorHandler()
 {
-    auto handler = std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<ApplicationActivityObserver>());
+    auto handler = std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<AppActivityService>());
     handler->subscribeToAppActivity();
     return handler;
 }

@@ -1,7 +1,7 @@
 #include "KeyWindow.h"
 
 #include "Library/BaseModule/AddBackButton.h"
-#include "Library/BaseModule/ApplicationActivityObserver.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BaseModule/BaseVC.h"
 #include "Library/BaseModule/NavigationBarButtonType.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
@@ -20,7 +20,7 @@ namespace {
 
 BaseVC* makeScreen()
 {
-    return new BaseVC(std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<ApplicationActivityObserver>()));
+    return new BaseVC(std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<AppActivityService>()));
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "KeyWindow.h"
 
 #include "Library/BaseModule/AlertManager.h"
-#include "Library/BaseModule/AppActivityObserving.h"
-#include "Library/BaseModule/ApplicationActivityObserver.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BaseModule/BaseVC.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
@@ -20,7 +19,7 @@ const QString kNoInternetAlertKey = QString::fromLatin1(VyxErrorsHandlerImpl::kN
 
 std::unique_ptr<VyxErrorsHandler> makeHandler()
 {
-    auto handler = std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<ApplicationActivityObserver>());
+    auto handler = std::make_unique<VyxErrorsHandlerImpl>(std::make_unique<AppActivityService>());
     handler->subscribeToAppActivity();
     return handler;
 }

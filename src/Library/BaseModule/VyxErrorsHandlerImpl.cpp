@@ -1,9 +1,9 @@
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 
 #include "Library/BaseModule/AlertManager.h"
-#include "Library/BaseModule/AppActivityObserving.h"
 #include "Library/BaseModule/ErrorHandlingTarget.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 #include "Platform/UserDefaults.h"
 
@@ -21,7 +21,7 @@ bool noInternetAlertShown()
 
 } // namespace
 
-VyxErrorsHandlerImpl::VyxErrorsHandlerImpl(std::unique_ptr<AppActivityObserving> appActivityService)
+VyxErrorsHandlerImpl::VyxErrorsHandlerImpl(std::unique_ptr<AppActivityService> appActivityService)
     : appActivityService_(std::move(appActivityService)), self_(std::make_shared<VyxErrorsHandlerImpl*>(this))
 {
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class AppActivityObserving;
+class AppActivityService;
 
 // The error policy of every screen:
 // - an error from outside the application's codes: the "Error" alert;
@@ -18,7 +18,7 @@ class VyxErrorsHandlerImpl : public VyxErrorsHandler
 public:
     static constexpr const char* kNoInternetAlertKey = "kNoInternetAlertKey";
 
-    explicit VyxErrorsHandlerImpl(std::unique_ptr<AppActivityObserving> appActivityService);
+    explicit VyxErrorsHandlerImpl(std::unique_ptr<AppActivityService> appActivityService);
     ~VyxErrorsHandlerImpl() override;
 
     bool dataLoadedOnce() const override { return dataLoadedOnce_; }
@@ -33,12 +33,12 @@ public:
     // Re-checks the connection each time the application becomes active.
     void subscribeToAppActivity();
 
-    AppActivityObserving* appActivityService() const { return appActivityService_.get(); }
+    AppActivityService* appActivityService() const { return appActivityService_.get(); }
 
 private:
     void didBecomeActive();
 
-    std::unique_ptr<AppActivityObserving> appActivityService_;
+    std::unique_ptr<AppActivityService> appActivityService_;
     bool dataLoadedOnce_ = false;
     std::function<void()> onDataLoaded_;
     std::function<bool()> isTopVCBlock_;
