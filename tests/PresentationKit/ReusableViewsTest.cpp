@@ -81,3 +81,14 @@ TEST(ShadowButton, WhiteWithFaintShadowToTheRight)
     EXPECT_EQ(shadow->offset(), QPointF(1, 0));
     EXPECT_NEAR(shadow->color().alphaF(), 0.1, 0.01);
 }
+
+#include "Library/BaseModule/SafariPageWireframe.h"
+
+TEST(SafariPageWireframe, OpensOnlyWebAddresses)
+{
+    SafariPageWireframe wireframe;
+    // Nothing here reaches the desktop: each text is refused before any address is opened.
+    for (const char* text : {"", "not an address", "https://", "ftp://example.com/file", "javascript:alert(1)",
+                             "file:///etc/passwd", "tel:+41440000000"})
+        EXPECT_FALSE(wireframe.open(QString::fromLatin1(text), nullptr)) << text;
+}
