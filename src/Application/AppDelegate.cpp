@@ -25,6 +25,9 @@
 #include "Platform/ui/Application.h"
 #include "Platform/ui/Window.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 AppDelegate::AppDelegate(PushMessaging* pushMessaging, WatchSession* watchSession)
     : pushMessaging_(pushMessaging ? pushMessaging : &PushMessaging::shared())
     , watchSession_(watchSession ? watchSession : &WatchSession::defaultSession())
@@ -37,6 +40,9 @@ AppDelegate::~AppDelegate()
     // The screens refer to the factories: they go first.
     if (window_) {
         window_->setRootViewController(nullptr);
+        // The replaced root is deleted on a later pass of the event loop; it goes now, while the
+        // window and the factories it refers to still exist.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     appDependencies_.reset();
 }

@@ -1,5 +1,6 @@
 #include "LaunchFixture.h"
 
+#include "Application/RootWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
 
 namespace {

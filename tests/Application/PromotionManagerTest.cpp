@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,7 +32,11 @@ protected:
         window.setRootViewController(new ui::NavigationController(page(QStringLiteral("Root"))));
         window.makeKeyAndVisible();
     }
-    void TearDown() override { window.setRootViewController(nullptr); }
+    void TearDown() override
+    {
+        window.setRootViewController(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     PlaceholderVC* page(const QString& name) { return new PlaceholderVC(name, serviceFactory->makeErrorHandler()); }
 
@@ -47,7 +53,7 @@ protected:
     {
         PromotionDomainModel model;
         model.title = QStringLiteral("Offer");
-        model.lastModifiedDate = QDateTime::fromSecsSinceEpoch(secondsSince1970, QTimeZone::UTC);
+        model.lastModifiedDate = QDateTime::fromSecsSinceEpoch(secondsSince1970, Qt::UTC);
         model.buttonText = QStringLiteral("More");
         return model;
     }

@@ -89,7 +89,8 @@ TEST_F(RefusedSessionTest, ALoginDismissedByAnotherScreenFailsTheRequest)
     fault("GET", "/api/Promotion", 403);
     const auto event = requestPromotion();
     ASSERT_TRUE(spinUntil([this] { return login() != nullptr; }));
-    login()->presentingViewController()->dismiss(false);
+    login()->dismiss(false); // as a notification or the promotion clears a modal screen
+    settle();               // lets the dismissed login go
     ASSERT_TRUE(spinUntil([&event] { return event->arrived(); }));
     ASSERT_TRUE(event->error.has_value());
     EXPECT_TRUE(event->error->is(K::ErrorsConstant::forbidden));
