@@ -1,36 +1,26 @@
-#include "Application/AssemblyFactoryImpl.h"
-#include "Application/FirstScreenLaunch.h"
-#include "Application/RootWireframe.h"
-#include "Application/ServiceFactoryImpl.h"
+#include "Application/AppDelegate.h"
+#include "Platform/SecretServiceKeychain.h"
 #include "Platform/ui/Application.h"
-#include "Platform/ui/Window.h"
 
 #include <QApplication>
 
 #include <memory>
 
-// Process entry: builds the long-lived objects once, then lets the stored disclaimer flag choose
-// the first screen.
+// Process entry: hands control to the application delegate, whose launch builds the long-lived
+// objects once and lets the stored disclaimer flag choose the first screen.
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarkets"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
+    Keychain::setShared(std::make_shared<SecretServiceKeychain>());
 
-    ui::Window window;
-    window.setWindowTitle(QStringLiteral("Markets"));
-    window.makeKeyAndVisible();
-
-    auto serviceFactory = std::make_shared<ServiceFactoryImpl>();
-    AssemblyFactoryImpl assemblyFactory(serviceFactory);
-    RootWireframe rootWireframe(&assemblyFactory, &window);
-
-    FirstScreenLaunch::resetNoInternetAlert();
-    FirstScreenLaunch::chooseFirstScreen(rootWireframe);
-    ui::Application::shared()->finishLaunching();
-
-    const int status = app.exec();
-    // The screens refer to the factories: they go first.
-    window.setRootViewController(nullptr);
+    int status = 0;
+    {
+        AppDelegate appDelegate;
+        appDelegate.didFinishLaunching();
+        ui::Application::shared()->finishLaunching();
+        status = app.exec();
+    }
     return status;
 }
