@@ -64,6 +64,36 @@ std::optional<QString> NativeJSONMapper::utf8Text(const QByteArray& bytes)
     return text;
 }
 
+std::optional<DecodingError> NativeJSONMapper::unrepresentableText(const QJsonValue& json)
+{
+    bool representable = true;
+    const auto visit = [&representable](const auto& self, const QJsonValue& value) -> void {
+        if (!representable) {
+            return;
+        }
+        if (value.isString()) {
+            representable = hasUtf8Form(value.toString());
+        } else if (value.isArray()) {
+            const QJsonArray array = value.toArray();
+            for (const QJsonValue& element : array) {
+                self(self, element);
+            }
+        } else if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end() && representable; ++it) {
+                representable = hasUtf8Form(it.key());
+                self(self, it.value());
+            }
+        }
+    };
+    visit(visit, json);
+    if (representable) {
+        return std::nullopt;
+    }
+    return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
+        QStringLiteral("The given data contains text without a UTF-8 form (an unpaired surrogate)."));
+}
+
 Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
 {
     const QByteArray bytes = jsonString.toUtf8();

@@ -54,6 +54,9 @@ public:
         if (!parsed) {
             return decoderError(parsed.error());
         }
+        if (auto error = unrepresentableText(parsed.value())) {
+            return decoderError(*error);
+        }
         Decoded<Target> decoded = JsonForm<Target>::decode(parsed.value(), decoder_);
         if (!decoded) {
             return decoderError(decoded.error());
@@ -65,7 +68,11 @@ public:
     Mapped<Target> mapJsonObject(const QJsonValue& json) const
     {
         // The parsed value is decoded as it is: writing it out as text first and reading that
-        // back would give the same result.
+        // back would give the same result, except for a text that has no UTF-8 form, which could
+        // not be written out.
+        if (auto error = unrepresentableText(json)) {
+            return mappingFailure(JsonForm<Target>::typeName(), *error);
+        }
         Decoded<Target> decoded = JsonForm<Target>::decode(json, decoder_);
         if (!decoded) {
             return mappingFailure(JsonForm<Target>::typeName(), decoded.error());
@@ -125,6 +132,10 @@ public:
 private:
     static bool hasUtf8Form(const QString& text);
     static std::optional<QString> utf8Text(const QByteArray& bytes);
+    // A JSON text may spell an unpaired surrogate as an escape ("\ud800"); the parser keeps it, but
+    // such a text has no UTF-8 form and would be changed on its way back out. The error when any
+    // text or key in the value is one.
+    static std::optional<DecodingError> unrepresentableText(const QJsonValue& json);
     // Any single JSON value, also a bare scalar or null at the top level.
     static Decoded<QJsonValue> parseValue(const QString& jsonString);
     // The decoder's own error as an error of the application's error type (not one of its codes).
