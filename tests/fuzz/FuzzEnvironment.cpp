@@ -74,6 +74,11 @@ std::optional<QJsonValue> FuzzEnvironment::transportBody(const QByteArray& body)
     return std::nullopt;
 }
 
+void FuzzEnvironment::endInput()
+{
+    Logger::flush();
+}
+
 void FuzzEnvironment::check(bool condition, const char* finding)
 {
     if (!condition) {

@@ -27,6 +27,12 @@ public:
     // The transport's reading of a reply body: an object or a list at the top, nothing else.
     static std::optional<QJsonValue> transportBody(const QByteArray& body);
 
+    // To be called at the end of every input: waits until the log has written what the input
+    // logged. The writes happen on the log's own thread; left pending, their memory would be
+    // freed during a later input, and libFuzzer would take every input for a leak suspect and
+    // scan the heap after it.
+    static void endInput();
+
     // Ends the run with the finding on standard error when the condition does not hold.
     static void check(bool condition, const char* finding);
 };

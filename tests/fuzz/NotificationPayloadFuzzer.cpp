@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzEnvironment::check(notification.value().productType == *type, "the kind differs from the payload's code");
         FuzzEnvironment::check(NotificationDomainModel::rawValue(*type) == typeCode.toString(), "the kind's code is not the payload's");
     }
+    FuzzEnvironment::endInput();
     return 0;
 }

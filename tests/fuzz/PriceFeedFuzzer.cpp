@@ -75,5 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const QByteArray& frame : input.split('\0')) {
         receive(frame);
     }
+    FuzzEnvironment::endInput();
     return 0;
 }

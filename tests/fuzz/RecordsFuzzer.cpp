@@ -140,5 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const Decode decodeRecord = decoders[data[0] % std::size(decoders)];
     decodeRecord(FuzzEnvironment::bytes(data + 1, size - 1));
+    FuzzEnvironment::endInput();
     return 0;
 }

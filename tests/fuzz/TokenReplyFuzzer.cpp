@@ -73,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     FuzzEnvironment::check(itemsOf(*keychain) == expected, "the keychain changed otherwise than the reply asks");
+    FuzzEnvironment::endInput();
     return 0;
 }
