@@ -11,6 +11,7 @@
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Platform/Bundle.h"
 #include "Library/BaseModule/TopMostViewController.h"
+#include "Platform/InMemoryKeychain.h"
 #include "Platform/LinuxPushMessaging.h"
 #include "Platform/ui/Application.h"
 #include "Platform/ui/NavigationController.h"
@@ -28,6 +29,11 @@ class LaunchFixture : public LocalServiceTest
 protected:
     void SetUp() override
     {
+        // Test processes run side by side and would share the settings folder and the secret
+        // service; the launch reads and clears both, so each process gets stores of its own.
+        QCoreApplication::setApplicationName(
+            QStringLiteral("PrivateBankMarketsTests-%1").arg(QCoreApplication::applicationPid()));
+        Keychain::setShared(std::make_shared<InMemoryKeychain>());
         LocalServiceTest::SetUp();
         ASSERT_TRUE(runtime.isValid());
         previousRuntime = qgetenv("XDG_RUNTIME_DIR");
@@ -49,6 +55,7 @@ protected:
         NetworkTransport::shared()->setForbiddenHandler(nullptr);
         qputenv("XDG_RUNTIME_DIR", previousRuntime);
         LocalServiceTest::TearDown();
+        Keychain::setShared(nullptr);
     }
 
     static UserDefaults& defaults() { return UserDefaults::standard(); }
