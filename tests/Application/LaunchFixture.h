@@ -29,10 +29,8 @@ class LaunchFixture : public LocalServiceTest
 protected:
     void SetUp() override
     {
-        // Test processes run side by side and would share the settings folder and the secret
-        // service; the launch reads and clears both, so each process gets stores of its own.
-        QCoreApplication::setApplicationName(
-            QStringLiteral("PrivateBankMarketsTests-%1").arg(QCoreApplication::applicationPid()));
+        // Test processes run side by side and share the secret service; the launch clears the
+        // stored session, so each process gets a keychain of its own.
         Keychain::setShared(std::make_shared<InMemoryKeychain>());
         LocalServiceTest::SetUp();
         ASSERT_TRUE(runtime.isValid());
