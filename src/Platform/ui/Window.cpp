@@ -5,6 +5,7 @@
 #include "Platform/ui/ViewController.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace ui {
@@ -39,6 +40,16 @@ Window::~Window()
         m_root = nullptr;
         root->m_window = nullptr;
         delete root;
+    }
+    // Controllers still waiting for their deferred deletion (a replaced root and whatever it
+    // presents) go now, while this is still a whole window: they report their end to it.
+    const auto leftovers = findChildren<ViewController *>();
+    QList<QPointer<ViewController>> pending(leftovers.cbegin(), leftovers.cend());
+    for (const QPointer<ViewController> &controller : pending) {
+        if (controller) {
+            controller->m_window = nullptr;
+            delete controller.data();
+        }
     }
 }
 

@@ -275,3 +275,26 @@ TEST(SafeArea, InsetsReachTheControllersAndTheBar)
 }
 
 } // namespace
+
+// A window may go while controllers it shows are still waiting for their deferred deletion
+// (a root just replaced, a presentation over it): tearing it down must not reach back into a
+// half-destroyed window.
+TEST(WindowTeardown, DestroyedRightAfterItsRootWasReplaced)
+{
+    for (const bool withPresentation : { false, true }) {
+        SCOPED_TRACE(withPresentation ? "with a presented controller" : "root only");
+        auto window = std::make_unique<ui::Window>();
+        auto *root = new ui::NavigationController(new ui::ViewController);
+        window->setRootViewController(root);
+        window->makeKeyAndVisible();
+        if (withPresentation) {
+            auto *sheet = new ui::ViewController;
+            sheet->setModalPresentationStyle(Style::FullScreen);
+            root->present(sheet, false, {});
+            uitest::drainEvents();
+        }
+        window->setRootViewController(nullptr);
+        window.reset();
+        uitest::drainEvents();
+    }
+}
