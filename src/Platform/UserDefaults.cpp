@@ -42,6 +42,16 @@ QString defaultStorePath()
 
 } // namespace
 
+namespace {
+// One counter for every store of the process: a generation is never reused, not even by a store
+// created where an earlier one was.
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> counter { 0 };
+    return ++counter;
+}
+} // namespace
+
 UserDefaults& UserDefaults::standard()
 {
     static UserDefaults store(defaultStorePath());
@@ -52,6 +62,7 @@ UserDefaults::UserDefaults(const QString& filePath)
 {
     QDir().mkpath(QFileInfo(filePath).absolutePath());
     settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    generation_ = nextGeneration();
 }
 
 UserDefaults::~UserDefaults()
@@ -180,6 +191,7 @@ void UserDefaults::remove(const QString& key)
     std::lock_guard lock(mutex_);
     settings_->remove(key);
     settings_->sync();
+    generation_ = nextGeneration();
 }
 
 void UserDefaults::clear()
@@ -187,6 +199,7 @@ void UserDefaults::clear()
     std::lock_guard lock(mutex_);
     settings_->clear();
     settings_->sync();
+    generation_ = nextGeneration();
 }
 
 void UserDefaults::write(const QString& key, const QString& encoded)
@@ -194,4 +207,5 @@ void UserDefaults::write(const QString& key, const QString& encoded)
     std::lock_guard lock(mutex_);
     settings_->setValue(key, encoded);
     settings_->sync();
+    generation_ = nextGeneration();
 }

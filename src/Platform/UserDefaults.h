@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -53,10 +54,15 @@ public:
     // Removes every key (tests).
     void clear();
 
+    // Changes with every write, removal or clear made through this store, so that readers on hot
+    // paths can keep what they derived from a value until it changes.
+    quint64 generation() const { return generation_.load(); }
+
 private:
     QJsonObject envelope(const QString& key) const;
     void write(const QString& key, const QString& encoded);
 
     mutable std::mutex mutex_;
+    std::atomic<quint64> generation_ { 0 };
     std::unique_ptr<QSettings> settings_;
 };

@@ -103,18 +103,41 @@ void Logger::log(const QString& message, LogType type, Level level, std::source_
 
 QList<Logger::LogType> Logger::enabledLogTypes()
 {
-    const auto stored = settingsStore().stringArrayForKey(QString::fromLatin1(kSettingsKey));
-    if (!stored) {
-        return allLogTypes();
+    // Every log call asks this, so the parsed setting is kept until the store changes.
+    struct Cache {
+        std::mutex mutex;
+        const UserDefaults* store = nullptr;
+        quint64 generation = 0;
+        QList<LogType> types;
+    };
+    static Cache cache;
+
+    UserDefaults& store = settingsStore();
+    const quint64 generation = store.generation();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (cache.store == &store && cache.generation == generation) {
+            return cache.types;
+        }
     }
+
     QList<LogType> result;
-    for (const QString& text : *stored) {
-        if (const auto value = parseDecimal(text)) {
-            if (const auto type = logTypeFromRawValue(*value)) {
-                result.append(*type);
+    const auto stored = store.stringArrayForKey(QString::fromLatin1(kSettingsKey));
+    if (!stored) {
+        result = allLogTypes();
+    } else {
+        for (const QString& text : *stored) {
+            if (const auto value = parseDecimal(text)) {
+                if (const auto type = logTypeFromRawValue(*value)) {
+                    result.append(*type);
+                }
             }
         }
     }
+    std::lock_guard lock(cache.mutex);
+    cache.store = &store;
+    cache.generation = generation;
+    cache.types = result;
     return result;
 }
 
