@@ -10,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -53,9 +52,8 @@ QByteArray FuzzEnvironment::bytes(const uint8_t* data, size_t size)
 
 bool FuzzEnvironment::isUtf8(const QByteArray& bytes)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder(bytes);
-    return !decoder.hasError();
+    // Qt's decoder replaces what is no UTF-8, so only valid bytes come back unchanged.
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
 std::optional<QJsonValue> FuzzEnvironment::transportBody(const QByteArray& body)
