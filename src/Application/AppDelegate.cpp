@@ -16,6 +16,7 @@
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
@@ -67,7 +68,8 @@ bool AppDelegate::didFinishLaunching()
                                                                    std::make_unique<WatchAppDataAdapterImpl>());
 
     auto notificationManager = std::make_unique<NotificationManager>(NativeJSONMapper(JSONDecoder()),
-                                                                     newsUpdateNotifier_.get(), pushMessaging_);
+                                                                     newsUpdateNotifier_.get(), pushMessaging_,
+                                                                     &AuthorizationHandler::registerDeviceToken);
 
     auto requiredAuthorizationWireframe = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly());
     auto deepLinkingManager = std::make_unique<DeepLinkingManager>(assemblyFactory_.get(), std::move(requiredAuthorizationWireframe));

@@ -2,13 +2,14 @@
 
 #include "Application/NotificationManagerDelegate.h"
 #include "Library/BusinessLogic/Network/Base/RoutePathId.h"
-#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateObservable.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/PushMessaging.h"
 #include "Platform/ui/Application.h"
 
 #include <QJsonDocument>
+
+#include <limits>
 
 namespace {
 
@@ -28,7 +29,7 @@ NotificationManager::NotificationManager(NativeJSONMapper mapper, NewsUpdateObse
     : mapper_(std::move(mapper))
     , newsUpdateNotifier_(newsUpdateNotifier)
     , pushMessaging_(pushMessaging)
-    , registerToken_(registerToken ? std::move(registerToken) : TokenRegistration(&AuthorizationHandler::registerDeviceToken))
+    , registerToken_(std::move(registerToken))
 {
     if (pushMessaging_) {
         pushMessaging_->setDelegate(this);
@@ -49,8 +50,12 @@ void NotificationManager::updateBadge(const QJsonObject& payload)
         return;
     }
     const QJsonValue badge = aps.toObject().value(QStringLiteral("badge"));
-    // An integer only: a fraction or a text leaves the badge alone.
+    // An integer the badge can show only: a fraction, a text or a number beyond the badge's range
+    // leaves the badge alone (converting it would wrap around to an unrelated number).
     if (!badge.isDouble() || badge.toDouble() != static_cast<double>(badge.toInteger())) {
+        return;
+    }
+    if (badge.toInteger() < std::numeric_limits<int>::min() || badge.toInteger() > std::numeric_limits<int>::max()) {
         return;
     }
     ui::Application::shared()->setApplicationIconBadgeNumber(static_cast<int>(badge.toInteger()));
@@ -97,7 +102,7 @@ void NotificationManager::messagingDidReceiveRegistrationToken(const QString& /*
 {
     // The client's current token, not the announced one.
     const std::optional<QString> current = pushMessaging_ ? pushMessaging_->deviceToken() : std::nullopt;
-    if (current) {
+    if (current && registerToken_) {
         registerToken_(*current);
     }
     Logger::log(QStringLiteral("Device token: ") + redactedToken(current), Logger::LogType::notifications,

@@ -24,9 +24,10 @@ public:
     using TokenRegistration = std::function<void(const QString& deviceToken)>;
 
     // Makes itself the push client's delegate; the client and the notifier outlive the manager.
-    // registerToken defaults to the session's device-token registration.
+    // registerToken hands a device token to the session for registration (the application passes
+    // AuthorizationHandler::registerDeviceToken); when empty, tokens are only logged.
     NotificationManager(NativeJSONMapper mapper, NewsUpdateObservable* newsUpdateNotifier, PushMessaging* pushMessaging,
-                        TokenRegistration registerToken = {});
+                        TokenRegistration registerToken);
     ~NotificationManager() override;
 
     NotificationManager(const NotificationManager&) = delete;

@@ -136,6 +136,14 @@ TEST_F(PushRoutingTest, BadgeZeroIsNotLoweredAndABadBadgeIsIgnored)
     textBadge.insert(QStringLiteral("aps"), QJsonObject { { QStringLiteral("badge"), QStringLiteral("9") } });
     push(textBadge, false);
     EXPECT_EQ(badge(), 4);
+
+    // Numbers the badge cannot hold would wrap around to an unrelated count.
+    for (const double number : { 4294967301.0, -4294967301.0, 2.5 }) {
+        QJsonObject bigBadge = payload(QStringLiteral("42"), QStringLiteral("1"), std::nullopt);
+        bigBadge.insert(QStringLiteral("aps"), QJsonObject { { QStringLiteral("badge"), number } });
+        push(bigBadge, false);
+        EXPECT_EQ(badge(), 4) << number;
+    }
 }
 
 TEST_F(PushRoutingTest, AModalScreenIsDismissedAndThePageOpensOnceBelowIt)

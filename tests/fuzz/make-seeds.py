@@ -56,6 +56,7 @@ PAYLOADS = {
     "news": '{"aps": {"badge": 0}, "ProductId": "99", "ProductTypeId": "0", "gcm.message_id": "1"}',
     "fund": '{"ProductId": "4711", "ProductTypeId": "9"}',
     "unknown-code": '{"ProductId": "4711", "ProductTypeId": "6"}',
+    "not-a-number": '{"aps": {"badge": 7}, "ProductId": "../news", "ProductTypeId": "0"}',
 }
 
 TOKENS = {
@@ -78,7 +79,11 @@ for index, (name, examples) in enumerate(RECORDS):
         write("records", f"{name}-{n}", bytes([index]) + text.encode())
 for name, frames in FEED.items():
     write("price_feed", name, b"\0".join(frame.encode() for frame in frames))
+# As the push delivery channel carries them: the payload in an envelope that says whether the
+# user opened the notification or it arrived while the application was in use.
 for name, text in PAYLOADS.items():
-    write("notification_payload", name, text.encode())
+    for delivery in ("opened", "active"):
+        envelope = '{"delivery": "%s", "payload": %s}' % (delivery, text)
+        write("notification_payload", f"{name}-{delivery}", envelope.encode())
 for name, text in TOKENS.items():
     write("token_reply", name, text.encode())
