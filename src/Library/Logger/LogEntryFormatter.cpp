@@ -52,7 +52,12 @@ std::string_view LogEntryFormatter::prefix(spdlog::level::level_enum level)
 void LogEntryFormatter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest)
 {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch()).count();
-    const QByteArray date = QDateTime::fromMSecsSinceEpoch(millis)
+    const qint64 minute = millis >= 0 ? millis / 60000 : (millis - 59999) / 60000;
+    if (minute != offsetMinute_) {
+        offsetMinute_ = minute;
+        offsetSeconds_ = QDateTime::fromMSecsSinceEpoch(minute * 60000).offsetFromUtc();
+    }
+    const QByteArray date = QDateTime::fromMSecsSinceEpoch(millis, Qt::OffsetFromUTC, offsetSeconds_)
                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
                                 .toUtf8();
     append(dest, std::string_view(date.constData(), size_t(date.size())));

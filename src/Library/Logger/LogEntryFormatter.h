@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <spdlog/formatter.h>
+
+#include <limits>
 
 // Lays out one entry: date, severity, thread name, file name, line and function of the call
 // site, then the severity's prefix (which starts with a line feed, so the message begins on its
@@ -16,4 +20,10 @@ public:
 
     // The per-severity prefix (empty for severities the application does not use).
     static std::string_view prefix(spdlog::level::level_enum level);
+
+private:
+    // The local time's offset from UTC for one minute: working it out asks the system's time-zone
+    // files every time, and offsets only change at whole minutes. A sink formats one entry at a time.
+    qint64 offsetMinute_ = std::numeric_limits<qint64>::min();
+    int offsetSeconds_ = 0;
 };

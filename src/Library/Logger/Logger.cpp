@@ -8,7 +8,10 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <algorithm>
 #include <mutex>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -245,18 +248,52 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),
                                           QRegularExpression::CaseInsensitiveOption);
 
+    // Every pattern needs one of these texts (case aside); a line without them, such as a feed
+    // message, is spared the pattern's pass over it.
+    static constexpr std::string_view credentialWords[] = { "token", "password", "passwd", "secret", "key",
+                                                            "authorization", "mail", "phone", "username", "login" };
+    static constexpr std::string_view schemeWords[] = { "bearer", "basic" };
+    static constexpr std::string_view emailSigns[] = { "@", "%40" };
+    static constexpr std::string_view phoneSigns[] = { "+", "%2b", "00" };
+    // The words are in lower case, so one case-folded copy of the line serves every look-up.
+    const auto mayHold = [](std::string_view folded, const auto& words) {
+        return std::any_of(std::begin(words), std::end(words),
+                           [folded](std::string_view word) { return folded.find(word) != std::string_view::npos; });
+    };
+
     QString result = text;
     for (const QString& secret : secrets) {
         if (!secret.isEmpty()) {
             result.replace(secret, mask);
         }
     }
-    result.replace(scheme, QStringLiteral("\\1 ") + mask);
-    result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
-    result.replace(jsonBare, QStringLiteral("\\1") + mask);
-    result.replace(formValue, QStringLiteral("\\1\\2") + mask);
-    result.replace(colonValue, QStringLiteral("\\1\\2") + mask);
-    result.replace(email, mask);
-    result.replace(phone, mask);
+    // The line case-folded, with every character that does not fold to ASCII as one byte that no
+    // word holds.
+    std::string foldedText(std::size_t(result.size()), '\x80');
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        char32_t c = result.at(i).unicode();
+        if (c >= 0x80 && !QChar::isSurrogate(c)) {
+            c = QChar::toCaseFolded(c);
+        }
+        if (c < 0x80) {
+            foldedText[std::size_t(i)] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
+        }
+    }
+    const std::string_view folded(foldedText);
+    if (mayHold(folded, schemeWords)) {
+        result.replace(scheme, QStringLiteral("\\1 ") + mask);
+    }
+    if (mayHold(folded, credentialWords)) {
+        result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
+        result.replace(jsonBare, QStringLiteral("\\1") + mask);
+        result.replace(formValue, QStringLiteral("\\1\\2") + mask);
+        result.replace(colonValue, QStringLiteral("\\1\\2") + mask);
+    }
+    if (mayHold(folded, emailSigns)) {
+        result.replace(email, mask);
+    }
+    if (mayHold(folded, phoneSigns)) {
+        result.replace(phone, mask);
+    }
     return result;
 }

@@ -34,11 +34,15 @@ std::string currentThreadName()
     if (QThread* thread = QThread::currentThread(); thread != nullptr && !thread->objectName().isEmpty()) {
         return thread->objectName().toStdString();
     }
-    char name[64] = {};
-    if (pthread_getname_np(pthread_self(), name, sizeof name) == 0 && name[0] != '\0') {
-        return name;
-    }
-    return "thread";
+    // Asking the system costs a call into the kernel; a thread is named once, when it starts.
+    thread_local const std::string systemName = [] {
+        char name[64] = {};
+        if (pthread_getname_np(pthread_self(), name, sizeof name) == 0 && name[0] != '\0') {
+            return std::string(name);
+        }
+        return std::string("thread");
+    }();
+    return systemName;
 }
 
 } // namespace

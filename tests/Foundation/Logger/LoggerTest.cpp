@@ -369,6 +369,13 @@ TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)
         { "call +41 44 668 18 00 now", "668 18 00", "call" },
         { "write to jane.doe@bank.example.ch", "jane.doe", "write to" },
         { "GET /api/Shares?id=12&page=3 took 0.25 s, price 1234567.89", "<redacted>", "1234567.89" },
+        // Key words in capitals.
+        { "X-API-KEY: abc123xyz", "abc123xyz", "X-API-KEY" },
+        { "header BASIC dXNlcjpwdw==", "dXNlcjpwdw==", "header" },
+        { "mail to JANE@BANK.EXAMPLE.CH", "JANE@", "mail to" },
+        // Text that is not ASCII around the key words.
+        { "Zürich ÄPI-Key: abc123xyz", "abc123xyz", "Zürich" },
+        { "Grüße SECRET=geheimß&x=1", "geheimß", "Grüße" },
     };
     for (const auto& testCase : cases) {
         const QString result = Logger::redacted(QString::fromUtf8(testCase.input));
