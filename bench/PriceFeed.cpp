@@ -10,8 +10,8 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

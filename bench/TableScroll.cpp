@@ -3,9 +3,9 @@
 // an automatic height (wrapping text measured by the bound cell), which the table computes only
 // for the rows that show.
 
-#include "Platform/ui/MemoryStorage.h"
-#include "Platform/ui/TableView.h"
-#include "Platform/ui/TableViewManager.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TableViewManager.h"
 
 #include <QApplication>
 #include <QLabel>

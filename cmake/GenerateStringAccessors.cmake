@@ -103,7 +103,7 @@ string(CONCAT header
   "// Generated at build time from ${input_name}; edit the table, not this file.\n"
   "// One accessor per key of the table \"${TABLE}\": the text for the key, or the English text\n"
   "// written here when the table has none.\n\n"
-  "#include \"Platform/StringTable.h\"\n\n"
+  "#include \"Platform/Core/StringTable.h\"\n\n"
   "namespace ${NAMESPACE} {\n\n"
   "${body}"
   "} // namespace ${NAMESPACE}\n")

@@ -1,26 +1,24 @@
 # Helpers that build one static library per layer from whole folders, so that adding a
 # source file never needs a CMake edit (re-run the configure step to pick it up).
 
-# glob_sources(<out-var> <dir>... [EXCLUDE <dir>...])
-# Collects *.cpp/*.h under each dir (relative to the source root), minus the excluded dirs.
+# glob_sources(<out-var> <dir>...)
+# Collects *.cpp/*.h under each dir (relative to the source root). A library is whole folders:
+# there is no way to leave a subfolder out.
 function(glob_sources out)
-  cmake_parse_arguments(G "" "" "EXCLUDE" ${ARGN})
   set(result)
-  foreach(dir IN LISTS G_UNPARSED_ARGUMENTS)
+  foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/*.h")
     list(APPEND result ${found})
   endforeach()
-  foreach(dir IN LISTS G_EXCLUDE)
-    list(FILTER result EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/")
-  endforeach()
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# add_layer(<name> SOURCES <files...> LINKS <targets...>)
-# A static library; an empty layer gets a stub so it can be linked before it has code.
+# add_layer(<name> SOURCES <files...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
+# A static library; an empty layer gets a stub so it can be linked before it has code. LINKS are
+# the layers below and the libraries its public headers name; PRIVATE_LINKS the rest.
 function(add_layer name)
-  cmake_parse_arguments(L "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.cpp")
   if(NOT EXISTS "${stub}")
     file(WRITE "${stub}" "// Keeps the ${name} layer linkable while it is empty.\nnamespace { [[maybe_unused]] int layerAnchor = 0; }\n")
@@ -28,6 +26,9 @@ function(add_layer name)
   add_library(${name} STATIC ${L_SOURCES} "${stub}")
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${L_LINKS})
+  if(L_PRIVATE_LINKS)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE_LINKS})
+  endif()
 endfunction()
 
 # add_layer_tests(<name> DIR <dir> LINKS <targets...>)

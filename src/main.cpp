@@ -1,6 +1,6 @@
 #include "Application/AppDelegate.h"
-#include "Platform/SecretServiceKeychain.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Core/SecretServiceKeychain.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QApplication>
 

@@ -12,7 +12,7 @@
 #include "Application/Watch/WatchAppDataAdapterImpl.h"
 #include "Application/Watch/WatchAppDataServiceImpl.h"
 #include "Application/Watch/WatchKitAppHandler.h"
-#include "Controllers/Placeholders/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
@@ -20,11 +20,11 @@
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
-#include "Platform/Bundle.h"
-#include "Platform/PushMessaging.h"
-#include "Platform/WatchSession.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/Bundle.h"
+#include "Platform/Core/PushMessaging.h"
+#include "Platform/Core/WatchSession.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -10,12 +10,12 @@
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/DBMigrationManager.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
-#include "Library/Extensions/Appearance.h"
+#include "Library/UI/Appearance.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/UserNotificationCenter.h"
-#include "Platform/WatchSession.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Core/UserNotificationCenter.h"
+#include "Platform/Core/WatchSession.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QJsonDocument>
 

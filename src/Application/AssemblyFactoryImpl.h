@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Library/BaseModule/AssemblyFactory.h"
+#include "Controllers/ModuleBase/AssemblyFactory.h"
 
 // Makes every module's assembly new, over this factory and its service factory.
 class AssemblyFactoryImpl : public AssemblyFactory

@@ -1,15 +1,15 @@
 #include "DeepLinkingManager.h"
 
 #include "Application/TopNavigation.h"
-#include "Controllers/Placeholders/NewsDetailsAssembly.h"
-#include "Controllers/Placeholders/StockDetailsAssembly.h"
-#include "Controllers/Placeholders/WarrantDetailsAssembly.h"
-#include "Library/BaseModule/AssemblyFactory.h"
+#include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
+#include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
+#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
+#include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/NavigationItem.h"
-#include "Platform/ui/ViewController.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/ViewController.h"
 
 #include <QPointer>
 

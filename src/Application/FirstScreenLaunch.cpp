@@ -1,7 +1,7 @@
 #include "Application/FirstScreenLaunch.h"
 
 #include "Application/RootWireframe.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 void FirstScreenLaunch::resetNoInternetAlert()
 {

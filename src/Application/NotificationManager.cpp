@@ -4,8 +4,8 @@
 #include "Library/BusinessLogic/Network/Base/RoutePathId.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateObservable.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/PushMessaging.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Core/PushMessaging.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QJsonDocument>
 

@@ -2,7 +2,7 @@
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Alerts/NotificationDomainModel.h"
-#include "Platform/PushMessagingDelegate.h"
+#include "Platform/Core/PushMessagingDelegate.h"
 
 #include <QJsonObject>
 

@@ -1,14 +1,14 @@
 #include "PromotionManager.h"
 
 #include "Application/TopNavigation.h"
-#include "Controllers/Placeholders/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/ViewController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/ViewController.h"
+#include "Platform/Widgets/Window.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "Application/RootWireframe.h"
 
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
-#include "Controllers/Placeholders/AcceptingDisclaimerAssembly.h"
-#include "Library/BaseModule/AssemblyFactory.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/Window.h"
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssembly.h"
+#include "Controllers/ModuleBase/AssemblyFactory.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/Window.h"
 
 RootWireframe::RootWireframe(AssemblyFactory* assemblyFactory, ui::Window* window)
     : assemblyFactory_(assemblyFactory), window_(window)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/Placeholders/AcceptingDisclaimerModuleDelegate.h"
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerModuleDelegate.h"
 
 #include <QPointer>
 

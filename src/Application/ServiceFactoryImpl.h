@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Library/BaseModule/ServiceFactory.h"
+#include "Controllers/ModuleBase/ServiceFactory.h"
 
 // Makes every service new, over its own new transport service and its own mapper.
 class ServiceFactoryImpl : public ServiceFactory

@@ -2,17 +2,17 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
-#include "Controllers/Placeholders/AuthVC.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
-#include "Platform/MainQueue.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/ViewController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/ViewController.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QObject>
 

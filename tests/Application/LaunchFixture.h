@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Connectivity/Network/LocalServiceFixture.h"
+#include "Services/Network/LocalServiceFixture.h"
 
 #include "Application/AppDelegate.h"
 #include "Application/AppDependencies.h"
@@ -9,14 +9,14 @@
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
-#include "Platform/Bundle.h"
+#include "Platform/Core/Bundle.h"
 #include "Library/BaseModule/TopMostViewController.h"
-#include "Platform/InMemoryKeychain.h"
-#include "Platform/LinuxPushMessaging.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/TabBarController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/TabBarController.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "LaunchFixture.h"
 
 #include "Application/RootWireframe.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include "Application/PromotionManager.h"
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
-#include "Controllers/Placeholders/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>
 

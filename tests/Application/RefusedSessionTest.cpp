@@ -1,6 +1,6 @@
 #include "LaunchFixture.h"
 
-#include "Controllers/Placeholders/AuthVC.h"
+#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Library/BusinessLogic/Network/Promotion/PromotionTransportService.h"
 
 namespace {

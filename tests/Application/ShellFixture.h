@@ -6,7 +6,7 @@
 #include "Application/ServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
-#include "Platform/Keychain.h"
+#include "Platform/Core/Keychain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "ShellFixture.h"
 
 #include "Application/RootWireframe.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarButton.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
-#include "Controllers/Placeholders/AuthVC.h"
+#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BaseModule/TopMostViewController.h"
-#include "Platform/ui/Label.h"
-#include "Platform/ui/NavigationController.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/NavigationController.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Platform/AsyncResult.h"
+#include "Platform/Core/AsyncResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/Bundle.h"
+#include "Platform/Core/Bundle.h"
 
 #include "TemporaryFiles.h"
 

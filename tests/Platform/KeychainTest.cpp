@@ -1,5 +1,5 @@
-#include "Platform/InMemoryKeychain.h"
-#include "Platform/SecretServiceKeychain.h"
+#include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Core/SecretServiceKeychain.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "Platform/InMemoryKeychain.h"
-#include "Platform/LinuxPushMessaging.h"
-#include "Platform/PushMessagingDelegate.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
+#include "Platform/Core/PushMessagingDelegate.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Platform/NumberText.h"
+#include "Platform/Core/NumberText.h"
 
 #include <gtest/gtest.h>
 

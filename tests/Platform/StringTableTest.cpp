@@ -1,4 +1,4 @@
-#include "Platform/StringTable.h"
+#include "Platform/Core/StringTable.h"
 
 #include "L10n.h"
 

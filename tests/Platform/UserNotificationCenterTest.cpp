@@ -1,4 +1,4 @@
-#include "Platform/LinuxUserNotificationCenter.h"
+#include "Platform/Core/LinuxUserNotificationCenter.h"
 
 #include <gtest/gtest.h>
 

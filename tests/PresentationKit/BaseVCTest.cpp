@@ -7,12 +7,12 @@
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/BackButton.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/BarButtonItem.h"
-#include "Platform/ui/InteractivePopGesture.h"
-#include "Platform/ui/Label.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/NavigationItem.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/BarButtonItem.h"
+#include "Platform/Widgets/InteractivePopGesture.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
 
 #include <gtest/gtest.h>
 

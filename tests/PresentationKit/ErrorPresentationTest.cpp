@@ -6,8 +6,9 @@
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/UI/ReusableViews/NoConnectionView.h"
-#include "Platform/UserDefaults.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Core/ApplicationLifecycle.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QWidget>
 
@@ -160,7 +161,7 @@ TEST_F(ErrorPresentation, SecondOfflineErrorStaysSilentUntilReactivation)
     EXPECT_EQ(keyWindow.topAlert(), nullptr);
 
     // Becoming active while offline shows it again, even though it was shown before.
-    emit ui::Application::shared()->didBecomeActive();
+    emit ApplicationLifecycle::shared()->didBecomeActive();
     ui::AlertController* alert = keyWindow.topAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), kNoInternetText);
@@ -172,7 +173,7 @@ TEST_F(ErrorPresentation, ReactivationOnlineRearmsTheAlert)
     NetworkReachability::setForcedConnected(true);
     UserDefaults::standard().setBool(kNoInternetAlertKey, true);
     screen->setDataLoadedOnce(true);
-    emit ui::Application::shared()->didBecomeActive();
+    emit ApplicationLifecycle::shared()->didBecomeActive();
     KeyWindow::settle();
     EXPECT_FALSE(UserDefaults::standard().boolForKey(kNoInternetAlertKey));
     EXPECT_EQ(keyWindow.topAlert(), nullptr);
@@ -186,7 +187,7 @@ TEST_F(ErrorPresentation, OnlyTheTopScreenRechecksOnReactivation)
     BaseVC hidden(makeHandler());
     hidden.setDataLoadedOnce(true);
     screen->setDataLoadedOnce(false);
-    emit ui::Application::shared()->didBecomeActive();
+    emit ApplicationLifecycle::shared()->didBecomeActive();
     KeyWindow::settle();
     // The top screen has no data: it re-arms; the hidden one with data shows nothing.
     EXPECT_FALSE(UserDefaults::standard().boolForKey(kNoInternetAlertKey));

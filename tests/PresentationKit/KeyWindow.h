@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/ui/AlertController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/SystemLogSink.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
-#include "Platform/InMemoryKeychain.h"
+#include "Platform/Core/InMemoryKeychain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -7,7 +7,7 @@
 
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Network/Session/TokenReply.h"
-#include "Platform/InMemoryKeychain.h"
+#include "Platform/Core/InMemoryKeychain.h"
 
 #include <QHash>
 #include <QJsonObject>

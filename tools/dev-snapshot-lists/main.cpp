@@ -3,13 +3,13 @@
 //
 //   dev-snapshot-lists <output.png> [--scale <factor>]
 
-#include "Platform/ui/BaseViewModelInterface.h"
-#include "Platform/ui/Label.h"
-#include "Platform/ui/MemoryStorage.h"
-#include "Platform/ui/SearchField.h"
-#include "Platform/ui/TableView.h"
-#include "Platform/ui/TableViewManager.h"
-#include "Platform/ui/TextField.h"
+#include "Platform/Widgets/BaseViewModelInterface.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/SearchField.h"
+#include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TableViewManager.h"
+#include "Platform/Widgets/TextField.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -5,8 +5,8 @@
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/RootWireframe.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Platform/ui/ViewSnapshot.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Widgets/ViewSnapshot.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,11 +1,11 @@
 #include "DemoScenes.h"
 
-#include "Platform/ui/AlertController.h"
-#include "Platform/ui/NavigationBarAppearance.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/NavigationItem.h"
-#include "Platform/ui/TabBarController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/NavigationBarAppearance.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/TabBarController.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QCoreApplication>
 #include <QLabel>

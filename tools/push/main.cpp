@@ -6,7 +6,7 @@
 // delivered as received while the application is active; with --opened as tapped by the user,
 // which reaches the application while it is not active.
 
-#include "Platform/LinuxPushMessaging.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

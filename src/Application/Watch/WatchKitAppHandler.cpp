@@ -3,7 +3,7 @@
 #include "Application/Watch/WatchAppDataAdapter.h"
 #include "Application/Watch/WatchAppDataService.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/WatchSession.h"
+#include "Platform/Core/WatchSession.h"
 
 WatchKitAppHandler::WatchKitAppHandler(WatchSession* session, std::unique_ptr<WatchAppDataService> dataService,
                                        std::unique_ptr<WatchAppDataAdapter> adapter)

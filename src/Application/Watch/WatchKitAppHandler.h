@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/WatchSessionDelegate.h"
+#include "Platform/Core/WatchSessionDelegate.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
 
-#include "Controllers/Placeholders/AcceptingDisclaimerModuleDelegate.h"
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerModuleDelegate.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
-#include "Library/BaseModule/ServiceFactory.h"
+#include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 ui::ViewController* PlaceholderAcceptingDisclaimerAssembly::buildModule(AcceptingDisclaimerModuleDelegate* moduleDelegate)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/Placeholders/AcceptingDisclaimerAssembly.h"
-#include "Library/BaseModule/BaseAssembly.h"
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssembly.h"
+#include "Controllers/ModuleBase/BaseAssembly.h"
 
 // Until the disclaimer module exists: a placeholder screen whose "Accept" stores the acceptance
 // ("kDisclaimerKey") and tells the delegate.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/Placeholders/MoreAssembly.h"
-#include "Library/BaseModule/BaseAssembly.h"
+#include "Controllers/MainWorkflow/More/MoreAssembly.h"
+#include "Controllers/ModuleBase/BaseAssembly.h"
 
 // Until the More menu exists: a placeholder screen with its name.
 class PlaceholderMoreAssembly : public BaseAssembly, public MoreAssembly

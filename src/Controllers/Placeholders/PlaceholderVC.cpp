@@ -4,7 +4,7 @@
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
-#include "Platform/ui/Label.h"
+#include "Platform/Widgets/Label.h"
 
 #include <QPalette>
 #include <QVBoxLayout>

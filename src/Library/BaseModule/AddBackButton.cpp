@@ -1,9 +1,9 @@
 #include "Library/BaseModule/AddBackButton.h"
 
 #include "Library/UI/ReusableViews/BackButton.h"
-#include "Platform/ui/BarButtonItem.h"
-#include "Platform/ui/Label.h"
-#include "Platform/ui/NavigationItem.h"
+#include "Platform/Widgets/BarButtonItem.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/NavigationItem.h"
 
 BackButton* addBackButton(ui::NavigationItem* item, const std::optional<QString>& title, std::function<void()> action)
 {

@@ -2,7 +2,7 @@
 
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
-#include "Platform/ui/AlertController.h"
+#include "Platform/Widgets/AlertController.h"
 
 #include <L10n.h>
 

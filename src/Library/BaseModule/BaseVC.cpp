@@ -5,11 +5,11 @@
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/NoConnectionView.h"
-#include "Platform/MainQueue.h"
-#include "Platform/ui/AlertController.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/InteractivePopGesture.h"
-#include "Platform/ui/NavigationController.h"
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/InteractivePopGesture.h"
+#include "Platform/Widgets/NavigationController.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "Library/BaseModule/BaseViewInterface.h"
 #include "Library/BaseModule/ErrorHandlingTarget.h"
-#include "Platform/ui/ViewController.h"
+#include "Platform/Widgets/ViewController.h"
 
 #include <QPointer>
 
@@ -42,7 +42,9 @@ public:
 
 protected:
     // Sets the handler's data-loaded and top-screen closures (both hold this controller weakly).
-    virtual void bindErrorHandler();
+    // Run by the constructor, before any subclass exists, so it is not virtual: a screen that
+    // needs more of its handler sets it up in its own constructor.
+    void bindErrorHandler();
 
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;

@@ -1,6 +1,6 @@
 #include "Library/BaseModule/NavigationBarButtonType.h"
 
-#include "Platform/ui/SvgImage.h"
+#include "Platform/Core/SvgImage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
-#include "Platform/ui/ViewController.h"
+#include "Platform/Widgets/ViewController.h"
 
 RequiredAuthorizationWireframeImpl::RequiredAuthorizationWireframeImpl(std::unique_ptr<AuthAssembly> authAssembly)
     : authAssembly_(std::move(authAssembly))

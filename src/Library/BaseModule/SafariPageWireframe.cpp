@@ -1,7 +1,7 @@
 #include "Library/BaseModule/SafariPageWireframe.h"
 
 #include "Library/Logger/Logger.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QUrl>
 

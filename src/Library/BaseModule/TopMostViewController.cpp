@@ -1,10 +1,10 @@
 #include "Library/BaseModule/TopMostViewController.h"
 
-#include "Platform/ui/Application.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/TabBarController.h"
-#include "Platform/ui/ViewController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/TabBarController.h"
+#include "Platform/Widgets/ViewController.h"
+#include "Platform/Widgets/Window.h"
 
 ui::ViewController* topMostViewController(ui::ViewController* c)
 {

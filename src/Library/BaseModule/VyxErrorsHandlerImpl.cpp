@@ -5,7 +5,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Library/Constants/InstallationId.h"
 
 #include "Library/Extensions/InstallationIdManager.h"
-#include "Platform/Keychain.h"
+#include "Platform/Core/Keychain.h"
 
 namespace K {
 

@@ -1,6 +1,6 @@
 #include "Library/Constants/ProductEnumerations.h"
 
-#include "Platform/StringTable.h"
+#include "Platform/Core/StringTable.h"
 
 namespace K {
 

@@ -1,6 +1,6 @@
 #include "Library/Extensions/InstallationIdManager.h"
 
-#include "Platform/Keychain.h"
+#include "Platform/Core/Keychain.h"
 
 #include <QUuid>
 

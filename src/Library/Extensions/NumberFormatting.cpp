@@ -1,6 +1,6 @@
 #include "Library/Extensions/NumberFormatting.h"
 
-#include "Platform/NumberText.h"
+#include "Platform/Core/NumberText.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "Library/Logger/Logger.h"
 
 #include "Library/Logger/LoggerCore.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "Library/Logger/RotatingLogFileSink.h"
 #include "Library/Logger/SyslogSink.h"
 #include "Library/Logger/SystemLogDestination.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/Logger/Logger.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <spdlog/common.h>
 

@@ -1,5 +1,5 @@
 #include "Library/Constants/Errors/ErrorBuilder.h"
-#include "Platform/StringTable.h"
+#include "Platform/Core/StringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "Library/Constants/InstallationId.h"
 #include "Library/Extensions/InstallationIdManager.h"
-#include "Platform/InMemoryKeychain.h"
-#include "Platform/SecretServiceKeychain.h"
+#include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Core/SecretServiceKeychain.h"
 
 #include <gtest/gtest.h>
 

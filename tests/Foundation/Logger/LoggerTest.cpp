@@ -2,7 +2,7 @@
 
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/RotatingLogFileSink.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <gtest/gtest.h>
 

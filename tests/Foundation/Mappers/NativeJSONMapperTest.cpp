@@ -6,7 +6,7 @@
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
 #include "Library/Logger/Logger.h"
 #include "Models/RecordJson.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QTemporaryDir>
 

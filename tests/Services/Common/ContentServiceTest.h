@@ -3,7 +3,7 @@
 // The content services against the local service: a signed-in user, the mapper every content
 // service is built with, and readers of the requests the service received.
 
-#include "Connectivity/Network/LocalServiceFixture.h"
+#include "Services/Network/LocalServiceFixture.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Network/Base/ForbiddenHandler.h"

@@ -1,8 +1,9 @@
 // The life-cycle closures, driven by a real window that is minimised and restored.
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 
-#include "Platform/ui/Application.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/ApplicationLifecycle.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST_F(AppActivityServiceTest, TerminationRunsItsClosure)
     int calls = 0;
     service.setOnWillTerminate([&] { ++calls; });
     // Quitting the test process is not an option; the application sends this on aboutToQuit.
-    emit ui::Application::shared()->willTerminate();
+    emit ApplicationLifecycle::shared()->willTerminate();
     EXPECT_EQ(calls, 1);
 }
 

@@ -1,8 +1,8 @@
 // Nothing is lost when the application is killed in the middle of an upload: a child process (this
 // test program again, running the collector alone) is killed with SIGKILL while the local service
 // holds back its answer, then started again on the same store.
-#include "Connectivity/Network/LocalServiceFixture.h"
-#include "Connectivity/Statistics/StatsTestSupport.h"
+#include "Services/Network/LocalServiceFixture.h"
+#include "Services/Statistics/DataStorage/StatsTestSupport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"
@@ -10,7 +10,7 @@
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
-#include "Platform/InMemoryKeychain.h"
+#include "Platform/Core/InMemoryKeychain.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -1,6 +1,6 @@
 // The statistics collector against the local service, on a real SQLite file, with the
 // application's life cycle driven by a real window.
-#include "Connectivity/Statistics/StatsTestSupport.h"
+#include "Services/Statistics/DataStorage/StatsTestSupport.h"
 #include "Services/Common/ContentServiceTest.h"
 
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
@@ -8,8 +8,9 @@
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
-#include "Platform/ui/Application.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Core/ApplicationLifecycle.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -179,7 +180,7 @@ TEST_F(ZELStatisticsTest, QuittingStoresTheRunningSession)
 {
     ZELStatistics& stats = collector();
     stats.startSession();
-    emit ui::Application::shared()->willTerminate();
+    emit ApplicationLifecycle::shared()->willTerminate();
 
     EXPECT_FALSE(stats.sessionTracker());
     EXPECT_EQ(store_.column("RealmSession", "endDate IS NOT NULL"), QStringList { "1" });

@@ -1,6 +1,6 @@
 // The user content service against the local service: token form, token reply, logout,
 // profile, and what reaches the logs.
-#include "Connectivity/Network/LocalServiceFixture.h"
+#include "Services/Network/LocalServiceFixture.h"
 #include "Foundation/Logger/CapturingSystemLogSink.h"
 
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"

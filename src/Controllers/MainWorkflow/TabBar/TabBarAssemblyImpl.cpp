@@ -1,8 +1,8 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 
-#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
-#include "Library/BaseModule/AssemblyFactory.h"
+#include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 

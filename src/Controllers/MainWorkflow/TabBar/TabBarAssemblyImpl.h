@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
-#include "Library/BaseModule/BaseAssembly.h"
+#include "Controllers/ModuleBase/BaseAssembly.h"
 
 class TabBarAssemblyImpl : public BaseAssembly, public TabBarAssembly
 {

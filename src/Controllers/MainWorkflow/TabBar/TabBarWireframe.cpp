@@ -1,15 +1,15 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 
-#include "Controllers/MainWorkflow/TabBar/TabBarVC.h"
-#include "Controllers/Placeholders/EquitiesAssembly.h"
-#include "Controllers/Placeholders/MarketsAssembly.h"
-#include "Controllers/Placeholders/MoreAssembly.h"
-#include "Controllers/Placeholders/MostActiveAssembly.h"
-#include "Controllers/Placeholders/WatchlistAssembly.h"
-#include "Library/BaseModule/AssemblyFactory.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
+#include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
+#include "Controllers/MainWorkflow/More/MoreAssembly.h"
+#include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
+#include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
+#include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
-#include "Platform/ui/NavigationController.h"
-#include "Platform/ui/Window.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/Window.h"
 
 TabBarWireframe::TabBarWireframe(TabBarVC* tabBarVC, AssemblyFactory* assemblyFactory,
                                  std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)

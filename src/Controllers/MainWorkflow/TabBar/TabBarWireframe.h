@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/TabBar/TabBarModuleInterface.h"
-#include "Controllers/Placeholders/MoreModuleDelegate.h"
+#include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
+#include "Controllers/MainWorkflow/More/MoreModuleDelegate.h"
 
 #include <QPointer>
 

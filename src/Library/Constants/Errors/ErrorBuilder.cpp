@@ -1,6 +1,6 @@
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
-#include "Platform/StringTable.h"
+#include "Platform/Core/StringTable.h"
 
 namespace {
 

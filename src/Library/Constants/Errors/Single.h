@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/Constants/Errors/ErrorBuilder.h"
-#include "Platform/AsyncResult.h"
+#include "Platform/Core/AsyncResult.h"
 
 // The result stream every service returns: one value or one ErrorBuilder, delivered once on the
 // main thread.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ui/Label.h"
+#include "Platform/Widgets/Label.h"
 
 #include <QMenu>
 #include <QPointer>

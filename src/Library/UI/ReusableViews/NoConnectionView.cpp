@@ -2,8 +2,8 @@
 
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/ColorFromHex.h"
-#include "Platform/StringTable.h"
-#include "Platform/ui/Application.h"
+#include "Platform/Core/StringTable.h"
+#include "Platform/Widgets/Application.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPalette>

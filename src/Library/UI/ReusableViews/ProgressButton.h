@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Services/SocketsFacade/ActionTimeOutValidator.h"
-#include "Platform/ui/Button.h"
+#include "Platform/Widgets/Button.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "JsonObjectWriter.h"
 
-#include "Platform/NumberText.h"
+#include "Platform/Core/NumberText.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "CryptoCurrency.h"
 
-#include "Platform/StringTable.h"
-#include "Platform/ui/SvgImage.h"
+#include "Platform/Core/StringTable.h"
+#include "Platform/Core/SvgImage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Disclaimer.h"
 
-#include "Platform/StringTable.h"
+#include "Platform/Core/StringTable.h"
 
 #include <QFileInfo>
 

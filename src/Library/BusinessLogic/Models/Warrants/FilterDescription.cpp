@@ -2,8 +2,8 @@
 
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/ColorFromHex.h"
-#include "Platform/NumberText.h"
-#include "Platform/StringTable.h"
+#include "Platform/Core/NumberText.h"
+#include "Platform/Core/StringTable.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/ui/AttributedString.h"
+#include "Platform/Core/AttributedString.h"
 
 #include <QString>
 #include <QStringList>

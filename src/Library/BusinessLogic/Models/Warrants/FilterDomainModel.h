@@ -5,7 +5,7 @@
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "Library/Constants/ProductEnumerations.h"
-#include "Platform/ui/AttributedString.h"
+#include "Platform/Core/AttributedString.h"
 
 #include <QJsonValue>
 #include <QString>

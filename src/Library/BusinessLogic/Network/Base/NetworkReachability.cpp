@@ -1,6 +1,6 @@
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 
-#include "Platform/MainQueue.h"
+#include "Platform/Core/MainQueue.h"
 
 #include <QNetworkAddressEntry>
 #include <QNetworkInformation>

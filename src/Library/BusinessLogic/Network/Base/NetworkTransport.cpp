@@ -5,8 +5,8 @@
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/Bundle.h"
-#include "Platform/MainQueue.h"
+#include "Platform/Core/Bundle.h"
+#include "Platform/Core/MainQueue.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -4,9 +4,9 @@
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"
 #include "Library/Constants/InstallationId.h"
 #include "Library/Logger/Logger.h"
-#include "Platform/Keychain.h"
-#include "Platform/MainQueue.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Keychain.h"
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Core/UserDefaults.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 
-#include "Platform/Keychain.h"
-#include "Platform/UserDefaults.h"
+#include "Platform/Core/Keychain.h"
+#include "Platform/Core/UserDefaults.h"
 
 bool StoredSettings::isSubscriber()
 {

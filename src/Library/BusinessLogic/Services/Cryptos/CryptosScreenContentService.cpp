@@ -2,7 +2,7 @@
 
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
-#include "Platform/MainQueue.h"
+#include "Platform/Core/MainQueue.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "KSocket.h"
 
-#include "Platform/Bundle.h"
+#include "Platform/Core/Bundle.h"
 
 namespace K::Socket {
 

@@ -4,9 +4,9 @@
 #include "SocketError.h"
 
 #include "Library/Logger/Logger.h"
-#include "Platform/Keychain.h"
-#include "Platform/MainQueue.h"
-#include "Platform/SerialQueue.h"
+#include "Platform/Core/Keychain.h"
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Core/SerialQueue.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 
-#include "Platform/ui/Application.h"
+#include "Platform/Core/ApplicationLifecycle.h"
 
 AppActivityService::AppActivityService()
     : m_receiver(std::make_unique<QObject>())
@@ -14,7 +14,7 @@ void AppActivityService::assign(Closure AppActivityService::*field, Closure clos
 {
     this->*field = std::move(closure);
     // The receiver is owned by this service, so the connection never outlives it.
-    QObject::connect(ui::Application::shared(), signal, m_receiver.get(), [this, field] {
+    QObject::connect(ApplicationLifecycle::shared(), signal, m_receiver.get(), [this, field] {
         // A copy, so that the closure stays alive while it runs even if it is replaced meanwhile.
         const Closure closure = this->*field;
         if (closure) {
@@ -25,36 +25,36 @@ void AppActivityService::assign(Closure AppActivityService::*field, Closure clos
 
 void AppActivityService::setOnDidEnterBackground(Closure closure)
 {
-    assign(&AppActivityService::m_onDidEnterBackground, std::move(closure), &ui::Application::didEnterBackground);
+    assign(&AppActivityService::m_onDidEnterBackground, std::move(closure), &ApplicationLifecycle::didEnterBackground);
 }
 
 void AppActivityService::setOnWillEnterForeground(Closure closure)
 {
-    assign(&AppActivityService::m_onWillEnterForeground, std::move(closure), &ui::Application::willEnterForeground);
+    assign(&AppActivityService::m_onWillEnterForeground, std::move(closure), &ApplicationLifecycle::willEnterForeground);
 }
 
 void AppActivityService::setOnDidFinishLaunching(Closure closure)
 {
-    assign(&AppActivityService::m_onDidFinishLaunching, std::move(closure), &ui::Application::didFinishLaunching);
+    assign(&AppActivityService::m_onDidFinishLaunching, std::move(closure), &ApplicationLifecycle::didFinishLaunching);
 }
 
 void AppActivityService::setOnDidBecomeActive(Closure closure)
 {
-    assign(&AppActivityService::m_onDidBecomeActive, std::move(closure), &ui::Application::didBecomeActive);
+    assign(&AppActivityService::m_onDidBecomeActive, std::move(closure), &ApplicationLifecycle::didBecomeActive);
 }
 
 void AppActivityService::setOnWillResignActive(Closure closure)
 {
-    assign(&AppActivityService::m_onWillResignActive, std::move(closure), &ui::Application::willResignActive);
+    assign(&AppActivityService::m_onWillResignActive, std::move(closure), &ApplicationLifecycle::willResignActive);
 }
 
 void AppActivityService::setOnWillTerminate(Closure closure)
 {
-    assign(&AppActivityService::m_onWillTerminate, std::move(closure), &ui::Application::willTerminate);
+    assign(&AppActivityService::m_onWillTerminate, std::move(closure), &ApplicationLifecycle::willTerminate);
 }
 
 void AppActivityService::setOnDidReceiveMemoryWarning(Closure closure)
 {
     assign(&AppActivityService::m_onDidReceiveMemoryWarning, std::move(closure),
-           &ui::Application::didReceiveMemoryWarning);
+           &ApplicationLifecycle::didReceiveMemoryWarning);
 }

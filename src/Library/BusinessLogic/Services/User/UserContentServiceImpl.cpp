@@ -3,7 +3,7 @@
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/Constants/InstallationId.h"
-#include "Platform/Keychain.h"
+#include "Platform/Core/Keychain.h"
 
 namespace {
 

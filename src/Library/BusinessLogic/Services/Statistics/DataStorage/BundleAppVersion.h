@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Bundle.h"
+#include "Platform/Core/Bundle.h"
 
 #include <optional>
 

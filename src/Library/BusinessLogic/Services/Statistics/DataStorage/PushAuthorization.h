@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UserNotificationCenter.h"
+#include "Platform/Core/UserNotificationCenter.h"
 
 #include <chrono>
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/Core/TextAttributes.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace ui {
+
+// A plain text with runs of character attributes (font, colour, underline) and a paragraph
+// line-height multiple. The text is never read as markup.
+class AttributedString
+{
+public:
+    using Attributes = TextAttributes;
+
+    struct Run
+    {
+        int start = 0;
+        int length = 0;
+        Attributes attributes;
+    };
+
+    AttributedString() = default;
+    explicit AttributedString(const QString &text, const Attributes &attributes = {});
+
+    const QString &text() const { return m_text; }
+    const std::vector<Run> &runs() const { return m_runs; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+    // Appends text with its own attributes.
+    AttributedString &append(const QString &text, const Attributes &attributes = {});
+    // Sets attributes on a range; later runs win where runs overlap. The range is clipped to
+    // the text.
+    void addAttributes(int start, int length, const Attributes &attributes);
+
+    // The paragraph's line-height multiple: the largest one given, 1 without any.
+    qreal lineHeightMultiple() const;
+
+private:
+    QString m_text;
+    std::vector<Run> m_runs;
+};
+
+} // namespace ui

@@ -1,0 +1,90 @@
+#include "Platform/Core/Bundle.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QtGlobal>
+
+#include <mutex>
+
+namespace {
+
+const QString kBuiltInConfiguration = QStringLiteral(":/config/Info.json");
+
+std::mutex mainMutex;
+std::optional<Bundle> mainBundle;
+
+Bundle loadMain()
+{
+    const QString named = qEnvironmentVariable(Bundle::kConfigEnvironmentVariable);
+    return Bundle::fromFile(named.isEmpty() ? kBuiltInConfiguration : named);
+}
+
+std::string describe(const QString& path)
+{
+    return QStringLiteral("configuration file \"%1\"").arg(path).toStdString();
+}
+
+} // namespace
+
+const Bundle& Bundle::main()
+{
+    std::lock_guard lock(mainMutex);
+    if (!mainBundle) {
+        mainBundle.emplace(loadMain());
+    }
+    return *mainBundle;
+}
+
+void Bundle::reloadMain()
+{
+    std::lock_guard lock(mainMutex);
+    mainBundle.reset();
+    mainBundle.emplace(loadMain());
+}
+
+Bundle Bundle::fromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        throw LoadError("The " + describe(path) + " does not exist");
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw LoadError("The " + describe(path) + " cannot be read: " + file.errorString().toStdString());
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        throw LoadError("The " + describe(path) + " is not valid JSON: " + parseError.errorString().toStdString()
+                        + " at offset " + std::to_string(parseError.offset));
+    }
+    if (!document.isObject()) {
+        throw LoadError("The " + describe(path) + " does not hold a JSON object");
+    }
+    return Bundle(document.object());
+}
+
+Bundle::Bundle(QJsonObject entries)
+    : entries_(std::move(entries))
+{
+}
+
+QString Bundle::string(const QString& key) const
+{
+    if (const std::optional<QString> text = optionalString(key)) {
+        return *text;
+    }
+    qWarning("Configuration entry \"%s\" is %s; using the empty text", qUtf8Printable(key),
+             entries_.contains(key) ? "not a text" : "missing");
+    return {};
+}
+
+std::optional<QString> Bundle::optionalString(const QString& key) const
+{
+    const QJsonValue value = entries_.value(key);
+    if (!value.isString()) {
+        return std::nullopt;
+    }
+    return value.toString();
+}

@@ -1,0 +1,42 @@
+#include "Platform/Core/InMemoryKeychain.h"
+
+InMemoryKeychain::InMemoryKeychain(QHash<QString, QString> items)
+    : items_(std::move(items))
+{
+}
+
+std::optional<QString> InMemoryKeychain::get(const QString& key) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = items_.constFind(key);
+    if (found == items_.constEnd()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+bool InMemoryKeychain::set(const QString& key, const QString& value)
+{
+    std::lock_guard lock(mutex_);
+    if (failing_) {
+        return false;
+    }
+    items_.insert(key, value);
+    return true;
+}
+
+bool InMemoryKeychain::remove(const QString& key)
+{
+    std::lock_guard lock(mutex_);
+    if (failing_) {
+        return false;
+    }
+    items_.remove(key);
+    return true;
+}
+
+void InMemoryKeychain::setFailing(bool failing)
+{
+    std::lock_guard lock(mutex_);
+    failing_ = failing;
+}

@@ -1,0 +1,31 @@
+#include "Platform/Core/Keychain.h"
+
+#include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Core/SharedInstance.h"
+
+namespace {
+
+SharedInstance<Keychain, InMemoryKeychain>& sharedKeychain()
+{
+    static SharedInstance<Keychain, InMemoryKeychain> instance;
+    return instance;
+}
+
+} // namespace
+
+Keychain& Keychain::shared()
+{
+    return sharedKeychain().get();
+}
+
+void Keychain::setShared(std::shared_ptr<Keychain> keychain)
+{
+    sharedKeychain().set(std::move(keychain));
+}
+
+QStringList Keychain::knownKeys()
+{
+    return { QStringLiteral("kUserTokenKey"),     QStringLiteral("kUserEmailKey"),
+             QStringLiteral("kPhoneKey"),         QStringLiteral("kFirebaseTokenKey"),
+             QStringLiteral("kSocketsPublicKeyKey"), QStringLiteral("kInstallationIdKey") };
+}

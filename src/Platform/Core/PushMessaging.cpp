@@ -1,0 +1,24 @@
+#include "Platform/Core/PushMessaging.h"
+
+#include "Platform/Widgets/LinuxPushMessaging.h"
+#include "Platform/Core/SharedInstance.h"
+
+namespace {
+
+SharedInstance<PushMessaging, LinuxPushMessaging>& sharedClient()
+{
+    static SharedInstance<PushMessaging, LinuxPushMessaging> instance;
+    return instance;
+}
+
+} // namespace
+
+PushMessaging& PushMessaging::shared()
+{
+    return sharedClient().get();
+}
+
+void PushMessaging::setShared(std::shared_ptr<PushMessaging> client)
+{
+    sharedClient().set(std::move(client));
+}

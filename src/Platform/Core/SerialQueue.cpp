@@ -1,0 +1,93 @@
+#include "Platform/Core/SerialQueue.h"
+
+#include <future>
+#include <memory>
+
+SerialQueue::SerialQueue(std::string label)
+    : label_(std::move(label))
+{
+    worker_ = std::thread([this] { run(); });
+}
+
+SerialQueue::~SerialQueue()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        tasks_.clear();
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        if (isCurrent()) {
+            worker_.detach(); // destroyed from its own task: cannot join itself
+        } else {
+            worker_.join();
+        }
+    }
+}
+
+void SerialQueue::async(std::function<void()> task)
+{
+    if (!task) {
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void SerialQueue::sync(const std::function<void()>& task)
+{
+    if (isCurrent()) {
+        task();
+        return;
+    }
+    // The promise travels with the task: if shutdown discards the task, the promise is destroyed
+    // with it and the waiting caller is released instead of waiting forever.
+    auto done = std::make_shared<std::promise<void>>();
+    auto finished = done->get_future();
+    {
+        std::lock_guard lock(mutex_);
+        if (stopping_) {
+            return;
+        }
+        tasks_.push_back([&task, done] {
+            task();
+            done->set_value();
+        });
+    }
+    wake_.notify_one();
+    finished.wait();
+}
+
+void SerialQueue::drain()
+{
+    sync([] {});
+}
+
+bool SerialQueue::isCurrent() const
+{
+    return std::this_thread::get_id() == worker_.get_id();
+}
+
+void SerialQueue::run()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}

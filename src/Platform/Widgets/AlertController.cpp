@@ -1,0 +1,220 @@
+#include "Platform/Widgets/AlertController.h"
+
+#include "Platform/Widgets/NavigationBarAppearance.h"
+#include "Platform/Widgets/PlainButtonText.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+constexpr int kAlertWidth = 270;
+const QColor kTint(0x00, 0x7A, 0xFF);
+const QColor kDestructive(0xFF, 0x3B, 0x30);
+
+QLabel *makeLabel(const QString &text, int size, QFont::Weight weight, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    // Server and user texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFont(NavigationBarAppearance::defaultFont(size, weight));
+    return label;
+}
+
+QFrame *makeSeparator(Qt::Orientation orientation, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("alertSeparator"));
+    if (orientation == Qt::Horizontal) {
+        line->setFixedHeight(1);
+    } else {
+        line->setFixedWidth(1);
+    }
+    return line;
+}
+} // namespace
+
+AlertController::AlertController(std::optional<QString> title, std::optional<QString> message,
+                                 Style preferredStyle, QObject *parent)
+    : ViewController(parent)
+    , m_title(std::move(title))
+    , m_message(std::move(message))
+    , m_style(preferredStyle)
+{
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+}
+
+AlertController::~AlertController()
+{
+    // Text fields not yet placed in the view belong to the alert.
+    for (const auto &field : std::as_const(m_textFields)) {
+        if (field && !field->parent()) {
+            delete field.data();
+        }
+    }
+}
+
+std::optional<QString> AlertController::alertTitle() const
+{
+    return m_title;
+}
+
+std::optional<QString> AlertController::message() const
+{
+    return m_message;
+}
+
+AlertController::Style AlertController::preferredStyle() const
+{
+    return m_style;
+}
+
+void AlertController::addAction(const AlertAction &action)
+{
+    m_actions.append(action);
+}
+
+QList<AlertAction> AlertController::actions() const
+{
+    return m_actions;
+}
+
+void AlertController::addTextField(const std::function<void(QLineEdit *)> &configurationHandler)
+{
+    auto *field = new QLineEdit;
+    field->setFont(NavigationBarAppearance::defaultFont(13, QFont::Normal));
+    m_textFields.append(field);
+    if (configurationHandler) {
+        configurationHandler(field);
+    }
+}
+
+QList<QLineEdit *> AlertController::textFields() const
+{
+    QList<QLineEdit *> fields;
+    for (const auto &field : m_textFields) {
+        if (field) {
+            fields.append(field);
+        }
+    }
+    return fields;
+}
+
+QWidget *AlertController::buttonForAction(int index) const
+{
+    return (index >= 0 && index < m_buttons.size()) ? m_buttons.at(index) : nullptr;
+}
+
+void AlertController::loadView()
+{
+    // A dimmed backdrop over the whole window with the alert box in its middle.
+    auto *backdrop = new QWidget;
+    backdrop->setObjectName(QStringLiteral("alertBackdrop"));
+    backdrop->setAttribute(Qt::WA_StyledBackground, true);
+    backdrop->setStyleSheet(QStringLiteral(
+        "#alertBackdrop { background: rgba(0, 0, 0, 102); }"
+        "#alertBox { background: #F2F2F2; border-radius: 14px; }"
+        "#alertSeparator { background: #C8C7CC; border: none; }"
+        "#alertBox QPushButton { border: none; background: transparent; min-height: 44px; }"
+        "#alertBox QLineEdit { background: white; border: 1px solid #C8C7CC; border-radius: 4px; padding: 4px; }"));
+    auto *outer = new QVBoxLayout(backdrop);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    auto *box = new QFrame(backdrop);
+    box->setObjectName(QStringLiteral("alertBox"));
+    box->setFixedWidth(kAlertWidth);
+    row->addWidget(box);
+    row->addStretch(1);
+    outer->addLayout(row);
+    outer->addStretch(1);
+
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(0);
+    auto *texts = new QVBoxLayout;
+    texts->setContentsMargins(16, 19, 16, 16);
+    texts->setSpacing(4);
+    if (m_title) {
+        texts->addWidget(makeLabel(*m_title, 17, QFont::DemiBold, box));
+    }
+    if (m_message) {
+        texts->addWidget(makeLabel(*m_message, 13, QFont::Normal, box));
+    }
+    for (QLineEdit *field : textFields()) {
+        field->setParent(box);
+        texts->addWidget(field);
+    }
+    boxLayout->addLayout(texts);
+
+    // Two buttons sit side by side (the cancel one on the left); otherwise they stack, the
+    // cancel one at the bottom.
+    QList<int> order;
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions[i].style() != AlertAction::Style::Cancel) {
+            order.append(i);
+        }
+    }
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions[i].style() == AlertAction::Style::Cancel) {
+            m_actions.size() == 2 ? order.prepend(i) : order.append(i);
+        }
+    }
+    m_buttons = QList<QWidget *>(m_actions.size(), nullptr);
+    const bool sideBySide = m_actions.size() == 2;
+    QBoxLayout *buttons = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                     : static_cast<QBoxLayout *>(new QVBoxLayout);
+    buttons->setSpacing(0);
+    for (int position = 0; position < order.size(); ++position) {
+        const int index = order[position];
+        const AlertAction &action = m_actions[index];
+        if (position > 0 && sideBySide) {
+            buttons->addWidget(makeSeparator(Qt::Vertical, box));
+        } else if (!sideBySide || position == 0) {
+            boxLayout->addWidget(makeSeparator(Qt::Horizontal, box));
+        }
+        auto *button = new QPushButton(box);
+        button->setText(plainButtonText(action.title()));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFont(NavigationBarAppearance::defaultFont(
+            17, action.style() == AlertAction::Style::Cancel ? QFont::DemiBold : QFont::Normal));
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::ButtonText,
+                         action.style() == AlertAction::Style::Destructive ? kDestructive : kTint);
+        button->setPalette(palette);
+        connect(button, &QPushButton::clicked, this, [this, index] { actionTapped(index); });
+        m_buttons[index] = button;
+        if (sideBySide) {
+            buttons->addWidget(button, 1);
+        } else {
+            boxLayout->addWidget(button);
+        }
+    }
+    if (sideBySide) {
+        boxLayout->addLayout(buttons);
+    } else {
+        delete buttons;
+    }
+    setView(backdrop);
+}
+
+void AlertController::actionTapped(int index)
+{
+    if (m_closing || index < 0 || index >= m_actions.size()) {
+        return;
+    }
+    m_closing = true;
+    const AlertAction action = m_actions.at(index);
+    dismiss(true, [action] { action.runHandler(); });
+}
+
+} // namespace ui

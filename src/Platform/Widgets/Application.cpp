@@ -1,0 +1,177 @@
+#include "Platform/Widgets/Application.h"
+
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Widgets/Window.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+
+namespace ui {
+
+namespace {
+bool isOpenableScheme(const QString &scheme)
+{
+    static const QStringList schemes{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("tel"),
+                                     QStringLiteral("mailto")};
+    return schemes.contains(scheme.toLower());
+}
+} // namespace
+
+Application *Application::shared()
+{
+    // Owned by the Qt application object, so it lives exactly as long as the event loop's process.
+    static QPointer<Application> instance;
+    if (!instance) {
+        instance = new Application;
+    }
+    return instance;
+}
+
+Application::Application()
+    : QObject(QCoreApplication::instance())
+{
+    qRegisterMetaType<ui::Window *>("ui::Window*");
+    ApplicationLifecycle *lifecycle = ApplicationLifecycle::shared();
+    m_lifecycle = lifecycle;
+    lifecycle->setWindowOnScreenQuery([this] { return hasWindowOnScreen(); });
+    connect(lifecycle, &ApplicationLifecycle::didFinishLaunching, this, &Application::didFinishLaunching);
+    connect(lifecycle, &ApplicationLifecycle::didBecomeActive, this, &Application::didBecomeActive);
+    connect(lifecycle, &ApplicationLifecycle::willResignActive, this, &Application::willResignActive);
+    connect(lifecycle, &ApplicationLifecycle::didEnterBackground, this, &Application::didEnterBackground);
+    connect(lifecycle, &ApplicationLifecycle::willEnterForeground, this, &Application::willEnterForeground);
+    connect(lifecycle, &ApplicationLifecycle::willTerminate, this, &Application::willTerminate);
+    connect(lifecycle, &ApplicationLifecycle::didReceiveMemoryWarning, this, &Application::didReceiveMemoryWarning);
+}
+
+Application::~Application()
+{
+    // The life cycle may outlive this object while the Qt application object deletes its children.
+    if (m_lifecycle) {
+        m_lifecycle->setWindowOnScreenQuery({});
+    }
+}
+
+Application::State Application::applicationState() const
+{
+    return ApplicationLifecycle::shared()->applicationState();
+}
+
+void Application::finishLaunching()
+{
+    ApplicationLifecycle::shared()->finishLaunching();
+}
+
+bool Application::isLaunched() const
+{
+    return ApplicationLifecycle::shared()->isLaunched();
+}
+
+Window *Application::keyWindow() const
+{
+    return m_keyWindow;
+}
+
+QList<Window *> Application::windows() const
+{
+    return m_windows;
+}
+
+int Application::applicationIconBadgeNumber() const
+{
+    return m_badgeNumber;
+}
+
+void Application::setApplicationIconBadgeNumber(int number)
+{
+    if (number == m_badgeNumber) {
+        return;
+    }
+    m_badgeNumber = number;
+    emit applicationIconBadgeNumberChanged(number);
+}
+
+bool Application::isNetworkActivityIndicatorVisible() const
+{
+    return m_networkActivityVisible;
+}
+
+void Application::setNetworkActivityIndicatorVisible(bool visible)
+{
+    if (visible == m_networkActivityVisible) {
+        return;
+    }
+    m_networkActivityVisible = visible;
+    emit networkActivityIndicatorVisibleChanged(visible);
+}
+
+bool Application::isStatusBarHidden() const
+{
+    return m_statusBarHidden;
+}
+
+void Application::setStatusBarHidden(bool hidden)
+{
+    m_statusBarHidden = hidden;
+}
+
+bool Application::canOpenURL(const QUrl &url) const
+{
+    return url.isValid() && isOpenableScheme(url.scheme());
+}
+
+void Application::open(const QUrl &url, std::function<void(bool)> completion)
+{
+    bool opened = false;
+    if (canOpenURL(url)) {
+        opened = QDesktopServices::openUrl(url);
+    } else {
+        // Only the scheme is logged: the rest of an address may carry personal data.
+        qWarning("ui: refused to open an address with the scheme \"%s\"", qUtf8Printable(url.scheme()));
+    }
+    if (completion) {
+        MainQueue::async([completion = std::move(completion), opened] { completion(opened); });
+    }
+}
+
+void Application::registerWindow(Window *window)
+{
+    if (!m_windows.contains(window)) {
+        m_windows.append(window);
+    }
+}
+
+void Application::unregisterWindow(Window *window)
+{
+    m_windows.removeOne(window);
+    if (m_keyWindow == window) {
+        m_keyWindow = nullptr;
+        emit keyWindowChanged(nullptr);
+    }
+    updateState();
+}
+
+void Application::setKeyWindow(Window *window)
+{
+    if (m_keyWindow == window) {
+        return;
+    }
+    m_keyWindow = window;
+    emit keyWindowChanged(window);
+}
+
+bool Application::hasWindowOnScreen() const
+{
+    for (Window *window : m_windows) {
+        if (window->isVisible() && !window->isMinimized()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Application::updateState()
+{
+    ApplicationLifecycle::shared()->updateState();
+}
+
+} // namespace ui

@@ -1,0 +1,144 @@
+#include "Platform/Widgets/Button.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace ui {
+
+Button::Button(QWidget *parent) : QAbstractButton(parent)
+{
+    m_titleColors[0] = QColor(0x00, 0x7A, 0xFF);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+template<typename T>
+T Button::resolved(const std::array<std::optional<T>, 3> &values, State state)
+{
+    const auto &own = values[std::size_t(state)];
+    if (own) {
+        return *own;
+    }
+    return values[0].value_or(T());
+}
+
+void Button::setTitle(const QString &title, State state)
+{
+    m_titles[std::size_t(state)] = title;
+    if (state == State::normal) {
+        setText(title);
+    }
+    updateGeometry();
+    update();
+}
+
+void Button::setTitleColor(const QColor &color, State state)
+{
+    m_titleColors[std::size_t(state)] = color;
+    update();
+}
+
+void Button::setImage(const QPixmap &image, State state)
+{
+    m_images[std::size_t(state)] = image;
+    updateGeometry();
+    update();
+}
+
+void Button::setBackgroundColor(const QColor &color, State state)
+{
+    m_backgrounds[std::size_t(state)] = color;
+    update();
+}
+
+void Button::setContentInsets(const QMargins &insets)
+{
+    m_insets = insets;
+    updateGeometry();
+    update();
+}
+
+void Button::setCornerRadius(qreal radius)
+{
+    m_cornerRadius = radius;
+    update();
+}
+
+QString Button::title(State state) const { return resolved(m_titles, state); }
+QColor Button::titleColor(State state) const { return resolved(m_titleColors, state); }
+QPixmap Button::image(State state) const { return resolved(m_images, state); }
+QColor Button::backgroundColor(State state) const { return resolved(m_backgrounds, state); }
+
+Button::State Button::currentState() const
+{
+    if (isDown()) {
+        return State::highlighted;
+    }
+    return m_selected ? State::selected : State::normal;
+}
+
+void Button::setSelected(bool selected)
+{
+    if (m_selected != selected) {
+        m_selected = selected;
+        update();
+    }
+}
+
+QSize Button::sizeHint() const
+{
+    const QPixmap img = image(State::normal);
+    const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
+    const QString text = title(State::normal);
+    const QFontMetricsF metrics(font());
+    const int textWidth = text.isEmpty() ? 0 : int(std::ceil(metrics.horizontalAdvance(text)));
+    const int textHeight = text.isEmpty() ? 0 : int(std::ceil(metrics.height()));
+    const int width = int(std::ceil(imageSize.width())) + textWidth + m_insets.left() + m_insets.right();
+    const int height = std::max(int(std::ceil(imageSize.height())), textHeight) + m_insets.top() + m_insets.bottom();
+    return QSize(width, height);
+}
+
+QSize Button::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void Button::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const State state = currentState();
+    const QColor background = backgroundColor(state);
+    if (background.isValid() && background.alpha() > 0) {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        painter.fillPath(path, background);
+    }
+
+    const QRect content = rect().marginsRemoved(m_insets);
+    const QPixmap img = image(state);
+    const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
+    const QString text = title(state);
+    const QFontMetricsF metrics(font());
+    const qreal textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+    const qreal total = imageSize.width() + textWidth;
+    qreal x = content.left() + (content.width() - total) / 2.0;
+    if (!img.isNull()) {
+        const qreal y = content.top() + (content.height() - imageSize.height()) / 2.0;
+        painter.drawPixmap(QPointF(x, y), img);
+        x += imageSize.width();
+    }
+    if (!text.isEmpty()) {
+        painter.setPen(titleColor(state));
+        painter.setFont(font());
+        const qreal available = content.right() + 1 - x;
+        const QRectF textRect(x, content.top(), std::max(available, textWidth), content.height());
+        // Cut the title only when it is really too long, not for a fraction of a pixel.
+        const QString shown = textWidth <= available + 1 ? text : metrics.elidedText(text, Qt::ElideRight, available);
+        painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, shown);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,289 @@
+#include "Platform/Widgets/Label.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+#include <memory>
+
+namespace ui {
+
+namespace {
+constexpr qreal kUnbounded = 1e6;
+constexpr qreal kSmallestScale = 0.1;
+
+QFont scaled(QFont font, qreal scale)
+{
+    if (scale == 1.0) {
+        return font;
+    }
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * scale);
+    } else if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * scale))));
+    }
+    return font;
+}
+} // namespace
+
+// One laid-out text: the lines placed for a width, the height they take, and whether the text
+// went past the lines it may use.
+struct Label::Layout
+{
+    std::unique_ptr<QTextLayout> text;
+    QString string;
+    qreal height = 0;
+    qreal naturalWidth = 0;
+    int lines = 0;
+    bool truncated = false;
+};
+
+Label::Label(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+Label::Label(const QString &text, QWidget *parent) : Label(parent)
+{
+    setText(text);
+}
+
+void Label::setText(const QString &text)
+{
+    m_text = AttributedString(text);
+    textChanged();
+}
+
+void Label::setAttributedText(const AttributedString &text)
+{
+    m_text = text;
+    textChanged();
+}
+
+void Label::setTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void Label::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void Label::setNumberOfLines(int lines)
+{
+    m_numberOfLines = std::max(0, lines);
+    textChanged();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts)
+{
+    m_adjustsFontSize = adjusts;
+    update();
+}
+
+void Label::setMinimumScaleFactor(qreal factor)
+{
+    m_minimumScale = std::clamp<qreal>(factor, 0, 1);
+    update();
+}
+
+void Label::textChanged()
+{
+    updateGeometry();
+    update();
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        textChanged();
+    }
+}
+
+void Label::build(Layout &layout, qreal width, qreal scale) const
+{
+    // Hard line breaks become line separators, so that one paragraph holds the whole text.
+    layout.string = m_text.text();
+    layout.string.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.text = std::make_unique<QTextLayout>(layout.string, scaled(font(), scale));
+    QTextOption option;
+    option.setWrapMode(m_numberOfLines == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.text->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats;
+    for (const AttributedString::Run &run : m_text.runs()) {
+        QTextLayout::FormatRange range;
+        range.start = run.start;
+        range.length = run.length;
+        if (run.attributes.font) {
+            range.format.setFont(scaled(*run.attributes.font, scale));
+        }
+        if (run.attributes.color) {
+            range.format.setForeground(*run.attributes.color);
+        }
+        if (run.attributes.underline) {
+            range.format.setFontUnderline(true);
+        }
+        formats.append(range);
+    }
+    layout.text->setFormats(formats);
+
+    const qreal multiple = m_text.lineHeightMultiple();
+    const qreal lineWidth = width > 0 ? width : kUnbounded;
+    layout.text->beginLayout();
+    qreal y = 0;
+    int endOfLines = 0;
+    while (m_numberOfLines == 0 || layout.lines < m_numberOfLines) {
+        QTextLine line = layout.text->createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(lineWidth);
+        const qreal natural = line.naturalTextWidth();
+        layout.naturalWidth = std::max(layout.naturalWidth, natural);
+        const qreal lineHeight = line.height() * multiple;
+        qreal x = 0;
+        if (width > 0 && natural < width) {
+            if (m_alignment & Qt::AlignHCenter) {
+                x = (width - natural) / 2.0;
+            } else if (m_alignment & Qt::AlignRight) {
+                x = width - natural;
+            }
+        }
+        // The extra height of a line-height multiple goes above the glyphs.
+        line.setPosition(QPointF(x, y + lineHeight - line.height()));
+        y += lineHeight;
+        endOfLines = line.textStart() + line.textLength();
+        ++layout.lines;
+    }
+    layout.text->endLayout();
+    layout.height = y;
+    layout.truncated = endOfLines < layout.string.size() || (width > 0 && layout.naturalWidth > width + 0.5);
+}
+
+qreal Label::fittingScale(qreal width) const
+{
+    if (!m_adjustsFontSize || m_numberOfLines != 1 || width <= 0 || m_text.isEmpty()) {
+        return 1.0;
+    }
+    const qreal smallest = std::max(kSmallestScale, m_minimumScale);
+    qreal scale = 1.0;
+    // Fonts do not shrink exactly in proportion: a few rounds settle the scale.
+    for (int round = 0; round < 4; ++round) {
+        Layout layout;
+        build(layout, 0, scale);
+        if (layout.naturalWidth <= width) {
+            break;
+        }
+        scale = std::max(smallest, scale * width / layout.naturalWidth * 0.99);
+        if (scale == smallest) {
+            break;
+        }
+    }
+    return scale;
+}
+
+qreal Label::appliedFontScale() const
+{
+    return fittingScale(width());
+}
+
+int Label::lineCount(qreal width) const
+{
+    Layout layout;
+    build(layout, width, fittingScale(width));
+    return layout.lines;
+}
+
+bool Label::isTruncated(qreal width) const
+{
+    Layout layout;
+    build(layout, width, fittingScale(width));
+    return layout.truncated;
+}
+
+bool Label::hasHeightForWidth() const
+{
+    return m_numberOfLines != 1;
+}
+
+int Label::heightForWidth(int width) const
+{
+    Layout layout;
+    build(layout, width, fittingScale(width));
+    return int(std::ceil(layout.height));
+}
+
+QSize Label::sizeHint() const
+{
+    Layout layout;
+    build(layout, 0, 1.0);
+    return QSize(int(std::ceil(layout.naturalWidth)), int(std::ceil(layout.height)));
+}
+
+QSize Label::minimumSizeHint() const
+{
+    if (m_numberOfLines != 1) {
+        return QSize(0, heightForWidth(width()));
+    }
+    return QSize(0, sizeHint().height());
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    if (m_text.isEmpty()) {
+        return;
+    }
+    const qreal w = width();
+    Layout layout;
+    build(layout, w, fittingScale(w));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(m_textColor);
+    painter.setClipRect(rect());
+    const QPointF origin(0, (height() - layout.height) / 2.0);
+    for (int i = 0; i < layout.text->lineCount(); ++i) {
+        const QTextLine line = layout.text->lineAt(i);
+        const bool lastShown = i == layout.text->lineCount() - 1;
+        if (!(lastShown && layout.truncated)) {
+            line.draw(&painter, origin);
+            continue;
+        }
+        // The last line shows what is left of the text, cut with an ellipsis at the width.
+        const int start = line.textStart();
+        QFont lineFont = scaled(font(), fittingScale(w));
+        QColor color = m_textColor;
+        for (const AttributedString::Run &run : m_text.runs()) {
+            if (start >= run.start && start < run.start + run.length) {
+                if (run.attributes.font) {
+                    lineFont = scaled(*run.attributes.font, fittingScale(w));
+                }
+                if (run.attributes.color) {
+                    color = *run.attributes.color;
+                }
+            }
+        }
+        QString rest = layout.string.mid(start);
+        rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+        const QFontMetricsF metrics(lineFont);
+        const QString elided = metrics.elidedText(rest, Qt::ElideRight, w);
+        qreal x = 0;
+        const qreal elidedWidth = metrics.horizontalAdvance(elided);
+        if (m_alignment & Qt::AlignHCenter) {
+            x = (w - elidedWidth) / 2.0;
+        } else if (m_alignment & Qt::AlignRight) {
+            x = w - elidedWidth;
+        }
+        painter.save();
+        painter.setFont(lineFont);
+        painter.setPen(color);
+        painter.drawText(QPointF(x, origin.y() + line.y() + line.ascent()), elided);
+        painter.restore();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,250 @@
+#include "Platform/Widgets/LinuxPushMessaging.h"
+
+#include "Platform/Core/Keychain.h"
+#include "Platform/Core/MainQueue.h"
+#include "Platform/Core/PushMessagingDelegate.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QtDebug>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+// Whether the peer of a connected local socket runs as this process's user.
+bool peerIsSameUser(const QLocalSocket& socket)
+{
+    const qintptr fd = socket.socketDescriptor();
+    if (fd < 0) {
+        return false;
+    }
+    ucred credentials {};
+    socklen_t length = sizeof(credentials);
+    if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
+        || length != sizeof(credentials)) {
+        return false;
+    }
+    return credentials.uid == ::getuid();
+}
+
+QString makeDeviceToken()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+LinuxPushMessaging::LinuxPushMessaging()
+    : LinuxPushMessaging(&Keychain::shared())
+{
+}
+
+LinuxPushMessaging::LinuxPushMessaging(Keychain* keychain)
+    : keychain_(keychain)
+{
+}
+
+LinuxPushMessaging::~LinuxPushMessaging() = default;
+
+void LinuxPushMessaging::configure()
+{
+    if (server_) {
+        return;
+    }
+    loadDeviceToken();
+    startListening();
+}
+
+void LinuxPushMessaging::setDelegate(PushMessagingDelegate* delegate)
+{
+    delegate_ = delegate;
+    if (!delegate_ || !deviceToken_) {
+        return;
+    }
+    // As the platform's client does after every start: the delegate hears of the token on a later
+    // pass of the event loop, once whoever set it has finished setting up.
+    QPointer<LinuxPushMessaging> self(this);
+    MainQueue::async([self, token = *deviceToken_] {
+        if (self && self->delegate_) {
+            self->delegate_->messagingDidReceiveRegistrationToken(token);
+        }
+    });
+}
+
+bool LinuxPushMessaging::isListening() const
+{
+    return server_ && server_->isListening();
+}
+
+QString LinuxPushMessaging::socketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()) {
+        return QDir(runtime).filePath(QString::fromLatin1(kFolderName));
+    }
+    return QDir::home().filePath(QStringLiteral(".") + QString::fromLatin1(kFolderName) + QStringLiteral("-runtime"));
+}
+
+QString LinuxPushMessaging::socketPath()
+{
+    return QDir(socketFolder()).filePath(QString::fromLatin1(kSocketName));
+}
+
+bool LinuxPushMessaging::preparePrivateFolder(const QString& path, QString* error)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        if (error) {
+            *error = QStringLiteral("cannot create the folder");
+        }
+        return false;
+    }
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        if (error) {
+            *error = QStringLiteral("not a folder");
+        }
+        return false;
+    }
+    if (info.st_uid != ::getuid()) {
+        if (error) {
+            *error = QStringLiteral("the folder belongs to another user");
+        }
+        return false;
+    }
+    if ((info.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
+        if (error) {
+            *error = QStringLiteral("cannot make the folder private");
+        }
+        return false;
+    }
+    return true;
+}
+
+QByteArray LinuxPushMessaging::encodeMessage(Delivery delivery, const QJsonObject& payload)
+{
+    QJsonObject message;
+    message.insert(QStringLiteral("delivery"),
+                   delivery == Delivery::opened ? QStringLiteral("opened") : QStringLiteral("active"));
+    message.insert(QStringLiteral("payload"), payload);
+    return QJsonDocument(message).toJson(QJsonDocument::Compact);
+}
+
+std::optional<std::pair<LinuxPushMessaging::Delivery, QJsonObject>>
+LinuxPushMessaging::decodeMessage(const QByteArray& message)
+{
+    QJsonParseError parseError {};
+    const QJsonDocument document = QJsonDocument::fromJson(message, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    const QJsonValue payload = object.value(QStringLiteral("payload"));
+    const QString delivery = object.value(QStringLiteral("delivery")).toString();
+    if (!payload.isObject()) {
+        return std::nullopt;
+    }
+    if (delivery == QLatin1String("active")) {
+        return std::make_pair(Delivery::active, payload.toObject());
+    }
+    if (delivery == QLatin1String("opened")) {
+        return std::make_pair(Delivery::opened, payload.toObject());
+    }
+    return std::nullopt;
+}
+
+void LinuxPushMessaging::loadDeviceToken()
+{
+    const QString key = QString::fromLatin1(kDeviceTokenKey);
+    if (const std::optional<QString> stored = keychain_->get(key); stored && !stored->isEmpty()) {
+        deviceToken_ = stored;
+        return;
+    }
+    const QString token = makeDeviceToken();
+    if (!keychain_->set(key, token)) {
+        qWarning("Push messaging: the device token could not be stored; it is kept for this run only");
+    }
+    deviceToken_ = token;
+}
+
+void LinuxPushMessaging::startListening()
+{
+    QString reason;
+    const QString folder = socketFolder();
+    if (!preparePrivateFolder(folder, &reason)) {
+        qWarning("Push messaging: no delivery channel (%s: %s)", qPrintable(folder), qPrintable(reason));
+        return;
+    }
+    const QString path = socketPath();
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // A socket file left by an earlier run that ended without closing it.
+    QLocalServer::removeServer(path);
+    if (!server_->listen(path)) {
+        qWarning("Push messaging: cannot listen on %s: %s", qPrintable(path), qPrintable(server_->errorString()));
+        return;
+    }
+    connect(server_, &QLocalServer::newConnection, this, &LinuxPushMessaging::acceptConnections);
+}
+
+void LinuxPushMessaging::acceptConnections()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsSameUser(*socket)) {
+            qWarning("Push messaging: a connection from another user was refused");
+            socket->abort();
+            continue;
+        }
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > kMaxMessageSize) {
+                qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
+                buffer->clear();
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->isEmpty() || buffer->size() > kMaxMessageSize) {
+                return;
+            }
+            const auto message = decodeMessage(*buffer);
+            if (!message) {
+                qWarning("Push messaging: a message that is not a notification was dropped");
+                return;
+            }
+            deliver(message->first, message->second);
+        });
+    }
+}
+
+void LinuxPushMessaging::deliver(Delivery delivery, const QJsonObject& payload)
+{
+    QPointer<ui::Window> window = delivery == Delivery::opened ? ui::Application::shared()->keyWindow() : nullptr;
+    const bool minimise = window && window->isVisible() && !window->isMinimized();
+    if (minimise) {
+        window->showMinimized();
+    }
+    if (payloadHandler_) {
+        payloadHandler_(payload);
+    }
+    if (minimise && window) {
+        window->showNormal();
+    }
+    emit payloadDelivered();
+}

@@ -1,0 +1,244 @@
+#include "Platform/Widgets/MemoryStorage.h"
+
+#include "Platform/Widgets/StorageError.h"
+
+#include <algorithm>
+
+namespace ui {
+
+MemoryStorage::MemoryStorage(QObject *parent) : QObject(parent) {}
+
+int MemoryStorage::numberOfItems(int section) const
+{
+    if (section < 0 || section >= numberOfSections()) {
+        return 0;
+    }
+    return int(m_sections[std::size_t(section)].size());
+}
+
+int MemoryStorage::totalNumberOfItems() const
+{
+    int total = 0;
+    for (const auto &section : m_sections) {
+        total += int(section.size());
+    }
+    return total;
+}
+
+ViewModelPtr MemoryStorage::item(const IndexPath &indexPath) const
+{
+    if (indexPath.row < 0 || indexPath.row >= numberOfItems(indexPath.section)) {
+        return nullptr;
+    }
+    return m_sections[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
+}
+
+std::optional<IndexPath> MemoryStorage::indexPath(const ViewModelPtr &item) const
+{
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        const auto &section = m_sections[s];
+        const auto found = std::find(section.begin(), section.end(), item);
+        if (found != section.end()) {
+            return IndexPath{int(s), int(found - section.begin())};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ViewModelPtr> MemoryStorage::items(int section) const
+{
+    if (section < 0 || section >= numberOfSections()) {
+        return {};
+    }
+    return m_sections[std::size_t(section)];
+}
+
+IndexPath MemoryStorage::requireIndexPath(const ViewModelPtr &item) const
+{
+    const auto path = indexPath(item);
+    if (!path) {
+        throw StorageError("The item is not in the storage");
+    }
+    return *path;
+}
+
+void MemoryStorage::ensureSection(int section)
+{
+    if (section < 0) {
+        throw StorageError("A section index cannot be negative");
+    }
+    if (section >= numberOfSections()) {
+        m_sections.resize(std::size_t(section) + 1);
+    }
+}
+
+void MemoryStorage::announce(StorageUpdate update)
+{
+    if (m_batchDepth > 0) {
+        m_batchChanged = true;
+        return;
+    }
+    emit updated(update);
+}
+
+void MemoryStorage::setItems(std::vector<ViewModelPtr> items, int section)
+{
+    ensureSection(section);
+    m_sections[std::size_t(section)] = std::move(items);
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+void MemoryStorage::addItem(ViewModelPtr item, int section)
+{
+    addItems({std::move(item)}, section);
+}
+
+void MemoryStorage::addItems(std::vector<ViewModelPtr> items, int section)
+{
+    const bool newSection = section >= numberOfSections();
+    ensureSection(section);
+    auto &rows = m_sections[std::size_t(section)];
+    StorageUpdate update{StorageUpdate::Kind::insertRows, {}};
+    for (auto &item : items) {
+        update.rows.push_back(IndexPath{section, int(rows.size())});
+        rows.push_back(std::move(item));
+    }
+    if (newSection) {
+        update = {StorageUpdate::Kind::reloadAll, {}};
+    }
+    announce(std::move(update));
+}
+
+void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath &indexPath)
+{
+    const bool newSection = indexPath.section >= numberOfSections();
+    ensureSection(indexPath.section);
+    auto &rows = m_sections[std::size_t(indexPath.section)];
+    if (indexPath.row < 0 || indexPath.row > int(rows.size())) {
+        throw StorageError("No such place for an item in the storage");
+    }
+    rows.insert(rows.begin() + indexPath.row, std::move(item));
+    announce(newSection ? StorageUpdate{StorageUpdate::Kind::reloadAll, {}}
+                        : StorageUpdate{StorageUpdate::Kind::insertRows, {indexPath}});
+}
+
+void MemoryStorage::removeItem(const ViewModelPtr &item)
+{
+    const IndexPath path = requireIndexPath(item);
+    auto &rows = m_sections[std::size_t(path.section)];
+    rows.erase(rows.begin() + path.row);
+    announce({StorageUpdate::Kind::deleteRows, {path}});
+}
+
+void MemoryStorage::removeItems(const std::vector<ViewModelPtr> &items)
+{
+    std::vector<IndexPath> paths;
+    for (const auto &item : items) {
+        if (const auto path = indexPath(item); path && std::find(paths.begin(), paths.end(), *path) == paths.end()) {
+            paths.push_back(*path);
+        }
+    }
+    if (paths.empty()) {
+        return;
+    }
+    std::sort(paths.begin(), paths.end());
+    for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
+        auto &rows = m_sections[std::size_t(it->section)];
+        rows.erase(rows.begin() + it->row);
+    }
+    announce({StorageUpdate::Kind::deleteRows, std::move(paths)});
+}
+
+void MemoryStorage::removeAllItems()
+{
+    for (auto &section : m_sections) {
+        section.clear();
+    }
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+void MemoryStorage::deleteSections(const std::vector<int> &sections)
+{
+    std::vector<int> sorted = sections;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
+        if (*it < 0 || *it >= numberOfSections()) {
+            continue;
+        }
+        m_sections.erase(m_sections.begin() + *it);
+        if (*it < int(m_headerModels.size())) {
+            m_headerModels.erase(m_headerModels.begin() + *it);
+        }
+    }
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+void MemoryStorage::replaceItem(const ViewModelPtr &oldItem, ViewModelPtr newItem)
+{
+    const IndexPath path = requireIndexPath(oldItem);
+    m_sections[std::size_t(path.section)][std::size_t(path.row)] = std::move(newItem);
+    announce({StorageUpdate::Kind::reloadRows, {path}});
+}
+
+void MemoryStorage::reloadItem(const ViewModelPtr &item)
+{
+    const IndexPath path = requireIndexPath(item);
+    announce({StorageUpdate::Kind::reloadRows, {path}});
+}
+
+void MemoryStorage::setSectionHeaderModel(ViewModelPtr model, int section)
+{
+    ensureSection(section);
+    if (section >= int(m_headerModels.size())) {
+        m_headerModels.resize(std::size_t(section) + 1);
+    }
+    m_headerModels[std::size_t(section)] = std::move(model);
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+void MemoryStorage::setSectionHeaderModels(std::vector<ViewModelPtr> models)
+{
+    if (!models.empty()) {
+        ensureSection(int(models.size()) - 1);
+    }
+    m_headerModels = std::move(models);
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+void MemoryStorage::setHeaderModelProvider(HeaderModelProvider provider)
+{
+    m_headerProvider = std::move(provider);
+    announce({StorageUpdate::Kind::reloadAll, {}});
+}
+
+ViewModelPtr MemoryStorage::headerModel(int section) const
+{
+    if (section < 0 || section >= numberOfSections()) {
+        return nullptr;
+    }
+    if (m_headerProvider) {
+        return m_headerProvider(section);
+    }
+    return section < int(m_headerModels.size()) ? m_headerModels[std::size_t(section)] : nullptr;
+}
+
+void MemoryStorage::performUpdates(const std::function<void()> &changes)
+{
+    ++m_batchDepth;
+    try {
+        changes();
+    } catch (...) {
+        --m_batchDepth;
+        m_batchChanged = false;
+        emit updated({StorageUpdate::Kind::reloadAll, {}});
+        throw;
+    }
+    --m_batchDepth;
+    if (m_batchDepth == 0 && m_batchChanged) {
+        m_batchChanged = false;
+        emit updated({StorageUpdate::Kind::reloadAll, {}});
+    }
+}
+
+} // namespace ui

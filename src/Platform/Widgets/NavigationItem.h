@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Platform/Widgets/BarButtonItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace ui {
+
+// What a navigation bar shows for one controller: the title, the left and right items and how the
+// large title shows. Owns the custom widgets of its items (deletes them when they are replaced or
+// when the item goes).
+class NavigationItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class LargeTitleDisplayMode {
+        // Large when the bar prefers large titles and the controller below shows a large title
+        // (or this is the root of the stack).
+        Automatic,
+        Always,
+        Never,
+    };
+
+    explicit NavigationItem(QObject *parent = nullptr);
+    ~NavigationItem() override;
+
+    QString title() const;
+    void setTitle(const QString &title);
+
+    // Left items are laid out from the left edge inwards, right items from the right edge
+    // inwards: the first right item sits at the far right.
+    QList<BarButtonItem> leftBarButtonItems() const;
+    void setLeftBarButtonItems(const QList<BarButtonItem> &items);
+    QList<BarButtonItem> rightBarButtonItems() const;
+    void setRightBarButtonItems(const QList<BarButtonItem> &items);
+
+    // Hides the back button the bar shows when the left items are empty.
+    bool hidesBackButton() const;
+    void setHidesBackButton(bool hides);
+
+    LargeTitleDisplayMode largeTitleDisplayMode() const;
+    void setLargeTitleDisplayMode(LargeTitleDisplayMode mode);
+
+signals:
+    void changed();
+
+private:
+    void replaceItems(QList<BarButtonItem> &current, const QList<BarButtonItem> &items);
+
+    QString m_title;
+    QList<BarButtonItem> m_left;
+    QList<BarButtonItem> m_right;
+    bool m_hidesBackButton = false;
+    LargeTitleDisplayMode m_largeTitleDisplayMode = LargeTitleDisplayMode::Automatic;
+};
+
+} // namespace ui

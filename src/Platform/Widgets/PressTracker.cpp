@@ -1,0 +1,17 @@
+#include "Platform/Widgets/PressTracker.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+bool PressTracker::isFirstDelivery(const QMouseEvent &press)
+{
+    const auto key = std::make_pair(press.timestamp(), press.globalPosition());
+    if (key == m_last) {
+        return false;
+    }
+    m_last = key;
+    return true;
+}
+
+} // namespace ui

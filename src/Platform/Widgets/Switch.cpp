@@ -1,0 +1,87 @@
+#include "Platform/Widgets/Switch.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace ui {
+
+Switch::Switch(QWidget *parent) : QAbstractButton(parent)
+{
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_animation = new QVariantAnimation(this);
+    m_animation->setDuration(150);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        m_thumbPosition = value.toReal();
+        update();
+    });
+    connect(this, &QAbstractButton::clicked, this, [this](bool on) { emit valueChanged(on); });
+}
+
+void Switch::setOn(bool on, bool animated)
+{
+    if (isChecked() != on) {
+        setChecked(on);
+    }
+    moveThumb(animated);
+}
+
+void Switch::nextCheckState()
+{
+    QAbstractButton::nextCheckState();
+    moveThumb(true);
+}
+
+void Switch::moveThumb(bool animated)
+{
+    const qreal target = isChecked() ? 1.0 : 0.0;
+    m_animation->stop();
+    if (animated && isVisible()) {
+        m_animation->setStartValue(m_thumbPosition);
+        m_animation->setEndValue(target);
+        m_animation->start();
+    } else {
+        m_thumbPosition = target;
+        update();
+    }
+}
+
+void Switch::setOnTintColor(const QColor &color)
+{
+    m_onTint = color;
+    update();
+}
+
+QSize Switch::sizeHint() const
+{
+    return QSize(51, 31);
+}
+
+void Switch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = track.height() / 2.0;
+    const QColor offColor(0xE9, 0xE9, 0xEA);
+    // The track fades from grey to the tint as the thumb travels.
+    QColor fill;
+    fill.setRgbF(offColor.redF() + (m_onTint.redF() - offColor.redF()) * m_thumbPosition,
+                 offColor.greenF() + (m_onTint.greenF() - offColor.greenF()) * m_thumbPosition,
+                 offColor.blueF() + (m_onTint.blueF() - offColor.blueF()) * m_thumbPosition);
+    QPainterPath path;
+    path.addRoundedRect(track, radius, radius);
+    painter.fillPath(path, isEnabled() ? fill : fill.lighter(115));
+
+    const qreal margin = 2;
+    const qreal diameter = track.height() - 2 * margin;
+    const qreal x = track.left() + margin + (track.width() - diameter - 2 * margin) * m_thumbPosition;
+    painter.setPen(QPen(QColor(0, 0, 0, 30), 0.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(x, track.top() + margin, diameter, diameter));
+}
+
+} // namespace ui

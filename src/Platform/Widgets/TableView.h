@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Platform/Widgets/IndexPath.h"
+#include "Platform/Widgets/ReusableViews.h"
+#include "Platform/Widgets/RowHeightIndex.h"
+#include "Platform/Widgets/TableViewCell.h"
+#include "Platform/Widgets/TableViewHeaderFooterView.h"
+
+#include <QAbstractScrollArea>
+#include <QMarginsF>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+class TableViewDataSource;
+class TableViewDelegate;
+
+// A vertically scrolling list of sections of rows. Only the rows that show have cell widgets:
+// cells leave the screen into a pool keyed by reuse identifier and come back for other rows.
+// Row geometry comes from a height index per section, so a scroll step costs the same for any
+// number of rows; exact heights are asked for (or measured) only for rows that show, the others
+// count with their estimated height until then.
+class TableView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class Style { plain, grouped };
+
+    // A row height that the bound cell measures for the table's width (wrapping text).
+    static constexpr qreal automaticDimension = -1;
+
+    explicit TableView(Style style = Style::plain, QWidget *parent = nullptr);
+    ~TableView() override;
+
+    Style style() const { return m_style; }
+
+    // Neither is owned; each must outlive the table or be reset to null first.
+    void setDataSource(TableViewDataSource *dataSource);
+    void setDelegate(TableViewDelegate *delegate);
+    TableViewDataSource *dataSource() const { return m_dataSource; }
+    TableViewDelegate *delegate() const { return m_delegate; }
+
+    // Reuse: one factory per identifier; dequeue hands out a pooled cell (after its
+    // prepareForReuse()) or a new one, or null for an unknown identifier.
+    void registerCell(const QString &identifier, std::function<TableViewCell *()> factory);
+    void registerHeaderFooter(const QString &identifier, std::function<TableViewHeaderFooterView *()> factory);
+    TableViewCell *dequeueReusableCell(const QString &identifier);
+    TableViewHeaderFooterView *dequeueReusableHeaderFooter(const QString &identifier);
+
+    // Used when there is no delegate or the delegate keeps the default answers.
+    qreal rowHeight() const { return m_rowHeight; }
+    void setRowHeight(qreal height) { m_rowHeight = height; }
+    qreal estimatedRowHeight() const { return m_estimatedRowHeight; }
+    void setEstimatedRowHeight(qreal height) { m_estimatedRowHeight = height; }
+
+    // Updates, all without animation. The data source already holds the new state; the index
+    // paths of insertRows are those after the change, those of deleteRows before it. A change
+    // that does not agree with the data source's counts falls back to a full reload.
+    void reloadData();
+    void reloadRows(const std::vector<IndexPath> &indexPaths);
+    void insertRows(std::vector<IndexPath> indexPaths);
+    void deleteRows(std::vector<IndexPath> indexPaths);
+
+    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfRows(int section) const;
+
+    void selectRow(const IndexPath &indexPath);
+    void deselectRow(const IndexPath &indexPath);
+    std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
+
+    // Scrolling. The offset is the content point at the viewport's top-left; it stays within
+    // [-inset.top, contentHeight + inset.bottom - viewportHeight].
+    QPointF contentOffset() const { return QPointF(0, m_offsetY); }
+    void setContentOffset(const QPointF &offset);
+    QMarginsF contentInset() const { return m_inset; }
+    void setContentInset(const QMarginsF &inset);
+    QSizeF contentSize() const;
+    void setShowsVerticalScrollIndicator(bool shows);
+
+    // Geometry in content coordinates (y grows down from the top of the table header view).
+    QRectF rectForRow(const IndexPath &indexPath) const;
+    QRectF rectForHeader(int section) const;
+    std::optional<IndexPath> indexPathForRow(const QPointF &viewportPoint) const;
+    std::optional<IndexPath> indexPath(const TableViewCell *cell) const;
+
+    TableViewCell *cellForRow(const IndexPath &indexPath) const;
+    std::vector<TableViewCell *> visibleCells() const;
+    std::vector<IndexPath> indexPathsForVisibleRows() const;
+    TableViewHeaderFooterView *headerView(int section) const;
+    TableViewHeaderFooterView *footerView(int section) const;
+    // Cell widgets alive: the visible ones plus the reuse pool.
+    int cellWidgetCount() const;
+
+    // A view above the first section, as high as given; the table owns it.
+    void setTableHeaderView(QWidget *view, qreal height);
+    QWidget *tableHeaderView() const { return m_tableHeaderView; }
+
+    // A view behind the rows filling the viewport (an empty state); the table owns it.
+    void setBackgroundView(QWidget *view);
+    QWidget *backgroundView() const { return m_backgroundView; }
+    // Views kept above rows and headers, not scrolling; the table owns them until removed.
+    void addOverlayView(QWidget *view);
+    void removeOverlayView(QWidget *view);
+    QList<QWidget *> overlayViews() const;
+
+    void setBackgroundColor(const QColor &color);
+
+signals:
+    void scrolled();
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Section
+    {
+        qreal headerHeight = 0;
+        qreal footerHeight = 0;
+        RowHeightIndex rows;
+        std::vector<bool> measured;
+        qreal height() const { return headerHeight + rows.total() + footerHeight; }
+    };
+
+    qreal estimateFor(const IndexPath &indexPath);
+    Section makeSection(int section);
+    void recomputeSectionTops();
+    void finishRowChange(const std::vector<IndexPath> &indexPaths);
+    qreal contentHeight() const;
+    qreal minOffset() const;
+    qreal maxOffset() const;
+    std::vector<IndexPath> rowsBetween(qreal top, qreal bottom) const;
+    TableViewCell *obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created);
+    void layoutContent();
+    void layoutSectionViews(bool headers);
+    void placeBackgroundAndOverlays();
+    void updateScrollBar();
+    void applyOffset(qreal y, bool notify);
+    void closeOpenSwipe();
+
+    Style m_style;
+    TableViewDataSource *m_dataSource = nullptr;
+    TableViewDelegate *m_delegate = nullptr;
+    // Section views by (section, is footer).
+    using SectionViewKey = std::pair<int, bool>;
+    ReusableViews<IndexPath, TableViewCell> m_cells;
+    ReusableViews<SectionViewKey, TableViewHeaderFooterView> m_sectionViews;
+
+    std::vector<Section> m_sections;
+    std::vector<qreal> m_sectionTops;
+    std::optional<IndexPath> m_selected;
+
+    qreal m_rowHeight = 44;
+    qreal m_estimatedRowHeight = 44;
+    qreal m_offsetY = 0;
+    QMarginsF m_inset;
+    int m_measuredWidth = -1;
+    bool m_inLayout = false;
+    bool m_syncingScrollBar = false;
+
+    QWidget *m_tableHeaderView = nullptr;
+    qreal m_tableHeaderHeight = 0;
+    QWidget *m_backgroundView = nullptr;
+    QList<QPointer<QWidget>> m_overlays;
+
+    // Pointer interaction on the viewport: a tap selects, a vertical drag scrolls, a
+    // horizontal drag moves a row's swipe buttons.
+    enum class DragMode { none, scroll, swipe };
+    struct Press
+    {
+        QPointF position;
+        std::optional<IndexPath> row;
+        qreal offsetY = 0;
+        qreal swipeStart = 0;
+        QPointer<TableViewCell> cell;
+    };
+    std::optional<Press> m_press;
+    DragMode m_dragMode = DragMode::none;
+    QPointer<TableViewCell> m_openSwipeCell;
+};
+
+} // namespace ui

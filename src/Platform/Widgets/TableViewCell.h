@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Platform/Widgets/SwipeButton.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+class QMenu;
+
+namespace ui {
+
+class Button;
+
+// One row of a TableView. Subclasses put their subviews into contentView(); the table reuses a
+// cell for other rows, calling prepareForReuse() before it hands it out again. A row may carry
+// swipe buttons: dragging the row to the left reveals them (the buttons move in with the row),
+// and a right click offers them as a context menu.
+class TableViewCell : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class SelectionStyle { none, gray };
+
+    explicit TableViewCell(QWidget *parent = nullptr);
+    ~TableViewCell() override;
+
+    QWidget *contentView() const { return m_contentView; }
+    QString reuseIdentifier() const { return m_reuseIdentifier; }
+    void setReuseIdentifier(const QString &identifier) { m_reuseIdentifier = identifier; }
+
+    // Called by the table before the cell shows another row: closes the swipe buttons and
+    // clears the selection. Subclasses that override it call this one.
+    virtual void prepareForReuse();
+
+    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    void setSelectionStyle(SelectionStyle style);
+    bool isSelected() const { return m_selected; }
+    virtual void setSelected(bool selected);
+
+    void setBackgroundColor(const QColor &color);
+
+    // Buttons revealed by a left swipe, the first one at the right edge.
+    void setRightSwipeButtons(std::vector<SwipeButton> buttons);
+    const std::vector<SwipeButton> &rightSwipeButtons() const { return m_swipeButtons; }
+    bool hasSwipeButtons() const { return !m_swipeButtons.empty(); }
+    QList<Button *> swipeButtonWidgets() const;
+    qreal swipeButtonsWidth() const;
+
+    // The horizontal displacement of the content (0 closed, -swipeButtonsWidth() open).
+    qreal swipeOffset() const { return m_swipeOffset; }
+    void setSwipeOffset(qreal offset);
+    bool isSwipeOpen() const { return m_swipeOffset < 0; }
+    void showSwipe();
+    void hideSwipe();
+    // Ends a drag: opens when more than half of the buttons show, otherwise closes.
+    void settleSwipe();
+
+    // Runs the swipe button at the index as a tap on it would.
+    void triggerSwipeButton(int index);
+
+    // A menu with one entry per swipe button (null when the row has none); the caller owns it.
+    QMenu *makeSwipeActionsMenu(QWidget *parent);
+
+    // Height for automatic row heights: the content's layout decides when it has one.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+signals:
+    void swipeStateChanged(bool open);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void layoutSwipe();
+    void applyBackground();
+
+    QWidget *m_contentView = nullptr;
+    QWidget *m_swipeContainer = nullptr;
+    QString m_reuseIdentifier;
+    SelectionStyle m_selectionStyle = SelectionStyle::gray;
+    bool m_selected = false;
+    QColor m_background = Qt::white;
+    std::vector<SwipeButton> m_swipeButtons;
+    std::vector<QPointer<Button>> m_swipeButtonWidgets;
+    qreal m_swipeOffset = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "Platform/Widgets/TextRange.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+class QToolButton;
+
+namespace ui {
+
+class TextFieldDelegate;
+
+// A one-line text field whose delegate decides every edit from (range, replacement), whether
+// it comes from a key, a cut or paste, the clear button, an input method or undo. Editing
+// begins when the field takes focus and ends when it loses it (endEditing(), a tap elsewhere,
+// another field). Side views sit left and right of the text, the clear button left of the
+// right view. Text is always plain.
+class TextField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    enum class KeyboardType { standard, decimalPad, numberPad, phonePad, emailAddress, url };
+    enum class ReturnKeyType { standard, done, search, next };
+    enum class ClearButtonMode { never, whileEditing, always };
+
+    explicit TextField(QWidget *parent = nullptr);
+    ~TextField() override;
+
+    // Not owned; the delegate (as a rule the view that holds the field) outlives it or resets it.
+    void setDelegate(TextFieldDelegate *delegate) { m_delegate = delegate; }
+    TextFieldDelegate *delegate() const { return m_delegate; }
+
+    bool isEditing() const { return m_editing; }
+    void endEditing();
+
+    void setKeyboardType(KeyboardType type);
+    KeyboardType keyboardType() const { return m_keyboardType; }
+    // Kept for the on-screen keyboard's return key; a hardware keyboard shows none.
+    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
+    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
+
+    void setClearButtonMode(ClearButtonMode mode);
+    ClearButtonMode clearButtonMode() const { return m_clearMode; }
+    QToolButton *clearButton() const { return m_clearButton; }
+
+    // Views at the sides, always shown at their own size; the field owns them.
+    void setLeftView(QWidget *view);
+    void setRightView(QWidget *view);
+    QWidget *leftView() const { return m_leftView; }
+    QWidget *rightView() const { return m_rightView; }
+
+    // Off: the field offers only selecting and copying (no cut, paste, undo, drag and drop).
+    void setCutAndPasteAllowed(bool allowed);
+    bool isCutAndPasteAllowed() const { return m_cutPasteAllowed; }
+
+    void setTextColor(const QColor &color);
+    void setPlaceholderColor(const QColor &color);
+    void setBackgroundColor(const QColor &color);
+    void setBorder(qreal width, const QColor &color);
+    void setCornerRadius(qreal radius);
+
+    // Applies an edit as the user would make it: the delegate decides first.
+    bool replace(const TextRange &range, const QString &replacement);
+
+signals:
+    void editingDidBegin();
+    void editingDidEnd();
+    // The text changed through an edit of the user (not through setText()).
+    void textChangedByUser(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TextRange selectionOrCursor() const;
+    void apply(const TextRange &range, const QString &replacement);
+    void onEditedElsewhere(const QString &text);
+    void layoutSideViews();
+    void updateClearButton();
+
+    TextFieldDelegate *m_delegate = nullptr;
+    KeyboardType m_keyboardType = KeyboardType::standard;
+    ReturnKeyType m_returnKeyType = ReturnKeyType::standard;
+    ClearButtonMode m_clearMode = ClearButtonMode::never;
+    QToolButton *m_clearButton = nullptr;
+    QPointer<QWidget> m_leftView;
+    QPointer<QWidget> m_rightView;
+    bool m_cutPasteAllowed = true;
+    bool m_editing = false;
+    bool m_applying = false;
+    QString m_lastText;
+    int m_lastCursor = 0;
+    qreal m_borderWidth = 0;
+    QColor m_borderColor;
+    qreal m_cornerRadius = 0;
+    QColor m_background = Qt::white;
+};
+
+} // namespace ui

@@ -1,0 +1,129 @@
+#include "Platform/Widgets/Label.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace ui;
+
+namespace {
+
+QFont sized(int pixels)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+TEST(LabelTest, TextIsDrawnAsPlainTextEvenWhenItLooksLikeMarkup)
+{
+    Label label;
+    label.setFont(sized(15));
+    const QString text = QStringLiteral("<b>Nestlé</b> &amp; <i>co</i>");
+    label.setText(text);
+    EXPECT_EQ(label.text(), text);
+    EXPECT_NEAR(label.sizeHint().width(), QFontMetricsF(label.font()).horizontalAdvance(text), 1.0);
+}
+
+TEST(LabelTest, LinesFollowTheLineCountAndTheWidth)
+{
+    Label label;
+    label.setFont(sized(15));
+    label.setText(QStringLiteral("one two three four five six seven eight nine ten eleven twelve"));
+    const qreal oneLineWidth = label.sizeHint().width();
+
+    struct Case { int numberOfLines; qreal width; int lines; bool truncated; };
+    const Case cases[] = {
+        {1, oneLineWidth + 1, 1, false},
+        {1, oneLineWidth / 2, 1, true},
+        {0, oneLineWidth / 3, 3, false},
+        {2, oneLineWidth / 3, 2, true},
+        {0, oneLineWidth / 3 + 100, 2, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.numberOfLines << " lines at " << c.width);
+        label.setNumberOfLines(c.numberOfLines);
+        if (c.numberOfLines == 0) {
+            EXPECT_GE(label.lineCount(c.width), c.lines); // word wrapping decides the exact count
+        } else {
+            EXPECT_EQ(label.lineCount(c.width), c.lines);
+        }
+        EXPECT_EQ(label.isTruncated(c.width), c.truncated);
+    }
+    label.setNumberOfLines(0);
+    EXPECT_TRUE(label.hasHeightForWidth());
+    EXPECT_GT(label.heightForWidth(int(oneLineWidth / 3)), 2 * label.heightForWidth(int(oneLineWidth + 1)));
+}
+
+TEST(LabelTest, LineHeightMultipleSpreadsTheLines)
+{
+    Label plain;
+    plain.setFont(sized(15));
+    plain.setNumberOfLines(0);
+    plain.setText(QStringLiteral("first line\nsecond line"));
+    Label spread;
+    spread.setFont(sized(15));
+    spread.setNumberOfLines(0);
+    AttributedString text(QStringLiteral("first line\nsecond line"));
+    text.addAttributes(0, 5, AttributedString::Attributes{std::nullopt, std::nullopt, false, 1.5});
+    spread.setAttributedText(text);
+    EXPECT_EQ(plain.lineCount(300), 2);
+    EXPECT_NEAR(spread.heightForWidth(300), 1.5 * plain.heightForWidth(300), 2.0);
+}
+
+TEST(LabelTest, ShrinksToFitItsWidthDownToTheMinimumScale)
+{
+    Label label;
+    label.setFont(sized(20));
+    label.setText(QStringLiteral("A rather long product name"));
+    const int natural = label.sizeHint().width();
+    label.resize(natural * 3 / 4, 30);
+    EXPECT_TRUE(label.isTruncated(label.width()));
+
+    label.setAdjustsFontSizeToFitWidth(true);
+    label.setMinimumScaleFactor(0.5);
+    EXPECT_LT(label.appliedFontScale(), 1.0);
+    EXPECT_GE(label.appliedFontScale(), 0.5);
+    EXPECT_FALSE(label.isTruncated(label.width()));
+
+    label.setMinimumScaleFactor(0.9);
+    EXPECT_DOUBLE_EQ(label.appliedFontScale(), 0.9);
+    EXPECT_TRUE(label.isTruncated(label.width())) << "below the minimum scale the text is cut";
+
+    label.resize(natural + 10, 30);
+    EXPECT_DOUBLE_EQ(label.appliedFontScale(), 1.0);
+}
+
+TEST(LabelTest, RunsDrawTheirOwnColourAndUnderline)
+{
+    Label label;
+    label.setFont(sized(20));
+    label.setTextColor(Qt::black);
+    AttributedString text(QStringLiteral("MMMM"));
+    text.append(QStringLiteral("MMMM"), AttributedString::Attributes{std::nullopt, QColor(Qt::red), true, std::nullopt});
+    label.setAttributedText(text);
+    label.resize(label.sizeHint() + QSize(0, 10));
+    const QImage image = label.grab().toImage();
+    int red = 0;
+    int black = 0;
+    int redInLeftHalf = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.red() > 200 && color.green() < 60) {
+                ++red;
+                redInLeftHalf += x < image.width() / 2 - 2;
+            } else if (color.red() < 60 && color.alpha() > 200) {
+                ++black;
+            }
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(redInLeftHalf, 0);
+}

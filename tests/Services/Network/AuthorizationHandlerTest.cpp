@@ -1,0 +1,112 @@
+// The single-flight token renewal and the device-token registration against the local service.
+#include "LocalServiceFixture.h"
+
+#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Platform/Core/MainQueue.h"
+
+#include <thread>
+
+namespace {
+
+using K::ErrorsConstant;
+
+class AuthorizationHandlerTest : public LocalServiceTest
+{
+protected:
+    // Starts `count` renewals back to back and waits for all of their completions.
+    std::vector<AuthorizationHandler::Outcome> renewTogether(int count)
+    {
+        auto outcomes = std::make_shared<std::vector<AuthorizationHandler::Outcome>>();
+        for (int i = 0; i < count; ++i) {
+            AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome& outcome) { outcomes->push_back(outcome); });
+        }
+        EXPECT_TRUE(spinUntil([&] { return int(outcomes->size()) == count; }));
+        return *outcomes;
+    }
+};
+
+TEST_F(AuthorizationHandlerTest, JoinersShareTheOneRenewalInRequestOrder)
+{
+    auto order = std::make_shared<std::vector<std::pair<int, QString>>>();
+    AuthorizationHandler::refreshToken(); // a launch renewal without completion
+    for (int i = 1; i <= 4; ++i) {
+        AuthorizationHandler::refreshToken([order, i](const AuthorizationHandler::Outcome& outcome) {
+            order->push_back({ i, outcome.token });
+        });
+    }
+    ASSERT_TRUE(spinUntil([&] { return order->size() == 4; }));
+    const QString stored = keychain(StoredSettings::kUserTokenKey).value_or(QString());
+    ASSERT_FALSE(stored.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ((*order)[i].first, i + 1);
+        EXPECT_EQ((*order)[i].second, stored);
+    }
+    EXPECT_EQ(requests("POST", "/token").size(), 1);
+    EXPECT_FALSE(AuthorizationHandler::isRefreshing());
+    EXPECT_EQ(keychain(StoredSettings::kSocketsPublicKeyKey), service_->publicKey());
+    // An unbound installation renews as "NotRegistered".
+    EXPECT_EQ(UserDefaults::standard().stringForKey(StoredSettings::kAuthStatusKey), QStringLiteral("NotRegistered"));
+}
+
+TEST_F(AuthorizationHandlerTest, IncompleteReplyFailsEveryCallerAndStoresNothing)
+{
+    Keychain::shared().set(StoredSettings::kUserTokenKey, QStringLiteral("old"));
+    Keychain::shared().set(StoredSettings::kSocketsPublicKeyKey, QStringLiteral("old-key"));
+    StoredSettings::setAuthStatus(AuthStatus::subscriber);
+    fault("POST", "/token", 200, 1, QJsonObject { { "access_token", "new" }, { "role", "Subscriber" } });
+
+    for (const AuthorizationHandler::Outcome& outcome : renewTogether(3)) {
+        ASSERT_FALSE(outcome.succeeded());
+        EXPECT_EQ(outcome.error->errorConstant(), ErrorsConstant::serverError);
+    }
+    EXPECT_EQ(keychain(StoredSettings::kUserTokenKey), QStringLiteral("old"));
+    EXPECT_EQ(keychain(StoredSettings::kSocketsPublicKeyKey), QStringLiteral("old-key"));
+    EXPECT_TRUE(StoredSettings::isSubscriber());
+}
+
+TEST_F(AuthorizationHandlerTest, RenewalRequestedOffTheMainThreadJoinsOnTheMainThread)
+{
+    auto outcomes = std::make_shared<std::vector<bool>>();
+    std::thread worker([outcomes] {
+        AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome&) {
+            outcomes->push_back(MainQueue::isMainThread());
+        });
+    });
+    worker.join();
+    AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome&) {
+        outcomes->push_back(MainQueue::isMainThread());
+    });
+    ASSERT_TRUE(spinUntil([&] { return outcomes->size() == 2; }));
+    EXPECT_EQ(*outcomes, (std::vector<bool> { true, true }));
+    EXPECT_EQ(requests("POST", "/token").size(), 1);
+}
+
+TEST_F(AuthorizationHandlerTest, DeviceTokenIsRegisteredOnlyWhenNew)
+{
+    Keychain::shared().set(StoredSettings::kFirebaseTokenKey, QStringLiteral("dev-1"));
+    AuthorizationHandler::registerDeviceToken("dev-1");
+    AuthorizationHandler::registerDeviceToken("dev-2");
+    ASSERT_TRUE(spinUntil([&] { return keychain(StoredSettings::kFirebaseTokenKey) == QStringLiteral("dev-2"); }));
+
+    const QList<QJsonObject> sent = requests("POST", "/token");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(formFields(sent[0]).value("device_token"), QStringLiteral("dev-2"));
+    EXPECT_TRUE(keychain(StoredSettings::kUserTokenKey));
+    EXPECT_EQ(keychain(StoredSettings::kSocketsPublicKeyKey), service_->publicKey());
+    EXPECT_TRUE(UserDefaults::standard().contains(StoredSettings::kAuthStatusKey));
+    EXPECT_FALSE(AuthorizationHandler::isRefreshing());
+}
+
+TEST_F(AuthorizationHandlerTest, FailedRegistrationKeepsTheOldDeviceToken)
+{
+    Keychain::shared().set(StoredSettings::kFirebaseTokenKey, QStringLiteral("dev-1"));
+    fault("POST", "/token", 500);
+    AuthorizationHandler::registerDeviceToken("dev-2");
+    ASSERT_TRUE(spinUntil([&] { return requests("POST", "/token").size() == 1; }));
+    // Let the reply arrive and be dropped.
+    spinUntil([] { return false; }, 300);
+    EXPECT_EQ(keychain(StoredSettings::kFirebaseTokenKey), QStringLiteral("dev-1"));
+    EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey));
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+#include "LogCapture.h"
+
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketError.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesLoaderImpl.h"
+#include "Platform/Core/Keychain.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Window.h"
+#include "support/LocalServiceProcess.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <mutex>
+
+using K::Socket::SubscriptionType;
+using K::Socket::UpdateModeType;
+
+namespace {
+
+// Demo products of the local service: a share (prices and candles) and an index (prices only).
+constexpr int kShare = 2001;
+constexpr int kOtherShare = 2002;
+
+const QString kKeyItem = QString::fromLatin1(SocketsManager::kServerKeyItem);
+
+// What reaches a subscriber's handlers: "p<id>" for a price update, "kwt<id>" for a candle.
+class Deliveries
+{
+public:
+    void attach(SocketsSubscriber& subscriber)
+    {
+        subscriber.setProductsBlock([this](const ProductUpdateModel& u) { add("p" + QString::number(u.id)); });
+        subscriber.setCandlesticksBlock([this](const CandlestickUpdateModel& c) { add("kwt" + QString::number(c.id)); });
+    }
+    void add(const QString& item)
+    {
+        std::lock_guard lock(mutex_);
+        items_.append(item);
+    }
+    QStringList items() const
+    {
+        std::lock_guard lock(mutex_);
+        return items_;
+    }
+    void clear()
+    {
+        std::lock_guard lock(mutex_);
+        items_.clear();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    QStringList items_;
+};
+
+class LocalServiceFeedTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
+        Keychain::shared().set(kKeyItem, service.publicKey());
+    }
+    void TearDown() override { Keychain::shared().remove(kKeyItem); }
+
+    std::unique_ptr<SocketsManager> makeManager()
+    {
+        return std::make_unique<SocketsManager>(nullptr, service.feedEndpoint());
+    }
+
+    void publishProduct(int id)
+    {
+        ASSERT_EQ(service.control("POST", "/_control/feed/publish", { { "productId", id } }).status, 200);
+    }
+    void publishFrames(const QStringList& frames)
+    {
+        ASSERT_EQ(service.control("POST", "/_control/feed/publish", { { "frames", QJsonArray::fromStringList(frames) } })
+                      .status,
+                  200);
+    }
+    void publishBytes(const QList<QByteArray>& frames)
+    {
+        QJsonArray encoded;
+        for (const QByteArray& frame : frames) {
+            encoded.append(QString::fromLatin1(frame.toBase64()));
+        }
+        ASSERT_EQ(service.control("POST", "/_control/feed/publish", { { "base64Frames", encoded } }).status, 200);
+    }
+
+    // A subscription takes a moment to reach the publisher: publishes the product until the
+    // condition holds (false after the timeout).
+    bool publishUntil(int id, const std::function<bool()>& condition, int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (condition()) {
+                    return true;
+                }
+                publishProduct(id);
+                QTest::qWait(50);
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    LocalServiceProcess service { LocalServiceProcess::Options { .seed = 1, .feedRate = 0 } };
+};
+
+TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
+{
+    struct Case {
+        const char* name;
+        SubscriptionType subscription;
+        QString expected; // what must arrive
+        QStringList never; // what must not
+    };
+    const QList<Case> cases = {
+        { "products", SubscriptionType::products({ QString::number(kShare) }), "p2001", { "kwt2001", "p2002", "kwt2002" } },
+        { "candlesticks", SubscriptionType::candlesticks({ QString::number(kShare) }), "kwt2001", { "p2001", "p2002", "kwt2002" } },
+        { "all", SubscriptionType::all(), "kwt2002", {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocketsSubscriber subscriber(makeManager());
+        Deliveries deliveries;
+        deliveries.attach(subscriber);
+        subscriber.connect(c.subscription, UpdateModeType::hell);
+        ASSERT_TRUE(publishUntil(kShare, [&] { return !deliveries.items().isEmpty(); }));
+        ASSERT_TRUE(publishUntil(kOtherShare, [&] { return deliveries.items().contains(c.expected); }));
+        for (int i = 0; i < 3; ++i) {
+            publishProduct(kShare);
+            publishProduct(kOtherShare);
+        }
+        QTest::qWait(150);
+        subscriber.socketManager().drainQueue();
+        for (const QString& item : c.never) {
+            EXPECT_FALSE(deliveries.items().contains(item)) << item.toStdString();
+        }
+    }
+}
+
+TEST_F(LocalServiceFeedTest, BatchKeepsEveryUpdateInArrivalOrder)
+{
+    auto facade = SocketsFacadeImpl::make(makeManager());
+    auto& impl = static_cast<SocketsFacadeImpl&>(*facade);
+    std::vector<std::vector<qint64>> batches;
+    facade->setInterval(3600.0) // the test flushes by hand, so the batch edges are its own
+        .subscribe(SubscriptionType::all(), UpdateModeType::hell)
+        .onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) {
+            std::vector<qint64> ids;
+            for (const auto& update : batch) {
+                ids.push_back(update.id);
+            }
+            batches.push_back(ids);
+        });
+    std::atomic<int> seen { 0 };
+    facade->subscriber().setCandlesticksBlock([&](const CandlestickUpdateModel&) { ++seen; });
+    ASSERT_TRUE(publishUntil(kShare, [&] { return seen > 0; }));
+    facade->subscriber().socketManager().drainQueue();
+    impl.productTimeoutCombiner().flush();
+    batches.clear();
+
+    // An index, shares, a pair and a fund; the shares and the fund also send a candle after
+    // their price, so the last candle marks the end of the sequence on the socket queue.
+    const QList<int> order = { 1001, 2003, 4001, 3001, 2001, 2001, 2002 };
+    const int candlesBefore = seen;
+    for (int id : order) {
+        publishProduct(id);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == candlesBefore + 5; }, 5000));
+    impl.productTimeoutCombiner().flush();
+    ASSERT_EQ(batches.size(), 1u) << "every update of the interval in one batch";
+    EXPECT_EQ(batches.front(), (std::vector<qint64> { 1001, 2003, 4001, 3001, 2001, 2001, 2002 }));
+}
+
+TEST_F(LocalServiceFeedTest, LongAndMalformedMessagesAndTheStreamGoesOn)
+{
+    LogCapture log;
+    SocketsSubscriber subscriber(makeManager());
+    Deliveries deliveries;
+    deliveries.attach(subscriber);
+    subscriber.connect(SubscriptionType::all(), UpdateModeType::hell);
+    ASSERT_TRUE(publishUntil(kShare, [&] { return !deliveries.items().isEmpty(); }));
+    subscriber.socketManager().drainQueue();
+    deliveries.clear();
+
+    const QString candle = R"({"ProductId":%1,"Title":"%2","LastTraded":1,"Low":1,"High":2,"Open":1,)"
+                           R"("Last":2,"Increasing":true,"PriceChangePct":1})";
+    // 1500 bytes whose first 1000 are not a whole object: cut, logged, skipped.
+    const QString longTitle = candle.arg(11).arg(QString(1400, QLatin1Char('x')));
+    // A whole object followed by blanks: the first 1000 bytes are still that object.
+    const QString padded = candle.arg(12).arg("padded") + QString(1000, QLatin1Char(' '));
+    // The cut falls inside a two-byte character: dropped without a report.
+    QByteArray cutCharacter = candle.arg(13).arg(QString(2000, QLatin1Char('y'))).toUtf8();
+    cutCharacter.replace(999, 2, "\xC3\xA9");
+
+    publishFrames({ "kwt000011", longTitle });
+    publishFrames({ "kwt000012", padded });
+    publishBytes({ "kwt000013", cutCharacter });
+    publishFrames({ "kwt000014", "{\"ProductId\": 14,,}" });
+    publishFrames({ "kwt000015", candle.arg(15).arg("last") });
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries.items().contains("kwt15"); }, 5000));
+    EXPECT_EQ(deliveries.items(), (QStringList { "kwt12", "kwt15" }));
+    EXPECT_EQ(log.errorsContaining("Sockets mapping error: ").size(), 2) << "the cut message and the malformed one";
+    EXPECT_EQ(log.errorsContaining("Sockets mapping error: ").filter("yyyy").size(), 0);
+}
+
+TEST_F(LocalServiceFeedTest, ServerKeyMissingMalformedOrWrong)
+{
+    char otherPublic[41] = {};
+    char otherSecret[41] = {};
+    ASSERT_EQ(zmq_curve_keypair(otherPublic, otherSecret), 0);
+    struct Case {
+        const char* name;
+        std::optional<QString> key;
+        QList<int> errors;
+    };
+    const QList<Case> cases = {
+        { "missing", std::nullopt, { 902 } },
+        { "malformed", service.publicKey().left(39) + QLatin1Char('~'), { EINVAL } },
+        { "wrong", QString::fromLatin1(otherPublic), {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.key) {
+            Keychain::shared().set(kKeyItem, *c.key);
+        } else {
+            Keychain::shared().remove(kKeyItem);
+        }
+        auto facade = SocketsFacadeImpl::make(makeManager());
+        std::mutex mutex;
+        QList<int> errors;
+        std::atomic<int> updates { 0 };
+        facade->onError([&](const ErrorBuilder& e) {
+                  std::lock_guard lock(mutex);
+                  errors.append(e.code());
+              })
+            .onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); })
+            .setInterval(0.05)
+            .subscribe(SubscriptionType::all(), UpdateModeType::hell);
+        EXPECT_FALSE(publishUntil(kShare, [&] { return updates > 0; }, 1500)) << "no data";
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(errors, c.errors);
+    }
+}
+
+TEST_F(LocalServiceFeedTest, StartStopAndTheApplicationLifeCycle)
+{
+    LogCapture log;
+    std::atomic<int> updates { 0 };
+    bool onTop = true;
+    int facadesBuilt = 0;
+    SocketsUpdatesLoaderImpl loader(
+        [&] {
+            ++facadesBuilt;
+            return SocketsFacadeImpl::make(makeManager());
+        },
+        { .interval = 0.05, .updateMode = UpdateModeType::hell },
+        { .identifiers = [] { return QStringList { QString::number(kShare) }; },
+          .products = [&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); },
+          .isOnTop = [&] { return onTop; } });
+    ASSERT_EQ(facadesBuilt, 1);
+    const auto socketRunning = [&] {
+        return loader.socketsFacade() && loader.socketsFacade()->subscriber().socketManager().isRunning();
+    };
+
+    loader.startUpdates();
+    loader.startUpdates(); // running: nothing happens
+    ASSERT_TRUE(publishUntil(kShare, [&] { return updates > 0; }));
+    EXPECT_EQ(log.fileLinesContaining("SOCKET IS RUNNING").size(), 1);
+
+    loader.stopUpdates();
+    EXPECT_FALSE(socketRunning());
+    loader.stopUpdates(); // stopped: nothing happens
+    loader.startUpdates(); // restarts at once on the same facade
+    EXPECT_TRUE(socketRunning());
+    updates = 0;
+    ASSERT_TRUE(publishUntil(kShare, [&] { return updates > 0; }));
+    EXPECT_EQ(log.fileLinesContaining("SOCKET CLOSED").size(), 1);
+    EXPECT_EQ(facadesBuilt, 1);
+
+    // The application's life cycle, driven by its one window.
+    ui::Application* app = ui::Application::shared();
+    QObject connections; // ends the connections with the test
+    QObject::connect(app, &ui::Application::didEnterBackground, &connections, [&] { loader.didEnterBackground(); });
+    QObject::connect(app, &ui::Application::willEnterForeground, &connections, [&] { loader.willEnterForeground(); });
+    ui::Window window;
+    window.makeKeyAndVisible();
+    app->finishLaunching();
+
+    window.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.socketsFacade() == nullptr; }, 5000))
+        << "background stops the feed and drops the facade";
+    loader.startUpdates(); // no facade: nothing to start
+
+    onTop = false;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.socketsFacade() != nullptr; }, 5000));
+    EXPECT_EQ(facadesBuilt, 2);
+    EXPECT_FALSE(socketRunning()) << "not on top: built, not started";
+
+    window.hide();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.socketsFacade() == nullptr; }, 5000));
+    onTop = true;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loader.socketsFacade() != nullptr; }, 5000));
+    EXPECT_EQ(facadesBuilt, 3);
+    EXPECT_TRUE(socketRunning());
+    updates = 0;
+    EXPECT_TRUE(publishUntil(kShare, [&] { return updates > 0; })) << "live again after the foreground";
+}
+
+} // namespace
