@@ -1,7 +1,7 @@
 #include "Platform/Core/InMemoryKeychain.h"
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/PushMessagingDelegate.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "KeyWindow.h"
 
 #include "Library/BaseModule/AddBackButton.h"
-#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BaseModule/BaseVC.h"
 #include "Library/BaseModule/NavigationBarButtonType.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/BackButton.h"
 #include "Platform/Widgets/Application.h"

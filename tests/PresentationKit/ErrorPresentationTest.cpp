@@ -1,13 +1,13 @@
 #include "KeyWindow.h"
 
 #include "Library/BaseModule/AlertManager.h"
-#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BaseModule/BaseVC.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/UI/ReusableViews/NoConnectionView.h"
-#include "Platform/Core/UserDefaults.h"
 #include "Platform/Core/ApplicationLifecycle.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/Application.h"
 
 #include <QWidget>

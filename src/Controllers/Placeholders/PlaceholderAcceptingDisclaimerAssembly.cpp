@@ -1,8 +1,8 @@
 #include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
 
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerModuleDelegate.h"
-#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Core/UserDefaults.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Controllers/ModuleBase/BaseAssembly.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Platform/Core/PushMessaging.h"
 
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/SharedInstance.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 
 namespace {
 

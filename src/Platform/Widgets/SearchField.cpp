@@ -1,9 +1,9 @@
 #include "Platform/Widgets/SearchField.h"
 
+#include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/KeyboardObserver.h"
 #include "Platform/Widgets/SearchFieldDelegate.h"
-#include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/TextField.h"
 
 #include <QLabel>

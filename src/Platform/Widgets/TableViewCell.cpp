@@ -1,7 +1,7 @@
 #include "Platform/Widgets/TableViewCell.h"
 
-#include "Platform/Widgets/Button.h"
 #include "Platform/Core/SvgImage.h"
+#include "Platform/Widgets/Button.h"
 
 #include <QContextMenuEvent>
 #include <QLayout>

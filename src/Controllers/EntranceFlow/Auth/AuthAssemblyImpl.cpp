@@ -1,8 +1,8 @@
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
 
 #include "Controllers/EntranceFlow/Auth/AuthVC.h"
-#include "Library/BaseModule/RequiredAuthorizationWireframe.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
+#include "Library/BaseModule/RequiredAuthorizationWireframe.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 
 ui::ViewController* AuthAssemblyImpl::buildModule(std::function<void()> onAuthorized,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/AuthAssembly.h"
 #include "Controllers/ModuleBase/BaseAssembly.h"
+#include "Library/BaseModule/AuthAssembly.h"
 
 // Builds the login screen (a placeholder until the login module exists).
 class AuthAssemblyImpl : public BaseAssembly, public AuthAssembly

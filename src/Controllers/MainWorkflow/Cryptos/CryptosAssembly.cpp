@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 
-#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 
 ui::ViewController* CryptosAssembly::buildModule()

@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 
-#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"

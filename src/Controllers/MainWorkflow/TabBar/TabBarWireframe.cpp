@@ -1,10 +1,10 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 
-#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
 #include "Controllers/MainWorkflow/More/MoreAssembly.h"
 #include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"

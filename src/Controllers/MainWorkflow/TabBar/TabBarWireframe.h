@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
 #include "Controllers/MainWorkflow/More/MoreModuleDelegate.h"
+#include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #include "Library/UI/ReusableViews/BackButton.h"
 
 #include "Library/Extensions/BrandFont.h"
-#include "Platform/Widgets/Label.h"
 #include "Platform/Core/SvgImage.h"
+#include "Platform/Widgets/Label.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 
-#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
 #include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
 #include "Library/Extensions/ColorFromHex.h"
+#include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/NavigationController.h"
-#include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/Window.h"
 
 #include <QGuiApplication>

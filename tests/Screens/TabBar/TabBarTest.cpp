@@ -1,10 +1,10 @@
-#include "ShellFixture.h"
+#include "ScreenFixture.h"
 
-#include "Application/RootWireframe.h"
+#include "Controllers/EntranceFlow/Auth/AuthVC.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
-#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
@@ -40,19 +40,32 @@ public:
     QList<QPair<int, bool>> pops;
 };
 
-class TabBar : public ShellFixture
+class TabBar : public ScreenTest
 {
 protected:
-    // Builds the tab bar as its assembly does, with a hand-moved clock for the buttons.
+    // Builds the module through its assembly, as the root wireframe does, and puts a recorder
+    // between the tab bar and its wireframe.
     void build()
+    {
+        tabBar = assemblyFactory.makeTabBarAssembly()->buildModule(window());
+        ASSERT_NE(tabBar, nullptr);
+        wireframe = std::dynamic_pointer_cast<TabBarWireframe>(tabBar->eventHandler);
+        ASSERT_NE(wireframe, nullptr);
+        handler = std::make_shared<RecordingHandler>(wireframe);
+        tabBar->eventHandler = handler;
+        KeyWindow::settle();
+    }
+
+    // The throttle needs a clock the test moves: the one case that builds the roles by hand, in
+    // the order the assembly does.
+    void buildWithClock()
     {
         tabBar = new TabBarVC([this] { return now; });
         auto gate = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory.makeAuthAssembly());
         wireframe = std::make_shared<TabBarWireframe>(tabBar, &assemblyFactory, std::move(gate));
-        handler = std::make_shared<RecordingHandler>(wireframe);
-        tabBar->eventHandler = handler;
+        tabBar->eventHandler = wireframe;
         tabBar->loadViewIfNeeded();
-        wireframe->installTabs(keyWindow.window.get());
+        wireframe->installTabs(window());
         KeyWindow::settle();
     }
 
@@ -90,7 +103,7 @@ protected:
 TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
 {
     build();
-    ASSERT_EQ(keyWindow.window->rootViewController(), tabBar);
+    ASSERT_EQ(keyWindow->window->rootViewController(), tabBar);
     EXPECT_TRUE(tabBar->isTabBarHidden());
     const QStringList titles = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
     const QStringList modules = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
@@ -116,7 +129,7 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
 
 TEST_F(TabBar, BarGrowsByTheBottomInsetOfTheFirstLayout)
 {
-    keyWindow.window->setSafeAreaInsets(QMargins(0, 44, 0, 34));
+    keyWindow->window->setSafeAreaInsets(QMargins(0, 44, 0, 34));
     build();
     EXPECT_EQ(tabBar->buttonsContainerView()->height(), 83);
     EXPECT_EQ(tabBar->buttonsContainerView()->geometry().bottom(), 811);
@@ -185,7 +198,7 @@ TEST_F(TabBar, SelectingShowsTheTabRootPoppingAnimatedOnlyForTheShownTab)
 
 TEST_F(TabBar, SecondTapOnAButtonWithinTheThrottleDoesNothing)
 {
-    build();
+    buildWithClock();
     tap(ButtonType::internationalMarkets);
     tab(ButtonType::internationalMarkets)->pushViewController(new ui::ViewController(), false);
     TabBarButton* markets = tabBar->buttonsArray().at(K::TabBar::rawValue(ButtonType::internationalMarkets));
@@ -216,7 +229,7 @@ TEST_F(TabBar, LogoutReturnsToFirstTabRoot)
 TEST_F(TabBar, WireframeOfAGoneTabBarDoesNothing)
 {
     build();
-    keyWindow.window->setRootViewController(nullptr);
+    keyWindow->window->setRootViewController(nullptr);
     KeyWindow::settle();
     wireframe->popToRoot(0, false);
     wireframe->moreModuleDidLogout();

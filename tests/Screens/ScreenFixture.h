@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PresentationKit/KeyWindow.h"
+#include "Services/Network/LocalServiceFixture.h"
+
+#include "Application/AssemblyFactoryImpl.h"
+#include "Application/ServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Network/Session/AuthStatus.h"
+#include "Library/BusinessLogic/Network/Session/StoredSettings.h"
+
+// The shape of every screen module's test: the local service over HTTPS behind the shared
+// transport, no stored session, a key window, and the application's own factory pair, so that a
+// test builds its module through the module's real assembly exactly as the application does:
+//
+//     auto* vc = assemblyFactory.makeWatchlistAssembly()->buildModule(...);
+//
+// A test signs in with signInAs() when its screen is behind the login gate, and drives the
+// real widgets with QTest input, waiting on conditions (spinUntil, QTRY_*), never on fixed times.
+class ScreenTest : public LocalServiceTest
+{
+protected:
+    ScreenTest() : assemblyFactory(std::make_shared<ServiceFactoryImpl>()) {}
+
+    void TearDown() override
+    {
+        // The screens go first, while the service and the session they refer to are still there.
+        keyWindow.reset();
+        KeyWindow::settle(0);
+        LocalServiceTest::TearDown();
+    }
+
+    static void signInAs(AuthStatus status)
+    {
+        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
+        StoredSettings::setAuthStatus(status);
+    }
+
+    ui::Window* window() const { return keyWindow->window.get(); }
+
+    AssemblyFactoryImpl assemblyFactory;
+    std::unique_ptr<KeyWindow> keyWindow = std::make_unique<KeyWindow>();
+};
