@@ -1,0 +1,5 @@
+#pragma once
+
+struct RecordFields {
+    int count = 0;
+};

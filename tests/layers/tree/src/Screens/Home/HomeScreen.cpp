@@ -1,0 +1,3 @@
+#include "HomeScreen.h"
+
+#include "../../Widgets/Window.h"
