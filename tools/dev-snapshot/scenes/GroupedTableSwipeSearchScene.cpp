@@ -1,7 +1,7 @@
-// dev-snapshot-lists: pictures the list widgets, rendered offscreen, as a PNG file: a grouped
-// table with section headers under an active search field, one row showing its swipe buttons.
-//
-//   dev-snapshot-lists <output.png> [--scale <factor>]
+// Scene "grouped-table-swipe-search": the list widgets: a grouped table with section headers under
+// an active search field, one row showing its swipe buttons.
+
+#include "SceneRegistry.h"
 
 #include "Platform/Widgets/BaseViewModelInterface.h"
 #include "Platform/Widgets/Label.h"
@@ -11,12 +11,9 @@
 #include "Platform/Widgets/TableViewManager.h"
 #include "Platform/Widgets/TextField.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
-#include <QImage>
 #include <QPainter>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,129 +46,108 @@ QFont pixelFont(int pixels, QFont::Weight weight = QFont::Normal)
     return result;
 }
 
+// A quote: name, price and change, with a delete and an alert button behind a left swipe.
 class QuoteCell : public ui::TableViewCell
 {
 public:
     QuoteCell()
     {
-        m_name = new ui::Label(contentView());
-        m_name->setFont(pixelFont(14));
-        m_name->setTextColor(kGrey);
-        m_price = new ui::Label(contentView());
-        m_price->setFont(pixelFont(14, QFont::DemiBold));
-        m_price->setTextColor(kNavy);
-        m_price->setAlignment(Qt::AlignRight);
-        m_change = new ui::Label(contentView());
-        m_change->setFont(pixelFont(14));
-        m_change->setAlignment(Qt::AlignRight);
-        m_separator = new QWidget(contentView());
-        m_separator->setAutoFillBackground(true);
-        QPalette palette = m_separator->palette();
+        name_ = new ui::Label(contentView());
+        name_->setFont(pixelFont(14));
+        name_->setTextColor(kGrey);
+        price_ = new ui::Label(contentView());
+        price_->setFont(pixelFont(14, QFont::DemiBold));
+        price_->setTextColor(kNavy);
+        price_->setAlignment(Qt::AlignRight);
+        change_ = new ui::Label(contentView());
+        change_->setFont(pixelFont(14));
+        change_->setAlignment(Qt::AlignRight);
+        separator_ = new QWidget(contentView());
+        separator_->setAutoFillBackground(true);
+        QPalette palette = separator_->palette();
         palette.setColor(QPalette::Window, QColor(0xE9, 0xE9, 0xE9));
-        m_separator->setPalette(palette);
+        separator_->setPalette(palette);
         setSelectionStyle(SelectionStyle::none);
         setRightSwipeButtons({
             ui::SwipeButton{QStringLiteral("demoDelete"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
-                            [](ui::TableViewCell &) { return true; }},
+                            [](ui::TableViewCell&) { return true; }},
             ui::SwipeButton{QStringLiteral("demoAlert"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
-                            [](ui::TableViewCell &) { return true; }},
+                            [](ui::TableViewCell&) { return true; }},
         });
     }
 
-    void update(const std::shared_ptr<QuoteModel> &model)
+    void update(const std::shared_ptr<QuoteModel>& model)
     {
-        m_name->setText(model->item.name);
-        m_price->setText(model->item.price);
-        m_change->setText(model->item.change);
-        m_change->setTextColor(model->item.change.startsWith(QLatin1Char('-')) ? QColor(0xD0, 0x02, 0x1B)
-                                                                               : QColor(0x41, 0x75, 0x05));
+        name_->setText(model->item.name);
+        price_->setText(model->item.price);
+        change_->setText(model->item.change);
+        change_->setTextColor(model->item.change.startsWith(QLatin1Char('-')) ? QColor(0xD0, 0x02, 0x1B)
+                                                                              : QColor(0x41, 0x75, 0x05));
     }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override
+    void resizeEvent(QResizeEvent* event) override
     {
         ui::TableViewCell::resizeEvent(event);
         const int w = width();
-        m_name->setGeometry(16, 0, w - 200, height());
-        m_price->setGeometry(w - 180, 0, 90, height());
-        m_change->setGeometry(w - 86, 0, 70, height());
-        m_separator->setGeometry(16, height() - 1, w - 32, 1);
+        name_->setGeometry(16, 0, w - 200, height());
+        price_->setGeometry(w - 180, 0, 90, height());
+        change_->setGeometry(w - 86, 0, 70, height());
+        separator_->setGeometry(16, height() - 1, w - 32, 1);
     }
 
 private:
-    ui::Label *m_name;
-    ui::Label *m_price;
-    ui::Label *m_change;
-    QWidget *m_separator;
+    ui::Label* name_;
+    ui::Label* price_;
+    ui::Label* change_;
+    QWidget* separator_;
 };
 
+// A section's title in capitals at the bottom of a light grey band.
 class SectionHeader : public ui::TableViewHeaderFooterView
 {
 public:
     SectionHeader()
     {
-        m_title = new ui::Label(contentView());
-        m_title->setFont(pixelFont(12, QFont::Bold));
-        m_title->setTextColor(kNavy);
+        title_ = new ui::Label(contentView());
+        title_->setFont(pixelFont(12, QFont::Bold));
+        title_->setTextColor(kNavy);
         setBackgroundColor(QColor(0xF9, 0xF9, 0xF9));
     }
-    void update(const std::shared_ptr<SectionModel> &model) { m_title->setText(model->item.toUpper()); }
+    void update(const std::shared_ptr<SectionModel>& model) { title_->setText(model->item.toUpper()); }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override
+    void resizeEvent(QResizeEvent* event) override
     {
         ui::TableViewHeaderFooterView::resizeEvent(event);
-        m_title->setGeometry(16, height() - 24, width() - 32, 18);
+        title_->setGeometry(16, height() - 24, width() - 32, 18);
     }
 
 private:
-    ui::Label *m_title;
+    ui::Label* title_;
 };
 
 std::vector<ui::ViewModelPtr> quotes(std::initializer_list<QuoteRow> rows)
 {
     std::vector<ui::ViewModelPtr> result;
-    for (const QuoteRow &row : rows) {
+    for (const QuoteRow& row : rows) {
         result.push_back(std::make_shared<QuoteModel>(row));
     }
     return result;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QImage render(const SceneRegistry::Options& options)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Writes a picture of the list widgets as PNG."));
-    parser.addHelpOption();
-    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Pixels per point (default 2)."),
-                                   QStringLiteral("factor"), QStringLiteral("2"));
-    parser.addOption(scale);
-    parser.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PNG file to write."));
-    parser.process(app);
-    QTextStream err(stderr);
-    if (parser.positionalArguments().size() != 1) {
-        parser.showHelp(2);
-    }
-    bool validScale = false;
-    const double factor = parser.value(scale).toDouble(&validScale);
-    if (!validScale || factor <= 0 || factor > 4) {
-        err << "dev-snapshot-lists: the scale must be a number above 0 and at most 4\n";
-        return 2;
-    }
-    QDir::addSearchPath(QStringLiteral("images"), QStringLiteral(DEMO_IMAGES_DIR));
+    // The swipe buttons' and the search field's icons ("demo..."), from this tool's folder.
+    QDir::addSearchPath(QStringLiteral("images"), QStringLiteral(SNAPSHOT_IMAGES_DIR));
 
     QWidget screen;
     screen.resize(375, 812);
-    auto *layout = new QVBoxLayout(&screen);
+    auto* layout = new QVBoxLayout(&screen);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *search = new ui::SearchField;
+    auto* search = new ui::SearchField;
     search->setFixedHeight(56);
     search->setBarColor(kNavy);
     search->setFieldColor(QColor(0xFF, 0xFF, 0xFF, 0x30));
@@ -181,7 +157,7 @@ int main(int argc, char **argv)
     search->setPlaceholder(QStringLiteral("Name/ISIN/Valor/Symbol"));
     layout->addWidget(search);
 
-    auto *table = new ui::TableView(ui::TableView::Style::grouped);
+    auto* table = new ui::TableView(ui::TableView::Style::grouped);
     table->setShowsVerticalScrollIndicator(false);
     layout->addWidget(table, 1);
 
@@ -214,23 +190,26 @@ int main(int argc, char **argv)
     search->textField()->setFocus(Qt::OtherFocusReason);
     search->setText(QStringLiteral("al"));
     QCoreApplication::processEvents();
-    if (ui::TableViewCell *swiped = table->cellForRow({1, 0})) {
+    if (ui::TableViewCell* swiped = table->cellForRow({1, 0})) {
         swiped->showSwipe();
     }
     QCoreApplication::processEvents();
 
-    QImage image(screen.size() * factor, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(factor);
+    // Painted straight onto a white picture: the screen is a plain widget, not a phone window.
+    QImage image(screen.size() * options.scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(options.scale);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         screen.render(&painter);
     }
-    const QString output = parser.positionalArguments().at(0);
-    if (!image.save(output, "PNG")) {
-        err << "dev-snapshot-lists: cannot write " << output << '\n';
-        return 1;
-    }
-    QTextStream(stdout) << "wrote " << output << '\n';
-    return 0;
+    return image;
 }
+
+const SceneRegistry::Registration registration({
+    QStringLiteral("grouped-table-swipe-search"),
+    QStringLiteral("Grouped table with section headers under an active search field, one row swiped open."),
+    render,
+});
+
+} // namespace

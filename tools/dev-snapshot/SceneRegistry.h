@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The scenes the snapshot tool can picture, by name. Each scene file registers its scene while
+// the program starts, through a static Registration, so a new screen adds a scene file and
+// nothing else:
+//
+//     const SceneRegistry::Registration registration({QStringLiteral("my-screen"),
+//                                                     QStringLiteral("What the picture shows."),
+//                                                     renderMyScreen});
+//
+// A scene builds its widgets or controllers, lets them settle and returns their picture; it
+// leaves no global state changed for the scenes rendered after it in the same process. A scene
+// that talks to the server sets needsLocalService: the tool then starts the local market-data
+// service and points the bundle configuration at it before the scene is built.
+class SceneRegistry
+{
+public:
+    // What the command line chooses for every scene.
+    struct Options
+    {
+        qreal scale = 2.0;   // pixels per point
+        int bottomInset = 0; // safe-area inset at the bottom of a scene's window, in points
+    };
+
+    struct Scene
+    {
+        QString name;        // also the picture's file name, without ".png"
+        QString description; // one line for --help
+        std::function<QImage(const Options&)> render; // a null image when the scene cannot be built
+        bool needsLocalService = false;
+    };
+
+    // Adds a scene to the shared registry; a second scene of the same name ends the program
+    // (a mistake in a scene file that would otherwise hide one of the two pictures).
+    class Registration
+    {
+    public:
+        explicit Registration(Scene scene);
+    };
+
+    // The registry the Registration objects fill.
+    static SceneRegistry& shared();
+
+    // The scenes, ordered by name.
+    const std::vector<Scene>& scenes() const;
+    QStringList names() const;
+    // The named scene, or null.
+    const Scene* find(const QString& name) const;
+
+private:
+    void add(Scene scene);
+
+    std::vector<Scene> scenes_;
+};
