@@ -10,18 +10,20 @@
 #include "Application/ServiceFactoryImpl.h"
 #include "Application/VyxForbiddenHandler.h"
 #include "Application/Watch/WatchAppDataAdapterImpl.h"
-#include "Application/Watch/WatchAppDataServiceImpl.h"
 #include "Application/Watch/WatchKitAppHandler.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
-#include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+#include "Library/BusinessLogic/Services/Watch/WatchAppDataService.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/PushMessaging.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/WatchSession.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
@@ -30,7 +32,7 @@
 #include <QEvent>
 
 AppDelegate::AppDelegate(PushMessaging* pushMessaging, WatchSession* watchSession)
-    : pushMessaging_(pushMessaging ? pushMessaging : &PushMessaging::shared())
+    : pushMessaging_(pushMessaging ? pushMessaging : &LinuxPushMessaging::shared())
     , watchSession_(watchSession ? watchSession : &WatchSession::defaultSession())
 {
 }
@@ -52,8 +54,10 @@ bool AppDelegate::didFinishLaunching()
 {
     pushMessaging_->configure();
     pushMessaging_->setPayloadHandler([this](const QJsonObject& payload) { didReceiveRemoteNotification(payload); });
-    // The transport's refused-session handler, with an object graph of its own.
+    // The transport's refused-session handler, with an object graph of its own, and its token
+    // renewal by the session.
     NetworkTransport::shared()->setForbiddenHandler(std::make_shared<VyxForbiddenHandler>());
+    NetworkTransport::shared()->setTokenRenewal(std::make_shared<SessionTokenRenewal>());
 
     window_ = std::make_unique<ui::Window>();
     window_->setWindowTitle(QStringLiteral("Markets"));
@@ -64,8 +68,8 @@ bool AppDelegate::didFinishLaunching()
     assemblyFactory_ = std::make_unique<AssemblyFactoryImpl>(serviceFactory_);
     auto rootWireframe = std::make_unique<RootWireframe>(assemblyFactory_.get(), window_.get());
 
-    auto watchKitAppHandler = std::make_unique<WatchKitAppHandler>(watchSession_, WatchAppDataServiceImpl::make(),
-                                                                   std::make_unique<WatchAppDataAdapterImpl>());
+    auto watchKitAppHandler = std::make_unique<WatchKitAppHandler>(
+        watchSession_, serviceFactory_->makeWatchAppDataService(), std::make_unique<WatchAppDataAdapterImpl>());
 
     auto notificationManager = std::make_unique<NotificationManager>(NativeJSONMapper(JSONDecoder()),
                                                                      newsUpdateNotifier_.get(), pushMessaging_,
@@ -75,9 +79,7 @@ bool AppDelegate::didFinishLaunching()
     auto deepLinkingManager = std::make_unique<DeepLinkingManager>(assemblyFactory_.get(), std::move(requiredAuthorizationWireframe));
 
     auto promotionManager = std::make_shared<PromotionManager>(
-        window_.get(), std::make_unique<AppActivityService>(),
-        std::make_unique<PromotionContentServiceImpl>(std::make_shared<PromotionTransportService>(),
-                                                      NativeJSONMapper(JSONDecoder::secondsSince1970())),
+        window_.get(), serviceFactory_->makeAppActivityService(), serviceFactory_->makePromotionContentService(),
         assemblyFactory_->makePromotionPageAssembly(),
         Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString")).value_or(QString()));
 

@@ -1,13 +1,9 @@
 #include "Application/AssemblyFactoryImpl.h"
 
-#include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
-#include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
-#include "Controllers/Placeholders/PlaceholderAssembly.h"
-#include "Controllers/Placeholders/PlaceholderMoreAssembly.h"
 #include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"
 #include "Controllers/MainWorkflow/Contact/ContactAssembly.h"
+#include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssembly.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
@@ -27,11 +23,15 @@
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
 #include "Controllers/MainWorkflow/Settings/SettingsAssembly.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssembly.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/MainWorkflow/Web/WebAssembly.h"
+#include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
+#include "Controllers/Placeholders/PlaceholderAssembly.h"
+#include "Controllers/Placeholders/PlaceholderMoreAssembly.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Application/RootWireframe.h"
 
-#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/Window.h"

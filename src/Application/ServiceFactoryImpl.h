@@ -1,14 +1,28 @@
 #pragma once
 
 #include "Controllers/ModuleBase/ServiceFactory.h"
+#include "Library/BaseModule/ErrorHandlerFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Watch/WatchServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactoryImpl.h"
 
-// Makes every service new, over its own new transport service and its own mapper.
-class ServiceFactoryImpl : public ServiceFactory
+// Makes every service new, over its own new transport service and its own mapper: each
+// operation is the one of its area's implementation (they share the aggregate's virtual bases
+// and so override them), and this class adds none.
+class ServiceFactoryImpl : public ServiceFactory,
+                           public ErrorHandlerFactoryImpl,
+                           public CryptosServiceFactoryImpl,
+                           public IndicesServiceFactoryImpl,
+                           public NewsServiceFactoryImpl,
+                           public PromotionServiceFactoryImpl,
+                           public StatisticsServiceFactoryImpl,
+                           public UnderlyingServiceFactoryImpl,
+                           public WatchServiceFactoryImpl,
+                           public WatchlistServiceFactoryImpl
 {
-public:
-    static constexpr const char* kNewsProductIdsKey = "filter.productIds";
-
-    std::unique_ptr<VyxErrorsHandler> makeErrorHandler() override;
-    std::unique_ptr<NewsContentService> makeNewsContentService() override;
-    std::unique_ptr<CryptosContentService> makeCryptosContentService() override;
 };

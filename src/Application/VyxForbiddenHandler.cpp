@@ -2,8 +2,8 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/EntranceFlow/Auth/AuthVC.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BaseModule/TopMostViewController.h"

@@ -7,13 +7,13 @@
 #include "Application/FirstScreenLaunch.h"
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Platform/Core/Bundle.h"
-#include "Library/BaseModule/TopMostViewController.h"
 #include "Platform/Core/InMemoryKeychain.h"
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/Window.h"
@@ -33,6 +33,8 @@ protected:
         // stored session, so each process gets a keychain of its own.
         Keychain::setShared(std::make_shared<InMemoryKeychain>());
         LocalServiceTest::SetUp();
+        // The launch gives the shared transport its token renewal, not the fixture.
+        transport_->setTokenRenewal(nullptr);
         ASSERT_TRUE(runtime.isValid());
         previousRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));

@@ -1,10 +1,10 @@
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/PromotionManager.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
-#include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -42,11 +42,9 @@ protected:
 
     std::shared_ptr<PromotionManager> manager(const QString& version)
     {
-        return std::make_shared<PromotionManager>(
-            &window, std::make_unique<AppActivityService>(),
-            std::make_unique<PromotionContentServiceImpl>(std::make_shared<PromotionTransportService>(),
-                                                          NativeJSONMapper(JSONDecoder::secondsSince1970())),
-            assemblyFactory.makePromotionPageAssembly(), version, defaults.get());
+        return std::make_shared<PromotionManager>(&window, serviceFactory->makeAppActivityService(),
+                                                  serviceFactory->makePromotionContentService(),
+                                                  assemblyFactory.makePromotionPageAssembly(), version, defaults.get());
     }
 
     static PromotionDomainModel promotion(qint64 secondsSince1970)

@@ -2,24 +2,34 @@
 
 #include "Application/FirstScreenLaunch.h"
 #include "Application/RootWireframe.h"
-#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
-#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
-#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
-#include "Library/BaseModule/AuthAssembly.h"
 #include "Controllers/ModuleBase/BaseAssembly.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosContentService.h"
+#include "Library/BusinessLogic/Services/Indices/IndicesContentService.h"
 #include "Library/BusinessLogic/Services/News/NewsContentService.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+#include "Library/BusinessLogic/Services/Statistics/StatisticsContentService.h"
+#include "Library/BusinessLogic/Services/Underlying/UnderlyingContentService.h"
+#include "Library/BusinessLogic/Services/Watch/WatchAppDataServiceImpl.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/NavigationController.h"
 
 #include <QPushButton>
+
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -115,6 +125,49 @@ TEST_F(ShellFixture, FactoriesMakeNewObjectsCarryingTheirOwnPair)
     auto cryptosA = services->makeCryptosContentService();
     auto cryptosB = services->makeCryptosContentService();
     EXPECT_NE(cryptosA.get(), cryptosB.get());
+
+    // The other areas' operations, as the screens reach them through the aggregate.
+    struct Row {
+        const char* operation;
+        std::function<std::shared_ptr<void>(ServiceFactory&)> make;
+    };
+    const Row rows[] = {
+        { "statistics content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeStatisticsContentService()); } },
+        { "app activity", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeAppActivityService()); } },
+        { "promotion content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makePromotionContentService()); } },
+        { "indices content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeIndicesContentService()); } },
+        { "underlying content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeUnderlyingContentService()); } },
+        { "watchlist content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeWatchlistContentService()); } },
+        { "watch data", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeWatchAppDataService()); } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        const std::shared_ptr<void> first = row.make(*services);
+        const std::shared_ptr<void> second = row.make(*services);
+        EXPECT_NE(first, nullptr);
+        EXPECT_NE(first, second);
+    }
+}
+
+// The four content services of a watch data service are made for it alone.
+TEST_F(ShellFixture, EachWatchDataServiceHasContentServicesOfItsOwn)
+{
+    ServiceFactory* services = assemblyFactory.serviceFactory();
+    const auto first = services->makeWatchAppDataService();
+    const auto second = services->makeWatchAppDataService();
+    std::set<const void*> contentServices;
+    for (const WatchAppDataService* made : { first.get(), second.get() }) {
+        const auto* watch = dynamic_cast<const WatchAppDataServiceImpl*>(made);
+        ASSERT_NE(watch, nullptr);
+        for (const void* contentService : { static_cast<const void*>(watch->indicesContentService()),
+                                            static_cast<const void*>(watch->underlyingContentService()),
+                                            static_cast<const void*>(watch->watchlistContentService()),
+                                            static_cast<const void*>(watch->newsContentService()) }) {
+            EXPECT_NE(contentService, nullptr);
+            contentServices.insert(contentService);
+        }
+    }
+    EXPECT_EQ(contentServices.size(), 8u);
 }
 
 TEST_F(ShellFixture, PlaceholderModulesShowTheirNames)

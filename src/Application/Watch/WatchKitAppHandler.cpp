@@ -1,7 +1,7 @@
 #include "WatchKitAppHandler.h"
 
 #include "Application/Watch/WatchAppDataAdapter.h"
-#include "Application/Watch/WatchAppDataService.h"
+#include "Library/BusinessLogic/Services/Watch/WatchAppDataService.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/WatchSession.h"
 

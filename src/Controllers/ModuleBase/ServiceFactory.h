@@ -1,20 +1,28 @@
 #pragma once
 
-#include <memory>
+#include "Library/BaseModule/ErrorHandlerFactory.h"
+#include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactory.h"
+#include "Library/BusinessLogic/Services/Indices/IndicesServiceFactory.h"
+#include "Library/BusinessLogic/Services/News/NewsServiceFactory.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactory.h"
+#include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactory.h"
+#include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactory.h"
+#include "Library/BusinessLogic/Services/Watch/WatchServiceFactory.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactory.h"
 
-class CryptosContentService;
-class NewsContentService;
-class VyxErrorsHandler;
-
-// Makes the services a module needs; every call gives a new service over its own new transport
-// service and mapper. The factory keeps nothing. Each module adds the operations it needs.
-class ServiceFactory
+// Every factory a module may need, in one: the error handlers and each feature area's services.
+// It declares nothing of its own. A screen adds its operations to the factory of its area (next
+// to the area's services); a new area adds one base here and its implementation as one base of
+// ServiceFactoryImpl. The bases are virtual, so that each area's implementation is the final
+// overrider of its area's operations.
+class ServiceFactory : public virtual ErrorHandlerFactory,
+                       public virtual CryptosServiceFactory,
+                       public virtual IndicesServiceFactory,
+                       public virtual NewsServiceFactory,
+                       public virtual PromotionServiceFactory,
+                       public virtual StatisticsServiceFactory,
+                       public virtual UnderlyingServiceFactory,
+                       public virtual WatchServiceFactory,
+                       public virtual WatchlistServiceFactory
 {
-public:
-    virtual ~ServiceFactory() = default;
-
-    // A new error handler for one view controller, listening for the application becoming active.
-    virtual std::unique_ptr<VyxErrorsHandler> makeErrorHandler() = 0;
-    virtual std::unique_ptr<NewsContentService> makeNewsContentService() = 0;
-    virtual std::unique_ptr<CryptosContentService> makeCryptosContentService() = 0;
 };

@@ -31,8 +31,4 @@ public:
 
     // Receives every payload, on the main thread, in the application state in which it arrives.
     virtual void setPayloadHandler(PayloadHandler handler) = 0;
-
-    // The process-wide client; the Linux client until another is installed.
-    static PushMessaging& shared();
-    static void setShared(std::shared_ptr<PushMessaging> client);
 };

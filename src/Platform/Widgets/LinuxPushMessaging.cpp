@@ -47,6 +47,12 @@ QString makeDeviceToken()
 
 } // namespace
 
+LinuxPushMessaging& LinuxPushMessaging::shared()
+{
+    static const std::shared_ptr<LinuxPushMessaging> instance = std::make_shared<LinuxPushMessaging>();
+    return *instance;
+}
+
 LinuxPushMessaging::LinuxPushMessaging()
     : LinuxPushMessaging(&Keychain::shared())
 {

@@ -35,6 +35,9 @@ public:
 
     enum class Delivery { active, opened };
 
+    // The process-wide client, made on first use (main thread).
+    static LinuxPushMessaging& shared();
+
     // Uses the process-wide keychain.
     LinuxPushMessaging();
     // The keychain is not owned and must outlive the client.

@@ -1,5 +1,6 @@
 #include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/IndexDomainModel.h"
+#include "Library/BusinessLogic/Models/Markets/ProductQuoteFields.h"
 #include "Library/BusinessLogic/Models/Markets/TitleDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "RecordJson.h"
@@ -176,6 +177,42 @@ TEST(QuoteRecordsTest, IndexFieldsAndTheirKeys)
     EXPECT_EQ(index.value().closing, 10990);
     EXPECT_EQ(index.value().priceDateTime, QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
     EXPECT_EQ(index.value().ticker, std::nullopt);
+}
+
+// Every key that a share, a fund and an index all accept, each record's required keys included.
+const QByteArray everyQuoteKey = R"({"Id": 7, "Title": "T", "Valor": "V", "PriceChangePct": 1.5, "PriceAsk": 2,
+    "PriceBid": 1, "Ticker": "K", "LastTraded": 3, "PriceDateTime": 60, "Name": "N", "ISIN": "I",
+    "MaxLastTraded": 4, "MinLastTraded": 5, "PriceChangeAbs": 6, "PriceSettled": 8, "Open": 9,
+    "PriceCurrency": "CHF", "IsInWatchList": true, "NotificationReceived": false, "PriceBidMaxYear": 10,
+    "PriceBidMaxYearDate": 11, "PriceBidMinYear": 12, "PriceBidMinYearDate": 13, "YTDPerformance": 14})";
+
+template <typename Record>
+void expectSharedQuoteFields(const ProductQuoteFields& expected)
+{
+    SCOPED_TRACE(Record::typeName);
+    const auto record = decodeAs<Record>(everyQuoteKey);
+    ASSERT_TRUE(record.hasValue());
+    EXPECT_EQ(static_cast<const ProductQuoteFields&>(record.value()), expected);
+    expectDecodes<Record>(parseJson(everyQuoteKey), {
+        { "Id", removed, false },
+        { "Title", QJsonValue(), false },
+        { "Valor", 123, false },
+        { "PriceChangePct", removed, false },
+        { "ISIN", 5, true },
+    });
+}
+
+TEST(QuoteRecordsTest, SharesFundsAndIndicesReadTheSharedFieldsAlike)
+{
+    const ProductQuoteFields expected { .id = QStringLiteral("7"), .title = QStringLiteral("T"), .name = QStringLiteral("N"),
+        .priceChangePct = 1.5, .valor = QStringLiteral("V"), .isin = QStringLiteral("I"), .maxLastTraded = 4,
+        .minLastTraded = 5, .priceChangeAbs = 6, .closing = 8, .open = 9, .priceCurrency = QStringLiteral("CHF"),
+        .isInWatchList = true, .notificationReceived = false, .priceBidMaxYear = 10,
+        .priceBidMaxYearDate = utcSeconds(11), .priceBidMinYear = 12, .priceBidMinYearDate = utcSeconds(13),
+        .ytdPerformance = 14 };
+    expectSharedQuoteFields<UnderlyingDomainModel>(expected);
+    expectSharedQuoteFields<FundDomainModel>(expected);
+    expectSharedQuoteFields<IndexDomainModel>(expected);
 }
 
 TEST(QuoteRecordsTest, TitleNeedsItsTitle)

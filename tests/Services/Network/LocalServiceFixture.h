@@ -1,12 +1,13 @@
 #pragma once
 
 // A test fixture that runs the local market-data service over HTTPS for each test, points the
-// shared transport at it, trusts the service's throw-away CA explicitly, and starts every test
-// with no stored session. Header-only, so that the tests of the services above the transport can
-// use it too.
+// shared transport (renewing its token through the session) at it, trusts the service's
+// throw-away CA explicitly, and starts every test with no stored session. Header-only, so that
+// the tests of the services above the transport can use it too.
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/Constants/Errors/Single.h"
 #include "Platform/Core/Keychain.h"
@@ -90,7 +91,7 @@ protected:
         service_ = std::make_unique<LocalServiceProcess>(LocalServiceProcess::Options { 1, 0, {} });
         ASSERT_TRUE(service_->start()) << service_->errorString().toStdString();
         trustCertificateAuthority(service_->caFile());
-        transport_ = std::make_shared<NetworkTransport>(service_->httpsBaseUrl());
+        transport_ = std::make_shared<NetworkTransport>(service_->httpsBaseUrl(), std::make_shared<SessionTokenRenewal>());
         NetworkTransport::setShared(transport_);
         NetworkReachability::setForcedConnected(true);
         clearSession();

@@ -175,6 +175,49 @@ TEST_F(TransportExchangeTest, UnauthorizedWithFailingRenewalEndsWithTheRenewalsE
     EXPECT_EQ(requests("GET", "/api/Promotion").size(), 1);
 }
 
+// A transport given no token renewal: each step that needs one ends the exchange with the
+// unauthorized error, and nothing more reaches the service (no token request either).
+TEST_F(TransportExchangeTest, WithoutARenewalEveryStepThatNeedsOneFailsUnauthorized)
+{
+    auto transport = std::make_shared<NetworkTransport>(service_->httpsBaseUrl());
+    fault("GET", "/api/Promotion", 401, -1);
+    struct Row {
+        const char* name;
+        std::optional<QString> storedToken;
+        std::function<Single<QJsonValue>()> request;
+        int sent; // requests that reach the service
+    };
+    const Row rows[] = {
+        { "request that needs a token, none stored", std::nullopt,
+          [&] {
+              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt,
+                                            {}, true, true);
+          },
+          0 },
+        { "send, no token stored", std::nullopt,
+          [&] { return transport->send("api/UserProfile", HTTPMethod::put, QJsonValue(QJsonObject {}), {}); }, 0 },
+        { "401 to the stored token", QStringLiteral("stale"),
+          [&] {
+              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt,
+                                            {}, false, true);
+          },
+          1 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        clearSession();
+        if (row.storedToken) {
+            Keychain::shared().set(StoredSettings::kUserTokenKey, *row.storedToken);
+        }
+        service_->control("DELETE", "/_control/requests");
+        const auto event = awaitEvent(row.request());
+        ASSERT_TRUE(event.error);
+        EXPECT_EQ(event.error->errorConstant(), ErrorsConstant::unauthorized);
+        EXPECT_EQ(requests().size(), row.sent);
+        EXPECT_EQ(keychain(StoredSettings::kUserTokenKey), row.storedToken);
+    }
+}
+
 TEST_F(TransportExchangeTest, TokenEndpointNeverRenewsNorHandsOverItsOwnRefusal)
 {
     for (int status : { 401, 403 }) {

@@ -219,7 +219,13 @@ TEST(SocketsUpdatesAdapter, RecordsToPriceUpdates)
                    "MinLastTraded":9,"MaxLastTraded":11,"PriceBidMaxYear":12,"PriceBidMaxYearDate":1690000000,
                    "PriceBidMinYear":8,"PriceBidMinYearDate":1680000000,"YTDPerformance":3.5})") },
         { "fund without optionals",
-          SocketsUpdatesAdapter::makeProductUpdate(FundDomainModel { .id = "", .title = "F", .priceAsk = 1 }),
+          SocketsUpdatesAdapter::makeProductUpdate([] {
+              FundDomainModel fund;
+              fund.id = "";
+              fund.title = "F";
+              fund.priceAsk = 1;
+              return fund;
+          }()),
           json(R"({"Id":0,"Valor":"","PriceAsk":1,"PriceBid":0,"PriceAskVolume":0,"PriceBidVolume":0,
                    "PriceSettled":0,"PriceChangePct":0,"PriceChangeAbs":0,"DistanceToStrikePct":0,
                    "ImpliedVolatility":0,"LastTraded":0,"Gearing":0,"Leverage":0,"Open":0,"Title":"F",

@@ -5,6 +5,7 @@
 #include "Services/Statistics/DataStorage/StatsTestSupport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
@@ -42,7 +43,8 @@ TEST(StatisticsReliabilityChild, RunsTheCollectorUntilKilled)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(tls.caCertificates() + QSslCertificate::fromPath(qEnvironmentVariable(kChildCaFile)));
     QSslConfiguration::setDefaultConfiguration(tls);
-    auto transport = std::make_shared<NetworkTransport>(qEnvironmentVariable(kChildBaseUrl));
+    auto transport
+        = std::make_shared<NetworkTransport>(qEnvironmentVariable(kChildBaseUrl), std::make_shared<SessionTokenRenewal>());
     NetworkTransport::setShared(transport);
     NetworkReachability::setForcedConnected(true);
     Keychain::setShared(std::make_shared<InMemoryKeychain>());

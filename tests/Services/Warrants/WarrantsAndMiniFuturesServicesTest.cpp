@@ -2,6 +2,7 @@
 #include "Services/Common/ContentServiceTest.h"
 #include "Services/Common/RawRequestServer.h"
 
+#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentServiceImpl.h"
 
@@ -72,7 +73,7 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, ListQueryKeysTravelInAscendingOrder)
 {
     RawRequestServer raw;
     ASSERT_TRUE(raw.isListening());
-    NetworkTransport::setShared(std::make_shared<NetworkTransport>(raw.baseUrl()));
+    NetworkTransport::setShared(std::make_shared<NetworkTransport>(raw.baseUrl(), std::make_shared<SessionTokenRenewal>()));
     QJsonObject query = productListQuery();
     query.insert("warrantsView", "true");
     ASSERT_TRUE(awaitEvent(warrants.loadWarrants(query)).value);

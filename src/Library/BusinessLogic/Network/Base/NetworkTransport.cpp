@@ -1,9 +1,8 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "Library/BusinessLogic/Network/Base/StoredToken.h"
 #include "Library/BusinessLogic/Network/Base/URLFormEncoder.h"
-#include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
-#include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/MainQueue.h"
@@ -123,8 +122,9 @@ void NetworkTransport::setShared(std::shared_ptr<NetworkTransport> transport)
     sharedTransport = std::move(transport);
 }
 
-NetworkTransport::NetworkTransport(QString serverBaseURL)
+NetworkTransport::NetworkTransport(QString serverBaseURL, std::shared_ptr<TokenRenewal> tokenRenewal)
     : serverBaseURL_(std::move(serverBaseURL))
+    , tokenRenewal_(std::move(tokenRenewal))
 {
 }
 
@@ -140,6 +140,11 @@ NetworkTransport::~NetworkTransport()
 void NetworkTransport::setForbiddenHandler(std::shared_ptr<ForbiddenHandler> handler)
 {
     forbiddenHandler_ = std::move(handler);
+}
+
+void NetworkTransport::setTokenRenewal(std::shared_ptr<TokenRenewal> tokenRenewal)
+{
+    tokenRenewal_ = std::move(tokenRenewal);
 }
 
 void NetworkTransport::setRequestTimeout(std::chrono::milliseconds timeout)
@@ -222,12 +227,16 @@ void NetworkTransport::tokenStep(const std::shared_ptr<Exchange>& exchange)
         }
         self->dispatch(exchange);
     };
-    const bool needsRenewal = (exchange->isSend || exchange->needsToken) && !StoredSettings::userToken();
+    const bool needsRenewal = (exchange->isSend || exchange->needsToken) && !StoredToken::userToken();
     if (!needsRenewal) {
         proceed();
         return;
     }
-    AuthorizationHandler::refreshToken([exchange, proceed](const AuthorizationHandler::Outcome& outcome) {
+    if (!tokenRenewal_) {
+        exchange->emitter.onError(ErrorBuilder(K::ErrorsConstant::unauthorized));
+        return;
+    }
+    tokenRenewal_->refreshToken([exchange, proceed](const TokenRenewal::Outcome& outcome) {
         if (!outcome.succeeded()) {
             exchange->emitter.onError(*outcome.error);
             return;
@@ -377,9 +386,10 @@ void NetworkTransport::handle(const std::shared_ptr<Exchange>& exchange, const R
     logStatusError(reply.url, *reply.statusCode);
 
     const bool tokenRoute = exchange->path == QLatin1String(kTokenPath);
+    // Without a renewal the 401 ends the exchange with its own (unauthorized) error.
     if (mapped->is(K::ErrorsConstant::unauthorized) && !tokenRoute
-        && exchange->unauthorizedRepeats < kMaxUnauthorizedRepeats) {
-        AuthorizationHandler::refreshToken([exchange, completion](const AuthorizationHandler::Outcome& outcome) {
+        && exchange->unauthorizedRepeats < kMaxUnauthorizedRepeats && tokenRenewal_) {
+        tokenRenewal_->refreshToken([exchange, completion](const TokenRenewal::Outcome& outcome) {
             if (!outcome.succeeded()) {
                 completion(*outcome.error);
                 return;
@@ -492,7 +502,7 @@ std::optional<ErrorBuilder> NetworkTransport::mapSendStatusCode(int statusCode)
 HTTPHeaders NetworkTransport::makeHeaders(const HTTPHeaders& headers)
 {
     HTTPHeaders result;
-    if (const std::optional<QString> token = StoredSettings::userToken()) {
+    if (const std::optional<QString> token = StoredToken::userToken()) {
         result.add(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + *token);
     }
     for (const HTTPHeaders::Field& field : headers.fields()) {

@@ -4,6 +4,7 @@
 #include "Library/BusinessLogic/Network/Base/HTTPHeaders.h"
 #include "Library/BusinessLogic/Network/Base/HTTPMethod.h"
 #include "Library/BusinessLogic/Network/Base/RequestResult.h"
+#include "Library/BusinessLogic/Network/Base/TokenRenewal.h"
 #include "Library/BusinessLogic/Network/Base/URLEncoding.h"
 #include "Library/Constants/Errors/Single.h"
 
@@ -32,6 +33,10 @@ class QNetworkReply;
 // exchange carries everything it needs to be sent again.
 //
 // TLS certificates are always verified against the system's trusted authorities.
+//
+// The token renewal is a collaborator the composition root gives. Without one, every step that
+// needs a renewal (a request that needs a token while none is stored, a 401 reply) ends the
+// exchange with the unauthorized error, and nothing more is sent.
 class NetworkTransport : public std::enable_shared_from_this<NetworkTransport>
 {
 public:
@@ -51,12 +56,12 @@ public:
     static constexpr const char* kTokenPath = "token";
 
     // The shared transport, created on first use with the base address of the bundle entry
-    // "serverBaseURL" (the empty text when the entry is missing).
+    // "serverBaseURL" (the empty text when the entry is missing) and no token renewal.
     static std::shared_ptr<NetworkTransport> shared();
     // Replaces the shared transport (tests and start-up only).
     static void setShared(std::shared_ptr<NetworkTransport> transport);
 
-    explicit NetworkTransport(QString serverBaseURL);
+    explicit NetworkTransport(QString serverBaseURL, std::shared_ptr<TokenRenewal> tokenRenewal = {});
     ~NetworkTransport();
 
     NetworkTransport(const NetworkTransport&) = delete;
@@ -68,6 +73,10 @@ public:
     // The refused-session handler, set by the composition root. Without one, a refused request
     // ends with the forbidden error.
     void setForbiddenHandler(std::shared_ptr<ForbiddenHandler> handler);
+
+    // The token renewal, set by the composition root (or given at construction); none makes every
+    // renewal step fail with the unauthorized error.
+    void setTokenRenewal(std::shared_ptr<TokenRenewal> tokenRenewal);
 
     // Replaces the transfer time-out (tests).
     void setRequestTimeout(std::chrono::milliseconds timeout);
@@ -125,6 +134,7 @@ private:
 
     QString serverBaseURL_;
     std::shared_ptr<ForbiddenHandler> forbiddenHandler_;
+    std::shared_ptr<TokenRenewal> tokenRenewal_;
     std::chrono::milliseconds requestTimeout_ = kRequestTimeout;
     // Created on the main thread on first use and parented to the application object, which
     // deletes it at exit; the pointer then reads null.

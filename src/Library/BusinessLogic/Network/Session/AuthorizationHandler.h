@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Network/Base/TokenRenewal.h"
 #include "Library/BusinessLogic/Network/Session/TokenReply.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
@@ -22,13 +23,8 @@ public:
     AuthorizationHandler() = delete;
 
     // One renewal outcome: success carrying the new token, or failure carrying an error.
-    struct Outcome {
-        QString token;
-        std::optional<ErrorBuilder> error;
-
-        bool succeeded() const { return !error.has_value(); }
-    };
-    using Completion = std::function<void(const Outcome&)>;
+    using Outcome = TokenRenewal::Outcome;
+    using Completion = TokenRenewal::Completion;
 
     // Starts a renewal or joins the one in flight. Every given completion is called exactly
     // once, on the main thread, with the outcome of the token request it joined.

@@ -45,5 +45,5 @@ void StoredSettings::clearCredentials()
 
 std::optional<QString> StoredSettings::userToken()
 {
-    return Keychain::shared().get(QString::fromLatin1(kUserTokenKey));
+    return StoredToken::userToken();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Network/Base/StoredToken.h"
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ public:
     StoredSettings() = delete;
 
     // Keychain items.
-    static constexpr const char* kUserTokenKey = "kUserTokenKey";
+    static constexpr const char* kUserTokenKey = StoredToken::kUserTokenKey;
     static constexpr const char* kSocketsPublicKeyKey = "kSocketsPublicKeyKey";
     static constexpr const char* kFirebaseTokenKey = "kFirebaseTokenKey";
     static constexpr const char* kUserEmailKey = "kUserEmailKey";

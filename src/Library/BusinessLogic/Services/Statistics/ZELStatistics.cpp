@@ -1,12 +1,10 @@
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 
-#include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
-#include "Library/BusinessLogic/Network/Statistics/StatisticsTransportService.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
 #include "Library/BusinessLogic/Services/Statistics/NetworkTypeName.h"
 #include "Library/BusinessLogic/Services/Statistics/NewsTracker.h"
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
-#include "Library/BusinessLogic/Services/Statistics/StatisticsContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
 #include "Library/Logger/Logger.h"
 
 #include <QPointer>
@@ -14,10 +12,8 @@
 ZELStatistics& ZELStatistics::shared()
 {
     // Lives as long as the process; never destroyed, so no upload answer can outlive it.
-    static ZELStatistics* const instance = new ZELStatistics(
-        std::make_shared<StatisticsContentServiceImpl>(std::make_shared<StatisticsTransportService>(),
-                                                       NativeJSONMapper(JSONDecoder::secondsSince1970())),
-        std::make_shared<StatsStorage>());
+    static ZELStatistics* const instance
+        = new ZELStatistics(StatisticsServiceFactoryImpl().makeStatisticsContentService(), std::make_shared<StatsStorage>());
     return *instance;
 }
 

@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/RealmNews.h"
 
-#include "Library/BusinessLogic/Services/Statistics/DataStorage/UnixTimeText.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsItemDates.h"
+#include "Library/BusinessLogic/Services/Statistics/DataStorage/UnixTimeText.h"
 
 #include <cmath>
 

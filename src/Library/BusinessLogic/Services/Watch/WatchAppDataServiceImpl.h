@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Application/Watch/WatchAppDataService.h"
+#include "Library/BusinessLogic/Services/Watch/WatchAppDataService.h"
 
 #include <memory>
 
@@ -19,8 +19,10 @@ public:
                             std::unique_ptr<NewsContentService> newsContentService);
     ~WatchAppDataServiceImpl() override;
 
-    // A new service over new transport services and mappers.
-    static std::unique_ptr<WatchAppDataServiceImpl> make();
+    IndicesContentService* indicesContentService() const { return indicesContentSerivce_.get(); }
+    UnderlyingContentService* underlyingContentService() const { return underlyingContentService_.get(); }
+    WatchlistContentService* watchlistContentService() const { return watchlistContentService_.get(); }
+    NewsContentService* newsContentService() const { return newsContentService_.get(); }
 
 private:
     std::unique_ptr<IndicesContentService> indicesContentSerivce_;
