@@ -177,7 +177,10 @@ void BM_Pipeline(benchmark::State& state)
     const bool logSocketTraffic = state.range(0) != 0;
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath("defaults.ini"));
-    Logger::configure({ .filePath = dir.filePath("log.txt"), .defaults = &defaults });
+    Logger::Configuration configuration;
+    configuration.filePath = dir.filePath("log.txt");
+    configuration.defaults = &defaults;
+    Logger::configure(configuration);
     QList<Logger::LogType> types = Logger::allLogTypes();
     if (!logSocketTraffic) {
         types.removeAll(Logger::LogType::socketsResponse);

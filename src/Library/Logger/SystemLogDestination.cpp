@@ -2,8 +2,8 @@
 
 #include "Library/Logger/SystemLogSink.h"
 
-SystemLogDestination::SystemLogDestination(std::shared_ptr<SystemLogSink> sink)
-    : sink_(std::move(sink))
+SystemLogDestination::SystemLogDestination(std::shared_ptr<SystemLogSink> systemSink)
+    : sink_(std::move(systemSink))
 {
 }
 

@@ -11,7 +11,7 @@ class SystemLogSink;
 class SystemLogDestination : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
-    explicit SystemLogDestination(std::shared_ptr<SystemLogSink> sink);
+    explicit SystemLogDestination(std::shared_ptr<SystemLogSink> systemSink);
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override;

@@ -21,7 +21,7 @@ class BaseViewModel : public BaseViewModelInterface
 {
 public:
     using ItemType = Item;
-    explicit BaseViewModel(Item item) : item(std::move(item)) {}
+    explicit BaseViewModel(Item value) : item(std::move(value)) {}
     Item item;
 };
 

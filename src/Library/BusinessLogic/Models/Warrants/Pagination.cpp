@@ -1,9 +1,9 @@
 #include "Pagination.h"
 
-Pagination::Pagination(qint64 count, qint64 start, qint64 page, bool hasMoreNext)
-    : start(start)
-    , page(page)
-    , hasMoreNext(hasMoreNext)
+Pagination::Pagination(qint64 count, qint64 startAt, qint64 atPage, bool morePages)
+    : start(startAt)
+    , page(atPage)
+    , hasMoreNext(morePages)
     , count_(count)
 {
 }

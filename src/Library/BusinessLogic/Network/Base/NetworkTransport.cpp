@@ -356,8 +356,8 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
     handle(exchange, reply, [self = shared_from_this(), exchange](K::RequestResult result) {
         if (const auto* value = std::get_if<QJsonValue>(&result)) {
             exchange->emitter.onValue(*value);
-        } else if (const auto* error = std::get_if<ErrorBuilder>(&result)) {
-            exchange->emitter.onError(*error);
+        } else if (const auto* failure = std::get_if<ErrorBuilder>(&result)) {
+            exchange->emitter.onError(*failure);
         } else {
             self->tokenStep(exchange);
         }

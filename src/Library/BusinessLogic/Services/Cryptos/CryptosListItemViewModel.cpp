@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Services/Cryptos/CryptosListItemViewModel.h"
 
-CryptosListItemViewModel::CryptosListItemViewModel(CryptoDTO cryptoDTO)
-    : id(cryptoDTO.id)
-    , cryptoDTO(std::move(cryptoDTO))
+CryptosListItemViewModel::CryptosListItemViewModel(CryptoDTO dto)
+    : id(dto.id)
+    , cryptoDTO(std::move(dto))
 {
 }

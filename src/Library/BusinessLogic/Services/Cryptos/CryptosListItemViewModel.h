@@ -10,7 +10,7 @@
 class CryptosListItemViewModel
 {
 public:
-    explicit CryptosListItemViewModel(CryptoDTO cryptoDTO);
+    explicit CryptosListItemViewModel(CryptoDTO dto);
 
     // The cryptocurrency's identifier, the key of its live updates.
     qint64 id = 0;

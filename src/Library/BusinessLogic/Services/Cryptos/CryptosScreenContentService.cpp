@@ -68,12 +68,12 @@ void CryptosScreenContentService::loadCryptos(std::function<void(Rows)> success,
     const Single<Rows> rows = ReplyMapping::map<std::vector<CryptoDTO>>(transportService_->loadCryptos(), jsonMapper_)
                                   .map([](std::vector<CryptoDTO> cryptos) {
                                       sortByName(cryptos);
-                                      Rows rows;
-                                      rows.reserve(cryptos.size());
+                                      Rows made;
+                                      made.reserve(cryptos.size());
                                       for (CryptoDTO& crypto : cryptos) {
-                                          rows.push_back(std::make_shared<CryptosListItemViewModel>(std::move(crypto)));
+                                          made.push_back(std::make_shared<CryptosListItemViewModel>(std::move(crypto)));
                                       }
-                                      return rows;
+                                      return made;
                                   });
     deliverLater(rows, std::move(success), std::move(failure));
 }

@@ -16,9 +16,9 @@ void AppActivityService::assign(Closure AppActivityService::*field, Closure clos
     // The receiver is owned by this service, so the connection never outlives it.
     QObject::connect(ApplicationLifecycle::shared(), signal, m_receiver.get(), [this, field] {
         // A copy, so that the closure stays alive while it runs even if it is replaced meanwhile.
-        const Closure closure = this->*field;
-        if (closure) {
-            closure();
+        const Closure current = this->*field;
+        if (current) {
+            current();
         }
     });
 }

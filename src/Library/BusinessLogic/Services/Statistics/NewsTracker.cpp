@@ -1,8 +1,8 @@
 #include "Library/BusinessLogic/Services/Statistics/NewsTracker.h"
 
-NewsTracker::NewsTracker(QString newsId, K::Stats::SourceType sourceType)
-    : newsId(std::move(newsId))
-    , sourceType(sourceType)
+NewsTracker::NewsTracker(QString id, K::Stats::SourceType source)
+    : newsId(std::move(id))
+    , sourceType(source)
 {
 }
 

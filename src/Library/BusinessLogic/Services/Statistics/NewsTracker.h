@@ -13,7 +13,7 @@
 class NewsTracker : public StatsTracker
 {
 public:
-    NewsTracker(QString newsId, K::Stats::SourceType sourceType);
+    NewsTracker(QString id, K::Stats::SourceType source);
 
     // Sets the end to now, also when it was set before.
     void stop() override;

@@ -1,9 +1,9 @@
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 
-ProductTraker::ProductTraker(QString productId, K::Stats::SourceType sourceType, K::Stats::EventType eventType)
-    : productId(std::move(productId))
-    , sourceType(sourceType)
-    , eventType(eventType)
+ProductTraker::ProductTraker(QString id, K::Stats::SourceType source, K::Stats::EventType event)
+    : productId(std::move(id))
+    , sourceType(source)
+    , eventType(event)
 {
 }
 

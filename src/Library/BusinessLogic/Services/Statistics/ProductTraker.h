@@ -10,7 +10,7 @@
 class ProductTraker : public StatsTracker
 {
 public:
-    ProductTraker(QString productId, K::Stats::SourceType sourceType, K::Stats::EventType eventType);
+    ProductTraker(QString id, K::Stats::SourceType source, K::Stats::EventType event);
 
     void stop() override { }
     bool isFinished() const override { return true; }

@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Services/Statistics/SessionTracker.h"
 
-SessionTracker::SessionTracker(QString connectionType)
-    : connectionType(std::move(connectionType))
+SessionTracker::SessionTracker(QString connection)
+    : connectionType(std::move(connection))
 {
 }
 

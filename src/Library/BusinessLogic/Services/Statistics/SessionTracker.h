@@ -12,7 +12,7 @@
 class SessionTracker : public StatsTracker
 {
 public:
-    explicit SessionTracker(QString connectionType);
+    explicit SessionTracker(QString connection);
 
     // Sets the end to now.
     void stop() override;

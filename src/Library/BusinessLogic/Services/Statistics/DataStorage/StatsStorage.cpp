@@ -44,7 +44,7 @@ struct Mapping;
 template <>
 struct Mapping<RealmNews> {
     static constexpr const char* table = "RealmNews";
-    static QStringList columns() { return { "newsId", "startDate", "endDate", "_sourceType" }; }
+    static QStringList columns() { return { QStringLiteral("newsId"), QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("_sourceType") }; }
     static QVariantList values(const RealmNews& r)
     {
         return { r.newsId, dateValue(r.startDate), dateValue(r.endDate), r._sourceType };
@@ -63,7 +63,7 @@ struct Mapping<RealmNews> {
 template <>
 struct Mapping<RealmSession> {
     static constexpr const char* table = "RealmSession";
-    static QStringList columns() { return { "connectionType", "startDate", "endDate" }; }
+    static QStringList columns() { return { QStringLiteral("connectionType"), QStringLiteral("startDate"), QStringLiteral("endDate") }; }
     static QVariantList values(const RealmSession& r)
     {
         return { r.connectionType, dateValue(r.startDate), dateValue(r.endDate) };
@@ -81,7 +81,7 @@ struct Mapping<RealmSession> {
 template <>
 struct Mapping<RealmProduct> {
     static constexpr const char* table = "RealmProduct";
-    static QStringList columns() { return { "productId", "_sourceType", "_eventType" }; }
+    static QStringList columns() { return { QStringLiteral("productId"), QStringLiteral("_sourceType"), QStringLiteral("_eventType") }; }
     static QVariantList values(const RealmProduct& r) { return { r.productId, r._sourceType, r._eventType }; }
     static RealmProduct read(const QSqlQuery& q)
     {
@@ -98,8 +98,8 @@ struct Mapping<ZELStatsRealm> {
     static constexpr const char* table = "ZELStatsRealm";
     static QStringList columns()
     {
-        return { "region", "language", "manufacturer", "device", "deviceType", "os", "appVersion", "localTime",
-                 "pushNotificationsEnabled" };
+        return { QStringLiteral("region"), QStringLiteral("language"), QStringLiteral("manufacturer"), QStringLiteral("device"), QStringLiteral("deviceType"), QStringLiteral("os"), QStringLiteral("appVersion"), QStringLiteral("localTime"),
+                 QStringLiteral("pushNotificationsEnabled") };
     }
     static QVariantList values(const ZELStatsRealm& r)
     {
