@@ -33,6 +33,65 @@ QJsonValue seconds(std::int64_t value)
     return QJsonValue(static_cast<qint64>(value));
 }
 
+// The field writers below add the keys that several records share. A QJsonObject keeps its keys
+// sorted, so the order in which a record adds its keys does not change its JSON text.
+
+// The id and names of a product.
+void addNames(QJsonObject& o, const Product& p)
+{
+    o.insert("Id", id(p));
+    o.insert("Title", p.title);
+    o.insert("Name", p.name);
+    o.insert("Valor", p.valor);
+    o.insert("Ticker", p.ticker);
+}
+
+// The last price, its time and the day's change in percent.
+void addLast(QJsonObject& o, const Product& p)
+{
+    o.insert("LastTraded", price(p, p.last));
+    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceDateTime", seconds(p.priceTime));
+}
+
+// The settlement price the day's change counts from, the change itself and the currency.
+void addChange(QJsonObject& o, const Product& p)
+{
+    o.insert("PriceSettled", price(p, p.settled));
+    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    o.insert("PriceCurrency", p.currency);
+}
+
+// The best bid and ask with their volumes.
+void addBidAsk(QJsonObject& o, const Product& p)
+{
+    o.insert("PriceBid", price(p, p.bid()));
+    o.insert("PriceAsk", price(p, p.ask()));
+    o.insert("PriceBidVolume", p.bidVolume);
+    o.insert("PriceAskVolume", p.askVolume);
+}
+
+// The day's range.
+void addDayRange(QJsonObject& o, const Product& p)
+{
+    o.insert("MaxLastTraded", price(p, p.high));
+    o.insert("MinLastTraded", price(p, p.low));
+}
+
+// The moving averages of pairs and cryptocurrencies.
+void addAverages(QJsonObject& o, const Product& p)
+{
+    o.insert("AveragePriceFor50days", price(p, p.average50));
+    o.insert("AveragePriceFor100days", price(p, p.average100));
+    o.insert("AveragePriceFor200days", price(p, p.average200));
+}
+
+void addUserFlags(QJsonObject& o, const UserFlags& flags)
+{
+    o.insert("IsInWatchList", flags.inWatchList);
+    o.insert("NotificationReceived", flags.notificationReceived);
+}
+
 // The keys of the year's extremes and the year-to-date performance, shared by most records.
 void addYearFigures(QJsonObject& o, const Product& p)
 {
@@ -43,42 +102,23 @@ void addYearFigures(QJsonObject& o, const Product& p)
     o.insert("YTDPerformance", rounded((p.last / p.yearStart - 1) * 100, 2));
 }
 
-// The day's range and the moving averages of pairs and cryptocurrencies.
-void addRangeAndAverages(QJsonObject& o, const Product& p)
-{
-    o.insert("MaxLastTraded", price(p, p.high));
-    o.insert("MinLastTraded", price(p, p.low));
-    o.insert("AveragePriceFor50days", price(p, p.average50));
-    o.insert("AveragePriceFor100days", price(p, p.average100));
-    o.insert("AveragePriceFor200days", price(p, p.average200));
-}
-
-// The quote keys that shares and funds share.
-QJsonObject quote(const Product& p, const UserFlags& flags)
+// The keys that warrants and mini-futures share.
+QJsonObject contract(const Product& p, const UserFlags& flags)
 {
     QJsonObject o;
-    o.insert("Id", id(p));
-    o.insert("Title", p.title);
-    o.insert("Name", p.name);
-    o.insert("PriceAsk", price(p, p.ask()));
-    o.insert("PriceBid", price(p, p.bid()));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("Valor", p.valor);
-    o.insert("Ticker", p.ticker);
+    addNames(o, p);
     o.insert("ISIN", p.isin);
-    o.insert("MaxLastTraded", price(p, p.high));
-    o.insert("MinLastTraded", price(p, p.low));
-    o.insert("PriceAskVolume", p.askVolume);
-    o.insert("PriceBidVolume", p.bidVolume);
-    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
-    o.insert("PriceSettled", price(p, p.settled));
-    o.insert("Open", price(p, p.open));
-    o.insert("PriceCurrency", p.currency);
-    o.insert("LastTraded", price(p, p.last));
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("IsInWatchList", flags.inWatchList);
-    o.insert("NotificationReceived", flags.notificationReceived);
+    addBidAsk(o, p);
+    addLast(o, p);
+    addChange(o, p);
+    o.insert("StrikeType", p.strikeType);
+    o.insert("StrikeLevel", p.strike);
+    o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
+    o.insert("Leverage", rounded(p.leverage, 2));
+    o.insert("TradedVolume", p.tradedVolume);
+    addUserFlags(o, flags);
     addYearFigures(o, p);
+    o.insert("ExtendedTradingHoursFlag", p.id % 4 == 0);
     return o;
 }
 
@@ -86,7 +126,7 @@ QJsonObject quote(const Product& p, const UserFlags& flags)
 
 QJsonObject share(const Product& p, const UserFlags& flags, int topWarrantsCount)
 {
-    QJsonObject o = quote(p, flags);
+    QJsonObject o = fund(p, flags);
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("TopWarrantsCount", topWarrantsCount);
     return o;
@@ -94,52 +134,43 @@ QJsonObject share(const Product& p, const UserFlags& flags, int topWarrantsCount
 
 QJsonObject fund(const Product& p, const UserFlags& flags)
 {
-    return quote(p, flags);
+    QJsonObject o;
+    addNames(o, p);
+    o.insert("ISIN", p.isin);
+    addBidAsk(o, p);
+    addLast(o, p);
+    addChange(o, p);
+    o.insert("Open", price(p, p.open));
+    addDayRange(o, p);
+    addUserFlags(o, flags);
+    addYearFigures(o, p);
+    return o;
 }
 
 QJsonObject index(const Product& p, const UserFlags& flags)
 {
     QJsonObject o;
-    o.insert("Id", id(p));
-    o.insert("Valor", p.valor);
+    addNames(o, p);
     o.insert("ISIN", p.isin);
-    o.insert("Name", p.name);
-    o.insert("Title", p.title);
     o.insert("MarketsTitle", p.group == "external" ? p.title : p.title + QStringLiteral(" Index"));
-    o.insert("Ticker", p.ticker);
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("LastTraded", price(p, p.last));
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("PriceSettled", price(p, p.settled));
+    addLast(o, p);
+    addChange(o, p);
     o.insert("Open", price(p, p.open));
+    addDayRange(o, p);
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("TradedVolume", p.tradedVolume);
-    o.insert("MaxLastTraded", price(p, p.high));
-    o.insert("MinLastTraded", price(p, p.low));
-    o.insert("PriceCurrency", p.currency);
     o.insert("HasDetails", true);
-    o.insert("IsInWatchList", flags.inWatchList);
-    o.insert("NotificationReceived", flags.notificationReceived);
-    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
+    addUserFlags(o, flags);
     addYearFigures(o, p);
     return o;
 }
 
 QJsonObject pair(const Product& p, const UserFlags& flags)
 {
-    QJsonObject o;
-    o.insert("Id", id(p));
-    o.insert("Name", p.name);
-    o.insert("Title", p.title);
-    o.insert("Valor", p.valor);
-    o.insert("Ticker", p.ticker);
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("LastTraded", price(p, p.last));
-    addRangeAndAverages(o, p);
-    o.insert("Precision", p.precision);
-    o.insert("IsInWatchList", flags.inWatchList);
-    o.insert("NotificationReceived", flags.notificationReceived);
+    QJsonObject o = cryptoListItem(p);
+    addDayRange(o, p);
+    addAverages(o, p);
+    addUserFlags(o, flags);
     addYearFigures(o, p);
     return o;
 }
@@ -147,65 +178,32 @@ QJsonObject pair(const Product& p, const UserFlags& flags)
 QJsonObject cryptoListItem(const Product& p)
 {
     QJsonObject o;
-    o.insert("Id", id(p));
-    o.insert("Name", p.name);
-    o.insert("Title", p.title);
-    o.insert("Valor", p.valor);
-    o.insert("Ticker", p.ticker);
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("LastTraded", price(p, p.last));
+    addNames(o, p);
+    addLast(o, p);
     o.insert("Precision", p.precision);
     return o;
 }
 
 QJsonObject cryptoDetails(const Product& p, const UserFlags& flags)
 {
-    QJsonObject o = cryptoListItem(p);
+    QJsonObject o = pair(p, flags);
     o.insert("Open", price(p, p.open));
     o.insert("PriceSettled", price(p, p.settled));
-    addRangeAndAverages(o, p);
-    o.insert("NotificationReceived", flags.notificationReceived);
-    o.insert("IsInWatchList", flags.inWatchList);
-    addYearFigures(o, p);
     return o;
 }
 
 QJsonObject warrant(const Product& p, const QString& underlyingTitle, const UserFlags& flags)
 {
     const std::int64_t now = QDateTime::currentSecsSinceEpoch();
-    QJsonObject o;
-    o.insert("Id", id(p));
-    o.insert("Title", p.title);
-    o.insert("PriceBid", price(p, p.bid()));
-    o.insert("PriceAsk", price(p, p.ask()));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    QJsonObject o = contract(p, flags);
     o.insert("Category", p.category);
-    o.insert("StrikeType", p.strikeType);
-    o.insert("ISIN", p.isin);
-    o.insert("Name", p.name);
-    o.insert("Ticker", p.ticker);
-    o.insert("Valor", p.valor);
-    o.insert("PriceAskVolume", p.askVolume);
-    o.insert("PriceBidVolume", p.bidVolume);
-    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
-    o.insert("StrikeLevel", p.strike);
     o.insert("ExerciseDate", seconds(p.exerciseDate));
-    o.insert("PriceSettled", price(p, p.settled));
-    o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
     o.insert("UnderlyingCoverRatio", 1 / p.ratio);
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("Delta", rounded(p.delta, 3));
-    o.insert("PriceCurrency", p.currency);
-    o.insert("Leverage", rounded(p.leverage, 2));
     o.insert("Gearing", rounded(p.gearing, 2));
     o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
-    o.insert("LastTraded", price(p, p.last));
-    o.insert("TradedVolume", p.tradedVolume);
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("IsInWatchList", flags.inWatchList);
     o.insert("IsTop", p.isTop);
-    o.insert("NotificationReceived", flags.notificationReceived);
     o.insert("ParentName", underlyingTitle);
     if (p.category != 1) {
         o.insert("BarrierLevel", p.barrier);
@@ -218,45 +216,18 @@ QJsonObject warrant(const Product& p, const QString& underlyingTitle, const User
     }
     o.insert("TradingDaysToMaturity", static_cast<qint64>((p.exerciseDate - now) / 86400 * 5 / 7));
     o.insert("CompanyName", QStringLiteral("Demo Issuer"));
-    addYearFigures(o, p);
-    o.insert("ExtendedTradingHoursFlag", p.id % 4 == 0);
     return o;
 }
 
 QJsonObject miniFuture(const Product& p, const UserFlags& flags)
 {
-    QJsonObject o;
-    o.insert("Name", p.name);
-    o.insert("PriceSettled", price(p, p.settled));
-    o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
-    o.insert("PriceCurrency", p.currency);
-    o.insert("Leverage", rounded(p.leverage, 2));
+    QJsonObject o = contract(p, flags);
     o.insert("IsOpenEnd", p.openEnd);
-    o.insert("IsInWatchList", flags.inWatchList);
-    o.insert("NotificationReceived", flags.notificationReceived);
-    o.insert("Id", id(p));
-    o.insert("Title", p.title);
-    o.insert("PriceBid", price(p, p.bid()));
-    o.insert("PriceAsk", price(p, p.ask()));
-    o.insert("TradedVolume", p.tradedVolume);
-    o.insert("StrikeType", p.strikeType);
-    o.insert("ISIN", p.isin);
-    o.insert("Ticker", p.ticker);
-    o.insert("Valor", p.valor);
-    o.insert("StrikeLevel", p.strike);
     if (!p.openEnd) {
         o.insert("ExerciseDate", seconds(p.exerciseDate));
     }
     o.insert("BarrierLevel", p.barrier);
     o.insert("DistanceToStopLossLevel", rounded(std::abs(p.distanceToStrikePct) + 3, 2));
-    o.insert("LastTraded", price(p, p.last));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
-    o.insert("PriceBidVolume", p.bidVolume);
-    o.insert("PriceAskVolume", p.askVolume);
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    addYearFigures(o, p);
-    o.insert("ExtendedTradingHoursFlag", p.id % 4 == 0);
     return o;
 }
 
@@ -372,26 +343,18 @@ QJsonObject priceUpdate(const Product& p)
 {
     QJsonObject o;
     o.insert("Id", id(p));
+    o.insert("Title", p.title);
     o.insert("Valor", p.valor);
-    o.insert("PriceAsk", price(p, p.ask()));
-    o.insert("PriceBid", price(p, p.bid()));
-    o.insert("PriceAskVolume", p.askVolume);
-    o.insert("PriceBidVolume", p.bidVolume);
-    o.insert("PriceSettled", price(p, p.settled));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
-    o.insert("PriceChangeAbs", price(p, p.changeAbs()));
-    o.insert("PriceDateTime", seconds(p.priceTime));
-    o.insert("PriceCurrency", p.currency);
+    addBidAsk(o, p);
+    addLast(o, p);
+    addChange(o, p);
+    o.insert("Open", price(p, p.open));
+    addDayRange(o, p);
     o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
-    o.insert("LastTraded", price(p, p.last));
     o.insert("Gearing", rounded(p.gearing, 2));
     o.insert("Leverage", rounded(p.leverage, 2));
-    o.insert("Open", price(p, p.open));
-    o.insert("Title", p.title);
     o.insert("TradedVolume", p.tradedVolume);
-    o.insert("MinLastTraded", price(p, p.low));
-    o.insert("MaxLastTraded", price(p, p.high));
     addYearFigures(o, p);
     return o;
 }

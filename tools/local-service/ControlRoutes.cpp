@@ -1,0 +1,205 @@
+#include "RouteGroups.h"
+
+#include "PriceFeed.h"
+#include "RouteSupport.h"
+
+using namespace RouteSupport;
+
+namespace {
+
+using Access = Router::Access;
+using Call = Router::Call;
+
+const char* const kRoles[] = {"NotRegistered", "NotConfirmed", "Subscriber"};
+
+// Control bodies are JSON objects; an empty body counts as {}.
+std::optional<QJsonObject> object(Call& call)
+{
+    if (call.req.body.empty()) {
+        return QJsonObject{};
+    }
+    const auto body = parseBody(call.req);
+    if (!body || !body->isObject()) {
+        sendError(call.res, 400, QStringLiteral("A JSON object is expected"));
+        return std::nullopt;
+    }
+    return body->object();
+}
+
+void ok(Call& call)
+{
+    sendJson(call.res, 200, QJsonObject{{"ok", true}});
+}
+
+// Reads a fault rule's body and hands its method, path and count to arm; false (after a 400
+// reply) when the body is no object or names no path.
+bool rule(Call& call,
+          const std::function<void(const QJsonObject&, const std::string&, const std::string&, int)>& arm)
+{
+    const auto body = object(call);
+    if (!body) {
+        return false;
+    }
+    const std::string path = body->value("path").toString().toStdString();
+    if (path.empty()) {
+        sendError(call.res, 400, QStringLiteral("\"path\" is missing"));
+        return false;
+    }
+    arm(*body, body->value("method").toString().toStdString(), path, body->value("count").toInt(1));
+    return true;
+}
+
+void publish(PriceFeed& feed, Call& call)
+{
+    const auto body = object(call);
+    if (!body) {
+        return;
+    }
+    if (!feed.isRunning()) {
+        sendError(call.res, 409, QStringLiteral("The feed is stopped"));
+        return;
+    }
+    if (body->contains("productId")) {
+        if (!feed.publishProduct(body->value("productId").toInt(-1))) {
+            sendError(call.res, 404, QStringLiteral("No such product"));
+            return;
+        }
+        ok(call);
+        return;
+    }
+    // "frames" as texts, or "base64Frames" for bytes that are no valid UTF-8.
+    const bool base64 = body->contains("base64Frames");
+    std::vector<std::string> frames;
+    for (const QJsonValue& frame : body->value(base64 ? "base64Frames" : "frames").toArray()) {
+        if (!frame.isString()) {
+            frames.clear();
+            break;
+        }
+        frames.push_back(base64 ? QByteArray::fromBase64(frame.toString().toLatin1()).toStdString()
+                                : frame.toString().toStdString());
+    }
+    if (frames.empty()) {
+        sendError(call.res, 400, QStringLiteral("\"frames\", \"base64Frames\" or \"productId\" is expected"));
+        return;
+    }
+    feed.publish(std::move(frames));
+    ok(call);
+}
+
+} // namespace
+
+void registerControlRoutes(Router& router, ServiceState& state)
+{
+    router.add("POST", "/_control/fault", Access::Open, [&state](Call& call) {
+        const bool armed = rule(call, [&state](const QJsonObject& body, const std::string& method,
+                                               const std::string& path, int count) {
+            const QJsonValue reply = body.value("body");
+            const std::string text = reply.isUndefined() || reply.isNull() ? std::string()
+                                     : reply.isString()                     ? reply.toString().toStdString()
+                                                                            : toJson(reply).toStdString();
+            state.faults.addStatus(method, path, count, body.value("status").toInt(500), text);
+        });
+        if (armed) {
+            ok(call);
+        }
+    });
+    router.add("POST", "/_control/delay", Access::Open, [&state](Call& call) {
+        if (rule(call, [&state](const QJsonObject& body, const std::string& method, const std::string& path,
+                                int count) {
+                state.faults.addDelay(method, path, count, body.value("milliseconds").toInt(1000));
+            })) {
+            ok(call);
+        }
+    });
+    router.add("POST", "/_control/drop", Access::Open, [&state](Call& call) {
+        if (rule(call, [&state](const QJsonObject&, const std::string& method, const std::string& path, int count) {
+                state.faults.addDrop(method, path, count);
+            })) {
+            ok(call);
+        }
+    });
+    router.add("POST", "/_control/clear", Access::Open, [&state](Call& call) {
+        state.faults.clear();
+        state.nextResetEmail.reset();
+        ok(call);
+    });
+    router.add("POST", "/_control/expire-tokens", Access::Open, [&state](Call& call) {
+        for (auto& [token, session] : state.sessions) {
+            session.expiresAt = 0;
+        }
+        ok(call);
+    });
+    router.add("POST", "/_control/reset-email", Access::Open, [&state](Call& call) {
+        const auto body = object(call);
+        if (!body) {
+            return;
+        }
+        if (!body->contains("value")) {
+            sendError(call.res, 400, QStringLiteral("\"value\" is missing"));
+            return;
+        }
+        state.nextResetEmail = body->value("value");
+        ok(call);
+    });
+    router.add("POST", "/_control/users", Access::Open, [&state](Call& call) {
+        const auto body = object(call);
+        if (!body) {
+            return;
+        }
+        const std::string email = normalisedEmail(body->value("email").toString().toStdString());
+        const std::string role = body->value("role").toString().toStdString();
+        if (email.empty() || std::find(std::begin(kRoles), std::end(kRoles), role) == std::end(kRoles)) {
+            sendError(call.res, 400, QStringLiteral("\"email\" and a known \"role\" are expected"));
+            return;
+        }
+        state.setRole(email, role);
+        ok(call);
+    });
+    router.add("POST", "/_control/promotion", Access::Open, [&state](Call& call) {
+        if (const auto body = object(call)) {
+            for (auto it = body->begin(); it != body->end(); ++it) {
+                if (it.value().isNull()) {
+                    state.promotion.remove(it.key());
+                } else {
+                    state.promotion.insert(it.key(), it.value());
+                }
+            }
+            ok(call);
+        }
+    });
+    router.add("GET", "/_control/statistics", Access::Open,
+               [&state](Call& call) { sendJson(call.res, 200, state.statistics); });
+    router.add("GET", "/_control/requests", Access::Open,
+               [&state](Call& call) { sendJson(call.res, 200, state.requests); });
+    router.add("DELETE", "/_control/requests", Access::Open, [&state](Call& call) {
+        state.requests = QJsonArray();
+        ok(call);
+    });
+
+    // The price feed.
+    router.add("POST", "/_control/feed/stop", Access::Open, [&state](Call& call) {
+        state.feed.stop();
+        ok(call);
+    });
+    router.add("POST", "/_control/feed/start", Access::Open, [&state](Call& call) {
+        if (!state.feed.start()) {
+            sendError(call.res, 500, QStringLiteral("The feed cannot bind its port"));
+            return;
+        }
+        ok(call);
+    });
+    router.add("POST", "/_control/feed/rate", Access::Open, [&state](Call& call) {
+        const auto body = object(call);
+        if (!body) {
+            return;
+        }
+        const double rate = body->value("perSecond").toDouble(-1);
+        if (rate < 0 || rate > 100000) {
+            sendError(call.res, 400, QStringLiteral("\"perSecond\" must be a number from 0 to 100000"));
+            return;
+        }
+        state.feed.setRate(rate);
+        ok(call);
+    });
+    router.add("POST", "/_control/feed/publish", Access::Open, [&state](Call& call) { publish(state.feed, call); });
+}

@@ -1,0 +1,100 @@
+#include "ServiceState.h"
+
+#include "WireFormat.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+using Kind = DemoCatalog::Kind;
+using Product = DemoCatalog::Product;
+
+QJsonObject defaultProfile()
+{
+    return QJsonObject{{"IsNotificationForAlertsEnable", true},
+                       {"IsNotificationForNewsEnable", true},
+                       {"TraderPhoneNumber", "+41 44 000 00 00"},
+                       {"IsNotificationForOnlyFXNewsEnable", false},
+                       {"IsNotificationForOnlyFundNewsEnable", false}};
+}
+
+} // namespace
+
+ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
+    : catalog(demoCatalog)
+    , feed(priceFeed)
+{
+    setRole("subscriber@example.com", "Subscriber");
+    setRole("trader@example.com", "Subscriber");
+    setRole("unconfirmed@example.com", "NotConfirmed");
+    setRole("unregistered@example.com", "NotRegistered");
+    // The first subscriber starts with a small watchlist and one alert.
+    UserData& subscriber = users["subscriber@example.com"];
+    subscriber.watchlist = {1001, 2001, 3001, 3101, 4001, 5001, 6001, 100001, 200001};
+    subscriber.alerts[2001] = {Alert{nextAlertId++, QStringLiteral("Price"), 90.0}};
+
+    const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
+    promotion = QJsonObject{
+        {"Title", "Markets at your fingertips"},
+        {"Description", "Live prices, alerts and news for your portfolio."},
+        {"Link", "https://example.com/promotion"},
+        {"LastModifiedDate", static_cast<qint64>(now() - now() % 86400)},
+        {"FormattedDescription",
+         "<p>Follow <b>live prices</b>, set alerts and read the news of your products.</p>"},
+        {"ShowButton", true},
+        {"ButtonText", "Learn more"},
+    };
+}
+
+void ServiceState::setRole(const std::string& email, const std::string& role)
+{
+    UserData& user = users[email];
+    if (user.role.empty()) {
+        user.profile = defaultProfile();
+    }
+    user.role = role;
+}
+
+std::string ServiceState::roleOf(const std::string& email) const
+{
+    const auto user = users.find(email);
+    return user == users.end() ? std::string("NotRegistered") : user->second.role;
+}
+
+QJsonObject ServiceState::record(const Product& p, const UserData* user) const
+{
+    WireFormat::UserFlags flags;
+    if (user) {
+        flags.inWatchList = user->watchlist.count(p.id) > 0;
+        const auto alerts = user->alerts.find(p.id);
+        flags.notificationReceived = alerts != user->alerts.end() && !alerts->second.empty();
+    }
+    switch (p.kind) {
+    case Kind::Share: {
+        const auto warrants = catalog.derivatives(Kind::Warrant, p.id);
+        const auto top = std::count_if(warrants.begin(), warrants.end(), [](const Product& w) { return w.isTop; });
+        return WireFormat::share(p, flags, static_cast<int>(top));
+    }
+    case Kind::Index: return WireFormat::index(p, flags);
+    case Kind::Etf: case Kind::MutualFund: return WireFormat::fund(p, flags);
+    case Kind::CurrencyPair: case Kind::PreciousMetal: return WireFormat::pair(p, flags);
+    case Kind::Crypto: return WireFormat::cryptoDetails(p, flags);
+    case Kind::Warrant: {
+        const auto underlying = catalog.product(p.underlyingId);
+        return WireFormat::warrant(p, underlying ? underlying->title : QString(), flags);
+    }
+    case Kind::MiniFuture: return WireFormat::miniFuture(p, flags);
+    }
+    return {};
+}
+
+QJsonArray ServiceState::records(const std::vector<Product>& products, const UserData* user) const
+{
+    QJsonArray array;
+    for (const Product& p : products) {
+        array.append(record(p, user));
+    }
+    return array;
+}
