@@ -1,14 +1,19 @@
 # Helpers that build one static library per layer from whole folders, so that adding a
 # source file never needs a CMake edit (re-run the configure step to pick it up).
+# PBM_ROOT is the repository root; every project that includes this file sets it (the main build
+# and the fuzz build in tests/fuzz).
+if(NOT DEFINED PBM_ROOT)
+  message(FATAL_ERROR "Set PBM_ROOT to the repository root before including Layers.cmake")
+endif()
 
 # glob_sources(<out-var> <dir>...)
-# Collects *.cpp/*.h under each dir (relative to the source root). A library is whole folders:
+# Collects *.cpp/*.h under each dir (relative to the repository root). A library is whole folders:
 # there is no way to leave a subfolder out.
 function(glob_sources out)
   set(result)
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
-      "${PROJECT_SOURCE_DIR}/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/${dir}/*.h")
+      "${PBM_ROOT}/${dir}/*.cpp" "${PBM_ROOT}/${dir}/*.h")
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)
@@ -24,8 +29,10 @@ function(add_layer name)
     file(WRITE "${stub}" "// Keeps the ${name} layer linkable while it is empty.\nnamespace { [[maybe_unused]] int layerAnchor = 0; }\n")
   endif()
   add_library(${name} STATIC ${L_SOURCES} "${stub}")
-  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_include_directories(${name} PUBLIC "${PBM_ROOT}/src")
   target_link_libraries(${name} PUBLIC ${L_LINKS})
+  # Text from bytes always says its encoding (QStringLiteral, fromUtf8, fromLatin1).
+  target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
   if(L_PRIVATE_LINKS)
     target_link_libraries(${name} PRIVATE ${L_PRIVATE_LINKS})
   endif()
@@ -40,7 +47,7 @@ function(add_layer_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests" "${PROJECT_SOURCE_DIR}/${T_DIR}")
+  target_include_directories(${name} PRIVATE "${PBM_ROOT}/tests" "${PBM_ROOT}/${T_DIR}")
   target_link_libraries(${name} PRIVATE TestSupport ${T_LINKS})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -19,8 +19,8 @@
 #include "Application/NotificationManagerDelegate.h"
 #include "Library/BusinessLogic/Network/Base/RoutePathId.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateObservable.h"
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 
 #include <QJsonObject>
 

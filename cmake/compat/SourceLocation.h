@@ -1,8 +1,9 @@
 #pragma once
 
 // clang 14 lacks the builtin that libstdc++'s std::source_location is built on, so the header
-// leaves the class out. This stand-in, included ahead of every source of the fuzz build, gives
-// the same interface from the older builtins that clang 14 has.
+// leaves the class out. This stand-in, included ahead of every source that clang compiles or
+// checks (the fuzz build, clang-tidy), gives the same interface from the older builtins that
+// clang 14 has.
 #include <version>
 
 #if defined(__clang__) && !defined(__cpp_lib_source_location)
