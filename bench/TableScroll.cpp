@@ -30,20 +30,20 @@ class QuoteCell : public ui::TableViewCell
 public:
     QuoteCell()
     {
-        m_name = new QLabel(contentView());
-        m_name->setGeometry(16, 0, 200, 50);
-        m_price = new QLabel(contentView());
-        m_price->setGeometry(260, 0, 100, 50);
+        name_ = new QLabel(contentView());
+        name_->setGeometry(16, 0, 200, 50);
+        price_ = new QLabel(contentView());
+        price_->setGeometry(260, 0, 100, 50);
     }
     void update(const std::shared_ptr<QuoteModel> &model)
     {
-        m_name->setText(QStringLiteral("Product %1").arg(model->item));
-        m_price->setText(QString::number(model->item * 0.25, 'f', 2));
+        name_->setText(QStringLiteral("Product %1").arg(model->item));
+        price_->setText(QString::number(model->item * 0.25, 'f', 2));
     }
 
 private:
-    QLabel *m_name;
-    QLabel *m_price;
+    QLabel *name_;
+    QLabel *price_;
 };
 
 class NoteCell : public ui::TableViewCell
@@ -53,14 +53,14 @@ public:
     {
         auto *layout = new QVBoxLayout(contentView());
         layout->setContentsMargins(16, 8, 16, 8);
-        m_text = new QLabel;
-        m_text->setWordWrap(true);
-        layout->addWidget(m_text);
+        text_ = new QLabel;
+        text_->setWordWrap(true);
+        layout->addWidget(text_);
     }
-    void update(const std::shared_ptr<NoteModel> &model) { m_text->setText(model->item); }
+    void update(const std::shared_ptr<NoteModel> &model) { text_->setText(model->item); }
 
 private:
-    QLabel *m_text;
+    QLabel *text_;
 };
 
 constexpr int kRows = 100000;

@@ -96,7 +96,7 @@ DemoCatalog::DemoCatalog(unsigned seed)
 
 void DemoCatalog::add(Product product)
 {
-    m_products.push_back(std::move(product));
+    products_.push_back(std::move(product));
 }
 
 void DemoCatalog::generate(unsigned seed)
@@ -215,7 +215,7 @@ void DemoCatalog::generate(unsigned seed)
     int warrantId = 100001;
     int miniId = 200001;
     for (int underlyingId : underlyings) {
-        const Product underlying = *std::find_if(m_products.begin(), m_products.end(),
+        const Product underlying = *std::find_if(products_.begin(), products_.end(),
                                                  [&](const Product& p) { return p.id == underlyingId; });
         for (int i = 0; i < 6; ++i) {
             const bool call = i % 2 == 0;
@@ -279,7 +279,7 @@ void DemoCatalog::generate(unsigned seed)
         NewsItem item;
         item.id = 501 + n;
         const int productId = underlyings[static_cast<std::size_t>(n * 7) % underlyings.size()];
-        const auto subject = std::find_if(m_products.begin(), m_products.end(),
+        const auto subject = std::find_if(products_.begin(), products_.end(),
                                           [&](const Product& p) { return p.id == productId; });
         item.headline = QString::fromLatin1(kHeadlines[n % 6]).arg(subject->title);
         item.text = QStringLiteral("%1 (%2) was in focus today. This is generated demo text of the "
@@ -290,15 +290,15 @@ void DemoCatalog::generate(unsigned seed)
         if (n % 7 != 6) {
             item.productIds.push_back(productId);
         }
-        m_news.push_back(item);
+        news_.push_back(item);
     }
 }
 
 std::vector<DemoCatalog::Product> DemoCatalog::products(Kind kind, const std::string& group) const
 {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(mutex_);
     std::vector<Product> result;
-    for (const Product& p : m_products) {
+    for (const Product& p : products_) {
         if (p.kind == kind && (group.empty() || p.group == group)) {
             result.push_back(p);
         }
@@ -308,9 +308,9 @@ std::vector<DemoCatalog::Product> DemoCatalog::products(Kind kind, const std::st
 
 std::vector<DemoCatalog::Product> DemoCatalog::derivatives(Kind kind, int underlyingId) const
 {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(mutex_);
     std::vector<Product> result;
-    for (const Product& p : m_products) {
+    for (const Product& p : products_) {
         if (p.kind == kind && (underlyingId == 0 || p.underlyingId == underlyingId)) {
             result.push_back(p);
         }
@@ -320,8 +320,8 @@ std::vector<DemoCatalog::Product> DemoCatalog::derivatives(Kind kind, int underl
 
 std::optional<DemoCatalog::Product> DemoCatalog::product(int id) const
 {
-    std::lock_guard lock(m_mutex);
-    for (const Product& p : m_products) {
+    std::lock_guard lock(mutex_);
+    for (const Product& p : products_) {
         if (p.id == id) {
             return p;
         }
@@ -331,23 +331,23 @@ std::optional<DemoCatalog::Product> DemoCatalog::product(int id) const
 
 std::vector<DemoCatalog::NewsItem> DemoCatalog::news() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_news;
+    std::lock_guard lock(mutex_);
+    return news_;
 }
 
 DemoCatalog::Product DemoCatalog::step(std::mt19937& rng)
 {
-    std::lock_guard lock(m_mutex);
-    std::uniform_int_distribution<std::size_t> pick(0, m_products.size() - 1);
-    Product& p = m_products[pick(rng)];
+    std::lock_guard lock(mutex_);
+    std::uniform_int_distribution<std::size_t> pick(0, products_.size() - 1);
+    Product& p = products_[pick(rng)];
     move(p, rng);
     return p;
 }
 
 std::optional<DemoCatalog::Product> DemoCatalog::step(std::mt19937& rng, int id)
 {
-    std::lock_guard lock(m_mutex);
-    for (Product& p : m_products) {
+    std::lock_guard lock(mutex_);
+    for (Product& p : products_) {
         if (p.id == id) {
             move(p, rng);
             return p;

@@ -70,7 +70,7 @@ private:
     void generate(unsigned seed);
     static void move(Product& product, std::mt19937& rng);
 
-    mutable std::mutex m_mutex;
-    std::vector<Product> m_products;
-    std::vector<NewsItem> m_news;
+    mutable std::mutex mutex_;
+    std::vector<Product> products_;
+    std::vector<NewsItem> news_;
 };

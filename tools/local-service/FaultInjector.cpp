@@ -25,8 +25,8 @@ bool matches(const std::string& pattern, const std::string& path)
 void FaultInjector::add(Rule rule)
 {
     rule.path = normalisedPath(rule.path);
-    std::lock_guard lock(m_mutex);
-    m_rules.push_back(std::move(rule));
+    std::lock_guard lock(mutex_);
+    rules_.push_back(std::move(rule));
 }
 
 void FaultInjector::addStatus(const std::string& method, const std::string& path, int count, int status,
@@ -47,16 +47,16 @@ void FaultInjector::addDrop(const std::string& method, const std::string& path, 
 
 void FaultInjector::clear()
 {
-    std::lock_guard lock(m_mutex);
-    m_rules.clear();
+    std::lock_guard lock(mutex_);
+    rules_.clear();
 }
 
 FaultInjector::Decision FaultInjector::take(const std::string& method, const std::string& path)
 {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(mutex_);
     Decision decision;
     bool seen[3] = {false, false, false};
-    for (Rule& rule : m_rules) {
+    for (Rule& rule : rules_) {
         const auto kind = static_cast<std::size_t>(rule.kind);
         if (seen[kind] || rule.remaining == 0 || (!rule.method.empty() && rule.method != method)
             || !matches(rule.path, path)) {
@@ -79,7 +79,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
             break;
         }
     }
-    m_rules.erase(std::remove_if(m_rules.begin(), m_rules.end(), [](const Rule& r) { return r.remaining == 0; }),
-                  m_rules.end());
+    rules_.erase(std::remove_if(rules_.begin(), rules_.end(), [](const Rule& r) { return r.remaining == 0; }),
+                  rules_.end());
     return decision;
 }

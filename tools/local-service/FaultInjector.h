@@ -43,6 +43,6 @@ private:
 
     void add(Rule rule);
 
-    std::mutex m_mutex;
-    std::vector<Rule> m_rules;
+    std::mutex mutex_;
+    std::vector<Rule> rules_;
 };

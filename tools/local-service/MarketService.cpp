@@ -59,15 +59,15 @@ void dropConnection(const httplib::Request& req)
 } // namespace
 
 MarketService::MarketService(DemoCatalog& catalog, PriceFeed& feed)
-    : m_state(catalog, feed)
+    : state_(catalog, feed)
 {
-    registerUserRoutes(m_router, m_state);
-    registerMarketsRoutes(m_router, m_state);
-    registerProductsRoutes(m_router, m_state);
-    registerFilterRoutes(m_router, m_state);
-    registerWatchlistRoutes(m_router, m_state);
-    registerNewsRoutes(m_router, m_state);
-    registerControlRoutes(m_router, m_state);
+    registerUserRoutes(router_, state_);
+    registerMarketsRoutes(router_, state_);
+    registerProductsRoutes(router_, state_);
+    registerFilterRoutes(router_, state_);
+    registerWatchlistRoutes(router_, state_);
+    registerNewsRoutes(router_, state_);
+    registerControlRoutes(router_, state_);
 }
 
 void MarketService::install(httplib::Server& server)
@@ -93,13 +93,13 @@ void MarketService::keepRequest(const httplib::Request& req)
     for (const auto& [key, value] : req.headers) {
         headers.insert(QString::fromStdString(key), QString::fromStdString(value));
     }
-    m_state.requests.append(QJsonObject{{"method", QString::fromStdString(req.method)},
+    state_.requests.append(QJsonObject{{"method", QString::fromStdString(req.method)},
                                         {"path", QString::fromStdString(req.path)},
                                         {"query", query},
                                         {"headers", headers},
                                         {"body", QString::fromStdString(req.body)}});
-    while (static_cast<std::size_t>(m_state.requests.size()) > kKeptRequests) {
-        m_state.requests.removeFirst();
+    while (static_cast<std::size_t>(state_.requests.size()) > kKeptRequests) {
+        state_.requests.removeFirst();
     }
 }
 
@@ -108,10 +108,10 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
     const bool isControl = req.path.rfind("/_control/", 0) == 0;
     if (!isControl) {
         {
-            std::lock_guard lock(m_state.mutex);
+            std::lock_guard lock(state_.mutex);
             keepRequest(req);
         }
-        const FaultInjector::Decision fault = m_state.faults.take(req.method, req.path);
+        const FaultInjector::Decision fault = state_.faults.take(req.method, req.path);
         if (fault.delayMilliseconds > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
         }
@@ -131,7 +131,7 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
 
     std::smatch match;
     bool pathKnown = false;
-    const Router::Route* route = m_router.find(req.method, req.path, match, pathKnown);
+    const Router::Route* route = router_.find(req.method, req.path, match, pathKnown);
     if (!route) {
         if (pathKnown) {
             sendError(res, 405, QStringLiteral("Method not allowed"));
@@ -140,7 +140,7 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
         }
         return;
     }
-    std::lock_guard lock(m_state.mutex);
+    std::lock_guard lock(state_.mutex);
     Router::Call call{req, res, match, {}, nullptr};
     if (authorize(call, route->access)) {
         route->handler(call);
@@ -156,7 +156,7 @@ bool MarketService::authorize(Router::Call& call, Router::Access access)
     const std::string scheme = "bearer ";
     std::string lowered = header.substr(0, scheme.size());
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return std::tolower(c); });
-    auto& sessions = m_state.sessions;
+    auto& sessions = state_.sessions;
     const auto session = lowered == scheme ? sessions.find(header.substr(scheme.size())) : sessions.end();
     if (session == sessions.end() || session->second.expiresAt <= nowSeconds()) {
         call.res.set_header("WWW-Authenticate", "Bearer");
@@ -165,9 +165,9 @@ bool MarketService::authorize(Router::Call& call, Router::Access access)
         return false;
     }
     call.session = session->second;
-    const auto user = m_state.users.find(call.session.email);
-    call.user = user == m_state.users.end() ? nullptr : &user->second;
-    if (access == Router::Access::Subscriber && m_state.roleOf(call.session.email) != "Subscriber") {
+    const auto user = state_.users.find(call.session.email);
+    call.user = user == state_.users.end() ? nullptr : &user->second;
+    if (access == Router::Access::Subscriber && state_.roleOf(call.session.email) != "Subscriber") {
         sendError(call.res, 403, QStringLiteral("Only subscribers may use this route"));
         return false;
     }

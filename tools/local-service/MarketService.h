@@ -25,6 +25,6 @@ private:
     bool authorize(Router::Call& call, Router::Access access);
     void keepRequest(const httplib::Request& req);
 
-    ServiceState m_state;
-    Router m_router;
+    ServiceState state_;
+    Router router_;
 };

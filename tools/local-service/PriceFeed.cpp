@@ -28,9 +28,9 @@ bool hasCandles(DemoCatalog::Kind kind)
 } // namespace
 
 PriceFeed::PriceFeed(DemoCatalog& catalog, unsigned seed, double updatesPerSecond)
-    : m_catalog(catalog)
-    , m_rng(seed + 1)
-    , m_rate(updatesPerSecond)
+    : catalog_(catalog)
+    , rng_(seed + 1)
+    , rate_(updatesPerSecond)
 {
     if (!zmq_has("curve")) {
         throw std::runtime_error("libzmq has no CURVE support");
@@ -40,8 +40,8 @@ PriceFeed::PriceFeed(DemoCatalog& catalog, unsigned seed, double updatesPerSecon
     if (zmq_curve_keypair(publicKey, secretKey) != 0) {
         throw std::runtime_error("cannot make a CURVE key pair");
     }
-    m_publicKey = publicKey;
-    m_secretKey = secretKey;
+    publicKey_ = publicKey;
+    secretKey_ = secretKey;
 }
 
 PriceFeed::~PriceFeed()
@@ -58,77 +58,77 @@ std::string PriceFeed::topic(const char* prefix, int id)
 
 std::string PriceFeed::endpoint() const
 {
-    return "tcp://127.0.0.1:" + std::to_string(m_port);
+    return "tcp://127.0.0.1:" + std::to_string(port_);
 }
 
 bool PriceFeed::start(int port)
 {
-    if (m_running) {
+    if (running_) {
         return true;
     }
     try {
-        auto socket = std::make_unique<zmq::socket_t>(m_context, zmq::socket_type::pub);
+        auto socket = std::make_unique<zmq::socket_t>(context_, zmq::socket_type::pub);
         socket->set(zmq::sockopt::linger, 0);
         socket->set(zmq::sockopt::curve_server, 1);
-        socket->set(zmq::sockopt::curve_secretkey, m_secretKey);
-        const int wanted = port >= 0 ? port : m_port;
+        socket->set(zmq::sockopt::curve_secretkey, secretKey_);
+        const int wanted = port >= 0 ? port : port_;
         socket->bind(wanted == 0 ? std::string("tcp://127.0.0.1:*") : "tcp://127.0.0.1:" + std::to_string(wanted));
         const std::string bound = socket->get(zmq::sockopt::last_endpoint);
-        m_port = std::stoi(bound.substr(bound.rfind(':') + 1));
-        m_socket = std::move(socket);
+        port_ = std::stoi(bound.substr(bound.rfind(':') + 1));
+        socket_ = std::move(socket);
     } catch (const zmq::error_t& error) {
         std::fprintf(stderr, "local-service: cannot bind the price feed: %s\n", error.what());
         return false;
     }
     {
-        std::lock_guard lock(m_mutex);
-        m_stopRequested = false;
-        m_outbox.clear();
+        std::lock_guard lock(mutex_);
+        stopRequested_ = false;
+        outbox_.clear();
     }
-    m_running = true;
-    m_thread = std::thread(&PriceFeed::run, this);
+    running_ = true;
+    thread_ = std::thread(&PriceFeed::run, this);
     return true;
 }
 
 void PriceFeed::stop()
 {
-    if (!m_thread.joinable()) {
+    if (!thread_.joinable()) {
         return;
     }
     {
-        std::lock_guard lock(m_mutex);
-        m_stopRequested = true;
+        std::lock_guard lock(mutex_);
+        stopRequested_ = true;
     }
-    m_wake.notify_all();
-    m_thread.join();
-    m_socket.reset();
-    m_running = false;
+    wake_.notify_all();
+    thread_.join();
+    socket_.reset();
+    running_ = false;
 }
 
 void PriceFeed::setRate(double updatesPerSecond)
 {
-    m_rate = updatesPerSecond;
-    m_wake.notify_all();
+    rate_ = updatesPerSecond;
+    wake_.notify_all();
 }
 
 void PriceFeed::publish(std::vector<std::string> frames)
 {
-    if (!m_running || frames.empty()) {
+    if (!running_ || frames.empty()) {
         return;
     }
     {
-        std::lock_guard lock(m_mutex);
-        m_outbox.push_back(std::move(frames));
+        std::lock_guard lock(mutex_);
+        outbox_.push_back(std::move(frames));
     }
-    m_wake.notify_all();
+    wake_.notify_all();
 }
 
 bool PriceFeed::publishProduct(int id)
 {
     std::optional<DemoCatalog::Product> product;
     {
-        std::lock_guard lock(m_mutex);
-        product = m_catalog.step(m_rng, id);
+        std::lock_guard lock(mutex_);
+        product = catalog_.step(rng_, id);
     }
     if (!product) {
         return false;
@@ -163,27 +163,27 @@ void PriceFeed::run()
 {
     using Clock = std::chrono::steady_clock;
     auto nextTick = Clock::now();
-    std::unique_lock lock(m_mutex);
-    while (!m_stopRequested) {
-        const double rate = m_rate;
+    std::unique_lock lock(mutex_);
+    while (!stopRequested_) {
+        const double rate = rate_;
         if (rate > 0) {
-            m_wake.wait_until(lock, nextTick, [&] { return m_stopRequested || !m_outbox.empty(); });
+            wake_.wait_until(lock, nextTick, [&] { return stopRequested_ || !outbox_.empty(); });
         } else {
-            m_wake.wait(lock, [&] { return m_stopRequested || !m_outbox.empty() || m_rate > 0; });
+            wake_.wait(lock, [&] { return stopRequested_ || !outbox_.empty() || rate_ > 0; });
             nextTick = Clock::now();
         }
-        if (m_stopRequested) {
+        if (stopRequested_) {
             break;
         }
         std::deque<std::vector<std::string>> pending;
-        pending.swap(m_outbox);
-        if (m_rate > 0 && Clock::now() >= nextTick) {
+        pending.swap(outbox_);
+        if (rate_ > 0 && Clock::now() >= nextTick) {
             // At least one move a day, however small the rate.
-            nextTick += std::chrono::microseconds(static_cast<long long>(std::min(1e6 / m_rate, 86400e6)));
+            nextTick += std::chrono::microseconds(static_cast<long long>(std::min(1e6 / rate_, 86400e6)));
             if (nextTick < Clock::now()) {
                 nextTick = Clock::now();
             }
-            for (auto& message : messagesFor(m_catalog.step(m_rng))) {
+            for (auto& message : messagesFor(catalog_.step(rng_))) {
                 pending.push_back(std::move(message));
             }
         }
@@ -191,7 +191,7 @@ void PriceFeed::run()
         for (const auto& frames : pending) {
             for (std::size_t i = 0; i < frames.size(); ++i) {
                 const bool more = i + 1 < frames.size();
-                m_socket->send(zmq::buffer(frames[i]), more ? zmq::send_flags::sndmore : zmq::send_flags::none);
+                socket_->send(zmq::buffer(frames[i]), more ? zmq::send_flags::sndmore : zmq::send_flags::none);
             }
         }
         lock.lock();

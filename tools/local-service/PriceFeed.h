@@ -30,11 +30,11 @@ public:
     // Returns false with a message on stderr when the socket cannot be bound.
     bool start(int port = -1);
     void stop();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return running_; }
 
-    int port() const { return m_port; }
+    int port() const { return port_; }
     std::string endpoint() const;
-    const std::string& publicKey() const { return m_publicKey; }
+    const std::string& publicKey() const { return publicKey_; }
 
     void setRate(double updatesPerSecond);
     // Queues one raw multi-frame message; dropped while the feed is stopped.
@@ -48,19 +48,19 @@ private:
     void run();
     std::vector<std::vector<std::string>> messagesFor(const DemoCatalog::Product& product) const;
 
-    DemoCatalog& m_catalog; // owned by main, outlives the feed
-    zmq::context_t m_context;
-    std::string m_publicKey;
-    std::string m_secretKey;
-    std::mt19937 m_rng;
-    std::atomic<double> m_rate;
-    std::atomic<bool> m_running{false};
-    int m_port = 0;
+    DemoCatalog& catalog_; // owned by main, outlives the feed
+    zmq::context_t context_;
+    std::string publicKey_;
+    std::string secretKey_;
+    std::mt19937 rng_;
+    std::atomic<double> rate_;
+    std::atomic<bool> running_{false};
+    int port_ = 0;
 
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::vector<std::string>> m_outbox;
-    bool m_stopRequested = false;
-    std::thread m_thread;
-    std::unique_ptr<zmq::socket_t> m_socket;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::vector<std::string>> outbox_;
+    bool stopRequested_ = false;
+    std::thread thread_;
+    std::unique_ptr<zmq::socket_t> socket_;
 };

@@ -2,14 +2,14 @@
 
 void Router::add(const std::string& method, const std::string& pattern, Access access, Handler handler)
 {
-    m_routes.push_back(Route{method, std::regex(pattern), access, std::move(handler)});
+    routes_.push_back(Route{method, std::regex(pattern), access, std::move(handler)});
 }
 
 const Router::Route* Router::find(const std::string& method, const std::string& path, std::smatch& match,
                                   bool& pathKnown) const
 {
     pathKnown = false;
-    for (const Route& candidate : m_routes) {
+    for (const Route& candidate : routes_) {
         if (!std::regex_match(path, match, candidate.pattern)) {
             continue;
         }

@@ -46,5 +46,5 @@ public:
     const Route* find(const std::string& method, const std::string& path, std::smatch& match, bool& pathKnown) const;
 
 private:
-    std::vector<Route> m_routes;
+    std::vector<Route> routes_;
 };

@@ -79,18 +79,18 @@ X509* makeCertificate(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_P
 
 TestCertificateAuthority::TestCertificateAuthority()
 {
-    m_caKey = makeKey();
-    m_caCert = makeCertificate(m_caKey, "Local market-data service test CA", nullptr, m_caKey);
-    m_serverKey = makeKey();
-    m_serverCert = makeCertificate(m_serverKey, "localhost", m_caCert, m_caKey);
+    caKey_ = makeKey();
+    caCert_ = makeCertificate(caKey_, "Local market-data service test CA", nullptr, caKey_);
+    serverKey_ = makeKey();
+    serverCert_ = makeCertificate(serverKey_, "localhost", caCert_, caKey_);
 }
 
 TestCertificateAuthority::~TestCertificateAuthority()
 {
-    X509_free(m_serverCert);
-    EVP_PKEY_free(m_serverKey);
-    X509_free(m_caCert);
-    EVP_PKEY_free(m_caKey);
+    X509_free(serverCert_);
+    EVP_PKEY_free(serverKey_);
+    X509_free(caCert_);
+    EVP_PKEY_free(caKey_);
 }
 
 bool TestCertificateAuthority::writeCaCertificate(const std::string& path) const
@@ -99,6 +99,6 @@ bool TestCertificateAuthority::writeCaCertificate(const std::string& path) const
     if (!file) {
         return false;
     }
-    const bool written = PEM_write_X509(file, m_caCert) == 1;
+    const bool written = PEM_write_X509(file, caCert_) == 1;
     return std::fclose(file) == 0 && written;
 }

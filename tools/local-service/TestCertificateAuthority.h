@@ -19,12 +19,12 @@ public:
     bool writeCaCertificate(const std::string& path) const;
 
     // Owned by this object; valid for its life.
-    X509* serverCertificate() const { return m_serverCert; }
-    EVP_PKEY* serverKey() const { return m_serverKey; }
+    X509* serverCertificate() const { return serverCert_; }
+    EVP_PKEY* serverKey() const { return serverKey_; }
 
 private:
-    EVP_PKEY* m_caKey = nullptr;
-    X509* m_caCert = nullptr;
-    EVP_PKEY* m_serverKey = nullptr;
-    X509* m_serverCert = nullptr;
+    EVP_PKEY* caKey_ = nullptr;
+    X509* caCert_ = nullptr;
+    EVP_PKEY* serverKey_ = nullptr;
+    X509* serverCert_ = nullptr;
 };

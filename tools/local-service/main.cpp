@@ -61,11 +61,11 @@ bool parse(int argc, char** argv, Options& options)
         try {
             std::size_t used = 0;
             auto port = [&] {
-                const int port = std::stoi(value, &used);
-                if (used != value.size() || port < 0 || port > 65535) {
+                const int number = std::stoi(value, &used);
+                if (used != value.size() || number < 0 || number > 65535) {
                     throw std::invalid_argument(value);
                 }
-                return port;
+                return number;
             };
             if (arg == "--http-port") {
                 options.httpPort = port();

@@ -15,7 +15,7 @@ QString InstallationIdManager::installationId() const
     if (const auto stored = keychain_.get(key); stored && !stored->isEmpty()) {
         return *stored;
     }
-    const QString created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    QString created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
     keychain_.set(key, created);
     return created;
 }

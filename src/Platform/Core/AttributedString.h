@@ -25,9 +25,9 @@ public:
     AttributedString() = default;
     explicit AttributedString(const QString &text, const Attributes &attributes = {});
 
-    const QString &text() const { return m_text; }
-    const std::vector<Run> &runs() const { return m_runs; }
-    bool isEmpty() const { return m_text.isEmpty(); }
+    const QString &text() const { return text_; }
+    const std::vector<Run> &runs() const { return runs_; }
+    bool isEmpty() const { return text_.isEmpty(); }
 
     // Appends text with its own attributes.
     AttributedString &append(const QString &text, const Attributes &attributes = {});
@@ -39,8 +39,8 @@ public:
     qreal lineHeightMultiple() const;
 
 private:
-    QString m_text;
-    std::vector<Run> m_runs;
+    QString text_;
+    std::vector<Run> runs_;
 };
 
 } // namespace ui

@@ -3,26 +3,26 @@
 namespace ui {
 
 AlertAction::AlertAction(const QString &title, Style style, std::function<void(const AlertAction &)> handler)
-    : m_title(title)
-    , m_style(style)
-    , m_handler(std::move(handler))
+    : title_(title)
+    , style_(style)
+    , handler_(std::move(handler))
 {
 }
 
 QString AlertAction::title() const
 {
-    return m_title;
+    return title_;
 }
 
 AlertAction::Style AlertAction::style() const
 {
-    return m_style;
+    return style_;
 }
 
 void AlertAction::runHandler() const
 {
-    if (m_handler) {
-        m_handler(*this);
+    if (handler_) {
+        handler_(*this);
     }
 }
 

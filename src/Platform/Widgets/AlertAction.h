@@ -19,9 +19,9 @@ public:
     void runHandler() const;
 
 private:
-    QString m_title;
-    Style m_style;
-    std::function<void(const AlertAction &)> m_handler;
+    QString title_;
+    Style style_;
+    std::function<void(const AlertAction &)> handler_;
 };
 
 } // namespace ui

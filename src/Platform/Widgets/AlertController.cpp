@@ -45,9 +45,9 @@ QFrame *makeSeparator(Qt::Orientation orientation, QWidget *parent)
 AlertController::AlertController(std::optional<QString> title, std::optional<QString> message,
                                  Style preferredStyle, QObject *parent)
     : ViewController(parent)
-    , m_title(std::move(title))
-    , m_message(std::move(message))
-    , m_style(preferredStyle)
+    , title_(std::move(title))
+    , message_(std::move(message))
+    , style_(preferredStyle)
 {
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
 }
@@ -55,7 +55,7 @@ AlertController::AlertController(std::optional<QString> title, std::optional<QSt
 AlertController::~AlertController()
 {
     // Text fields not yet placed in the view belong to the alert.
-    for (const auto &field : std::as_const(m_textFields)) {
+    for (const auto &field : std::as_const(textFields_)) {
         if (field && !field->parent()) {
             delete field.data();
         }
@@ -64,34 +64,34 @@ AlertController::~AlertController()
 
 std::optional<QString> AlertController::alertTitle() const
 {
-    return m_title;
+    return title_;
 }
 
 std::optional<QString> AlertController::message() const
 {
-    return m_message;
+    return message_;
 }
 
 AlertController::Style AlertController::preferredStyle() const
 {
-    return m_style;
+    return style_;
 }
 
 void AlertController::addAction(const AlertAction &action)
 {
-    m_actions.append(action);
+    actions_.append(action);
 }
 
 QList<AlertAction> AlertController::actions() const
 {
-    return m_actions;
+    return actions_;
 }
 
 void AlertController::addTextField(const std::function<void(QLineEdit *)> &configurationHandler)
 {
     auto *field = new QLineEdit;
     field->setFont(NavigationBarAppearance::defaultFont(13, QFont::Normal));
-    m_textFields.append(field);
+    textFields_.append(field);
     if (configurationHandler) {
         configurationHandler(field);
     }
@@ -100,7 +100,7 @@ void AlertController::addTextField(const std::function<void(QLineEdit *)> &confi
 QList<QLineEdit *> AlertController::textFields() const
 {
     QList<QLineEdit *> fields;
-    for (const auto &field : m_textFields) {
+    for (const auto &field : textFields_) {
         if (field) {
             fields.append(field);
         }
@@ -110,7 +110,7 @@ QList<QLineEdit *> AlertController::textFields() const
 
 QWidget *AlertController::buttonForAction(int index) const
 {
-    return (index >= 0 && index < m_buttons.size()) ? m_buttons.at(index) : nullptr;
+    return (index >= 0 && index < buttons_.size()) ? buttons_.at(index) : nullptr;
 }
 
 void AlertController::loadView()
@@ -144,11 +144,11 @@ void AlertController::loadView()
     auto *texts = new QVBoxLayout;
     texts->setContentsMargins(16, 19, 16, 16);
     texts->setSpacing(4);
-    if (m_title) {
-        texts->addWidget(makeLabel(*m_title, 17, QFont::DemiBold, box));
+    if (title_) {
+        texts->addWidget(makeLabel(*title_, 17, QFont::DemiBold, box));
     }
-    if (m_message) {
-        texts->addWidget(makeLabel(*m_message, 13, QFont::Normal, box));
+    if (message_) {
+        texts->addWidget(makeLabel(*message_, 13, QFont::Normal, box));
     }
     for (QLineEdit *field : textFields()) {
         field->setParent(box);
@@ -159,24 +159,24 @@ void AlertController::loadView()
     // Two buttons sit side by side (the cancel one on the left); otherwise they stack, the
     // cancel one at the bottom.
     QList<int> order;
-    for (int i = 0; i < m_actions.size(); ++i) {
-        if (m_actions[i].style() != AlertAction::Style::Cancel) {
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style() != AlertAction::Style::Cancel) {
             order.append(i);
         }
     }
-    for (int i = 0; i < m_actions.size(); ++i) {
-        if (m_actions[i].style() == AlertAction::Style::Cancel) {
-            m_actions.size() == 2 ? order.prepend(i) : order.append(i);
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style() == AlertAction::Style::Cancel) {
+            actions_.size() == 2 ? order.prepend(i) : order.append(i);
         }
     }
-    m_buttons = QList<QWidget *>(m_actions.size(), nullptr);
-    const bool sideBySide = m_actions.size() == 2;
+    buttons_ = QList<QWidget *>(actions_.size(), nullptr);
+    const bool sideBySide = actions_.size() == 2;
     QBoxLayout *buttons = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
                                      : static_cast<QBoxLayout *>(new QVBoxLayout);
     buttons->setSpacing(0);
     for (int position = 0; position < order.size(); ++position) {
         const int index = order[position];
-        const AlertAction &action = m_actions[index];
+        const AlertAction &action = actions_[index];
         if (position > 0 && sideBySide) {
             buttons->addWidget(makeSeparator(Qt::Vertical, box));
         } else if (!sideBySide || position == 0) {
@@ -192,7 +192,7 @@ void AlertController::loadView()
                          action.style() == AlertAction::Style::Destructive ? kDestructive : kTint);
         button->setPalette(palette);
         connect(button, &QPushButton::clicked, this, [this, index] { actionTapped(index); });
-        m_buttons[index] = button;
+        buttons_[index] = button;
         if (sideBySide) {
             buttons->addWidget(button, 1);
         } else {
@@ -209,11 +209,11 @@ void AlertController::loadView()
 
 void AlertController::actionTapped(int index)
 {
-    if (m_closing || index < 0 || index >= m_actions.size()) {
+    if (closing_ || index < 0 || index >= actions_.size()) {
         return;
     }
-    m_closing = true;
-    const AlertAction action = m_actions.at(index);
+    closing_ = true;
+    const AlertAction action = actions_.at(index);
     dismiss(true, [action] { action.runHandler(); });
 }
 

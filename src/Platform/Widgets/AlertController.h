@@ -50,13 +50,13 @@ protected:
 private:
     void actionTapped(int index);
 
-    std::optional<QString> m_title;
-    std::optional<QString> m_message;
-    Style m_style;
-    QList<AlertAction> m_actions;
-    QList<QPointer<QLineEdit>> m_textFields;
-    QList<QWidget *> m_buttons;
-    bool m_closing = false;
+    std::optional<QString> title_;
+    std::optional<QString> message_;
+    Style style_;
+    QList<AlertAction> actions_;
+    QList<QPointer<QLineEdit>> textFields_;
+    QList<QWidget *> buttons_;
+    bool closing_ = false;
 };
 
 } // namespace ui

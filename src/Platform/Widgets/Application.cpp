@@ -32,7 +32,7 @@ Application::Application()
 {
     qRegisterMetaType<ui::Window *>("ui::Window*");
     ApplicationLifecycle *lifecycle = ApplicationLifecycle::shared();
-    m_lifecycle = lifecycle;
+    lifecycle_ = lifecycle;
     lifecycle->setWindowOnScreenQuery([this] { return hasWindowOnScreen(); });
     connect(lifecycle, &ApplicationLifecycle::didFinishLaunching, this, &Application::didFinishLaunching);
     connect(lifecycle, &ApplicationLifecycle::didBecomeActive, this, &Application::didBecomeActive);
@@ -46,8 +46,8 @@ Application::Application()
 Application::~Application()
 {
     // The life cycle may outlive this object while the Qt application object deletes its children.
-    if (m_lifecycle) {
-        m_lifecycle->setWindowOnScreenQuery({});
+    if (lifecycle_) {
+        lifecycle_->setWindowOnScreenQuery({});
     }
 }
 
@@ -68,50 +68,50 @@ bool Application::isLaunched() const
 
 Window *Application::keyWindow() const
 {
-    return m_keyWindow;
+    return keyWindow_;
 }
 
 QList<Window *> Application::windows() const
 {
-    return m_windows;
+    return windows_;
 }
 
 int Application::applicationIconBadgeNumber() const
 {
-    return m_badgeNumber;
+    return badgeNumber_;
 }
 
 void Application::setApplicationIconBadgeNumber(int number)
 {
-    if (number == m_badgeNumber) {
+    if (number == badgeNumber_) {
         return;
     }
-    m_badgeNumber = number;
+    badgeNumber_ = number;
     emit applicationIconBadgeNumberChanged(number);
 }
 
 bool Application::isNetworkActivityIndicatorVisible() const
 {
-    return m_networkActivityVisible;
+    return networkActivityVisible_;
 }
 
 void Application::setNetworkActivityIndicatorVisible(bool visible)
 {
-    if (visible == m_networkActivityVisible) {
+    if (visible == networkActivityVisible_) {
         return;
     }
-    m_networkActivityVisible = visible;
+    networkActivityVisible_ = visible;
     emit networkActivityIndicatorVisibleChanged(visible);
 }
 
 bool Application::isStatusBarHidden() const
 {
-    return m_statusBarHidden;
+    return statusBarHidden_;
 }
 
 void Application::setStatusBarHidden(bool hidden)
 {
-    m_statusBarHidden = hidden;
+    statusBarHidden_ = hidden;
 }
 
 bool Application::canOpenURL(const QUrl &url) const
@@ -135,16 +135,16 @@ void Application::open(const QUrl &url, std::function<void(bool)> completion)
 
 void Application::registerWindow(Window *window)
 {
-    if (!m_windows.contains(window)) {
-        m_windows.append(window);
+    if (!windows_.contains(window)) {
+        windows_.append(window);
     }
 }
 
 void Application::unregisterWindow(Window *window)
 {
-    m_windows.removeOne(window);
-    if (m_keyWindow == window) {
-        m_keyWindow = nullptr;
+    windows_.removeOne(window);
+    if (keyWindow_ == window) {
+        keyWindow_ = nullptr;
         emit keyWindowChanged(nullptr);
     }
     updateState();
@@ -152,16 +152,16 @@ void Application::unregisterWindow(Window *window)
 
 void Application::setKeyWindow(Window *window)
 {
-    if (m_keyWindow == window) {
+    if (keyWindow_ == window) {
         return;
     }
-    m_keyWindow = window;
+    keyWindow_ = window;
     emit keyWindowChanged(window);
 }
 
 bool Application::hasWindowOnScreen() const
 {
-    for (Window *window : m_windows) {
+    for (Window *window : windows_) {
         if (window->isVisible() && !window->isMinimized()) {
             return true;
         }

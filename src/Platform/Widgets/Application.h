@@ -84,12 +84,12 @@ private:
     void updateState();
     bool hasWindowOnScreen() const;
 
-    QList<Window *> m_windows;
-    QPointer<Window> m_keyWindow;
-    int m_badgeNumber = 0;
-    bool m_networkActivityVisible = false;
-    bool m_statusBarHidden = false;
-    QPointer<ApplicationLifecycle> m_lifecycle;
+    QList<Window *> windows_;
+    QPointer<Window> keyWindow_;
+    int badgeNumber_ = 0;
+    bool networkActivityVisible_ = false;
+    bool statusBarHidden_ = false;
+    QPointer<ApplicationLifecycle> lifecycle_;
 };
 
 } // namespace ui

@@ -10,17 +10,17 @@ namespace ui {
 class BarButtonItem
 {
 public:
-    explicit BarButtonItem(QWidget *customView = nullptr) : m_customView(customView) {}
+    explicit BarButtonItem(QWidget *customView = nullptr) : customView_(customView) {}
 
-    QWidget *customView() const { return m_customView; }
+    QWidget *customView() const { return customView_; }
 
     friend bool operator==(const BarButtonItem &a, const BarButtonItem &b)
     {
-        return a.m_customView == b.m_customView;
+        return a.customView_ == b.customView_;
     }
 
 private:
-    QPointer<QWidget> m_customView;
+    QPointer<QWidget> customView_;
 };
 
 } // namespace ui

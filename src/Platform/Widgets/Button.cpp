@@ -9,7 +9,7 @@ namespace ui {
 
 Button::Button(QWidget *parent) : QAbstractButton(parent)
 {
-    m_titleColors[0] = QColor(0x00, 0x7A, 0xFF);
+    titleColors_[0] = QColor(0x00, 0x7A, 0xFF);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
@@ -26,7 +26,7 @@ T Button::resolved(const std::array<std::optional<T>, 3> &values, State state)
 
 void Button::setTitle(const QString &title, State state)
 {
-    m_titles[std::size_t(state)] = title;
+    titles_[std::size_t(state)] = title;
     if (state == State::normal) {
         setText(title);
     }
@@ -36,53 +36,53 @@ void Button::setTitle(const QString &title, State state)
 
 void Button::setTitleColor(const QColor &color, State state)
 {
-    m_titleColors[std::size_t(state)] = color;
+    titleColors_[std::size_t(state)] = color;
     update();
 }
 
 void Button::setImage(const QPixmap &image, State state)
 {
-    m_images[std::size_t(state)] = image;
+    images_[std::size_t(state)] = image;
     updateGeometry();
     update();
 }
 
 void Button::setBackgroundColor(const QColor &color, State state)
 {
-    m_backgrounds[std::size_t(state)] = color;
+    backgrounds_[std::size_t(state)] = color;
     update();
 }
 
 void Button::setContentInsets(const QMargins &insets)
 {
-    m_insets = insets;
+    insets_ = insets;
     updateGeometry();
     update();
 }
 
 void Button::setCornerRadius(qreal radius)
 {
-    m_cornerRadius = radius;
+    cornerRadius_ = radius;
     update();
 }
 
-QString Button::title(State state) const { return resolved(m_titles, state); }
-QColor Button::titleColor(State state) const { return resolved(m_titleColors, state); }
-QPixmap Button::image(State state) const { return resolved(m_images, state); }
-QColor Button::backgroundColor(State state) const { return resolved(m_backgrounds, state); }
+QString Button::title(State state) const { return resolved(titles_, state); }
+QColor Button::titleColor(State state) const { return resolved(titleColors_, state); }
+QPixmap Button::image(State state) const { return resolved(images_, state); }
+QColor Button::backgroundColor(State state) const { return resolved(backgrounds_, state); }
 
 Button::State Button::currentState() const
 {
     if (isDown()) {
         return State::highlighted;
     }
-    return m_selected ? State::selected : State::normal;
+    return selected_ ? State::selected : State::normal;
 }
 
 void Button::setSelected(bool selected)
 {
-    if (m_selected != selected) {
-        m_selected = selected;
+    if (selected_ != selected) {
+        selected_ = selected;
         update();
     }
 }
@@ -95,8 +95,8 @@ QSize Button::sizeHint() const
     const QFontMetricsF metrics(font());
     const int textWidth = text.isEmpty() ? 0 : int(std::ceil(metrics.horizontalAdvance(text)));
     const int textHeight = text.isEmpty() ? 0 : int(std::ceil(metrics.height()));
-    const int width = int(std::ceil(imageSize.width())) + textWidth + m_insets.left() + m_insets.right();
-    const int height = std::max(int(std::ceil(imageSize.height())), textHeight) + m_insets.top() + m_insets.bottom();
+    const int width = int(std::ceil(imageSize.width())) + textWidth + insets_.left() + insets_.right();
+    const int height = std::max(int(std::ceil(imageSize.height())), textHeight) + insets_.top() + insets_.bottom();
     return QSize(width, height);
 }
 
@@ -113,11 +113,11 @@ void Button::paintEvent(QPaintEvent *)
     const QColor background = backgroundColor(state);
     if (background.isValid() && background.alpha() > 0) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+        path.addRoundedRect(QRectF(rect()), cornerRadius_, cornerRadius_);
         painter.fillPath(path, background);
     }
 
-    const QRect content = rect().marginsRemoved(m_insets);
+    const QRect content = rect().marginsRemoved(insets_);
     const QPixmap img = image(state);
     const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QString text = title(state);

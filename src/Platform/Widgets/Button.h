@@ -33,14 +33,14 @@ public:
     QColor titleColor(State state) const;
     QPixmap image(State state) const;
     QColor backgroundColor(State state) const;
-    QMargins contentInsets() const { return m_insets; }
+    QMargins contentInsets() const { return insets_; }
 
     // The state shown now: highlighted while pressed, else selected when set, else normal.
     State currentState() const;
     QString currentTitle() const { return title(currentState()); }
     QPixmap currentImage() const { return image(currentState()); }
 
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     bool isHighlighted() const { return isDown(); }
 
@@ -54,13 +54,13 @@ private:
     template<typename T>
     static T resolved(const std::array<std::optional<T>, 3> &values, State state);
 
-    std::array<std::optional<QString>, 3> m_titles;
-    std::array<std::optional<QColor>, 3> m_titleColors;
-    std::array<std::optional<QPixmap>, 3> m_images;
-    std::array<std::optional<QColor>, 3> m_backgrounds;
-    QMargins m_insets;
-    qreal m_cornerRadius = 0;
-    bool m_selected = false;
+    std::array<std::optional<QString>, 3> titles_;
+    std::array<std::optional<QColor>, 3> titleColors_;
+    std::array<std::optional<QPixmap>, 3> images_;
+    std::array<std::optional<QColor>, 3> backgrounds_;
+    QMargins insets_;
+    qreal cornerRadius_ = 0;
+    bool selected_ = false;
 };
 
 } // namespace ui

@@ -29,31 +29,31 @@ int pixel(qreal value)
 } // namespace
 
 CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *parent)
-    : QAbstractScrollArea(parent), m_layout(layout)
+    : QAbstractScrollArea(parent), layout_(layout)
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Window);
     setBackgroundColor(Qt::white);
     setShowsScrollIndicators(false);
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(kAnimationMilliseconds);
-    m_animation->setEasingCurve(QEasingCurve::OutCubic);
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
+    animation_ = new QVariantAnimation(this);
+    animation_->setDuration(kAnimationMilliseconds);
+    animation_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant &value) { applyOffset(value.toPointF(), true); });
-    connect(m_animation, &QVariantAnimation::finished, this, [this] {
-        if (!m_delegate) {
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        if (!delegate_) {
             return;
         }
-        if (m_animationEndsDeceleration) {
-            m_delegate->didEndDecelerating(*this);
+        if (animationEndsDeceleration_) {
+            delegate_->didEndDecelerating(*this);
         } else {
-            m_delegate->didEndScrollingAnimation(*this);
+            delegate_->didEndScrollingAnimation(*this);
         }
     });
     for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this](int) {
-            if (!m_syncingScrollBars) {
+            if (!syncingScrollBars_) {
                 applyOffset(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), true);
             }
         });
@@ -78,31 +78,31 @@ void CollectionView::setShowsScrollIndicators(bool shows)
 
 void CollectionView::setLayout(const CollectionViewFlowLayout &layout)
 {
-    m_layout = layout;
+    layout_ = layout;
     computeLayout();
-    applyOffset(m_offset, false);
+    applyOffset(offset_, false);
 }
 
 bool CollectionView::horizontal() const
 {
-    return m_layout.scrollDirection == CollectionViewFlowLayout::ScrollDirection::horizontal;
+    return layout_.scrollDirection == CollectionViewFlowLayout::ScrollDirection::horizontal;
 }
 
 bool CollectionView::isDecelerating() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return animation_->state() == QAbstractAnimation::Running;
 }
 
 // ---- reuse ----
 
 void CollectionView::registerCell(const QString &identifier, std::function<CollectionViewCell *()> factory)
 {
-    m_cells.registerFactory(identifier, std::move(factory));
+    cells_.registerFactory(identifier, std::move(factory));
 }
 
 CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
 {
-    return m_cells.dequeue(identifier, viewport());
+    return cells_.dequeue(identifier, viewport());
 }
 
 int CollectionView::cellWidgetCount() const
@@ -114,12 +114,12 @@ int CollectionView::cellWidgetCount() const
 
 void CollectionView::reloadData()
 {
-    m_cells.recycleAll();
+    cells_.recycleAll();
     computeLayout();
-    if (m_selected && (m_selected->section >= numberOfSections() || m_selected->row >= numberOfItems(m_selected->section))) {
-        m_selected.reset();
+    if (selected_ && (selected_->section >= numberOfSections() || selected_->row >= numberOfItems(selected_->section))) {
+        selected_.reset();
     }
-    applyOffset(clampedOffset(m_offset), false);
+    applyOffset(clampedOffset(offset_), false);
 }
 
 int CollectionView::numberOfItems(int section) const
@@ -127,40 +127,40 @@ int CollectionView::numberOfItems(int section) const
     if (section < 0 || section >= numberOfSections()) {
         return 0;
     }
-    return int(m_frames[std::size_t(section)].size());
+    return int(frames_[std::size_t(section)].size());
 }
 
 void CollectionView::computeLayout()
 {
-    m_frames.clear();
+    frames_.clear();
     const QSizeF bounds = viewport()->size();
     // Along: the scroll direction; across: the direction in which a line fills up.
     const qreal acrossExtent = horizontal() ? bounds.height() : bounds.width();
-    const QMarginsF inset = m_layout.sectionInset;
+    const QMarginsF inset = layout_.sectionInset;
     const qreal acrossStart = horizontal() ? inset.top() : inset.left();
     const qreal acrossEnd = acrossExtent - (horizontal() ? inset.bottom() : inset.right());
     qreal along = 0;
     qreal widest = 0;
-    const int sections = m_dataSource ? std::max(0, m_dataSource->numberOfSections(*this)) : 0;
+    const int sections = dataSource_ ? std::max(0, dataSource_->numberOfSections(*this)) : 0;
     for (int section = 0; section < sections; ++section) {
         std::vector<QRectF> frames;
-        const int items = std::max(0, m_dataSource->numberOfItems(*this, section));
+        const int items = std::max(0, dataSource_->numberOfItems(*this, section));
         frames.reserve(std::size_t(items));
         along += horizontal() ? inset.left() : inset.top();
         qreal across = acrossStart;
         qreal lineThickness = 0;
         bool lineEmpty = true;
         for (int item = 0; item < items; ++item) {
-            QSizeF size = m_layout.itemSize;
-            if (m_delegate) {
-                if (const auto own = m_delegate->sizeForItem(*this, IndexPath{section, item})) {
+            QSizeF size = layout_.itemSize;
+            if (delegate_) {
+                if (const auto own = delegate_->sizeForItem(*this, IndexPath{section, item})) {
                     size = *own;
                 }
             }
             const qreal itemAcross = horizontal() ? size.height() : size.width();
             const qreal itemAlong = horizontal() ? size.width() : size.height();
             if (!lineEmpty && across + itemAcross > acrossEnd + 0.001) {
-                along += lineThickness + m_layout.minimumLineSpacing;
+                along += lineThickness + layout_.minimumLineSpacing;
                 across = acrossStart;
                 lineThickness = 0;
                 lineEmpty = true;
@@ -168,21 +168,21 @@ void CollectionView::computeLayout()
             frames.push_back(horizontal() ? QRectF(along, across, itemAlong, itemAcross)
                                           : QRectF(across, along, itemAcross, itemAlong));
             widest = std::max(widest, across + itemAcross);
-            across += itemAcross + m_layout.minimumInteritemSpacing;
+            across += itemAcross + layout_.minimumInteritemSpacing;
             lineThickness = std::max(lineThickness, itemAlong);
             lineEmpty = false;
         }
         along += lineThickness + (horizontal() ? inset.right() : inset.bottom());
-        m_frames.push_back(std::move(frames));
+        frames_.push_back(std::move(frames));
     }
     const qreal acrossSize = std::max(widest + (horizontal() ? inset.bottom() : inset.right()), acrossExtent);
-    m_contentSize = horizontal() ? QSizeF(along, acrossSize) : QSizeF(acrossSize, along);
+    contentSize_ = horizontal() ? QSizeF(along, acrossSize) : QSizeF(acrossSize, along);
 }
 
 QPointF CollectionView::maxOffset() const
 {
-    return QPointF(std::max<qreal>(0, m_contentSize.width() - viewport()->width()),
-                   std::max<qreal>(0, m_contentSize.height() - viewport()->height()));
+    return QPointF(std::max<qreal>(0, contentSize_.width() - viewport()->width()),
+                   std::max<qreal>(0, contentSize_.height() - viewport()->height()));
 }
 
 QPointF CollectionView::clampedOffset(const QPointF &offset) const
@@ -196,15 +196,15 @@ QRectF CollectionView::frameForItem(const IndexPath &indexPath) const
     if (indexPath.row < 0 || indexPath.row >= numberOfItems(indexPath.section)) {
         return {};
     }
-    return m_frames[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
+    return frames_[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF &viewportPoint) const
 {
-    const QPointF point = viewportPoint + m_offset;
-    for (std::size_t s = 0; s < m_frames.size(); ++s) {
-        for (std::size_t i = 0; i < m_frames[s].size(); ++i) {
-            if (m_frames[s][i].contains(point)) {
+    const QPointF point = viewportPoint + offset_;
+    for (std::size_t s = 0; s < frames_.size(); ++s) {
+        for (std::size_t i = 0; i < frames_[s].size(); ++i) {
+            if (frames_[s][i].contains(point)) {
                 return IndexPath{int(s), int(i)};
             }
         }
@@ -214,65 +214,65 @@ std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF &viewpor
 
 CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) const
 {
-    return m_cells.visible(indexPath);
+    return cells_.visible(indexPath);
 }
 
 std::vector<CollectionViewCell *> CollectionView::visibleCells() const
 {
-    return m_cells.visibleViews();
+    return cells_.visibleViews();
 }
 
 std::vector<IndexPath> CollectionView::indexPathsForVisibleItems() const
 {
-    return m_cells.visibleKeys();
+    return cells_.visibleKeys();
 }
 
 void CollectionView::layoutCells()
 {
-    if (m_inLayout) {
+    if (inLayout_) {
         return;
     }
-    m_inLayout = true;
-    const QRectF visibleRect(m_offset, QSizeF(viewport()->size()));
+    inLayout_ = true;
+    const QRectF visibleRect(offset_, QSizeF(viewport()->size()));
     std::vector<IndexPath> visible;
-    for (std::size_t s = 0; s < m_frames.size(); ++s) {
-        for (std::size_t i = 0; i < m_frames[s].size(); ++i) {
-            const QRectF &frame = m_frames[s][i];
+    for (std::size_t s = 0; s < frames_.size(); ++s) {
+        for (std::size_t i = 0; i < frames_[s].size(); ++i) {
+            const QRectF &frame = frames_[s][i];
             if (frame.intersects(visibleRect) && !frame.isEmpty()) {
                 visible.push_back(IndexPath{int(s), int(i)});
             }
         }
     }
-    m_cells.recycleUnless([&visible](const IndexPath &path) {
+    cells_.recycleUnless([&visible](const IndexPath &path) {
         return std::binary_search(visible.begin(), visible.end(), path);
     });
     std::vector<IndexPath> created;
     for (const IndexPath &path : visible) {
         CollectionViewCell *cell = cellForItem(path);
         if (!cell) {
-            cell = m_dataSource ? m_dataSource->cellForItem(*this, path) : nullptr;
+            cell = dataSource_ ? dataSource_->cellForItem(*this, path) : nullptr;
             if (!cell) {
                 cell = new CollectionViewCell(viewport());
             }
             if (cell->parentWidget() != viewport()) {
                 cell->setParent(viewport());
             }
-            cell->setSelected(m_selected == path);
-            m_cells.setVisible(path, cell);
+            cell->setSelected(selected_ == path);
+            cells_.setVisible(path, cell);
             created.push_back(path);
         }
-        const QRectF frame = frameForItem(path).translated(-m_offset);
+        const QRectF frame = frameForItem(path).translated(-offset_);
         const int left = pixel(frame.left());
         const int top = pixel(frame.top());
         cell->setGeometry(left, top, pixel(frame.right()) - left, pixel(frame.bottom()) - top);
         cell->show();
     }
     updateScrollBars();
-    m_inLayout = false;
-    if (m_delegate) {
+    inLayout_ = false;
+    if (delegate_) {
         for (const IndexPath &path : created) {
             if (CollectionViewCell *cell = cellForItem(path)) {
-                m_delegate->willDisplayCell(*this, *cell, path);
+                delegate_->willDisplayCell(*this, *cell, path);
             }
         }
     }
@@ -280,27 +280,27 @@ void CollectionView::layoutCells()
 
 void CollectionView::updateScrollBars()
 {
-    m_syncingScrollBars = true;
+    syncingScrollBars_ = true;
     const QPointF limit = maxOffset();
     horizontalScrollBar()->setRange(0, int(std::ceil(limit.x())));
     horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
-    horizontalScrollBar()->setValue(pixel(m_offset.x()));
+    horizontalScrollBar()->setValue(pixel(offset_.x()));
     verticalScrollBar()->setRange(0, int(std::ceil(limit.y())));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
-    verticalScrollBar()->setValue(pixel(m_offset.y()));
-    m_syncingScrollBars = false;
+    verticalScrollBar()->setValue(pixel(offset_.y()));
+    syncingScrollBars_ = false;
 }
 
 // ---- scrolling ----
 
 void CollectionView::applyOffset(const QPointF &offset, bool notify)
 {
-    const QPointF previous = m_offset;
-    m_offset = offset;
+    const QPointF previous = offset_;
+    offset_ = offset;
     layoutCells();
-    if (notify || previous != m_offset) {
-        if (m_delegate) {
-            m_delegate->didScroll(*this);
+    if (notify || previous != offset_) {
+        if (delegate_) {
+            delegate_->didScroll(*this);
         }
         emit scrolled();
     }
@@ -323,7 +323,7 @@ void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition pos
     if (frame.isNull()) {
         return;
     }
-    QPointF target = m_offset;
+    QPointF target = offset_;
     switch (position) {
     case ScrollPosition::centeredHorizontally:
         target.setX(frame.center().x() - viewport()->width() / 2.0);
@@ -344,28 +344,28 @@ void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition pos
 void CollectionView::animateTo(const QPointF &target, bool endsDeceleration)
 {
     stopAnimation();
-    m_animationEndsDeceleration = endsDeceleration;
-    if (target == m_offset) {
+    animationEndsDeceleration_ = endsDeceleration;
+    if (target == offset_) {
         applyOffset(target, true);
-        if (m_delegate) {
+        if (delegate_) {
             if (endsDeceleration) {
-                m_delegate->didEndDecelerating(*this);
+                delegate_->didEndDecelerating(*this);
             } else {
-                m_delegate->didEndScrollingAnimation(*this);
+                delegate_->didEndScrollingAnimation(*this);
             }
         }
         return;
     }
-    m_animation->setStartValue(m_offset);
-    m_animation->setEndValue(target);
-    m_animation->start();
+    animation_->setStartValue(offset_);
+    animation_->setEndValue(target);
+    animation_->start();
 }
 
 void CollectionView::stopAnimation()
 {
-    if (m_animation->state() == QAbstractAnimation::Running) {
+    if (animation_->state() == QAbstractAnimation::Running) {
         // Stopping does not emit finished(): an interrupted animation reports no end.
-        m_animation->stop();
+        animation_->stop();
     }
 }
 
@@ -381,7 +381,7 @@ QPointF CollectionView::pageTarget(const QPointF &startOffset, const QPointF &dr
         }
         return startPage * page;
     };
-    QPointF target = m_offset;
+    QPointF target = offset_;
     if (horizontal()) {
         target.setX(snap(startOffset.x(), pageWidth, dragDelta.x()));
     } else {
@@ -392,7 +392,7 @@ QPointF CollectionView::pageTarget(const QPointF &startOffset, const QPointF &dr
 
 void CollectionView::endDrag(const QPointF &startOffset, const QPointF &dragDelta)
 {
-    const QPointF target = m_pagingEnabled ? pageTarget(startOffset, dragDelta) : clampedOffset(m_offset);
+    const QPointF target = pagingEnabled_ ? pageTarget(startOffset, dragDelta) : clampedOffset(offset_);
     animateTo(target, true);
 }
 
@@ -400,7 +400,7 @@ void CollectionView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     computeLayout();
-    applyOffset(clampedOffset(m_offset), false);
+    applyOffset(clampedOffset(offset_), false);
 }
 
 bool CollectionView::viewportEvent(QEvent *event)
@@ -412,19 +412,19 @@ bool CollectionView::viewportEvent(QEvent *event)
             break;
         }
         stopAnimation();
-        m_press = Press{mouse->position(), m_offset, false};
+        press_ = Press{mouse->position(), offset_, false};
         return true;
     }
     case QEvent::MouseMove: {
-        if (!m_press) {
+        if (!press_) {
             break;
         }
-        const QPointF delta = static_cast<QMouseEvent *>(event)->position() - m_press->position;
-        if (!m_press->dragging && m_scrollEnabled
+        const QPointF delta = static_cast<QMouseEvent *>(event)->position() - press_->position;
+        if (!press_->dragging && scrollEnabled_
             && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
-            m_press->dragging = true;
+            press_->dragging = true;
         }
-        if (m_press->dragging) {
+        if (press_->dragging) {
             const QPointF limit = maxOffset();
             auto follow = [this](qreal start, qreal drag, qreal max, bool canBounce) {
                 const qreal wanted = start - drag;
@@ -436,27 +436,27 @@ bool CollectionView::viewportEvent(QEvent *event)
                 }
                 return wanted;
             };
-            const bool alongX = horizontal() || m_alwaysBounceHorizontal || limit.x() > 0;
-            const bool alongY = !horizontal() || m_alwaysBounceVertical || limit.y() > 0;
-            const bool bounceX = m_bounces && (limit.x() > 0 || m_alwaysBounceHorizontal);
-            const bool bounceY = m_bounces && (limit.y() > 0 || m_alwaysBounceVertical);
-            QPointF next = m_offset;
+            const bool alongX = horizontal() || alwaysBounceHorizontal_ || limit.x() > 0;
+            const bool alongY = !horizontal() || alwaysBounceVertical_ || limit.y() > 0;
+            const bool bounceX = bounces_ && (limit.x() > 0 || alwaysBounceHorizontal_);
+            const bool bounceY = bounces_ && (limit.y() > 0 || alwaysBounceVertical_);
+            QPointF next = offset_;
             if (alongX) {
-                next.setX(follow(m_press->offset.x(), delta.x(), limit.x(), bounceX));
+                next.setX(follow(press_->offset.x(), delta.x(), limit.x(), bounceX));
             }
             if (alongY) {
-                next.setY(follow(m_press->offset.y(), delta.y(), limit.y(), bounceY));
+                next.setY(follow(press_->offset.y(), delta.y(), limit.y(), bounceY));
             }
             applyOffset(next, true);
         }
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (!m_press) {
+        if (!press_) {
             break;
         }
-        const Press press = *m_press;
-        m_press.reset();
+        const Press press = *press_;
+        press_.reset();
         const QPointF position = static_cast<QMouseEvent *>(event)->position();
         if (press.dragging) {
             endDrag(press.offset, position - press.position);
@@ -464,23 +464,23 @@ bool CollectionView::viewportEvent(QEvent *event)
         }
         const auto item = indexPathForItem(position);
         if (item && item == indexPathForItem(press.position)) {
-            if (m_selected) {
-                if (CollectionViewCell *old = cellForItem(*m_selected)) {
+            if (selected_) {
+                if (CollectionViewCell *old = cellForItem(*selected_)) {
                     old->setSelected(false);
                 }
             }
-            m_selected = item;
+            selected_ = item;
             if (CollectionViewCell *cell = cellForItem(*item)) {
                 cell->setSelected(true);
             }
-            if (m_delegate) {
-                m_delegate->didSelectItem(*this, *item);
+            if (delegate_) {
+                delegate_->didSelectItem(*this, *item);
             }
         }
         return true;
     }
     case QEvent::Wheel: {
-        if (!m_scrollEnabled) {
+        if (!scrollEnabled_) {
             return true;
         }
         auto *wheel = static_cast<QWheelEvent *>(event);
@@ -488,14 +488,14 @@ bool CollectionView::viewportEvent(QEvent *event)
         if (horizontal() && steps.x() == 0) {
             steps = QPoint(steps.y(), 0);
         }
-        if (m_pagingEnabled) {
+        if (pagingEnabled_) {
             // One notch turns one page.
             const qreal turn = horizontal() ? steps.x() : steps.y();
             if (turn != 0) {
                 const qreal page = horizontal() ? viewport()->width() : viewport()->height();
-                const QPointF base = m_animation->state() == QAbstractAnimation::Running
-                    ? m_animation->endValue().toPointF()
-                    : m_offset;
+                const QPointF base = animation_->state() == QAbstractAnimation::Running
+                    ? animation_->endValue().toPointF()
+                    : offset_;
                 QPointF target = base;
                 if (horizontal()) {
                     target.setX(std::round(base.x() / page) * page + (turn < 0 ? page : -page));
@@ -506,10 +506,10 @@ bool CollectionView::viewportEvent(QEvent *event)
             }
             return true;
         }
-        const QPointF next = clampedOffset(m_offset - QPointF(steps) / 120.0 * 40.0);
+        const QPointF next = clampedOffset(offset_ - QPointF(steps) / 120.0 * 40.0);
         applyOffset(next, true);
-        if (m_delegate) {
-            m_delegate->didEndDecelerating(*this);
+        if (delegate_) {
+            delegate_->didEndDecelerating(*this);
         }
         return true;
     }

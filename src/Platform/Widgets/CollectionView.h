@@ -33,37 +33,37 @@ public:
     ~CollectionView() override;
 
     // Neither is owned; each must outlive the view or be reset to null first.
-    void setDataSource(CollectionViewDataSource *dataSource) { m_dataSource = dataSource; }
-    void setDelegate(CollectionViewDelegate *delegate) { m_delegate = delegate; }
-    CollectionViewDataSource *dataSource() const { return m_dataSource; }
-    CollectionViewDelegate *delegate() const { return m_delegate; }
+    void setDataSource(CollectionViewDataSource *dataSource) { dataSource_ = dataSource; }
+    void setDelegate(CollectionViewDelegate *delegate) { delegate_ = delegate; }
+    CollectionViewDataSource *dataSource() const { return dataSource_; }
+    CollectionViewDelegate *delegate() const { return delegate_; }
 
-    const CollectionViewFlowLayout &layout() const { return m_layout; }
+    const CollectionViewFlowLayout &layout() const { return layout_; }
     void setLayout(const CollectionViewFlowLayout &layout);
 
     void registerCell(const QString &identifier, std::function<CollectionViewCell *()> factory);
     CollectionViewCell *dequeueReusableCell(const QString &identifier);
 
     void reloadData();
-    int numberOfSections() const { return int(m_frames.size()); }
+    int numberOfSections() const { return int(frames_.size()); }
     int numberOfItems(int section) const;
 
-    QPointF contentOffset() const { return m_offset; }
+    QPointF contentOffset() const { return offset_; }
     void setContentOffset(const QPointF &offset, bool animated = false);
-    QSizeF contentSize() const { return m_contentSize; }
+    QSizeF contentSize() const { return contentSize_; }
     void scrollToItem(const IndexPath &indexPath, ScrollPosition position, bool animated);
 
-    bool isScrollEnabled() const { return m_scrollEnabled; }
-    void setScrollEnabled(bool enabled) { m_scrollEnabled = enabled; }
-    bool isPagingEnabled() const { return m_pagingEnabled; }
-    void setPagingEnabled(bool enabled) { m_pagingEnabled = enabled; }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
     // A drag may pull the content past its ends and it springs back on release.
-    bool bounces() const { return m_bounces; }
-    void setBounces(bool bounces) { m_bounces = bounces; }
-    bool alwaysBounceVertical() const { return m_alwaysBounceVertical; }
-    void setAlwaysBounceVertical(bool bounce) { m_alwaysBounceVertical = bounce; }
-    bool alwaysBounceHorizontal() const { return m_alwaysBounceHorizontal; }
-    void setAlwaysBounceHorizontal(bool bounce) { m_alwaysBounceHorizontal = bounce; }
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounce) { alwaysBounceVertical_ = bounce; }
+    bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounce) { alwaysBounceHorizontal_ = bounce; }
     void setShowsScrollIndicators(bool shows);
     bool isDecelerating() const;
 
@@ -73,7 +73,7 @@ public:
     std::vector<CollectionViewCell *> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleItems() const;
     int cellWidgetCount() const;
-    std::optional<IndexPath> indexPathForSelectedItem() const { return m_selected; }
+    std::optional<IndexPath> indexPathForSelectedItem() const { return selected_; }
 
     void setBackgroundColor(const QColor &color);
 
@@ -97,24 +97,24 @@ private:
     QPointF pageTarget(const QPointF &startOffset, const QPointF &dragDelta) const;
     void endDrag(const QPointF &startOffset, const QPointF &dragDelta);
 
-    CollectionViewFlowLayout m_layout;
-    CollectionViewDataSource *m_dataSource = nullptr;
-    CollectionViewDelegate *m_delegate = nullptr;
-    ReusableViews<IndexPath, CollectionViewCell> m_cells;
-    std::vector<std::vector<QRectF>> m_frames;
-    std::optional<IndexPath> m_selected;
-    QSizeF m_contentSize;
-    QPointF m_offset;
-    bool m_scrollEnabled = true;
-    bool m_pagingEnabled = false;
-    bool m_bounces = true;
-    bool m_alwaysBounceVertical = false;
-    bool m_alwaysBounceHorizontal = false;
-    bool m_inLayout = false;
-    bool m_syncingScrollBars = false;
+    CollectionViewFlowLayout layout_;
+    CollectionViewDataSource *dataSource_ = nullptr;
+    CollectionViewDelegate *delegate_ = nullptr;
+    ReusableViews<IndexPath, CollectionViewCell> cells_;
+    std::vector<std::vector<QRectF>> frames_;
+    std::optional<IndexPath> selected_;
+    QSizeF contentSize_;
+    QPointF offset_;
+    bool scrollEnabled_ = true;
+    bool pagingEnabled_ = false;
+    bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
+    bool inLayout_ = false;
+    bool syncingScrollBars_ = false;
 
-    QVariantAnimation *m_animation = nullptr;
-    bool m_animationEndsDeceleration = false;
+    QVariantAnimation *animation_ = nullptr;
+    bool animationEndsDeceleration_ = false;
 
     struct Press
     {
@@ -122,7 +122,7 @@ private:
         QPointF offset;
         bool dragging = false;
     };
-    std::optional<Press> m_press;
+    std::optional<Press> press_;
 };
 
 } // namespace ui

@@ -4,13 +4,13 @@ namespace ui {
 
 CollectionViewCell::CollectionViewCell(QWidget *parent) : QWidget(parent)
 {
-    m_contentView = new QWidget(this);
+    contentView_ = new QWidget(this);
 }
 
 void CollectionViewCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_contentView->setGeometry(rect());
+    contentView_->setGeometry(rect());
 }
 
 } // namespace ui

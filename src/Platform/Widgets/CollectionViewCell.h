@@ -13,21 +13,21 @@ class CollectionViewCell : public QWidget
 public:
     explicit CollectionViewCell(QWidget *parent = nullptr);
 
-    QWidget *contentView() const { return m_contentView; }
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    void setReuseIdentifier(const QString &identifier) { m_reuseIdentifier = identifier; }
+    QWidget *contentView() const { return contentView_; }
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    void setReuseIdentifier(const QString &identifier) { reuseIdentifier_ = identifier; }
     virtual void prepareForReuse() {}
 
-    bool isSelected() const { return m_selected; }
-    virtual void setSelected(bool selected) { m_selected = selected; }
+    bool isSelected() const { return selected_; }
+    virtual void setSelected(bool selected) { selected_ = selected; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_contentView = nullptr;
-    QString m_reuseIdentifier;
-    bool m_selected = false;
+    QWidget *contentView_ = nullptr;
+    QString reuseIdentifier_;
+    bool selected_ = false;
 };
 
 } // namespace ui

@@ -9,7 +9,7 @@
 
 namespace ui {
 
-DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), m_anchor(anchor)
+DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), anchor_(anchor)
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
@@ -17,17 +17,17 @@ DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), m_anchor(anchor)
     setAttribute(Qt::WA_ShowWithoutActivating);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
-    m_list = new QListWidget;
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list->setUniformItemSizes(true);
-    layout->addWidget(m_list);
+    list_ = new QListWidget;
+    list_->setFocusPolicy(Qt::NoFocus);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setUniformItemSizes(true);
+    layout->addWidget(list_);
     setBackgroundColor(Qt::white);
     KeyboardObserver::markKeepsEditing(this);
     hide();
-    connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { selectEntry(m_list->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { selectEntry(list_->row(item)); });
     if (anchor) {
         // A child of the anchor until it first shows; then it lives in the anchor's window (to
         // be drawn over the window's content) and still goes with the anchor.
@@ -42,12 +42,12 @@ DropDownList::~DropDownList()
 
 void DropDownList::setEntries(const QStringList &entries)
 {
-    m_entries = entries;
-    m_list->clear();
+    entries_ = entries;
+    list_->clear();
     for (const QString &entry : entries) {
         // Entries are plain text: a list item never reads its text as markup.
-        auto *item = new QListWidgetItem(entry, m_list);
-        item->setSizeHint(QSize(0, m_rowHeight));
+        auto *item = new QListWidgetItem(entry, list_);
+        item->setSizeHint(QSize(0, rowHeight_));
     }
     if (isVisible()) {
         place();
@@ -56,7 +56,7 @@ void DropDownList::setEntries(const QStringList &entries)
 
 void DropDownList::setBottomOffset(const QPoint &offset)
 {
-    m_offset = offset;
+    offset_ = offset;
     if (isVisible()) {
         place();
     }
@@ -64,13 +64,13 @@ void DropDownList::setBottomOffset(const QPoint &offset)
 
 void DropDownList::setRowHeight(int height)
 {
-    m_rowHeight = std::max(1, height);
-    setEntries(m_entries);
+    rowHeight_ = std::max(1, height);
+    setEntries(entries_);
 }
 
 void DropDownList::setMaximumVisibleRows(int rows)
 {
-    m_maximumRows = std::max(1, rows);
+    maximumRows_ = std::max(1, rows);
     if (isVisible()) {
         place();
     }
@@ -78,21 +78,21 @@ void DropDownList::setMaximumVisibleRows(int rows)
 
 void DropDownList::setTextFont(const QFont &font)
 {
-    m_list->setFont(font);
+    list_->setFont(font);
 }
 
 void DropDownList::setTextColor(const QColor &color)
 {
-    QPalette palette = m_list->palette();
+    QPalette palette = list_->palette();
     palette.setColor(QPalette::Text, color);
-    m_list->setPalette(palette);
+    list_->setPalette(palette);
 }
 
 void DropDownList::setBackgroundColor(const QColor &color)
 {
-    QPalette palette = m_list->palette();
+    QPalette palette = list_->palette();
     palette.setColor(QPalette::Base, color);
-    m_list->setPalette(palette);
+    list_->setPalette(palette);
     QPalette own = this->palette();
     own.setColor(QPalette::Window, color);
     setPalette(own);
@@ -101,22 +101,22 @@ void DropDownList::setBackgroundColor(const QColor &color)
 
 void DropDownList::place()
 {
-    if (!m_anchor) {
+    if (!anchor_) {
         return;
     }
-    QWidget *window = m_anchor->window();
+    QWidget *window = anchor_->window();
     if (parentWidget() != window) {
         setParent(window);
     }
-    const QPoint topLeft = m_anchor->mapTo(window, m_offset);
-    const int rows = std::min<int>(int(m_entries.size()), m_maximumRows);
-    setGeometry(topLeft.x(), topLeft.y(), m_anchor->width(), rows * m_rowHeight + 2);
+    const QPoint topLeft = anchor_->mapTo(window, offset_);
+    const int rows = std::min<int>(int(entries_.size()), maximumRows_);
+    setGeometry(topLeft.x(), topLeft.y(), anchor_->width(), rows * rowHeight_ + 2);
     raise();
 }
 
 void DropDownList::showList()
 {
-    if (!m_anchor) {
+    if (!anchor_) {
         return;
     }
     place();
@@ -133,31 +133,31 @@ void DropDownList::hideList()
 
 void DropDownList::selectEntry(int index)
 {
-    if (index < 0 || index >= m_entries.size()) {
+    if (index < 0 || index >= entries_.size()) {
         return;
     }
-    const QString entry = m_entries.at(index);
-    if (m_dismissesAutomatically) {
+    const QString entry = entries_.at(index);
+    if (dismissesAutomatically_) {
         hideList();
     }
-    if (m_selectionAction) {
-        m_selectionAction(index, entry);
+    if (selectionAction_) {
+        selectionAction_(index, entry);
     }
 }
 
 bool DropDownList::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress || !m_dismissesAutomatically || !watched->isWidgetType()
+    if (event->type() != QEvent::MouseButtonPress || !dismissesAutomatically_ || !watched->isWidgetType()
         || !isVisible()) {
         return false;
     }
     // Only the first receiver of a press, the widget under the pointer, counts.
-    if (!m_presses.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
+    if (!presses_.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
         return false;
     }
     auto *widget = static_cast<QWidget *>(watched);
     const bool inside = widget == this || isAncestorOf(widget)
-        || (m_anchor && (widget == m_anchor || m_anchor->isAncestorOf(widget)));
+        || (anchor_ && (widget == anchor_ || anchor_->isAncestorOf(widget)));
     if (!inside) {
         hideList();
     }

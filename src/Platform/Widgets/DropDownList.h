@@ -27,11 +27,11 @@ public:
     ~DropDownList() override;
 
     void setEntries(const QStringList &entries);
-    QStringList entries() const { return m_entries; }
+    QStringList entries() const { return entries_; }
 
     // Where the list's top-left corner sits, from the anchor's top-left corner.
     void setBottomOffset(const QPoint &offset);
-    void setDismissesAutomatically(bool dismisses) { m_dismissesAutomatically = dismisses; }
+    void setDismissesAutomatically(bool dismisses) { dismissesAutomatically_ = dismisses; }
     void setRowHeight(int height);
     void setMaximumVisibleRows(int rows);
     void setTextFont(const QFont &font);
@@ -40,7 +40,7 @@ public:
 
     void setSelectionAction(std::function<void(int index, const QString &entry)> action)
     {
-        m_selectionAction = std::move(action);
+        selectionAction_ = std::move(action);
     }
 
     void showList();
@@ -49,7 +49,7 @@ public:
 
     // Reports the entry as a click on it would.
     void selectEntry(int index);
-    QListWidget *listWidget() const { return m_list; }
+    QListWidget *listWidget() const { return list_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -57,15 +57,15 @@ protected:
 private:
     void place();
 
-    QPointer<QWidget> m_anchor;
-    QListWidget *m_list = nullptr;
-    QStringList m_entries;
-    QPoint m_offset;
-    int m_rowHeight = 32;
-    int m_maximumRows = 5;
-    bool m_dismissesAutomatically = true;
-    std::function<void(int, const QString &)> m_selectionAction;
-    PressTracker m_presses;
+    QPointer<QWidget> anchor_;
+    QListWidget *list_ = nullptr;
+    QStringList entries_;
+    QPoint offset_;
+    int rowHeight_ = 32;
+    int maximumRows_ = 5;
+    bool dismissesAutomatically_ = true;
+    std::function<void(int, const QString &)> selectionAction_;
+    PressTracker presses_;
 };
 
 } // namespace ui

@@ -8,8 +8,8 @@ namespace ui {
 
 InteractivePopGesture::InteractivePopGesture(QWidget *area, std::function<void()> onPop, QObject *parent)
     : QObject(parent)
-    , m_area(area)
-    , m_onPop(std::move(onPop))
+    , area_(area)
+    , onPop_(std::move(onPop))
 {
     // Mouse events go to the widget under the pointer, deep inside the content, so the swipe is
     // watched application-wide and filtered by position.
@@ -25,25 +25,25 @@ InteractivePopGesture::~InteractivePopGesture()
 
 bool InteractivePopGesture::isEnabled() const
 {
-    return m_enabled;
+    return enabled_;
 }
 
 void InteractivePopGesture::setEnabled(bool enabled)
 {
-    m_enabled = enabled;
+    enabled_ = enabled;
     if (!enabled) {
-        m_tracking = false;
+        tracking_ = false;
     }
 }
 
 bool InteractivePopGesture::hasDelegate() const
 {
-    return static_cast<bool>(m_delegate);
+    return static_cast<bool>(delegate_);
 }
 
 void InteractivePopGesture::setDelegate(Delegate delegate)
 {
-    m_delegate = std::move(delegate);
+    delegate_ = std::move(delegate);
 }
 
 bool InteractivePopGesture::eventFilter(QObject *watched, QEvent *event)
@@ -53,24 +53,24 @@ bool InteractivePopGesture::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!m_enabled || !m_area || !widget || !m_area->isVisible()
-        || (widget != m_area && !m_area->isAncestorOf(widget))) {
+    if (!enabled_ || !area_ || !widget || !area_->isVisible()
+        || (widget != area_ && !area_->isAncestorOf(widget))) {
         return false;
     }
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton) {
         return false;
     }
-    const qreal x = m_area->mapFromGlobal(mouse->globalPosition()).x();
+    const qreal x = area_->mapFromGlobal(mouse->globalPosition()).x();
     if (type == QEvent::MouseButtonPress) {
-        m_tracking = x >= 0 && x < kEdgeWidth && (!m_delegate || m_delegate());
-        m_startX = x;
+        tracking_ = x >= 0 && x < kEdgeWidth && (!delegate_ || delegate_());
+        startX_ = x;
         return false;
     }
-    const bool swiped = m_tracking && x - m_startX > m_area->width() / 3.0;
-    m_tracking = false;
-    if (swiped && m_onPop) {
-        m_onPop();
+    const bool swiped = tracking_ && x - startX_ > area_->width() / 3.0;
+    tracking_ = false;
+    if (swiped && onPop_) {
+        onPop_();
         // The release ends the swipe; the widget under the pointer does not see it as a click.
         return true;
     }

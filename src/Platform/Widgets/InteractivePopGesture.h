@@ -35,12 +35,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPointer<QWidget> m_area;
-    std::function<void()> m_onPop;
-    Delegate m_delegate;
-    bool m_enabled = true;
-    bool m_tracking = false;
-    qreal m_startX = 0;
+    QPointer<QWidget> area_;
+    std::function<void()> onPop_;
+    Delegate delegate_;
+    bool enabled_ = true;
+    bool tracking_ = false;
+    qreal startX_ = 0;
 };
 
 } // namespace ui

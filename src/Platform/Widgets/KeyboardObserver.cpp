@@ -70,32 +70,32 @@ QRect KeyboardObserver::frameFor(const QWidget *field)
 void KeyboardObserver::focusChanged(QWidget *old, QWidget *now)
 {
     if (isEditable(now)) {
-        if (now != m_field) {
-            m_field = now;
-            m_frame = frameFor(now);
-            emit keyboardWillShow(m_frame);
+        if (now != field_) {
+            field_ = now;
+            frame_ = frameFor(now);
+            emit keyboardWillShow(frame_);
         }
         return;
     }
-    if (!m_field) {
+    if (!field_) {
         return;
     }
     // A window losing activation keeps its field's focus for when it comes back.
-    if (!now && old == m_field && m_field->window()->focusWidget() == m_field) {
+    if (!now && old == field_ && field_->window()->focusWidget() == field_) {
         return;
     }
-    const QRect frame = m_frame;
-    m_field.clear();
+    const QRect frame = frame_;
+    field_.clear();
     emit keyboardWillHide(frame);
 }
 
 bool KeyboardObserver::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress || !m_endsEditingOnTapOutside || !watched->isWidgetType()) {
+    if (event->type() != QEvent::MouseButtonPress || !endsEditingOnTapOutside_ || !watched->isWidgetType()) {
         return false;
     }
     // Only the first receiver of a press, the widget under the pointer, counts.
-    if (!m_presses.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
+    if (!presses_.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
         return false;
     }
     QWidget *focus = QApplication::focusWidget();

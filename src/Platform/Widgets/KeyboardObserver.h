@@ -24,11 +24,11 @@ public:
     // Created on first use, alive as long as the application object.
     static KeyboardObserver *instance();
 
-    bool isKeyboardShown() const { return !m_field.isNull(); }
-    QRect keyboardFrame() const { return m_frame; }
+    bool isKeyboardShown() const { return !field_.isNull(); }
+    QRect keyboardFrame() const { return frame_; }
 
-    void setEndsEditingOnTapOutside(bool ends) { m_endsEditingOnTapOutside = ends; }
-    bool endsEditingOnTapOutside() const { return m_endsEditingOnTapOutside; }
+    void setEndsEditingOnTapOutside(bool ends) { endsEditingOnTapOutside_ = ends; }
+    bool endsEditingOnTapOutside() const { return endsEditingOnTapOutside_; }
 
     // Ends the editing of the field that has focus when it is the view or lies inside it.
     static void endEditing(QWidget *view);
@@ -50,10 +50,10 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
     static QRect frameFor(const QWidget *field);
 
-    QPointer<QWidget> m_field;
-    QRect m_frame;
-    bool m_endsEditingOnTapOutside = true;
-    PressTracker m_presses;
+    QPointer<QWidget> field_;
+    QRect frame_;
+    bool endsEditingOnTapOutside_ = true;
+    PressTracker presses_;
 };
 
 } // namespace ui

@@ -51,43 +51,43 @@ Label::Label(const QString &text, QWidget *parent) : Label(parent)
 
 void Label::setText(const QString &text)
 {
-    m_text = AttributedString(text);
+    text_ = AttributedString(text);
     textChanged();
 }
 
 void Label::setAttributedText(const AttributedString &text)
 {
-    m_text = text;
+    text_ = text;
     textChanged();
 }
 
 void Label::setTextColor(const QColor &color)
 {
-    m_textColor = color;
+    textColor_ = color;
     update();
 }
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
-    m_alignment = alignment;
+    alignment_ = alignment;
     update();
 }
 
 void Label::setNumberOfLines(int lines)
 {
-    m_numberOfLines = std::max(0, lines);
+    numberOfLines_ = std::max(0, lines);
     textChanged();
 }
 
 void Label::setAdjustsFontSizeToFitWidth(bool adjusts)
 {
-    m_adjustsFontSize = adjusts;
+    adjustsFontSize_ = adjusts;
     update();
 }
 
 void Label::setMinimumScaleFactor(qreal factor)
 {
-    m_minimumScale = std::clamp<qreal>(factor, 0, 1);
+    minimumScale_ = std::clamp<qreal>(factor, 0, 1);
     update();
 }
 
@@ -108,14 +108,14 @@ void Label::changeEvent(QEvent *event)
 void Label::build(Layout &layout, qreal width, qreal scale) const
 {
     // Hard line breaks become line separators, so that one paragraph holds the whole text.
-    layout.string = m_text.text();
+    layout.string = text_.text();
     layout.string.replace(QLatin1Char('\n'), QChar::LineSeparator);
     layout.text = std::make_unique<QTextLayout>(layout.string, scaled(font(), scale));
     QTextOption option;
-    option.setWrapMode(m_numberOfLines == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(numberOfLines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.text->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
-    for (const AttributedString::Run &run : m_text.runs()) {
+    for (const AttributedString::Run &run : text_.runs()) {
         QTextLayout::FormatRange range;
         range.start = run.start;
         range.length = run.length;
@@ -132,12 +132,12 @@ void Label::build(Layout &layout, qreal width, qreal scale) const
     }
     layout.text->setFormats(formats);
 
-    const qreal multiple = m_text.lineHeightMultiple();
+    const qreal multiple = text_.lineHeightMultiple();
     const qreal lineWidth = width > 0 ? width : kUnbounded;
     layout.text->beginLayout();
     qreal y = 0;
     int endOfLines = 0;
-    while (m_numberOfLines == 0 || layout.lines < m_numberOfLines) {
+    while (numberOfLines_ == 0 || layout.lines < numberOfLines_) {
         QTextLine line = layout.text->createLine();
         if (!line.isValid()) {
             break;
@@ -148,9 +148,9 @@ void Label::build(Layout &layout, qreal width, qreal scale) const
         const qreal lineHeight = line.height() * multiple;
         qreal x = 0;
         if (width > 0 && natural < width) {
-            if (m_alignment & Qt::AlignHCenter) {
+            if (alignment_ & Qt::AlignHCenter) {
                 x = (width - natural) / 2.0;
-            } else if (m_alignment & Qt::AlignRight) {
+            } else if (alignment_ & Qt::AlignRight) {
                 x = width - natural;
             }
         }
@@ -167,10 +167,10 @@ void Label::build(Layout &layout, qreal width, qreal scale) const
 
 qreal Label::fittingScale(qreal width) const
 {
-    if (!m_adjustsFontSize || m_numberOfLines != 1 || width <= 0 || m_text.isEmpty()) {
+    if (!adjustsFontSize_ || numberOfLines_ != 1 || width <= 0 || text_.isEmpty()) {
         return 1.0;
     }
-    const qreal smallest = std::max(kSmallestScale, m_minimumScale);
+    const qreal smallest = std::max(kSmallestScale, minimumScale_);
     qreal scale = 1.0;
     // Fonts do not shrink exactly in proportion: a few rounds settle the scale.
     for (int round = 0; round < 4; ++round) {
@@ -208,7 +208,7 @@ bool Label::isTruncated(qreal width) const
 
 bool Label::hasHeightForWidth() const
 {
-    return m_numberOfLines != 1;
+    return numberOfLines_ != 1;
 }
 
 int Label::heightForWidth(int width) const
@@ -227,7 +227,7 @@ QSize Label::sizeHint() const
 
 QSize Label::minimumSizeHint() const
 {
-    if (m_numberOfLines != 1) {
+    if (numberOfLines_ != 1) {
         return QSize(0, heightForWidth(width()));
     }
     return QSize(0, sizeHint().height());
@@ -235,7 +235,7 @@ QSize Label::minimumSizeHint() const
 
 void Label::paintEvent(QPaintEvent *)
 {
-    if (m_text.isEmpty()) {
+    if (text_.isEmpty()) {
         return;
     }
     const qreal w = width();
@@ -243,7 +243,7 @@ void Label::paintEvent(QPaintEvent *)
     build(layout, w, fittingScale(w));
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setPen(m_textColor);
+    painter.setPen(textColor_);
     painter.setClipRect(rect());
     const QPointF origin(0, (height() - layout.height) / 2.0);
     for (int i = 0; i < layout.text->lineCount(); ++i) {
@@ -256,8 +256,8 @@ void Label::paintEvent(QPaintEvent *)
         // The last line shows what is left of the text, cut with an ellipsis at the width.
         const int start = line.textStart();
         QFont lineFont = scaled(font(), fittingScale(w));
-        QColor color = m_textColor;
-        for (const AttributedString::Run &run : m_text.runs()) {
+        QColor color = textColor_;
+        for (const AttributedString::Run &run : text_.runs()) {
             if (start >= run.start && start < run.start + run.length) {
                 if (run.attributes.font) {
                     lineFont = scaled(*run.attributes.font, fittingScale(w));
@@ -273,9 +273,9 @@ void Label::paintEvent(QPaintEvent *)
         const QString elided = metrics.elidedText(rest, Qt::ElideRight, w);
         qreal x = 0;
         const qreal elidedWidth = metrics.horizontalAdvance(elided);
-        if (m_alignment & Qt::AlignHCenter) {
+        if (alignment_ & Qt::AlignHCenter) {
             x = (w - elidedWidth) / 2.0;
-        } else if (m_alignment & Qt::AlignRight) {
+        } else if (alignment_ & Qt::AlignRight) {
             x = w - elidedWidth;
         }
         painter.save();

@@ -20,21 +20,21 @@ public:
     explicit Label(QWidget *parent = nullptr);
     explicit Label(const QString &text, QWidget *parent = nullptr);
 
-    QString text() const { return m_text.text(); }
+    QString text() const { return text_.text(); }
     void setText(const QString &text);
-    const AttributedString &attributedText() const { return m_text; }
+    const AttributedString &attributedText() const { return text_; }
     void setAttributedText(const AttributedString &text);
 
-    QColor textColor() const { return m_textColor; }
+    QColor textColor() const { return textColor_; }
     void setTextColor(const QColor &color);
-    Qt::Alignment alignment() const { return m_alignment; }
+    Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
-    int numberOfLines() const { return m_numberOfLines; }
+    int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines);
 
-    bool adjustsFontSizeToFitWidth() const { return m_adjustsFontSize; }
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSize_; }
     void setAdjustsFontSizeToFitWidth(bool adjusts);
-    qreal minimumScaleFactor() const { return m_minimumScale; }
+    qreal minimumScaleFactor() const { return minimumScale_; }
     void setMinimumScaleFactor(qreal factor);
 
     // The font scale used at the current width (1 unless the text had to shrink).
@@ -58,12 +58,12 @@ private:
     qreal fittingScale(qreal width) const;
     void textChanged();
 
-    AttributedString m_text;
-    QColor m_textColor = Qt::black;
-    Qt::Alignment m_alignment = Qt::AlignLeft;
-    int m_numberOfLines = 1;
-    bool m_adjustsFontSize = false;
-    qreal m_minimumScale = 0;
+    AttributedString text_;
+    QColor textColor_ = Qt::black;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    int numberOfLines_ = 1;
+    bool adjustsFontSize_ = false;
+    qreal minimumScale_ = 0;
 };
 
 } // namespace ui

@@ -13,13 +13,13 @@ int MemoryStorage::numberOfItems(int section) const
     if (section < 0 || section >= numberOfSections()) {
         return 0;
     }
-    return int(m_sections[std::size_t(section)].size());
+    return int(sections_[std::size_t(section)].size());
 }
 
 int MemoryStorage::totalNumberOfItems() const
 {
     int total = 0;
-    for (const auto &section : m_sections) {
+    for (const auto &section : sections_) {
         total += int(section.size());
     }
     return total;
@@ -30,13 +30,13 @@ ViewModelPtr MemoryStorage::item(const IndexPath &indexPath) const
     if (indexPath.row < 0 || indexPath.row >= numberOfItems(indexPath.section)) {
         return nullptr;
     }
-    return m_sections[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
+    return sections_[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
 }
 
 std::optional<IndexPath> MemoryStorage::indexPath(const ViewModelPtr &item) const
 {
-    for (std::size_t s = 0; s < m_sections.size(); ++s) {
-        const auto &section = m_sections[s];
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const auto &section = sections_[s];
         const auto found = std::find(section.begin(), section.end(), item);
         if (found != section.end()) {
             return IndexPath{int(s), int(found - section.begin())};
@@ -50,7 +50,7 @@ std::vector<ViewModelPtr> MemoryStorage::items(int section) const
     if (section < 0 || section >= numberOfSections()) {
         return {};
     }
-    return m_sections[std::size_t(section)];
+    return sections_[std::size_t(section)];
 }
 
 IndexPath MemoryStorage::requireIndexPath(const ViewModelPtr &item) const
@@ -68,14 +68,14 @@ void MemoryStorage::ensureSection(int section)
         throw StorageError("A section index cannot be negative");
     }
     if (section >= numberOfSections()) {
-        m_sections.resize(std::size_t(section) + 1);
+        sections_.resize(std::size_t(section) + 1);
     }
 }
 
 void MemoryStorage::announce(StorageUpdate update)
 {
-    if (m_batchDepth > 0) {
-        m_batchChanged = true;
+    if (batchDepth_ > 0) {
+        batchChanged_ = true;
         return;
     }
     emit updated(update);
@@ -84,7 +84,7 @@ void MemoryStorage::announce(StorageUpdate update)
 void MemoryStorage::setItems(std::vector<ViewModelPtr> items, int section)
 {
     ensureSection(section);
-    m_sections[std::size_t(section)] = std::move(items);
+    sections_[std::size_t(section)] = std::move(items);
     announce({StorageUpdate::Kind::reloadAll, {}});
 }
 
@@ -97,7 +97,7 @@ void MemoryStorage::addItems(std::vector<ViewModelPtr> items, int section)
 {
     const bool newSection = section >= numberOfSections();
     ensureSection(section);
-    auto &rows = m_sections[std::size_t(section)];
+    auto &rows = sections_[std::size_t(section)];
     StorageUpdate update{StorageUpdate::Kind::insertRows, {}};
     for (auto &item : items) {
         update.rows.push_back(IndexPath{section, int(rows.size())});
@@ -113,7 +113,7 @@ void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath &indexPath)
 {
     const bool newSection = indexPath.section >= numberOfSections();
     ensureSection(indexPath.section);
-    auto &rows = m_sections[std::size_t(indexPath.section)];
+    auto &rows = sections_[std::size_t(indexPath.section)];
     if (indexPath.row < 0 || indexPath.row > int(rows.size())) {
         throw StorageError("No such place for an item in the storage");
     }
@@ -125,7 +125,7 @@ void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath &indexPath)
 void MemoryStorage::removeItem(const ViewModelPtr &item)
 {
     const IndexPath path = requireIndexPath(item);
-    auto &rows = m_sections[std::size_t(path.section)];
+    auto &rows = sections_[std::size_t(path.section)];
     rows.erase(rows.begin() + path.row);
     announce({StorageUpdate::Kind::deleteRows, {path}});
 }
@@ -143,7 +143,7 @@ void MemoryStorage::removeItems(const std::vector<ViewModelPtr> &items)
     }
     std::sort(paths.begin(), paths.end());
     for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-        auto &rows = m_sections[std::size_t(it->section)];
+        auto &rows = sections_[std::size_t(it->section)];
         rows.erase(rows.begin() + it->row);
     }
     announce({StorageUpdate::Kind::deleteRows, std::move(paths)});
@@ -151,7 +151,7 @@ void MemoryStorage::removeItems(const std::vector<ViewModelPtr> &items)
 
 void MemoryStorage::removeAllItems()
 {
-    for (auto &section : m_sections) {
+    for (auto &section : sections_) {
         section.clear();
     }
     announce({StorageUpdate::Kind::reloadAll, {}});
@@ -166,9 +166,9 @@ void MemoryStorage::deleteSections(const std::vector<int> &sections)
         if (*it < 0 || *it >= numberOfSections()) {
             continue;
         }
-        m_sections.erase(m_sections.begin() + *it);
-        if (*it < int(m_headerModels.size())) {
-            m_headerModels.erase(m_headerModels.begin() + *it);
+        sections_.erase(sections_.begin() + *it);
+        if (*it < int(headerModels_.size())) {
+            headerModels_.erase(headerModels_.begin() + *it);
         }
     }
     announce({StorageUpdate::Kind::reloadAll, {}});
@@ -177,7 +177,7 @@ void MemoryStorage::deleteSections(const std::vector<int> &sections)
 void MemoryStorage::replaceItem(const ViewModelPtr &oldItem, ViewModelPtr newItem)
 {
     const IndexPath path = requireIndexPath(oldItem);
-    m_sections[std::size_t(path.section)][std::size_t(path.row)] = std::move(newItem);
+    sections_[std::size_t(path.section)][std::size_t(path.row)] = std::move(newItem);
     announce({StorageUpdate::Kind::reloadRows, {path}});
 }
 
@@ -190,10 +190,10 @@ void MemoryStorage::reloadItem(const ViewModelPtr &item)
 void MemoryStorage::setSectionHeaderModel(ViewModelPtr model, int section)
 {
     ensureSection(section);
-    if (section >= int(m_headerModels.size())) {
-        m_headerModels.resize(std::size_t(section) + 1);
+    if (section >= int(headerModels_.size())) {
+        headerModels_.resize(std::size_t(section) + 1);
     }
-    m_headerModels[std::size_t(section)] = std::move(model);
+    headerModels_[std::size_t(section)] = std::move(model);
     announce({StorageUpdate::Kind::reloadAll, {}});
 }
 
@@ -202,13 +202,13 @@ void MemoryStorage::setSectionHeaderModels(std::vector<ViewModelPtr> models)
     if (!models.empty()) {
         ensureSection(int(models.size()) - 1);
     }
-    m_headerModels = std::move(models);
+    headerModels_ = std::move(models);
     announce({StorageUpdate::Kind::reloadAll, {}});
 }
 
 void MemoryStorage::setHeaderModelProvider(HeaderModelProvider provider)
 {
-    m_headerProvider = std::move(provider);
+    headerProvider_ = std::move(provider);
     announce({StorageUpdate::Kind::reloadAll, {}});
 }
 
@@ -217,26 +217,26 @@ ViewModelPtr MemoryStorage::headerModel(int section) const
     if (section < 0 || section >= numberOfSections()) {
         return nullptr;
     }
-    if (m_headerProvider) {
-        return m_headerProvider(section);
+    if (headerProvider_) {
+        return headerProvider_(section);
     }
-    return section < int(m_headerModels.size()) ? m_headerModels[std::size_t(section)] : nullptr;
+    return section < int(headerModels_.size()) ? headerModels_[std::size_t(section)] : nullptr;
 }
 
 void MemoryStorage::performUpdates(const std::function<void()> &changes)
 {
-    ++m_batchDepth;
+    ++batchDepth_;
     try {
         changes();
     } catch (...) {
-        --m_batchDepth;
-        m_batchChanged = false;
+        --batchDepth_;
+        batchChanged_ = false;
         emit updated({StorageUpdate::Kind::reloadAll, {}});
         throw;
     }
-    --m_batchDepth;
-    if (m_batchDepth == 0 && m_batchChanged) {
-        m_batchChanged = false;
+    --batchDepth_;
+    if (batchDepth_ == 0 && batchChanged_) {
+        batchChanged_ = false;
         emit updated({StorageUpdate::Kind::reloadAll, {}});
     }
 }

@@ -25,7 +25,7 @@ public:
 
     explicit MemoryStorage(QObject *parent = nullptr);
 
-    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfSections() const { return int(sections_.size()); }
     int numberOfItems(int section) const;
     int totalNumberOfItems() const;
     // Null outside the storage.
@@ -65,11 +65,11 @@ private:
     void announce(StorageUpdate update);
     IndexPath requireIndexPath(const ViewModelPtr &item) const;
 
-    std::vector<std::vector<ViewModelPtr>> m_sections;
-    std::vector<ViewModelPtr> m_headerModels;
-    HeaderModelProvider m_headerProvider;
-    int m_batchDepth = 0;
-    bool m_batchChanged = false;
+    std::vector<std::vector<ViewModelPtr>> sections_;
+    std::vector<ViewModelPtr> headerModels_;
+    HeaderModelProvider headerProvider_;
+    int batchDepth_ = 0;
+    bool batchChanged_ = false;
 };
 
 } // namespace ui

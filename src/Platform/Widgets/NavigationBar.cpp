@@ -24,104 +24,104 @@ QSize itemSize(QWidget *widget)
 
 NavigationBar::NavigationBar(QWidget *parent)
     : QWidget(parent)
-    , m_appearance(NavigationBarAppearance::defaultAppearance())
+    , appearance_(NavigationBarAppearance::defaultAppearance())
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_title = new QLabel(this);
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setAlignment(Qt::AlignCenter);
-    m_largeTitle = new QLabel(this);
-    m_largeTitle->setTextFormat(Qt::PlainText);
-    m_largeTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_back = new QPushButton(this);
-    m_back->setFlat(true);
-    m_back->setCursor(Qt::PointingHandCursor);
-    connect(m_back, &QPushButton::clicked, this, &NavigationBar::backRequested);
-    m_back->hide();
-    m_largeTitle->hide();
+    title_ = new QLabel(this);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    largeTitle_ = new QLabel(this);
+    largeTitle_->setTextFormat(Qt::PlainText);
+    largeTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    back_ = new QPushButton(this);
+    back_->setFlat(true);
+    back_->setCursor(Qt::PointingHandCursor);
+    connect(back_, &QPushButton::clicked, this, &NavigationBar::backRequested);
+    back_->hide();
+    largeTitle_->hide();
     refresh();
 }
 
 NavigationBarAppearance NavigationBar::appearance() const
 {
-    return m_appearance;
+    return appearance_;
 }
 
 void NavigationBar::setAppearance(const NavigationBarAppearance &appearance)
 {
-    m_appearance = appearance;
+    appearance_ = appearance;
     refresh();
 }
 
 bool NavigationBar::prefersLargeTitles() const
 {
-    return m_appearance.prefersLargeTitles;
+    return appearance_.prefersLargeTitles;
 }
 
 void NavigationBar::setPrefersLargeTitles(bool prefers)
 {
-    m_appearance.prefersLargeTitles = prefers;
+    appearance_.prefersLargeTitles = prefers;
 }
 
 void NavigationBar::setItem(NavigationItem *item, bool largeTitle, const std::optional<QString> &backTitle)
 {
-    if (m_item != item) {
+    if (item_ != item) {
         takeItemWidgets();
     }
-    m_item = item;
-    m_largeTitleShown = largeTitle;
-    m_backTitle = backTitle;
+    item_ = item;
+    largeTitleShown_ = largeTitle;
+    backTitle_ = backTitle;
     refresh();
 }
 
 NavigationItem *NavigationBar::item() const
 {
-    return m_item;
+    return item_;
 }
 
 bool NavigationBar::showsLargeTitle() const
 {
-    return m_largeTitleShown;
+    return largeTitleShown_;
 }
 
 void NavigationBar::setTopInset(int inset)
 {
-    if (inset == m_topInset) {
+    if (inset == topInset_) {
         return;
     }
-    m_topInset = inset;
+    topInset_ = inset;
     updateGeometry();
     layoutContent();
 }
 
 QLabel *NavigationBar::titleLabel() const
 {
-    return m_title;
+    return title_;
 }
 
 QLabel *NavigationBar::largeTitleLabel() const
 {
-    return m_largeTitle;
+    return largeTitle_;
 }
 
 QPushButton *NavigationBar::backButton() const
 {
-    return m_back;
+    return back_;
 }
 
 QSize NavigationBar::sizeHint() const
 {
-    return QSize(375, m_topInset + kBarHeight + (m_largeTitleShown ? kLargeTitleHeight : 0));
+    return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0));
 }
 
 void NavigationBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_appearance.opaqueBackground) {
-        painter.fillRect(rect(), m_appearance.backgroundColor);
+    if (appearance_.opaqueBackground) {
+        painter.fillRect(rect(), appearance_.backgroundColor);
     }
-    if (m_appearance.shadowColor.isValid() && m_appearance.shadowColor.alpha() > 0) {
-        painter.fillRect(QRect(0, height() - 1, width(), 1), m_appearance.shadowColor);
+    if (appearance_.shadowColor.isValid() && appearance_.shadowColor.alpha() > 0) {
+        painter.fillRect(QRect(0, height() - 1, width(), 1), appearance_.shadowColor);
     }
 }
 
@@ -132,43 +132,43 @@ void NavigationBar::resizeEvent(QResizeEvent *)
 
 void NavigationBar::takeItemWidgets()
 {
-    for (const auto &widget : std::as_const(m_shownWidgets)) {
+    for (const auto &widget : std::as_const(shownWidgets_)) {
         if (widget && widget->parentWidget() == this) {
             widget->hide();
             widget->setParent(nullptr);
         }
     }
-    m_shownWidgets.clear();
+    shownWidgets_.clear();
 }
 
 void NavigationBar::refresh()
 {
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, m_appearance.titleColor);
-    m_title->setPalette(titlePalette);
-    m_title->setFont(m_appearance.titleFont);
-    QPalette largePalette = m_largeTitle->palette();
-    largePalette.setColor(QPalette::WindowText, m_appearance.largeTitleColor);
-    m_largeTitle->setPalette(largePalette);
-    m_largeTitle->setFont(m_appearance.largeTitleFont);
-    QPalette backPalette = m_back->palette();
-    backPalette.setColor(QPalette::ButtonText, m_appearance.tintColor);
-    m_back->setPalette(backPalette);
-    m_back->setFont(NavigationBarAppearance::defaultFont(17, QFont::Normal));
+    QPalette titlePalette = title_->palette();
+    titlePalette.setColor(QPalette::WindowText, appearance_.titleColor);
+    title_->setPalette(titlePalette);
+    title_->setFont(appearance_.titleFont);
+    QPalette largePalette = largeTitle_->palette();
+    largePalette.setColor(QPalette::WindowText, appearance_.largeTitleColor);
+    largeTitle_->setPalette(largePalette);
+    largeTitle_->setFont(appearance_.largeTitleFont);
+    QPalette backPalette = back_->palette();
+    backPalette.setColor(QPalette::ButtonText, appearance_.tintColor);
+    back_->setPalette(backPalette);
+    back_->setFont(NavigationBarAppearance::defaultFont(17, QFont::Normal));
 
-    const QString title = m_item ? m_item->title() : QString();
-    m_largeTitle->setText(title);
-    m_largeTitle->setVisible(m_largeTitleShown);
-    m_title->setVisible(!m_largeTitleShown);
+    const QString title = item_ ? item_->title() : QString();
+    largeTitle_->setText(title);
+    largeTitle_->setVisible(largeTitleShown_);
+    title_->setVisible(!largeTitleShown_);
 
-    const bool showBack = m_backTitle.has_value() && m_item && m_item->leftBarButtonItems().isEmpty()
-        && !m_item->hidesBackButton();
-    m_back->setText(QStringLiteral("\u2039 ") + plainButtonText(m_backTitle.value_or(QString())));
-    m_back->setVisible(showBack);
+    const bool showBack = backTitle_.has_value() && item_ && item_->leftBarButtonItems().isEmpty()
+        && !item_->hidesBackButton();
+    back_->setText(QStringLiteral("\u2039 ") + plainButtonText(backTitle_.value_or(QString())));
+    back_->setVisible(showBack);
 
     takeItemWidgets();
-    if (m_item) {
-        for (const auto &items : {m_item->leftBarButtonItems(), m_item->rightBarButtonItems()}) {
+    if (item_) {
+        for (const auto &items : {item_->leftBarButtonItems(), item_->rightBarButtonItems()}) {
             for (const BarButtonItem &item : items) {
                 QWidget *widget = item.customView();
                 if (!widget) {
@@ -176,7 +176,7 @@ void NavigationBar::refresh()
                 }
                 widget->setParent(this);
                 widget->show();
-                m_shownWidgets.append(widget);
+                shownWidgets_.append(widget);
             }
         }
     }
@@ -187,7 +187,7 @@ void NavigationBar::refresh()
 
 void NavigationBar::layoutContent()
 {
-    const int rowTop = m_topInset;
+    const int rowTop = topInset_;
     int left = kEdgeMargin;
     int right = width() - kEdgeMargin;
     auto place = [&](QWidget *widget, bool fromRight) {
@@ -202,16 +202,16 @@ void NavigationBar::layoutContent()
             left += size.width() + kItemSpacing;
         }
     };
-    if (m_back->isVisibleTo(this)) {
-        place(m_back, false);
+    if (back_->isVisibleTo(this)) {
+        place(back_, false);
     }
-    if (m_item) {
-        for (const BarButtonItem &item : m_item->leftBarButtonItems()) {
+    if (item_) {
+        for (const BarButtonItem &item : item_->leftBarButtonItems()) {
             if (item.customView()) {
                 place(item.customView(), false);
             }
         }
-        for (const BarButtonItem &item : m_item->rightBarButtonItems()) {
+        for (const BarButtonItem &item : item_->rightBarButtonItems()) {
             if (item.customView()) {
                 place(item.customView(), true);
             }
@@ -219,10 +219,10 @@ void NavigationBar::layoutContent()
     }
     // The title is centred on the bar, narrowed to the room between the items.
     const int half = qMax(0, qMin(width() / 2 - left, right - width() / 2));
-    const QString title = m_item ? m_item->title() : QString();
-    m_title->setText(QFontMetrics(m_title->font()).elidedText(title, Qt::ElideRight, 2 * half));
-    m_title->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
-    m_largeTitle->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
+    const QString title = item_ ? item_->title() : QString();
+    title_->setText(QFontMetrics(title_->font()).elidedText(title, Qt::ElideRight, 2 * half));
+    title_->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
+    largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
                               kLargeTitleHeight);
 }
 

@@ -60,15 +60,15 @@ private:
     void layoutContent();
     void takeItemWidgets();
 
-    NavigationBarAppearance m_appearance;
-    QPointer<NavigationItem> m_item;
-    QList<QPointer<QWidget>> m_shownWidgets;
-    QLabel *m_title = nullptr;
-    QLabel *m_largeTitle = nullptr;
-    QPushButton *m_back = nullptr;
-    bool m_largeTitleShown = false;
-    std::optional<QString> m_backTitle;
-    int m_topInset = 0;
+    NavigationBarAppearance appearance_;
+    QPointer<NavigationItem> item_;
+    QList<QPointer<QWidget>> shownWidgets_;
+    QLabel *title_ = nullptr;
+    QLabel *largeTitle_ = nullptr;
+    QPushButton *back_ = nullptr;
+    bool largeTitleShown_ = false;
+    std::optional<QString> backTitle_;
+    int topInset_ = 0;
 };
 
 } // namespace ui

@@ -12,7 +12,7 @@ namespace ui {
 
 NavigationController::NavigationController(ViewController *rootViewController, QObject *parent)
     : ViewController(parent)
-    , m_appearance(NavigationBarAppearance::defaultAppearance())
+    , appearance_(NavigationBarAppearance::defaultAppearance())
 {
     if (rootViewController) {
         replaceStack({rootViewController}, false);
@@ -81,26 +81,26 @@ ViewController *NavigationController::visibleViewController() const
 NavigationBar *NavigationController::navigationBar()
 {
     loadViewIfNeeded();
-    return m_bar;
+    return bar_;
 }
 
 InteractivePopGesture *NavigationController::interactivePopGestureRecognizer()
 {
     loadViewIfNeeded();
-    return m_popGesture;
+    return popGesture_;
 }
 
 bool NavigationController::isNavigationBarHidden() const
 {
-    return m_barHidden;
+    return barHidden_;
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     Q_UNUSED(animated);
-    m_barHidden = hidden;
-    if (m_bar) {
-        m_bar->setVisible(!hidden);
+    barHidden_ = hidden;
+    if (bar_) {
+        bar_->setVisible(!hidden);
     }
 }
 
@@ -110,16 +110,16 @@ void NavigationController::loadView()
     auto *layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_bar = new NavigationBar(root);
-    m_bar->setAppearance(m_appearance);
-    m_bar->setVisible(!m_barHidden);
-    connect(m_bar, &NavigationBar::backRequested, this, [this] { popViewController(true); });
-    m_content = new QWidget(root);
-    new QStackedLayout(m_content);
-    layout->addWidget(m_bar);
-    layout->addWidget(m_content, 1);
-    m_popGesture = new InteractivePopGesture(m_content, [this] { popViewController(true); }, this);
-    m_popGesture->setDelegate([this] { return viewControllers().size() > 1; });
+    bar_ = new NavigationBar(root);
+    bar_->setAppearance(appearance_);
+    bar_->setVisible(!barHidden_);
+    connect(bar_, &NavigationBar::backRequested, this, [this] { popViewController(true); });
+    content_ = new QWidget(root);
+    new QStackedLayout(content_);
+    layout->addWidget(bar_);
+    layout->addWidget(content_, 1);
+    popGesture_ = new InteractivePopGesture(content_, [this] { popViewController(true); }, this);
+    popGesture_->setDelegate([this] { return viewControllers().size() > 1; });
     setView(root);
     showTop();
     refreshBar();
@@ -155,7 +155,7 @@ void NavigationController::replaceStack(const QList<ViewController *> &requested
             newTop->beginAppearanceTransition(true, animated);
         }
     }
-    applyChildrenChange(*change, m_content ? m_content->layout() : nullptr);
+    applyChildrenChange(*change, content_ ? content_->layout() : nullptr);
     showTop();
     refreshBar();
     if (switchShown) {
@@ -173,10 +173,10 @@ void NavigationController::replaceStack(const QList<ViewController *> &requested
 void NavigationController::showTop()
 {
     ViewController *top = topViewController();
-    if (!m_content || !top) {
+    if (!content_ || !top) {
         return;
     }
-    auto *stack = static_cast<QStackedLayout *>(m_content->layout());
+    auto *stack = static_cast<QStackedLayout *>(content_->layout());
     QWidget *view = top->view();
     if (stack->indexOf(view) < 0) {
         stack->addWidget(view);
@@ -187,31 +187,31 @@ void NavigationController::showTop()
 
 void NavigationController::refreshBar()
 {
-    if (!m_bar) {
+    if (!bar_) {
         return;
     }
-    for (const auto &connection : std::as_const(m_itemConnections)) {
+    for (const auto &connection : std::as_const(itemConnections_)) {
         disconnect(connection);
     }
-    m_itemConnections.clear();
+    itemConnections_.clear();
     const auto stack = viewControllers();
     ViewController *top = stack.isEmpty() ? nullptr : stack.last();
     if (!top) {
-        m_bar->setItem(nullptr, false, std::nullopt);
+        bar_->setItem(nullptr, false, std::nullopt);
         return;
     }
     NavigationItem *item = top->navigationItem();
     // The bar shows the top item and, in its back button, the title of the one below.
-    m_itemConnections.append(connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar));
+    itemConnections_.append(connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar));
     if (stack.size() > 1) {
-        m_itemConnections.append(connect(stack.at(stack.size() - 2)->navigationItem(), &NavigationItem::changed, this,
+        itemConnections_.append(connect(stack.at(stack.size() - 2)->navigationItem(), &NavigationItem::changed, this,
                                          &NavigationController::refreshBar));
     }
 
     // Large titles: an item asks for always or never; automatic follows the controller below
     // (the root shows one).
     bool large = false;
-    if (m_bar->prefersLargeTitles()) {
+    if (bar_->prefersLargeTitles()) {
         for (ViewController *c : stack) {
             switch (c->navigationItem()->largeTitleDisplayMode()) {
             case NavigationItem::LargeTitleDisplayMode::Always:
@@ -231,8 +231,8 @@ void NavigationController::refreshBar()
         const QString previous = stack.at(stack.size() - 2)->navigationItem()->title();
         backTitle = previous.isEmpty() ? QStringLiteral("Back") : previous;
     }
-    m_bar->setTopInset(safeAreaInsets().top());
-    m_bar->setItem(item, large, backTitle);
+    bar_->setTopInset(safeAreaInsets().top());
+    bar_->setItem(item, large, backTitle);
 }
 
 } // namespace ui

@@ -60,12 +60,12 @@ private:
     void showTop();
     void refreshBar();
 
-    NavigationBar *m_bar = nullptr;
-    QWidget *m_content = nullptr;
-    InteractivePopGesture *m_popGesture = nullptr;
-    NavigationBarAppearance m_appearance;
-    bool m_barHidden = false;
-    QList<QMetaObject::Connection> m_itemConnections;
+    NavigationBar *bar_ = nullptr;
+    QWidget *content_ = nullptr;
+    InteractivePopGesture *popGesture_ = nullptr;
+    NavigationBarAppearance appearance_;
+    bool barHidden_ = false;
+    QList<QMetaObject::Connection> itemConnections_;
 };
 
 } // namespace ui

@@ -11,7 +11,7 @@ NavigationItem::NavigationItem(QObject *parent)
 
 NavigationItem::~NavigationItem()
 {
-    for (const auto &items : {m_left, m_right}) {
+    for (const auto &items : {left_, right_}) {
         for (const BarButtonItem &item : items) {
             delete item.customView();
         }
@@ -20,63 +20,63 @@ NavigationItem::~NavigationItem()
 
 QString NavigationItem::title() const
 {
-    return m_title;
+    return title_;
 }
 
 void NavigationItem::setTitle(const QString &title)
 {
-    if (title == m_title) {
+    if (title == title_) {
         return;
     }
-    m_title = title;
+    title_ = title;
     emit changed();
 }
 
 QList<BarButtonItem> NavigationItem::leftBarButtonItems() const
 {
-    return m_left;
+    return left_;
 }
 
 void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem> &items)
 {
-    replaceItems(m_left, items);
+    replaceItems(left_, items);
 }
 
 QList<BarButtonItem> NavigationItem::rightBarButtonItems() const
 {
-    return m_right;
+    return right_;
 }
 
 void NavigationItem::setRightBarButtonItems(const QList<BarButtonItem> &items)
 {
-    replaceItems(m_right, items);
+    replaceItems(right_, items);
 }
 
 bool NavigationItem::hidesBackButton() const
 {
-    return m_hidesBackButton;
+    return hidesBackButton_;
 }
 
 void NavigationItem::setHidesBackButton(bool hides)
 {
-    if (hides == m_hidesBackButton) {
+    if (hides == hidesBackButton_) {
         return;
     }
-    m_hidesBackButton = hides;
+    hidesBackButton_ = hides;
     emit changed();
 }
 
 NavigationItem::LargeTitleDisplayMode NavigationItem::largeTitleDisplayMode() const
 {
-    return m_largeTitleDisplayMode;
+    return largeTitleDisplayMode_;
 }
 
 void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode)
 {
-    if (mode == m_largeTitleDisplayMode) {
+    if (mode == largeTitleDisplayMode_) {
         return;
     }
-    m_largeTitleDisplayMode = mode;
+    largeTitleDisplayMode_ = mode;
     emit changed();
 }
 
@@ -89,7 +89,7 @@ void NavigationItem::replaceItems(QList<BarButtonItem> &current, const QList<Bar
             current.append(item);
         }
     }
-    const QList<BarButtonItem> &other = (&current == &m_left) ? m_right : m_left;
+    const QList<BarButtonItem> &other = (&current == &left_) ? right_ : left_;
     for (const BarButtonItem &item : old) {
         QWidget *widget = item.customView();
         if (widget && !current.contains(item) && !other.contains(item)) {

@@ -50,11 +50,11 @@ signals:
 private:
     void replaceItems(QList<BarButtonItem> &current, const QList<BarButtonItem> &items);
 
-    QString m_title;
-    QList<BarButtonItem> m_left;
-    QList<BarButtonItem> m_right;
-    bool m_hidesBackButton = false;
-    LargeTitleDisplayMode m_largeTitleDisplayMode = LargeTitleDisplayMode::Automatic;
+    QString title_;
+    QList<BarButtonItem> left_;
+    QList<BarButtonItem> right_;
+    bool hidesBackButton_ = false;
+    LargeTitleDisplayMode largeTitleDisplayMode_ = LargeTitleDisplayMode::Automatic;
 };
 
 } // namespace ui

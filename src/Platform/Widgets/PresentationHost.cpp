@@ -6,7 +6,7 @@ namespace ui {
 
 PresentationHost::PresentationHost(ViewController::ModalPresentationStyle style, QWidget *layer)
     : QWidget(layer)
-    , m_style(style)
+    , style_(style)
 {
     if (layer) {
         setGeometry(layer->rect());
@@ -16,35 +16,35 @@ PresentationHost::PresentationHost(ViewController::ModalPresentationStyle style,
 
 ViewController::ModalPresentationStyle PresentationHost::style() const
 {
-    return m_style;
+    return style_;
 }
 
 void PresentationHost::setContent(QWidget *content)
 {
-    m_content = content;
-    if (m_content) {
-        m_content->setParent(this);
-        m_content->show();
+    content_ = content;
+    if (content_) {
+        content_->setParent(this);
+        content_->show();
         layoutContent();
     }
 }
 
 void PresentationHost::setTopInset(int inset)
 {
-    m_topInset = inset;
+    topInset_ = inset;
     layoutContent();
 }
 
 void PresentationHost::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    switch (m_style) {
+    switch (style_) {
     case ViewController::ModalPresentationStyle::FullScreen:
         painter.fillRect(rect(), palette().color(QPalette::Window));
         break;
     case ViewController::ModalPresentationStyle::Automatic:
         painter.fillRect(rect(), QColor(0, 0, 0, 0x66));
-        painter.fillRect(m_content ? m_content->geometry() : rect(), palette().color(QPalette::Window));
+        painter.fillRect(content_ ? content_->geometry() : rect(), palette().color(QPalette::Window));
         break;
     case ViewController::ModalPresentationStyle::OverFullScreen:
         break;
@@ -58,14 +58,14 @@ void PresentationHost::resizeEvent(QResizeEvent *)
 
 void PresentationHost::layoutContent()
 {
-    if (!m_content) {
+    if (!content_) {
         return;
     }
-    if (m_style == ViewController::ModalPresentationStyle::Automatic) {
-        const int top = m_topInset + kSheetTopGap;
-        m_content->setGeometry(0, top, width(), qMax(0, height() - top));
+    if (style_ == ViewController::ModalPresentationStyle::Automatic) {
+        const int top = topInset_ + kSheetTopGap;
+        content_->setGeometry(0, top, width(), qMax(0, height() - top));
     } else {
-        m_content->setGeometry(rect());
+        content_->setGeometry(rect());
     }
 }
 

@@ -30,9 +30,9 @@ protected:
 private:
     void layoutContent();
 
-    ViewController::ModalPresentationStyle m_style;
-    QPointer<QWidget> m_content;
-    int m_topInset = 0;
+    ViewController::ModalPresentationStyle style_;
+    QPointer<QWidget> content_;
+    int topInset_ = 0;
 };
 
 } // namespace ui

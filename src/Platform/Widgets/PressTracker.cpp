@@ -7,10 +7,10 @@ namespace ui {
 bool PressTracker::isFirstDelivery(const QMouseEvent &press)
 {
     const auto key = std::make_pair(press.timestamp(), press.globalPosition());
-    if (key == m_last) {
+    if (key == last_) {
         return false;
     }
-    m_last = key;
+    last_ = key;
     return true;
 }
 

@@ -18,7 +18,7 @@ public:
     bool isFirstDelivery(const QMouseEvent &press);
 
 private:
-    std::pair<quint64, QPointF> m_last{0, QPointF(-1e9, -1e9)};
+    std::pair<quint64, QPointF> last_{0, QPointF(-1e9, -1e9)};
 };
 
 } // namespace ui

@@ -23,23 +23,23 @@ public:
 
     void registerFactory(const QString &identifier, Factory factory)
     {
-        m_factories.insert(identifier, std::move(factory));
+        factories_.insert(identifier, std::move(factory));
     }
 
     // Told of each view that goes to the pool.
-    void setEnqueueHook(std::function<void(View *)> hook) { m_enqueueHook = std::move(hook); }
+    void setEnqueueHook(std::function<void(View *)> hook) { enqueueHook_ = std::move(hook); }
 
     // A pooled view after its prepareForReuse(), a new one, or null for an unknown identifier.
     View *dequeue(const QString &identifier, QWidget *parent)
     {
-        auto pooled = m_pool.find(identifier);
-        if (pooled != m_pool.end() && !pooled->isEmpty()) {
+        auto pooled = pool_.find(identifier);
+        if (pooled != pool_.end() && !pooled->isEmpty()) {
             View *view = pooled->takeLast();
             view->prepareForReuse();
             return view;
         }
-        const auto factory = m_factories.constFind(identifier);
-        if (factory == m_factories.constEnd()) {
+        const auto factory = factories_.constFind(identifier);
+        if (factory == factories_.constEnd()) {
             return nullptr;
         }
         View *view = (*factory)();
@@ -51,12 +51,12 @@ public:
     // Hides the view and pools it; a view that no factory made is deleted later.
     void enqueue(View *view)
     {
-        if (m_enqueueHook) {
-            m_enqueueHook(view);
+        if (enqueueHook_) {
+            enqueueHook_(view);
         }
         view->hide();
-        if (!view->reuseIdentifier().isEmpty() && m_factories.contains(view->reuseIdentifier())) {
-            m_pool[view->reuseIdentifier()].append(view);
+        if (!view->reuseIdentifier().isEmpty() && factories_.contains(view->reuseIdentifier())) {
+            pool_[view->reuseIdentifier()].append(view);
         } else {
             view->deleteLater();
         }
@@ -64,18 +64,18 @@ public:
 
     View *visible(const Key &key) const
     {
-        const auto found = m_visible.find(key);
-        return found == m_visible.end() ? nullptr : found->second;
+        const auto found = visible_.find(key);
+        return found == visible_.end() ? nullptr : found->second;
     }
-    void setVisible(const Key &key, View *view) { m_visible[key] = view; }
-    bool isVisible(const Key &key) const { return m_visible.count(key) > 0; }
-    bool isEmpty() const { return m_visible.empty(); }
-    const std::map<Key, View *> &visibleMap() const { return m_visible; }
+    void setVisible(const Key &key, View *view) { visible_[key] = view; }
+    bool isVisible(const Key &key) const { return visible_.count(key) > 0; }
+    bool isEmpty() const { return visible_.empty(); }
+    const std::map<Key, View *> &visibleMap() const { return visible_; }
 
     std::vector<View *> visibleViews() const
     {
         std::vector<View *> result;
-        for (const auto &[key, view] : m_visible) {
+        for (const auto &[key, view] : visible_) {
             result.push_back(view);
         }
         return result;
@@ -84,7 +84,7 @@ public:
     std::vector<Key> visibleKeys() const
     {
         std::vector<Key> result;
-        for (const auto &[key, view] : m_visible) {
+        for (const auto &[key, view] : visible_) {
             result.push_back(key);
         }
         return result;
@@ -92,7 +92,7 @@ public:
 
     std::optional<Key> keyOf(const View *view) const
     {
-        for (const auto &[key, shown] : m_visible) {
+        for (const auto &[key, shown] : visible_) {
             if (shown == view) {
                 return key;
             }
@@ -103,10 +103,10 @@ public:
     // Takes the view of the key off screen (into the pool).
     void recycle(const Key &key)
     {
-        const auto found = m_visible.find(key);
-        if (found != m_visible.end()) {
+        const auto found = visible_.find(key);
+        if (found != visible_.end()) {
             View *view = found->second;
-            m_visible.erase(found);
+            visible_.erase(found);
             enqueue(view);
         }
     }
@@ -115,10 +115,10 @@ public:
     template<typename Keep>
     void recycleUnless(Keep keep)
     {
-        for (auto it = m_visible.begin(); it != m_visible.end();) {
+        for (auto it = visible_.begin(); it != visible_.end();) {
             if (!keep(it->first)) {
                 View *view = it->second;
-                it = m_visible.erase(it);
+                it = visible_.erase(it);
                 enqueue(view);
             } else {
                 ++it;
@@ -132,10 +132,10 @@ public:
     }
 
 private:
-    QHash<QString, Factory> m_factories;
-    QHash<QString, QList<View *>> m_pool;
-    std::map<Key, View *> m_visible;
-    std::function<void(View *)> m_enqueueHook;
+    QHash<QString, Factory> factories_;
+    QHash<QString, QList<View *>> pool_;
+    std::map<Key, View *> visible_;
+    std::function<void(View *)> enqueueHook_;
 };
 
 } // namespace ui

@@ -24,82 +24,82 @@ SearchField::SearchField(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBarColor(QColor(0xF7, 0xF7, 0xF7));
 
-    m_field = new TextField(this);
-    m_field->setBackgroundColor(QColor(0xE3, 0xE3, 0xE8));
-    m_field->setCornerRadius(10);
-    m_field->setClearButtonMode(TextField::ClearButtonMode::whileEditing);
-    m_field->setReturnKeyType(TextField::ReturnKeyType::search);
+    field_ = new TextField(this);
+    field_->setBackgroundColor(QColor(0xE3, 0xE3, 0xE8));
+    field_->setCornerRadius(10);
+    field_->setClearButtonMode(TextField::ClearButtonMode::whileEditing);
+    field_->setReturnKeyType(TextField::ReturnKeyType::search);
     auto *icon = new QLabel;
     icon->resize(kIconAreaWidth, kFieldHeight);
     icon->setAlignment(Qt::AlignCenter);
-    m_icon = icon;
-    m_field->setLeftView(icon);
+    icon_ = icon;
+    field_->setLeftView(icon);
 
-    m_cancel = new Button(this);
-    m_cancel->setTitle(QStringLiteral("Cancel"));
-    m_cancel->setTitleColor(QColor(0x00, 0x7A, 0xFF));
-    m_cancel->setContentInsets(QMargins(8, 0, 8, 0));
-    m_cancel->hide();
+    cancel_ = new Button(this);
+    cancel_->setTitle(QStringLiteral("Cancel"));
+    cancel_->setTitleColor(QColor(0x00, 0x7A, 0xFF));
+    cancel_->setContentInsets(QMargins(8, 0, 8, 0));
+    cancel_->hide();
     // Cancel is part of the search: pressing it does not first end the editing as a tap outside.
-    KeyboardObserver::markKeepsEditing(m_cancel);
+    KeyboardObserver::markKeepsEditing(cancel_);
 
-    connect(m_field, &TextField::editingDidBegin, this, [this] {
-        m_active = true;
-        m_cancel->show();
+    connect(field_, &TextField::editingDidBegin, this, [this] {
+        active_ = true;
+        cancel_->show();
         layoutParts();
-        if (m_delegate) {
-            m_delegate->searchDidBeginEditing(*this);
+        if (delegate_) {
+            delegate_->searchDidBeginEditing(*this);
         }
     });
-    connect(m_field, &TextField::editingDidEnd, this, [this] {
-        if (m_delegate) {
-            m_delegate->searchDidEndEditing(*this);
+    connect(field_, &TextField::editingDidEnd, this, [this] {
+        if (delegate_) {
+            delegate_->searchDidEndEditing(*this);
         }
     });
-    connect(m_field, &TextField::textChangedByUser, this, [this](const QString &text) {
-        if (m_delegate) {
-            m_delegate->searchTextDidChange(*this, text);
+    connect(field_, &TextField::textChangedByUser, this, [this](const QString &text) {
+        if (delegate_) {
+            delegate_->searchTextDidChange(*this, text);
         }
     });
-    connect(m_cancel, &QAbstractButton::clicked, this, &SearchField::cancel);
+    connect(cancel_, &QAbstractButton::clicked, this, &SearchField::cancel);
     setSearchIcon(QStringLiteral("searchIcon"));
 }
 
 QString SearchField::text() const
 {
-    return m_field->text();
+    return field_->text();
 }
 
 void SearchField::setText(const QString &text)
 {
-    m_field->setText(text);
+    field_->setText(text);
 }
 
 void SearchField::setPlaceholder(const QString &placeholder)
 {
-    m_field->setPlaceholderText(placeholder);
+    field_->setPlaceholderText(placeholder);
 }
 
 bool SearchField::isEditing() const
 {
-    return m_field->isEditing();
+    return field_->isEditing();
 }
 
 void SearchField::endEditing()
 {
-    m_field->endEditing();
+    field_->endEditing();
 }
 
 void SearchField::cancel()
 {
     // The delegate hears Cancel first; the search then ends and the bar gives up the keyboard.
-    if (m_delegate) {
-        m_delegate->searchCancelButtonClicked(*this);
+    if (delegate_) {
+        delegate_->searchCancelButtonClicked(*this);
     }
-    m_active = false;
-    m_cancel->hide();
+    active_ = false;
+    cancel_->hide();
     layoutParts();
-    m_field->endEditing();
+    field_->endEditing();
 }
 
 void SearchField::setBarColor(const QColor &color)
@@ -111,42 +111,42 @@ void SearchField::setBarColor(const QColor &color)
 
 void SearchField::setFieldColor(const QColor &color)
 {
-    m_field->setBackgroundColor(color);
+    field_->setBackgroundColor(color);
 }
 
 void SearchField::setTextColor(const QColor &color)
 {
-    m_field->setTextColor(color);
+    field_->setTextColor(color);
 }
 
 void SearchField::setTintColor(const QColor &color)
 {
-    m_cancel->setTitleColor(color);
+    cancel_->setTitleColor(color);
 }
 
 void SearchField::setSearchIcon(const QString &imageName)
 {
-    m_iconName = imageName;
-    auto *icon = static_cast<QLabel *>(m_icon);
-    icon->setPixmap(SvgImage::pixmap(imageName, QSize(kIconSize, kIconSize), m_iconTint, devicePixelRatioF()));
+    iconName_ = imageName;
+    auto *icon = static_cast<QLabel *>(icon_);
+    icon->setPixmap(SvgImage::pixmap(imageName, QSize(kIconSize, kIconSize), iconTint_, devicePixelRatioF()));
 }
 
 void SearchField::setClearIcon(const QString &imageName)
 {
     if (SvgImage::exists(imageName)) {
-        m_field->clearButton()->setIcon(SvgImage::icon(imageName));
+        field_->clearButton()->setIcon(SvgImage::icon(imageName));
     }
 }
 
 void SearchField::setCancelButtonTitle(const QString &title)
 {
-    m_cancel->setTitle(title);
+    cancel_->setTitle(title);
     layoutParts();
 }
 
 void SearchField::setCancelButtonFont(const QFont &font)
 {
-    m_cancel->setFont(font);
+    cancel_->setFont(font);
     layoutParts();
 }
 
@@ -165,12 +165,12 @@ void SearchField::layoutParts()
 {
     const int fieldTop = (height() - kFieldHeight) / 2;
     int right = width() - kMargin;
-    if (m_cancel->isVisibleTo(this)) {
-        const int cancelWidth = m_cancel->sizeHint().width();
-        m_cancel->setGeometry(right - cancelWidth, fieldTop, cancelWidth, kFieldHeight);
+    if (cancel_->isVisibleTo(this)) {
+        const int cancelWidth = cancel_->sizeHint().width();
+        cancel_->setGeometry(right - cancelWidth, fieldTop, cancelWidth, kFieldHeight);
         right -= cancelWidth + kMargin / 2;
     }
-    m_field->setGeometry(kMargin, fieldTop, right - kMargin, kFieldHeight);
+    field_->setGeometry(kMargin, fieldTop, right - kMargin, kFieldHeight);
 }
 
 } // namespace ui

@@ -18,14 +18,14 @@ public:
     explicit SearchField(QWidget *parent = nullptr);
 
     // Not owned; the delegate (the screen holding the bar) outlives it or resets it.
-    void setDelegate(SearchFieldDelegate *delegate) { m_delegate = delegate; }
+    void setDelegate(SearchFieldDelegate *delegate) { delegate_ = delegate; }
 
     QString text() const;
     // Raises no text-change event.
     void setText(const QString &text);
     void setPlaceholder(const QString &placeholder);
 
-    bool isActive() const { return m_active; }
+    bool isActive() const { return active_; }
     bool isEditing() const;
     void endEditing();
 
@@ -38,8 +38,8 @@ public:
     void setCancelButtonTitle(const QString &title);
     void setCancelButtonFont(const QFont &font);
 
-    TextField *textField() const { return m_field; }
-    Button *cancelButton() const { return m_cancel; }
+    TextField *textField() const { return field_; }
+    Button *cancelButton() const { return cancel_; }
 
     QSize sizeHint() const override;
 
@@ -50,13 +50,13 @@ private:
     void layoutParts();
     void cancel();
 
-    SearchFieldDelegate *m_delegate = nullptr;
-    TextField *m_field = nullptr;
-    Button *m_cancel = nullptr;
-    QWidget *m_icon = nullptr;
-    QColor m_iconTint = QColor(0x8E, 0x8E, 0x93);
-    QString m_iconName;
-    bool m_active = false;
+    SearchFieldDelegate *delegate_ = nullptr;
+    TextField *field_ = nullptr;
+    Button *cancel_ = nullptr;
+    QWidget *icon_ = nullptr;
+    QColor iconTint_ = QColor(0x8E, 0x8E, 0x93);
+    QString iconName_;
+    bool active_ = false;
 };
 
 } // namespace ui

@@ -12,10 +12,10 @@ Switch::Switch(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(150);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
-        m_thumbPosition = value.toReal();
+    animation_ = new QVariantAnimation(this);
+    animation_->setDuration(150);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        thumbPosition_ = value.toReal();
         update();
     });
     connect(this, &QAbstractButton::clicked, this, [this](bool on) { emit valueChanged(on); });
@@ -38,20 +38,20 @@ void Switch::nextCheckState()
 void Switch::moveThumb(bool animated)
 {
     const qreal target = isChecked() ? 1.0 : 0.0;
-    m_animation->stop();
+    animation_->stop();
     if (animated && isVisible()) {
-        m_animation->setStartValue(m_thumbPosition);
-        m_animation->setEndValue(target);
-        m_animation->start();
+        animation_->setStartValue(thumbPosition_);
+        animation_->setEndValue(target);
+        animation_->start();
     } else {
-        m_thumbPosition = target;
+        thumbPosition_ = target;
         update();
     }
 }
 
 void Switch::setOnTintColor(const QColor &color)
 {
-    m_onTint = color;
+    onTint_ = color;
     update();
 }
 
@@ -69,16 +69,16 @@ void Switch::paintEvent(QPaintEvent *)
     const QColor offColor(0xE9, 0xE9, 0xEA);
     // The track fades from grey to the tint as the thumb travels.
     QColor fill;
-    fill.setRgbF(offColor.redF() + (m_onTint.redF() - offColor.redF()) * m_thumbPosition,
-                 offColor.greenF() + (m_onTint.greenF() - offColor.greenF()) * m_thumbPosition,
-                 offColor.blueF() + (m_onTint.blueF() - offColor.blueF()) * m_thumbPosition);
+    fill.setRgbF(offColor.redF() + (onTint_.redF() - offColor.redF()) * thumbPosition_,
+                 offColor.greenF() + (onTint_.greenF() - offColor.greenF()) * thumbPosition_,
+                 offColor.blueF() + (onTint_.blueF() - offColor.blueF()) * thumbPosition_);
     QPainterPath path;
     path.addRoundedRect(track, radius, radius);
     painter.fillPath(path, isEnabled() ? fill : fill.lighter(115));
 
     const qreal margin = 2;
     const qreal diameter = track.height() - 2 * margin;
-    const qreal x = track.left() + margin + (track.width() - diameter - 2 * margin) * m_thumbPosition;
+    const qreal x = track.left() + margin + (track.width() - diameter - 2 * margin) * thumbPosition_;
     painter.setPen(QPen(QColor(0, 0, 0, 30), 0.5));
     painter.setBrush(Qt::white);
     painter.drawEllipse(QRectF(x, track.top() + margin, diameter, diameter));

@@ -19,7 +19,7 @@ public:
     bool isOn() const { return isChecked(); }
     void setOn(bool on, bool animated = false);
 
-    QColor onTintColor() const { return m_onTint; }
+    QColor onTintColor() const { return onTint_; }
     void setOnTintColor(const QColor &color);
 
     QSize sizeHint() const override;
@@ -34,9 +34,9 @@ protected:
 private:
     void moveThumb(bool animated);
 
-    QColor m_onTint = QColor(0x34, 0xC7, 0x59);
-    qreal m_thumbPosition = 0; // 0 off, 1 on
-    QVariantAnimation *m_animation = nullptr;
+    QColor onTint_ = QColor(0x34, 0xC7, 0x59);
+    qreal thumbPosition_ = 0; // 0 off, 1 on
+    QVariantAnimation *animation_ = nullptr;
 };
 
 } // namespace ui

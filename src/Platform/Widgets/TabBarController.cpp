@@ -51,7 +51,7 @@ void TabBarController::setViewControllers(const QList<ViewController *> &request
     const auto &pages = change->controllers;
     ViewController *oldSelected = selectedViewController();
     const int newIndex =
-        pages.isEmpty() ? -1 : ((m_selectedIndex >= 0 && m_selectedIndex < pages.size()) ? m_selectedIndex : 0);
+        pages.isEmpty() ? -1 : ((selectedIndex_ >= 0 && selectedIndex_ < pages.size()) ? selectedIndex_ : 0);
     ViewController *newSelected = newIndex >= 0 ? pages.at(newIndex) : nullptr;
     const bool switchShown = oldSelected != newSelected && appearanceState() != AppearanceState::Disappeared;
 
@@ -65,9 +65,9 @@ void TabBarController::setViewControllers(const QList<ViewController *> &request
             oldSelected->beginAppearanceTransition(false, animated);
         }
     }
-    applyChildrenChange(*change, m_pages ? m_pages->layout() : nullptr);
-    const int previousIndex = m_selectedIndex;
-    m_selectedIndex = newIndex;
+    applyChildrenChange(*change, pages_ ? pages_->layout() : nullptr);
+    const int previousIndex = selectedIndex_;
+    selectedIndex_ = newIndex;
     showSelected();
     rebuildSystemBar();
     if (switchShown) {
@@ -79,20 +79,20 @@ void TabBarController::setViewControllers(const QList<ViewController *> &request
         }
     }
     endChildrenChange(*change);
-    if (previousIndex != m_selectedIndex) {
-        emit selectedIndexChanged(m_selectedIndex);
+    if (previousIndex != selectedIndex_) {
+        emit selectedIndexChanged(selectedIndex_);
     }
 }
 
 int TabBarController::selectedIndex() const
 {
-    return m_selectedIndex;
+    return selectedIndex_;
 }
 
 void TabBarController::setSelectedIndex(int index)
 {
     const auto pages = viewControllers();
-    if (index < 0 || index >= pages.size() || index == m_selectedIndex) {
+    if (index < 0 || index >= pages.size() || index == selectedIndex_) {
         return;
     }
     ViewController *oldSelected = selectedViewController();
@@ -105,10 +105,10 @@ void TabBarController::setSelectedIndex(int index)
             oldSelected->beginAppearanceTransition(false, false);
         }
     }
-    m_selectedIndex = index;
+    selectedIndex_ = index;
     showSelected();
-    if (m_systemButtons) {
-        if (QAbstractButton *button = m_systemButtons->button(index)) {
+    if (systemButtons_) {
+        if (QAbstractButton *button = systemButtons_->button(index)) {
             button->setChecked(true);
         }
     }
@@ -126,7 +126,7 @@ void TabBarController::setSelectedIndex(int index)
 ViewController *TabBarController::selectedViewController() const
 {
     const auto pages = viewControllers();
-    return (m_selectedIndex >= 0 && m_selectedIndex < pages.size()) ? pages.at(m_selectedIndex) : nullptr;
+    return (selectedIndex_ >= 0 && selectedIndex_ < pages.size()) ? pages.at(selectedIndex_) : nullptr;
 }
 
 void TabBarController::setSelectedViewController(ViewController *controller)
@@ -139,36 +139,36 @@ void TabBarController::setSelectedViewController(ViewController *controller)
 
 bool TabBarController::isTabBarHidden() const
 {
-    return m_tabBarHidden;
+    return tabBarHidden_;
 }
 
 void TabBarController::setTabBarHidden(bool hidden)
 {
-    m_tabBarHidden = hidden;
-    if (m_systemBar) {
-        m_systemBar->setVisible(!hidden);
+    tabBarHidden_ = hidden;
+    if (systemBar_) {
+        systemBar_->setVisible(!hidden);
     }
 }
 
 void TabBarController::loadView()
 {
     auto *root = new QWidget;
-    m_pages = new QWidget(root);
-    new QStackedLayout(m_pages);
-    m_systemBar = new QWidget(root);
-    m_systemBar->setObjectName(QStringLiteral("systemTabBar"));
-    m_systemBar->setAttribute(Qt::WA_StyledBackground, true);
-    m_systemBar->setStyleSheet(QStringLiteral(
+    pages_ = new QWidget(root);
+    new QStackedLayout(pages_);
+    systemBar_ = new QWidget(root);
+    systemBar_->setObjectName(QStringLiteral("systemTabBar"));
+    systemBar_->setAttribute(Qt::WA_StyledBackground, true);
+    systemBar_->setStyleSheet(QStringLiteral(
         "#systemTabBar { background: #F9F9F9; border-top: 1px solid #D8D8D8; }"
         "#systemTabBar QToolButton { border: none; color: #8E8E93; font-size: 11px; }"
         "#systemTabBar QToolButton:checked { color: #007AFF; }"));
-    auto *barLayout = new QHBoxLayout(m_systemBar);
+    auto *barLayout = new QHBoxLayout(systemBar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
-    m_systemButtons = new QButtonGroup(m_systemBar);
-    m_systemButtons->setExclusive(true);
-    connect(m_systemButtons, &QButtonGroup::idClicked, this, &TabBarController::setSelectedIndex);
-    m_systemBar->setVisible(!m_tabBarHidden);
+    systemButtons_ = new QButtonGroup(systemBar_);
+    systemButtons_->setExclusive(true);
+    connect(systemButtons_, &QButtonGroup::idClicked, this, &TabBarController::setSelectedIndex);
+    systemBar_->setVisible(!tabBarHidden_);
     root->installEventFilter(this);
     setView(root);
     showSelected();
@@ -198,10 +198,10 @@ void TabBarController::viewSafeAreaInsetsDidChange()
 void TabBarController::showSelected()
 {
     ViewController *selected = selectedViewController();
-    if (!m_pages || !selected) {
+    if (!pages_ || !selected) {
         return;
     }
-    auto *stack = static_cast<QStackedLayout *>(m_pages->layout());
+    auto *stack = static_cast<QStackedLayout *>(pages_->layout());
     QWidget *view = selected->view();
     if (stack->indexOf(view) < 0) {
         stack->addWidget(view);
@@ -212,23 +212,23 @@ void TabBarController::showSelected()
 
 void TabBarController::rebuildSystemBar()
 {
-    if (!m_systemBar) {
+    if (!systemBar_) {
         return;
     }
-    for (QAbstractButton *button : m_systemButtons->buttons()) {
-        m_systemButtons->removeButton(button);
+    for (QAbstractButton *button : systemButtons_->buttons()) {
+        systemButtons_->removeButton(button);
         delete button;
     }
     const auto pages = viewControllers();
     for (int i = 0; i < pages.size(); ++i) {
-        auto *button = new QToolButton(m_systemBar);
+        auto *button = new QToolButton(systemBar_);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_systemButtons->addButton(button, i);
-        m_systemBar->layout()->addWidget(button);
-        button->setChecked(i == m_selectedIndex);
+        systemButtons_->addButton(button, i);
+        systemBar_->layout()->addWidget(button);
+        button->setChecked(i == selectedIndex_);
         connect(pages[i], &ViewController::titleChanged, this, &TabBarController::updateSystemBarTitles);
         if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
             connect(navigation, &NavigationController::viewControllersChanged, this,
@@ -240,12 +240,12 @@ void TabBarController::rebuildSystemBar()
 
 void TabBarController::updateSystemBarTitles()
 {
-    if (!m_systemButtons) {
+    if (!systemButtons_) {
         return;
     }
     const auto pages = viewControllers();
     for (int i = 0; i < pages.size(); ++i) {
-        if (QAbstractButton *button = m_systemButtons->button(i)) {
+        if (QAbstractButton *button = systemButtons_->button(i)) {
             button->setText(plainButtonText(pageTitle(pages[i])));
         }
         if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
@@ -263,11 +263,11 @@ void TabBarController::layoutBar()
     if (!root) {
         return;
     }
-    m_pages->setGeometry(root->rect());
+    pages_->setGeometry(root->rect());
     const int bottomInset = safeAreaInsets().bottom();
     const int height = kTabBarHeight + bottomInset;
-    m_systemBar->setGeometry(0, root->height() - height, root->width(), height);
-    m_systemBar->raise();
+    systemBar_->setGeometry(0, root->height() - height, root->width(), height);
+    systemBar_->raise();
 }
 
 } // namespace ui

@@ -51,11 +51,11 @@ private:
     void updateSystemBarTitles();
     void layoutBar();
 
-    int m_selectedIndex = -1;
-    QWidget *m_pages = nullptr;
-    QWidget *m_systemBar = nullptr;
-    QButtonGroup *m_systemButtons = nullptr;
-    bool m_tabBarHidden = false;
+    int selectedIndex_ = -1;
+    QWidget *pages_ = nullptr;
+    QWidget *systemBar_ = nullptr;
+    QButtonGroup *systemButtons_ = nullptr;
+    bool tabBarHidden_ = false;
 };
 
 } // namespace ui

@@ -23,11 +23,11 @@ int pixel(qreal value)
 }
 } // namespace
 
-TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent), m_style(style)
+TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent), style_(style)
 {
-    m_cells.setEnqueueHook([this](TableViewCell *cell) {
-        if (m_openSwipeCell == cell) {
-            m_openSwipeCell.clear();
+    cells_.setEnqueueHook([this](TableViewCell *cell) {
+        if (openSwipeCell_ == cell) {
+            openSwipeCell_.clear();
         }
     });
     setFrameShape(QFrame::NoFrame);
@@ -37,7 +37,7 @@ TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent)
     setBackgroundColor(style == Style::grouped ? QColor(0xF2, 0xF2, 0xF7) : QColor(Qt::white));
     verticalScrollBar()->setSingleStep(20);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (!m_syncingScrollBar) {
+        if (!syncingScrollBar_) {
             setContentOffset(QPointF(0, value));
         }
     });
@@ -47,12 +47,12 @@ TableView::~TableView() = default;
 
 void TableView::setDataSource(TableViewDataSource *dataSource)
 {
-    m_dataSource = dataSource;
+    dataSource_ = dataSource;
 }
 
 void TableView::setDelegate(TableViewDelegate *delegate)
 {
-    m_delegate = delegate;
+    delegate_ = delegate;
 }
 
 void TableView::setBackgroundColor(const QColor &color)
@@ -71,23 +71,23 @@ void TableView::setShowsVerticalScrollIndicator(bool shows)
 
 void TableView::registerCell(const QString &identifier, std::function<TableViewCell *()> factory)
 {
-    m_cells.registerFactory(identifier, std::move(factory));
+    cells_.registerFactory(identifier, std::move(factory));
 }
 
 void TableView::registerHeaderFooter(const QString &identifier,
                                      std::function<TableViewHeaderFooterView *()> factory)
 {
-    m_sectionViews.registerFactory(identifier, std::move(factory));
+    sectionViews_.registerFactory(identifier, std::move(factory));
 }
 
 TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
 {
-    return m_cells.dequeue(identifier, viewport());
+    return cells_.dequeue(identifier, viewport());
 }
 
 TableViewHeaderFooterView *TableView::dequeueReusableHeaderFooter(const QString &identifier)
 {
-    return m_sectionViews.dequeue(identifier, viewport());
+    return sectionViews_.dequeue(identifier, viewport());
 }
 
 int TableView::cellWidgetCount() const
@@ -99,20 +99,20 @@ int TableView::cellWidgetCount() const
 
 qreal TableView::estimateFor(const IndexPath &indexPath)
 {
-    if (!m_delegate) {
-        return m_rowHeight >= 0 ? m_rowHeight : m_estimatedRowHeight;
+    if (!delegate_) {
+        return rowHeight_ >= 0 ? rowHeight_ : estimatedRowHeight_;
     }
-    const qreal estimate = m_delegate->estimatedHeightForRow(*this, indexPath);
-    return estimate >= 0 ? estimate : m_estimatedRowHeight;
+    const qreal estimate = delegate_->estimatedHeightForRow(*this, indexPath);
+    return estimate >= 0 ? estimate : estimatedRowHeight_;
 }
 
 TableView::Section TableView::makeSection(int section)
 {
     Section result;
-    const int rows = std::max(0, m_dataSource->numberOfRows(*this, section));
-    if (m_delegate) {
-        result.headerHeight = std::max<qreal>(0, m_delegate->heightForHeader(*this, section));
-        result.footerHeight = std::max<qreal>(0, m_delegate->heightForFooter(*this, section));
+    const int rows = std::max(0, dataSource_->numberOfRows(*this, section));
+    if (delegate_) {
+        result.headerHeight = std::max<qreal>(0, delegate_->heightForHeader(*this, section));
+        result.footerHeight = std::max<qreal>(0, delegate_->heightForFooter(*this, section));
     }
     std::vector<double> heights(std::size_t(rows), 0.0);
     for (int row = 0; row < rows; ++row) {
@@ -125,40 +125,40 @@ TableView::Section TableView::makeSection(int section)
 
 void TableView::recomputeSectionTops()
 {
-    m_sectionTops.resize(m_sections.size());
-    qreal y = m_tableHeaderHeight;
-    for (std::size_t i = 0; i < m_sections.size(); ++i) {
-        m_sectionTops[i] = y;
-        y += m_sections[i].height();
+    sectionTops_.resize(sections_.size());
+    qreal y = tableHeaderHeight_;
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        sectionTops_[i] = y;
+        y += sections_[i].height();
     }
 }
 
 int TableView::numberOfRows(int section) const
 {
-    if (section < 0 || section >= int(m_sections.size())) {
+    if (section < 0 || section >= int(sections_.size())) {
         return 0;
     }
-    return int(m_sections[std::size_t(section)].rows.size());
+    return int(sections_[std::size_t(section)].rows.size());
 }
 
 void TableView::reloadData()
 {
     closeOpenSwipe();
-    m_cells.recycleAll();
-    m_sectionViews.recycleAll();
-    m_sections.clear();
-    if (m_dataSource) {
-        const int count = std::max(0, m_dataSource->numberOfSections(*this));
-        m_sections.reserve(std::size_t(count));
+    cells_.recycleAll();
+    sectionViews_.recycleAll();
+    sections_.clear();
+    if (dataSource_) {
+        const int count = std::max(0, dataSource_->numberOfSections(*this));
+        sections_.reserve(std::size_t(count));
         for (int section = 0; section < count; ++section) {
-            m_sections.push_back(makeSection(section));
+            sections_.push_back(makeSection(section));
         }
     }
-    if (m_selected && (m_selected->section >= numberOfSections() || m_selected->row >= numberOfRows(m_selected->section))) {
-        m_selected.reset();
+    if (selected_ && (selected_->section >= numberOfSections() || selected_->row >= numberOfRows(selected_->section))) {
+        selected_.reset();
     }
     recomputeSectionTops();
-    applyOffset(m_offsetY, false);
+    applyOffset(offsetY_, false);
 }
 
 void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
@@ -171,34 +171,34 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
             break;
         }
     }
-    if (!valid || !m_dataSource) {
+    if (!valid || !dataSource_) {
         reloadData();
         return;
     }
     for (const IndexPath &path : indexPaths) {
-        Section &section = m_sections[std::size_t(path.section)];
+        Section &section = sections_[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
-        m_cells.recycle(path);
+        cells_.recycle(path);
     }
     recomputeSectionTops();
-    applyOffset(m_offsetY, false);
+    applyOffset(offsetY_, false);
 }
 
 void TableView::insertRows(std::vector<IndexPath> indexPaths)
 {
     std::sort(indexPaths.begin(), indexPaths.end());
     for (const IndexPath &path : indexPaths) {
-        if (!m_dataSource || path.section < 0 || path.section >= numberOfSections() || path.row < 0
+        if (!dataSource_ || path.section < 0 || path.section >= numberOfSections() || path.row < 0
             || path.row > numberOfRows(path.section)) {
             reloadData();
             return;
         }
-        Section &section = m_sections[std::size_t(path.section)];
+        Section &section = sections_[std::size_t(path.section)];
         section.rows.insert(std::size_t(path.row), estimateFor(path));
         section.measured.insert(section.measured.begin() + path.row, false);
-        if (m_selected && m_selected->section == path.section && m_selected->row >= path.row) {
-            ++m_selected->row;
+        if (selected_ && selected_->section == path.section && selected_->row >= path.row) {
+            ++selected_->row;
         }
     }
     finishRowChange(indexPaths);
@@ -208,16 +208,16 @@ void TableView::finishRowChange(const std::vector<IndexPath> &indexPaths)
 {
     // The height index has followed the change; the data source must tell the same counts.
     for (const IndexPath &path : indexPaths) {
-        if (m_dataSource->numberOfRows(*this, path.section) != numberOfRows(path.section)) {
+        if (dataSource_->numberOfRows(*this, path.section) != numberOfRows(path.section)) {
             reloadData();
             return;
         }
     }
     closeOpenSwipe();
-    m_cells.recycleAll();
-    m_sectionViews.recycleAll();
+    cells_.recycleAll();
+    sectionViews_.recycleAll();
     recomputeSectionTops();
-    applyOffset(m_offsetY, false);
+    applyOffset(offsetY_, false);
 }
 
 void TableView::deleteRows(std::vector<IndexPath> indexPaths)
@@ -226,19 +226,19 @@ void TableView::deleteRows(std::vector<IndexPath> indexPaths)
     indexPaths.erase(std::unique(indexPaths.begin(), indexPaths.end()), indexPaths.end());
     for (auto it = indexPaths.rbegin(); it != indexPaths.rend(); ++it) {
         const IndexPath &path = *it;
-        if (!m_dataSource || path.section < 0 || path.section >= numberOfSections() || path.row < 0
+        if (!dataSource_ || path.section < 0 || path.section >= numberOfSections() || path.row < 0
             || path.row >= numberOfRows(path.section)) {
             reloadData();
             return;
         }
-        Section &section = m_sections[std::size_t(path.section)];
+        Section &section = sections_[std::size_t(path.section)];
         section.rows.erase(std::size_t(path.row));
         section.measured.erase(section.measured.begin() + path.row);
-        if (m_selected && m_selected->section == path.section) {
-            if (m_selected->row == path.row) {
-                m_selected.reset();
-            } else if (m_selected->row > path.row) {
-                --m_selected->row;
+        if (selected_ && selected_->section == path.section) {
+            if (selected_->row == path.row) {
+                selected_.reset();
+            } else if (selected_->row > path.row) {
+                --selected_->row;
             }
         }
     }
@@ -249,12 +249,12 @@ void TableView::deleteRows(std::vector<IndexPath> indexPaths)
 
 void TableView::selectRow(const IndexPath &indexPath)
 {
-    if (m_selected) {
-        if (TableViewCell *cell = cellForRow(*m_selected)) {
+    if (selected_) {
+        if (TableViewCell *cell = cellForRow(*selected_)) {
             cell->setSelected(false);
         }
     }
-    m_selected = indexPath;
+    selected_ = indexPath;
     if (TableViewCell *cell = cellForRow(indexPath)) {
         cell->setSelected(true);
     }
@@ -262,10 +262,10 @@ void TableView::selectRow(const IndexPath &indexPath)
 
 void TableView::deselectRow(const IndexPath &indexPath)
 {
-    if (m_selected != indexPath) {
+    if (selected_ != indexPath) {
         return;
     }
-    m_selected.reset();
+    selected_.reset();
     if (TableViewCell *cell = cellForRow(indexPath)) {
         cell->setSelected(false);
     }
@@ -275,10 +275,10 @@ void TableView::deselectRow(const IndexPath &indexPath)
 
 qreal TableView::contentHeight() const
 {
-    if (m_sections.empty()) {
-        return m_tableHeaderHeight;
+    if (sections_.empty()) {
+        return tableHeaderHeight_;
     }
-    return m_sectionTops.back() + m_sections.back().height();
+    return sectionTops_.back() + sections_.back().height();
 }
 
 QSizeF TableView::contentSize() const
@@ -288,12 +288,12 @@ QSizeF TableView::contentSize() const
 
 qreal TableView::minOffset() const
 {
-    return -m_inset.top();
+    return -inset_.top();
 }
 
 qreal TableView::maxOffset() const
 {
-    return std::max(minOffset(), contentHeight() + m_inset.bottom() - viewport()->height());
+    return std::max(minOffset(), contentHeight() + inset_.bottom() - viewport()->height());
 }
 
 QRectF TableView::rectForRow(const IndexPath &indexPath) const
@@ -302,8 +302,8 @@ QRectF TableView::rectForRow(const IndexPath &indexPath) const
         || indexPath.row >= numberOfRows(indexPath.section)) {
         return {};
     }
-    const Section &section = m_sections[std::size_t(indexPath.section)];
-    const qreal y = m_sectionTops[std::size_t(indexPath.section)] + section.headerHeight
+    const Section &section = sections_[std::size_t(indexPath.section)];
+    const qreal y = sectionTops_[std::size_t(indexPath.section)] + section.headerHeight
         + section.rows.top(std::size_t(indexPath.row));
     return QRectF(0, y, viewport()->width(), section.rows.height(std::size_t(indexPath.row)));
 }
@@ -313,16 +313,16 @@ QRectF TableView::rectForHeader(int section) const
     if (section < 0 || section >= numberOfSections()) {
         return {};
     }
-    return QRectF(0, m_sectionTops[std::size_t(section)], viewport()->width(),
-                  m_sections[std::size_t(section)].headerHeight);
+    return QRectF(0, sectionTops_[std::size_t(section)], viewport()->width(),
+                  sections_[std::size_t(section)].headerHeight);
 }
 
 std::optional<IndexPath> TableView::indexPathForRow(const QPointF &viewportPoint) const
 {
-    const qreal y = viewportPoint.y() + m_offsetY;
-    for (std::size_t s = 0; s < m_sections.size(); ++s) {
-        const Section &section = m_sections[s];
-        const qreal rowsTop = m_sectionTops[s] + section.headerHeight;
+    const qreal y = viewportPoint.y() + offsetY_;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Section &section = sections_[s];
+        const qreal rowsTop = sectionTops_[s] + section.headerHeight;
         if (y < rowsTop) {
             return std::nullopt;
         }
@@ -335,43 +335,43 @@ std::optional<IndexPath> TableView::indexPathForRow(const QPointF &viewportPoint
 
 std::optional<IndexPath> TableView::indexPath(const TableViewCell *cell) const
 {
-    return m_cells.keyOf(cell);
+    return cells_.keyOf(cell);
 }
 
 TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
 {
-    return m_cells.visible(indexPath);
+    return cells_.visible(indexPath);
 }
 
 std::vector<TableViewCell *> TableView::visibleCells() const
 {
-    return m_cells.visibleViews();
+    return cells_.visibleViews();
 }
 
 std::vector<IndexPath> TableView::indexPathsForVisibleRows() const
 {
-    return m_cells.visibleKeys();
+    return cells_.visibleKeys();
 }
 
 TableViewHeaderFooterView *TableView::headerView(int section) const
 {
-    return m_sectionViews.visible({section, false});
+    return sectionViews_.visible({section, false});
 }
 
 TableViewHeaderFooterView *TableView::footerView(int section) const
 {
-    return m_sectionViews.visible({section, true});
+    return sectionViews_.visible({section, true});
 }
 
 std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
 {
     std::vector<IndexPath> result;
     // Sections are few next to rows; the first one that reaches `top` is found by bisection.
-    auto first = std::upper_bound(m_sectionTops.begin(), m_sectionTops.end(), top);
-    std::size_t s = first == m_sectionTops.begin() ? 0 : std::size_t(first - m_sectionTops.begin()) - 1;
-    for (; s < m_sections.size(); ++s) {
-        const Section &section = m_sections[s];
-        const qreal rowsTop = m_sectionTops[s] + section.headerHeight;
+    auto first = std::upper_bound(sectionTops_.begin(), sectionTops_.end(), top);
+    std::size_t s = first == sectionTops_.begin() ? 0 : std::size_t(first - sectionTops_.begin()) - 1;
+    for (; s < sections_.size(); ++s) {
+        const Section &section = sections_[s];
+        const qreal rowsTop = sectionTops_[s] + section.headerHeight;
         if (rowsTop >= bottom) {
             break;
         }
@@ -397,21 +397,21 @@ void TableView::setContentOffset(const QPointF &offset)
 
 void TableView::setContentInset(const QMarginsF &inset)
 {
-    m_inset = inset;
-    applyOffset(m_offsetY, true);
+    inset_ = inset;
+    applyOffset(offsetY_, true);
 }
 
 void TableView::applyOffset(qreal y, bool notify)
 {
-    const qreal previous = m_offsetY;
-    m_offsetY = std::clamp(y, minOffset(), maxOffset());
-    if (m_offsetY != previous) {
+    const qreal previous = offsetY_;
+    offsetY_ = std::clamp(y, minOffset(), maxOffset());
+    if (offsetY_ != previous) {
         closeOpenSwipe();
     }
     layoutContent();
-    if (notify || m_offsetY != previous) {
-        if (m_delegate) {
-            m_delegate->didScroll(*this);
+    if (notify || offsetY_ != previous) {
+        if (delegate_) {
+            delegate_->didScroll(*this);
         }
         emit scrolled();
     }
@@ -419,19 +419,19 @@ void TableView::applyOffset(qreal y, bool notify)
 
 void TableView::updateScrollBar()
 {
-    m_syncingScrollBar = true;
+    syncingScrollBar_ = true;
     QScrollBar *bar = verticalScrollBar();
     bar->setRange(int(std::floor(minOffset())), int(std::ceil(maxOffset())));
     bar->setPageStep(std::max(1, viewport()->height()));
-    bar->setValue(pixel(m_offsetY));
-    m_syncingScrollBar = false;
+    bar->setValue(pixel(offsetY_));
+    syncingScrollBar_ = false;
 }
 
 void TableView::closeOpenSwipe()
 {
-    if (m_openSwipeCell) {
-        m_openSwipeCell->hideSwipe();
-        m_openSwipeCell.clear();
+    if (openSwipeCell_) {
+        openSwipeCell_->hideSwipe();
+        openSwipeCell_.clear();
     }
 }
 
@@ -439,36 +439,36 @@ void TableView::closeOpenSwipe()
 
 TableViewCell *TableView::obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created)
 {
-    if (TableViewCell *shown = m_cells.visible(indexPath)) {
+    if (TableViewCell *shown = cells_.visible(indexPath)) {
         return shown;
     }
-    TableViewCell *cell = m_dataSource ? m_dataSource->cellForRow(*this, indexPath) : nullptr;
+    TableViewCell *cell = dataSource_ ? dataSource_->cellForRow(*this, indexPath) : nullptr;
     if (!cell) {
         cell = new TableViewCell(viewport());
     }
     if (cell->parentWidget() != viewport()) {
         cell->setParent(viewport());
     }
-    cell->setSelected(m_selected == indexPath);
-    m_cells.setVisible(indexPath, cell);
+    cell->setSelected(selected_ == indexPath);
+    cells_.setVisible(indexPath, cell);
     created.push_back(indexPath);
     return cell;
 }
 
 void TableView::layoutContent()
 {
-    if (m_inLayout) {
+    if (inLayout_) {
         return;
     }
-    m_inLayout = true;
+    inLayout_ = true;
     const int width = viewport()->width();
     const qreal height = viewport()->height();
-    if (width != m_measuredWidth) {
+    if (width != measuredWidth_) {
         // Heights may depend on the width: ask again for each row as it shows.
-        for (Section &section : m_sections) {
+        for (Section &section : sections_) {
             std::fill(section.measured.begin(), section.measured.end(), false);
         }
-        m_measuredWidth = width;
+        measuredWidth_ = width;
     }
 
     // Measure the rows that show. A row above the first one shown before keeps that row in
@@ -476,23 +476,23 @@ void TableView::layoutContent()
     std::vector<IndexPath> created;
     std::optional<IndexPath> anchor;
     qreal anchorScreenY = 0;
-    if (!m_cells.isEmpty()) {
-        anchor = m_cells.visibleMap().begin()->first;
-        anchorScreenY = rectForRow(*anchor).y() - m_offsetY;
+    if (!cells_.isEmpty()) {
+        anchor = cells_.visibleMap().begin()->first;
+        anchorScreenY = rectForRow(*anchor).y() - offsetY_;
         if (rectForRow(*anchor).isNull()) {
             anchor.reset();
         }
     }
     std::vector<IndexPath> visible;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
-        visible = rowsBetween(m_offsetY, m_offsetY + height);
+        visible = rowsBetween(offsetY_, offsetY_ + height);
         bool changed = false;
         for (const IndexPath &path : visible) {
-            Section &section = m_sections[std::size_t(path.section)];
+            Section &section = sections_[std::size_t(path.section)];
             if (section.measured[std::size_t(path.row)]) {
                 continue;
             }
-            qreal exact = m_delegate ? m_delegate->heightForRow(*this, path) : m_rowHeight;
+            qreal exact = delegate_ ? delegate_->heightForRow(*this, path) : rowHeight_;
             if (exact < 0) {
                 exact = obtainCell(path, created)->heightForWidth(width);
             }
@@ -508,39 +508,39 @@ void TableView::layoutContent()
         }
         recomputeSectionTops();
         if (anchor) {
-            m_offsetY = rectForRow(*anchor).y() - anchorScreenY;
+            offsetY_ = rectForRow(*anchor).y() - anchorScreenY;
         }
-        m_offsetY = std::clamp(m_offsetY, minOffset(), maxOffset());
+        offsetY_ = std::clamp(offsetY_, minOffset(), maxOffset());
     }
 
     // Rows that left go back to the pool; rows that came get cells.
-    m_cells.recycleUnless([&visible](const IndexPath &path) {
+    cells_.recycleUnless([&visible](const IndexPath &path) {
         return std::binary_search(visible.begin(), visible.end(), path);
     });
     for (const IndexPath &path : visible) {
         TableViewCell *cell = obtainCell(path, created);
         const QRectF rect = rectForRow(path);
-        const int top = pixel(rect.top() - m_offsetY);
-        const int bottom = pixel(rect.bottom() - m_offsetY);
+        const int top = pixel(rect.top() - offsetY_);
+        const int bottom = pixel(rect.bottom() - offsetY_);
         cell->setGeometry(0, top, width, bottom - top);
         cell->show();
     }
 
-    if (m_tableHeaderView) {
-        m_tableHeaderView->setGeometry(0, pixel(-m_offsetY), width, pixel(m_tableHeaderHeight));
+    if (tableHeaderView_) {
+        tableHeaderView_->setGeometry(0, pixel(-offsetY_), width, pixel(tableHeaderHeight_));
     }
     layoutSectionViews(false);
     layoutSectionViews(true);
     placeBackgroundAndOverlays();
     updateScrollBar();
-    m_inLayout = false;
+    inLayout_ = false;
 
     // Tell about rows that came into view only now that the table is consistent: the delegate
     // may change the table in turn (load the next page).
-    if (m_delegate) {
+    if (delegate_) {
         for (const IndexPath &path : created) {
-            if (TableViewCell *cell = m_cells.visible(path)) {
-                m_delegate->willDisplayCell(*this, *cell, path);
+            if (TableViewCell *cell = cells_.visible(path)) {
+                delegate_->willDisplayCell(*this, *cell, path);
             }
         }
     }
@@ -549,29 +549,29 @@ void TableView::layoutContent()
 void TableView::layoutSectionViews(bool headers)
 {
     const int width = viewport()->width();
-    const qreal top = m_offsetY;
-    const qreal bottom = m_offsetY + viewport()->height();
+    const qreal top = offsetY_;
+    const qreal bottom = offsetY_ + viewport()->height();
     std::vector<SectionViewKey> kept;
-    for (std::size_t s = 0; s < m_sections.size(); ++s) {
-        const Section &section = m_sections[s];
-        const qreal sectionTop = m_sectionTops[s];
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const Section &section = sections_[s];
+        const qreal sectionTop = sectionTops_[s];
         const qreal sectionBottom = sectionTop + section.height();
         const qreal viewHeight = headers ? section.headerHeight : section.footerHeight;
         if (viewHeight <= 0 || sectionBottom <= top || sectionTop >= bottom) {
             continue;
         }
         qreal y = headers ? sectionTop : sectionBottom - section.footerHeight;
-        if (headers && m_style == Style::plain) {
+        if (headers && style_ == Style::plain) {
             // Plain tables keep the header of the section at the top pinned while it scrolls.
-            y = std::clamp(top + m_inset.top(), sectionTop, sectionBottom - section.headerHeight - section.footerHeight);
+            y = std::clamp(top + inset_.top(), sectionTop, sectionBottom - section.headerHeight - section.footerHeight);
         }
         if (y + viewHeight <= top || y >= bottom) {
             continue;
         }
         const SectionViewKey key{int(s), !headers};
-        TableViewHeaderFooterView *view = m_sectionViews.visible(key);
-        if (!view && m_delegate) {
-            view = headers ? m_delegate->viewForHeader(*this, int(s)) : m_delegate->viewForFooter(*this, int(s));
+        TableViewHeaderFooterView *view = sectionViews_.visible(key);
+        if (!view && delegate_) {
+            view = headers ? delegate_->viewForHeader(*this, int(s)) : delegate_->viewForFooter(*this, int(s));
         }
         if (!view) {
             continue;
@@ -579,26 +579,26 @@ void TableView::layoutSectionViews(bool headers)
         if (view->parentWidget() != viewport()) {
             view->setParent(viewport());
         }
-        const int viewTop = pixel(y - m_offsetY);
-        view->setGeometry(0, viewTop, width, pixel(y + viewHeight - m_offsetY) - viewTop);
+        const int viewTop = pixel(y - offsetY_);
+        view->setGeometry(0, viewTop, width, pixel(y + viewHeight - offsetY_) - viewTop);
         view->show();
         view->raise();
-        m_sectionViews.setVisible(key, view);
+        sectionViews_.setVisible(key, view);
         kept.push_back(key);
     }
     // Views of the other kind stay; those of this kind that no longer show go to the pool.
-    m_sectionViews.recycleUnless([&kept, headers](const SectionViewKey &key) {
+    sectionViews_.recycleUnless([&kept, headers](const SectionViewKey &key) {
         return key.second == headers || std::find(kept.begin(), kept.end(), key) != kept.end();
     });
 }
 
 void TableView::placeBackgroundAndOverlays()
 {
-    if (m_backgroundView) {
-        m_backgroundView->setGeometry(viewport()->rect());
-        m_backgroundView->lower();
+    if (backgroundView_) {
+        backgroundView_->setGeometry(viewport()->rect());
+        backgroundView_->lower();
     }
-    for (const auto &overlay : m_overlays) {
+    for (const auto &overlay : overlays_) {
         if (overlay) {
             overlay->raise();
         }
@@ -607,25 +607,25 @@ void TableView::placeBackgroundAndOverlays()
 
 void TableView::setTableHeaderView(QWidget *view, qreal height)
 {
-    if (m_tableHeaderView && m_tableHeaderView != view) {
-        m_tableHeaderView->deleteLater();
+    if (tableHeaderView_ && tableHeaderView_ != view) {
+        tableHeaderView_->deleteLater();
     }
-    m_tableHeaderView = view;
-    m_tableHeaderHeight = view ? std::max<qreal>(0, height) : 0;
+    tableHeaderView_ = view;
+    tableHeaderHeight_ = view ? std::max<qreal>(0, height) : 0;
     if (view) {
         view->setParent(viewport());
         view->show();
     }
     recomputeSectionTops();
-    applyOffset(m_offsetY, false);
+    applyOffset(offsetY_, false);
 }
 
 void TableView::setBackgroundView(QWidget *view)
 {
-    if (m_backgroundView && m_backgroundView != view) {
-        m_backgroundView->deleteLater();
+    if (backgroundView_ && backgroundView_ != view) {
+        backgroundView_->deleteLater();
     }
-    m_backgroundView = view;
+    backgroundView_ = view;
     if (view) {
         view->setParent(viewport());
         view->show();
@@ -641,12 +641,12 @@ void TableView::addOverlayView(QWidget *view)
     view->setParent(viewport());
     view->show();
     view->raise();
-    m_overlays.append(view);
+    overlays_.append(view);
 }
 
 void TableView::removeOverlayView(QWidget *view)
 {
-    m_overlays.removeAll(view);
+    overlays_.removeAll(view);
     if (view && view->parentWidget() == viewport()) {
         view->hide();
         view->setParent(nullptr);
@@ -656,7 +656,7 @@ void TableView::removeOverlayView(QWidget *view)
 QList<QWidget *> TableView::overlayViews() const
 {
     QList<QWidget *> result;
-    for (const auto &overlay : m_overlays) {
+    for (const auto &overlay : overlays_) {
         if (overlay) {
             result.append(overlay.data());
         }
@@ -667,7 +667,7 @@ QList<QWidget *> TableView::overlayViews() const
 void TableView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    applyOffset(m_offsetY, false);
+    applyOffset(offsetY_, false);
 }
 
 // ---- pointer ----
@@ -683,58 +683,58 @@ bool TableView::viewportEvent(QEvent *event)
         Press press;
         press.position = mouse->position();
         press.row = indexPathForRow(press.position);
-        press.offsetY = m_offsetY;
+        press.offsetY = offsetY_;
         press.cell = press.row ? cellForRow(*press.row) : nullptr;
         press.swipeStart = press.cell ? press.cell->swipeOffset() : 0;
-        m_press = press;
-        m_dragMode = DragMode::none;
+        press_ = press;
+        dragMode_ = DragMode::none;
         return true;
     }
     case QEvent::MouseMove: {
-        if (!m_press) {
+        if (!press_) {
             break;
         }
         auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPointF delta = mouse->position() - m_press->position;
-        if (m_dragMode == DragMode::none) {
+        const QPointF delta = mouse->position() - press_->position;
+        if (dragMode_ == DragMode::none) {
             const bool horizontal = std::abs(delta.x()) > kDragThreshold && std::abs(delta.x()) > std::abs(delta.y());
             const bool vertical = std::abs(delta.y()) > kDragThreshold && std::abs(delta.y()) >= std::abs(delta.x());
-            TableViewCell *cell = m_press->cell;
+            TableViewCell *cell = press_->cell;
             if (horizontal && cell && cell->hasSwipeButtons() && (delta.x() < 0 || cell->isSwipeOpen())) {
-                if (m_openSwipeCell && m_openSwipeCell != cell) {
+                if (openSwipeCell_ && openSwipeCell_ != cell) {
                     closeOpenSwipe();
                 }
-                m_dragMode = DragMode::swipe;
+                dragMode_ = DragMode::swipe;
             } else if (vertical) {
-                m_dragMode = DragMode::scroll;
+                dragMode_ = DragMode::scroll;
             }
         }
-        if (m_dragMode == DragMode::swipe && m_press->cell) {
-            m_press->cell->setSwipeOffset(m_press->swipeStart + delta.x());
-        } else if (m_dragMode == DragMode::scroll) {
-            setContentOffset(QPointF(0, m_press->offsetY - delta.y()));
+        if (dragMode_ == DragMode::swipe && press_->cell) {
+            press_->cell->setSwipeOffset(press_->swipeStart + delta.x());
+        } else if (dragMode_ == DragMode::scroll) {
+            setContentOffset(QPointF(0, press_->offsetY - delta.y()));
         }
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (!m_press) {
+        if (!press_) {
             break;
         }
-        const Press press = *m_press;
-        const DragMode mode = m_dragMode;
-        m_press.reset();
-        m_dragMode = DragMode::none;
+        const Press press = *press_;
+        const DragMode mode = dragMode_;
+        press_.reset();
+        dragMode_ = DragMode::none;
         if (mode == DragMode::swipe) {
             if (press.cell) {
                 press.cell->settleSwipe();
                 if (press.cell->isSwipeOpen()) {
-                    m_openSwipeCell = press.cell;
+                    openSwipeCell_ = press.cell;
                 }
             }
             return true;
         }
         if (mode == DragMode::none) {
-            if (m_openSwipeCell) {
+            if (openSwipeCell_) {
                 // A tap while a row shows its buttons only closes them.
                 closeOpenSwipe();
                 return true;
@@ -742,8 +742,8 @@ bool TableView::viewportEvent(QEvent *event)
             const auto row = indexPathForRow(static_cast<QMouseEvent *>(event)->position());
             if (row && row == press.row) {
                 selectRow(*row);
-                if (m_delegate) {
-                    m_delegate->didSelectRow(*this, *row);
+                if (delegate_) {
+                    delegate_->didSelectRow(*this, *row);
                 }
             }
         }

@@ -38,13 +38,13 @@ public:
     explicit TableView(Style style = Style::plain, QWidget *parent = nullptr);
     ~TableView() override;
 
-    Style style() const { return m_style; }
+    Style style() const { return style_; }
 
     // Neither is owned; each must outlive the table or be reset to null first.
     void setDataSource(TableViewDataSource *dataSource);
     void setDelegate(TableViewDelegate *delegate);
-    TableViewDataSource *dataSource() const { return m_dataSource; }
-    TableViewDelegate *delegate() const { return m_delegate; }
+    TableViewDataSource *dataSource() const { return dataSource_; }
+    TableViewDelegate *delegate() const { return delegate_; }
 
     // Reuse: one factory per identifier; dequeue hands out a pooled cell (after its
     // prepareForReuse()) or a new one, or null for an unknown identifier.
@@ -54,10 +54,10 @@ public:
     TableViewHeaderFooterView *dequeueReusableHeaderFooter(const QString &identifier);
 
     // Used when there is no delegate or the delegate keeps the default answers.
-    qreal rowHeight() const { return m_rowHeight; }
-    void setRowHeight(qreal height) { m_rowHeight = height; }
-    qreal estimatedRowHeight() const { return m_estimatedRowHeight; }
-    void setEstimatedRowHeight(qreal height) { m_estimatedRowHeight = height; }
+    qreal rowHeight() const { return rowHeight_; }
+    void setRowHeight(qreal height) { rowHeight_ = height; }
+    qreal estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(qreal height) { estimatedRowHeight_ = height; }
 
     // Updates, all without animation. The data source already holds the new state; the index
     // paths of insertRows are those after the change, those of deleteRows before it. A change
@@ -67,18 +67,18 @@ public:
     void insertRows(std::vector<IndexPath> indexPaths);
     void deleteRows(std::vector<IndexPath> indexPaths);
 
-    int numberOfSections() const { return int(m_sections.size()); }
+    int numberOfSections() const { return int(sections_.size()); }
     int numberOfRows(int section) const;
 
     void selectRow(const IndexPath &indexPath);
     void deselectRow(const IndexPath &indexPath);
-    std::optional<IndexPath> indexPathForSelectedRow() const { return m_selected; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
 
     // Scrolling. The offset is the content point at the viewport's top-left; it stays within
     // [-inset.top, contentHeight + inset.bottom - viewportHeight].
-    QPointF contentOffset() const { return QPointF(0, m_offsetY); }
+    QPointF contentOffset() const { return QPointF(0, offsetY_); }
     void setContentOffset(const QPointF &offset);
-    QMarginsF contentInset() const { return m_inset; }
+    QMarginsF contentInset() const { return inset_; }
     void setContentInset(const QMarginsF &inset);
     QSizeF contentSize() const;
     void setShowsVerticalScrollIndicator(bool shows);
@@ -99,11 +99,11 @@ public:
 
     // A view above the first section, as high as given; the table owns it.
     void setTableHeaderView(QWidget *view, qreal height);
-    QWidget *tableHeaderView() const { return m_tableHeaderView; }
+    QWidget *tableHeaderView() const { return tableHeaderView_; }
 
     // A view behind the rows filling the viewport (an empty state); the table owns it.
     void setBackgroundView(QWidget *view);
-    QWidget *backgroundView() const { return m_backgroundView; }
+    QWidget *backgroundView() const { return backgroundView_; }
     // Views kept above rows and headers, not scrolling; the table owns them until removed.
     void addOverlayView(QWidget *view);
     void removeOverlayView(QWidget *view);
@@ -144,30 +144,30 @@ private:
     void applyOffset(qreal y, bool notify);
     void closeOpenSwipe();
 
-    Style m_style;
-    TableViewDataSource *m_dataSource = nullptr;
-    TableViewDelegate *m_delegate = nullptr;
+    Style style_;
+    TableViewDataSource *dataSource_ = nullptr;
+    TableViewDelegate *delegate_ = nullptr;
     // Section views by (section, is footer).
     using SectionViewKey = std::pair<int, bool>;
-    ReusableViews<IndexPath, TableViewCell> m_cells;
-    ReusableViews<SectionViewKey, TableViewHeaderFooterView> m_sectionViews;
+    ReusableViews<IndexPath, TableViewCell> cells_;
+    ReusableViews<SectionViewKey, TableViewHeaderFooterView> sectionViews_;
 
-    std::vector<Section> m_sections;
-    std::vector<qreal> m_sectionTops;
-    std::optional<IndexPath> m_selected;
+    std::vector<Section> sections_;
+    std::vector<qreal> sectionTops_;
+    std::optional<IndexPath> selected_;
 
-    qreal m_rowHeight = 44;
-    qreal m_estimatedRowHeight = 44;
-    qreal m_offsetY = 0;
-    QMarginsF m_inset;
-    int m_measuredWidth = -1;
-    bool m_inLayout = false;
-    bool m_syncingScrollBar = false;
+    qreal rowHeight_ = 44;
+    qreal estimatedRowHeight_ = 44;
+    qreal offsetY_ = 0;
+    QMarginsF inset_;
+    int measuredWidth_ = -1;
+    bool inLayout_ = false;
+    bool syncingScrollBar_ = false;
 
-    QWidget *m_tableHeaderView = nullptr;
-    qreal m_tableHeaderHeight = 0;
-    QWidget *m_backgroundView = nullptr;
-    QList<QPointer<QWidget>> m_overlays;
+    QWidget *tableHeaderView_ = nullptr;
+    qreal tableHeaderHeight_ = 0;
+    QWidget *backgroundView_ = nullptr;
+    QList<QPointer<QWidget>> overlays_;
 
     // Pointer interaction on the viewport: a tap selects, a vertical drag scrolls, a
     // horizontal drag moves a row's swipe buttons.
@@ -180,9 +180,9 @@ private:
         qreal swipeStart = 0;
         QPointer<TableViewCell> cell;
     };
-    std::optional<Press> m_press;
-    DragMode m_dragMode = DragMode::none;
-    QPointer<TableViewCell> m_openSwipeCell;
+    std::optional<Press> press_;
+    DragMode dragMode_ = DragMode::none;
+    QPointer<TableViewCell> openSwipeCell_;
 };
 
 } // namespace ui

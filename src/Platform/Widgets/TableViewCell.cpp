@@ -15,10 +15,10 @@ const QColor kSelectedBackground(0xD9, 0xD9, 0xD9);
 
 TableViewCell::TableViewCell(QWidget *parent) : QWidget(parent)
 {
-    m_swipeContainer = new QWidget(this);
-    m_swipeContainer->hide();
-    m_contentView = new QWidget(this);
-    m_contentView->setAutoFillBackground(true);
+    swipeContainer_ = new QWidget(this);
+    swipeContainer_->hide();
+    contentView_ = new QWidget(this);
+    contentView_->setAutoFillBackground(true);
     applyBackground();
 }
 
@@ -32,40 +32,40 @@ void TableViewCell::prepareForReuse()
 
 void TableViewCell::setSelectionStyle(SelectionStyle style)
 {
-    m_selectionStyle = style;
+    selectionStyle_ = style;
     applyBackground();
 }
 
 void TableViewCell::setSelected(bool selected)
 {
-    m_selected = selected;
+    selected_ = selected;
     applyBackground();
 }
 
 void TableViewCell::setBackgroundColor(const QColor &color)
 {
-    m_background = color;
+    background_ = color;
     applyBackground();
 }
 
 void TableViewCell::applyBackground()
 {
-    QPalette palette = m_contentView->palette();
-    const bool highlighted = m_selected && m_selectionStyle != SelectionStyle::none;
-    palette.setColor(QPalette::Window, highlighted ? kSelectedBackground : m_background);
-    m_contentView->setPalette(palette);
+    QPalette palette = contentView_->palette();
+    const bool highlighted = selected_ && selectionStyle_ != SelectionStyle::none;
+    palette.setColor(QPalette::Window, highlighted ? kSelectedBackground : background_);
+    contentView_->setPalette(palette);
 }
 
 void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
 {
-    for (auto &widget : m_swipeButtonWidgets) {
+    for (auto &widget : swipeButtonWidgets_) {
         delete widget.data();
     }
-    m_swipeButtonWidgets.clear();
-    m_swipeButtons = std::move(buttons);
-    for (std::size_t i = 0; i < m_swipeButtons.size(); ++i) {
-        const SwipeButton &spec = m_swipeButtons[i];
-        auto *button = new Button(m_swipeContainer);
+    swipeButtonWidgets_.clear();
+    swipeButtons_ = std::move(buttons);
+    for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
+        const SwipeButton &spec = swipeButtons_[i];
+        auto *button = new Button(swipeContainer_);
         button->setTitle(spec.title);
         button->setTitleColor(Qt::white);
         button->setBackgroundColor(spec.backgroundColor);
@@ -75,7 +75,7 @@ void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
             button->setImage(SvgImage::pixmap(spec.imageName, size, std::nullopt, devicePixelRatioF()));
         }
         connect(button, &QAbstractButton::clicked, this, [this, i] { triggerSwipeButton(int(i)); });
-        m_swipeButtonWidgets.emplace_back(button);
+        swipeButtonWidgets_.emplace_back(button);
     }
     setSwipeOffset(0);
     layoutSwipe();
@@ -84,7 +84,7 @@ void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
 QList<Button *> TableViewCell::swipeButtonWidgets() const
 {
     QList<Button *> result;
-    for (const auto &widget : m_swipeButtonWidgets) {
+    for (const auto &widget : swipeButtonWidgets_) {
         result.append(widget.data());
     }
     return result;
@@ -93,7 +93,7 @@ QList<Button *> TableViewCell::swipeButtonWidgets() const
 qreal TableViewCell::swipeButtonsWidth() const
 {
     qreal width = 0;
-    for (const auto &widget : m_swipeButtonWidgets) {
+    for (const auto &widget : swipeButtonWidgets_) {
         width += widget->sizeHint().width();
     }
     return width;
@@ -103,7 +103,7 @@ void TableViewCell::setSwipeOffset(qreal offset)
 {
     const qreal clamped = std::clamp(offset, -swipeButtonsWidth(), 0.0);
     const bool wasOpen = isSwipeOpen();
-    m_swipeOffset = clamped;
+    swipeOffset_ = clamped;
     layoutSwipe();
     if (wasOpen != isSwipeOpen()) {
         emit swipeStateChanged(isSwipeOpen());
@@ -122,7 +122,7 @@ void TableViewCell::hideSwipe()
 
 void TableViewCell::settleSwipe()
 {
-    if (-m_swipeOffset > swipeButtonsWidth() / 2.0) {
+    if (-swipeOffset_ > swipeButtonsWidth() / 2.0) {
         showSwipe();
     } else {
         hideSwipe();
@@ -131,12 +131,12 @@ void TableViewCell::settleSwipe()
 
 void TableViewCell::triggerSwipeButton(int index)
 {
-    if (index < 0 || std::size_t(index) >= m_swipeButtons.size()) {
+    if (index < 0 || std::size_t(index) >= swipeButtons_.size()) {
         return;
     }
     // The action may reload the table and so reuse or delete this cell: keep a guard.
     QPointer<TableViewCell> guard(this);
-    const auto action = m_swipeButtons[std::size_t(index)].action;
+    const auto action = swipeButtons_[std::size_t(index)].action;
     const bool close = action ? action(*this) : true;
     if (guard && close) {
         hideSwipe();
@@ -145,12 +145,12 @@ void TableViewCell::triggerSwipeButton(int index)
 
 QMenu *TableViewCell::makeSwipeActionsMenu(QWidget *parent)
 {
-    if (m_swipeButtons.empty()) {
+    if (swipeButtons_.empty()) {
         return nullptr;
     }
     auto *menu = new QMenu(parent);
-    for (std::size_t i = 0; i < m_swipeButtons.size(); ++i) {
-        const SwipeButton &spec = m_swipeButtons[i];
+    for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
+        const SwipeButton &spec = swipeButtons_[i];
         QAction *action = menu->addAction(spec.imageName.isEmpty() ? QIcon() : SvgImage::icon(spec.imageName),
                                           spec.title);
         QPointer<TableViewCell> cell(this);
@@ -177,12 +177,12 @@ void TableViewCell::contextMenuEvent(QContextMenuEvent *event)
 
 bool TableViewCell::hasHeightForWidth() const
 {
-    return m_contentView->layout() != nullptr && m_contentView->layout()->hasHeightForWidth();
+    return contentView_->layout() != nullptr && contentView_->layout()->hasHeightForWidth();
 }
 
 int TableViewCell::heightForWidth(int width) const
 {
-    if (QLayout *layout = m_contentView->layout()) {
+    if (QLayout *layout = contentView_->layout()) {
         if (layout->hasHeightForWidth()) {
             return layout->totalHeightForWidth(width);
         }
@@ -193,7 +193,7 @@ int TableViewCell::heightForWidth(int width) const
 
 QSize TableViewCell::sizeHint() const
 {
-    if (QLayout *layout = m_contentView->layout()) {
+    if (QLayout *layout = contentView_->layout()) {
         return layout->totalSizeHint();
     }
     return QSize(320, 44);
@@ -209,23 +209,23 @@ void TableViewCell::layoutSwipe()
 {
     const int w = width();
     const int h = height();
-    m_contentView->setGeometry(int(std::round(m_swipeOffset)), 0, w, h);
-    if (m_swipeButtonWidgets.empty()) {
-        m_swipeContainer->hide();
+    contentView_->setGeometry(int(std::round(swipeOffset_)), 0, w, h);
+    if (swipeButtonWidgets_.empty()) {
+        swipeContainer_->hide();
         return;
     }
     // The buttons follow the content's right edge, the first one outermost.
-    const int revealed = int(std::round(-m_swipeOffset));
+    const int revealed = int(std::round(-swipeOffset_));
     const int total = int(std::round(swipeButtonsWidth()));
-    m_swipeContainer->setGeometry(w - revealed, 0, total, h);
+    swipeContainer_->setGeometry(w - revealed, 0, total, h);
     int right = total;
-    for (const auto &button : m_swipeButtonWidgets) {
+    for (const auto &button : swipeButtonWidgets_) {
         const int bw = button->sizeHint().width();
         button->setGeometry(right - bw, 0, bw, h);
         right -= bw;
     }
-    m_swipeContainer->setVisible(revealed > 0);
-    m_swipeContainer->raise();
+    swipeContainer_->setVisible(revealed > 0);
+    swipeContainer_->raise();
 }
 
 } // namespace ui

@@ -27,32 +27,32 @@ public:
     explicit TableViewCell(QWidget *parent = nullptr);
     ~TableViewCell() override;
 
-    QWidget *contentView() const { return m_contentView; }
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    void setReuseIdentifier(const QString &identifier) { m_reuseIdentifier = identifier; }
+    QWidget *contentView() const { return contentView_; }
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    void setReuseIdentifier(const QString &identifier) { reuseIdentifier_ = identifier; }
 
     // Called by the table before the cell shows another row: closes the swipe buttons and
     // clears the selection. Subclasses that override it call this one.
     virtual void prepareForReuse();
 
-    SelectionStyle selectionStyle() const { return m_selectionStyle; }
+    SelectionStyle selectionStyle() const { return selectionStyle_; }
     void setSelectionStyle(SelectionStyle style);
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
 
     void setBackgroundColor(const QColor &color);
 
     // Buttons revealed by a left swipe, the first one at the right edge.
     void setRightSwipeButtons(std::vector<SwipeButton> buttons);
-    const std::vector<SwipeButton> &rightSwipeButtons() const { return m_swipeButtons; }
-    bool hasSwipeButtons() const { return !m_swipeButtons.empty(); }
+    const std::vector<SwipeButton> &rightSwipeButtons() const { return swipeButtons_; }
+    bool hasSwipeButtons() const { return !swipeButtons_.empty(); }
     QList<Button *> swipeButtonWidgets() const;
     qreal swipeButtonsWidth() const;
 
     // The horizontal displacement of the content (0 closed, -swipeButtonsWidth() open).
-    qreal swipeOffset() const { return m_swipeOffset; }
+    qreal swipeOffset() const { return swipeOffset_; }
     void setSwipeOffset(qreal offset);
-    bool isSwipeOpen() const { return m_swipeOffset < 0; }
+    bool isSwipeOpen() const { return swipeOffset_ < 0; }
     void showSwipe();
     void hideSwipe();
     // Ends a drag: opens when more than half of the buttons show, otherwise closes.
@@ -80,15 +80,15 @@ private:
     void layoutSwipe();
     void applyBackground();
 
-    QWidget *m_contentView = nullptr;
-    QWidget *m_swipeContainer = nullptr;
-    QString m_reuseIdentifier;
-    SelectionStyle m_selectionStyle = SelectionStyle::gray;
-    bool m_selected = false;
-    QColor m_background = Qt::white;
-    std::vector<SwipeButton> m_swipeButtons;
-    std::vector<QPointer<Button>> m_swipeButtonWidgets;
-    qreal m_swipeOffset = 0;
+    QWidget *contentView_ = nullptr;
+    QWidget *swipeContainer_ = nullptr;
+    QString reuseIdentifier_;
+    SelectionStyle selectionStyle_ = SelectionStyle::gray;
+    bool selected_ = false;
+    QColor background_ = Qt::white;
+    std::vector<SwipeButton> swipeButtons_;
+    std::vector<QPointer<Button>> swipeButtonWidgets_;
+    qreal swipeOffset_ = 0;
 };
 
 } // namespace ui

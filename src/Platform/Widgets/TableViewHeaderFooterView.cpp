@@ -4,7 +4,7 @@ namespace ui {
 
 TableViewHeaderFooterView::TableViewHeaderFooterView(QWidget *parent) : QWidget(parent)
 {
-    m_contentView = new QWidget(this);
+    contentView_ = new QWidget(this);
     setAutoFillBackground(true);
     setBackgroundColor(QColor(0xF7, 0xF7, 0xF7));
 }
@@ -19,7 +19,7 @@ void TableViewHeaderFooterView::setBackgroundColor(const QColor &color)
 void TableViewHeaderFooterView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_contentView->setGeometry(rect());
+    contentView_->setGeometry(rect());
 }
 
 } // namespace ui

@@ -13,9 +13,9 @@ class TableViewHeaderFooterView : public QWidget
 public:
     explicit TableViewHeaderFooterView(QWidget *parent = nullptr);
 
-    QWidget *contentView() const { return m_contentView; }
-    QString reuseIdentifier() const { return m_reuseIdentifier; }
-    void setReuseIdentifier(const QString &identifier) { m_reuseIdentifier = identifier; }
+    QWidget *contentView() const { return contentView_; }
+    QString reuseIdentifier() const { return reuseIdentifier_; }
+    void setReuseIdentifier(const QString &identifier) { reuseIdentifier_ = identifier; }
     virtual void prepareForReuse() {}
 
     void setBackgroundColor(const QColor &color);
@@ -24,8 +24,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *m_contentView = nullptr;
-    QString m_reuseIdentifier;
+    QWidget *contentView_ = nullptr;
+    QString reuseIdentifier_;
 };
 
 } // namespace ui

@@ -4,52 +4,52 @@
 
 namespace ui {
 
-TableViewManager::TableViewManager(TableView *table, QObject *parent) : QObject(parent), m_table(table) {}
+TableViewManager::TableViewManager(TableView *table, QObject *parent) : QObject(parent), table_(table) {}
 
 TableViewManager::~TableViewManager()
 {
-    if (m_table) {
-        if (m_table->dataSource() == this) {
-            m_table->setDataSource(nullptr);
+    if (table_) {
+        if (table_->dataSource() == this) {
+            table_->setDataSource(nullptr);
         }
-        if (m_table->delegate() == this) {
-            m_table->setDelegate(nullptr);
+        if (table_->delegate() == this) {
+            table_->setDelegate(nullptr);
         }
     }
 }
 
 void TableViewManager::setStorage(std::shared_ptr<MemoryStorage> storage)
 {
-    QObject::disconnect(m_storageConnection);
-    m_storage = std::move(storage);
-    if (m_storage) {
-        m_storageConnection = connect(m_storage.get(), &MemoryStorage::updated, this,
+    QObject::disconnect(storageConnection_);
+    storage_ = std::move(storage);
+    if (storage_) {
+        storageConnection_ = connect(storage_.get(), &MemoryStorage::updated, this,
                                       [this](const StorageUpdate &update) { applyUpdate(update); });
     }
-    if (m_table) {
-        m_table->setDataSource(this);
-        m_table->setDelegate(this);
-        m_table->reloadData();
+    if (table_) {
+        table_->setDataSource(this);
+        table_->setDelegate(this);
+        table_->reloadData();
     }
 }
 
 void TableViewManager::applyUpdate(const StorageUpdate &update)
 {
-    if (!m_table) {
+    if (!table_) {
         return;
     }
     switch (update.kind) {
     case StorageUpdate::Kind::reloadAll:
-        m_table->reloadData();
+        table_->reloadData();
         break;
     case StorageUpdate::Kind::insertRows:
-        m_table->insertRows(update.rows);
+        table_->insertRows(update.rows);
         break;
     case StorageUpdate::Kind::deleteRows:
-        m_table->deleteRows(update.rows);
+        table_->deleteRows(update.rows);
         break;
     case StorageUpdate::Kind::reloadRows:
-        m_table->reloadRows(update.rows);
+        table_->reloadRows(update.rows);
         break;
     }
 }
@@ -60,23 +60,23 @@ const TableViewManager::RowRegistration *TableViewManager::rowRegistration(const
         return nullptr;
     }
     const auto &object = *model;
-    const auto found = m_rows.find(std::type_index(typeid(object)));
-    return found == m_rows.end() ? nullptr : &found->second;
+    const auto found = rows_.find(std::type_index(typeid(object)));
+    return found == rows_.end() ? nullptr : &found->second;
 }
 
 int TableViewManager::numberOfSections(TableView &)
 {
-    return m_storage ? m_storage->numberOfSections() : 0;
+    return storage_ ? storage_->numberOfSections() : 0;
 }
 
 int TableViewManager::numberOfRows(TableView &, int section)
 {
-    return m_storage ? m_storage->numberOfItems(section) : 0;
+    return storage_ ? storage_->numberOfItems(section) : 0;
 }
 
 TableViewCell *TableViewManager::cellForRow(TableView &table, const IndexPath &indexPath)
 {
-    const ViewModelPtr model = m_storage ? m_storage->item(indexPath) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->item(indexPath) : nullptr;
     const RowRegistration *registration = rowRegistration(model);
     if (!registration || !registration->bind) {
         // A row whose view model has no cell class shows empty rather than failing the table.
@@ -93,7 +93,7 @@ TableViewCell *TableViewManager::cellForRow(TableView &table, const IndexPath &i
 
 qreal TableViewManager::heightForRow(TableView &table, const IndexPath &indexPath)
 {
-    const ViewModelPtr model = m_storage ? m_storage->item(indexPath) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->item(indexPath) : nullptr;
     const RowRegistration *registration = rowRegistration(model);
     if (!registration) {
         return table.rowHeight();
@@ -113,7 +113,7 @@ qreal TableViewManager::heightForRow(TableView &table, const IndexPath &indexPat
 
 qreal TableViewManager::estimatedHeightForRow(TableView &table, const IndexPath &indexPath)
 {
-    const ViewModelPtr model = m_storage ? m_storage->item(indexPath) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->item(indexPath) : nullptr;
     const RowRegistration *registration = rowRegistration(model);
     if (registration && registration->height == HeightKind::fixed) {
         return registration->fixedHeight;
@@ -126,13 +126,13 @@ qreal TableViewManager::estimatedHeightForRow(TableView &table, const IndexPath 
 
 qreal TableViewManager::heightForHeader(TableView &, int section)
 {
-    const ViewModelPtr model = m_storage ? m_storage->headerModel(section) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->headerModel(section) : nullptr;
     if (!model) {
         return 0;
     }
     const auto &object = *model;
-    const auto found = m_headers.find(std::type_index(typeid(object)));
-    if (found == m_headers.end() || !found->second.height) {
+    const auto found = headers_.find(std::type_index(typeid(object)));
+    if (found == headers_.end() || !found->second.height) {
         return 0;
     }
     return found->second.height(model);
@@ -140,13 +140,13 @@ qreal TableViewManager::heightForHeader(TableView &, int section)
 
 TableViewHeaderFooterView *TableViewManager::viewForHeader(TableView &table, int section)
 {
-    const ViewModelPtr model = m_storage ? m_storage->headerModel(section) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->headerModel(section) : nullptr;
     if (!model) {
         return nullptr;
     }
     const auto &object = *model;
-    const auto found = m_headers.find(std::type_index(typeid(object)));
-    if (found == m_headers.end() || !found->second.bind) {
+    const auto found = headers_.find(std::type_index(typeid(object)));
+    if (found == headers_.end() || !found->second.bind) {
         return nullptr;
     }
     TableViewHeaderFooterView *view = table.dequeueReusableHeaderFooter(found->second.reuseIdentifier);
@@ -158,7 +158,7 @@ TableViewHeaderFooterView *TableViewManager::viewForHeader(TableView &table, int
 
 void TableViewManager::didSelectRow(TableView &table, const IndexPath &indexPath)
 {
-    const ViewModelPtr model = m_storage ? m_storage->item(indexPath) : nullptr;
+    const ViewModelPtr model = storage_ ? storage_->item(indexPath) : nullptr;
     const RowRegistration *registration = rowRegistration(model);
     TableViewCell *cell = table.cellForRow(indexPath);
     if (registration && registration->tap && cell) {
@@ -168,15 +168,15 @@ void TableViewManager::didSelectRow(TableView &table, const IndexPath &indexPath
 
 void TableViewManager::willDisplayCell(TableView &, TableViewCell &cell, const IndexPath &indexPath)
 {
-    if (m_willDisplayHandler) {
-        m_willDisplayHandler(cell, indexPath);
+    if (willDisplayHandler_) {
+        willDisplayHandler_(cell, indexPath);
     }
 }
 
 void TableViewManager::didScroll(TableView &table)
 {
-    if (m_scrollHandler) {
-        m_scrollHandler(table);
+    if (scrollHandler_) {
+        scrollHandler_(table);
     }
 }
 

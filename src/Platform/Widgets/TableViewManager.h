@@ -38,21 +38,21 @@ public:
     explicit TableViewManager(TableView *table, QObject *parent = nullptr);
     ~TableViewManager() override;
 
-    TableView *tableView() const { return m_table; }
+    TableView *tableView() const { return table_; }
 
     // Starts managing the table with this storage (the table is reloaded).
     void setStorage(std::shared_ptr<MemoryStorage> storage);
-    MemoryStorage *storage() const { return m_storage.get(); }
+    MemoryStorage *storage() const { return storage_.get(); }
 
     template<typename Cell, typename Model>
         requires std::derived_from<Cell, TableViewCell> && ModelTransfer<Cell, Model>
     void registerCell()
     {
         const QString identifier = QString::fromLatin1(typeid(Cell).name());
-        if (m_table) {
-            m_table->registerCell(identifier, [] { return new Cell(); });
+        if (table_) {
+            table_->registerCell(identifier, [] { return new Cell(); });
         }
-        RowRegistration &row = m_rows[std::type_index(typeid(Model))];
+        RowRegistration &row = rows_[std::type_index(typeid(Model))];
         row.reuseIdentifier = identifier;
         row.bind = [](TableViewCell &cell, const ViewModelPtr &model) {
             static_cast<Cell &>(cell).update(std::static_pointer_cast<Model>(model));
@@ -62,7 +62,7 @@ public:
     template<typename Model>
     void setRowHeight(qreal height)
     {
-        RowRegistration &row = m_rows[std::type_index(typeid(Model))];
+        RowRegistration &row = rows_[std::type_index(typeid(Model))];
         row.height = HeightKind::fixed;
         row.fixedHeight = height;
     }
@@ -72,7 +72,7 @@ public:
         requires std::derived_from<Cell, TableViewCell> && ModelTransfer<Cell, Model>
     void setMeasuredRowHeight(std::function<qreal(Cell &)> read)
     {
-        RowRegistration &row = m_rows[std::type_index(typeid(Model))];
+        RowRegistration &row = rows_[std::type_index(typeid(Model))];
         row.height = HeightKind::measured;
         auto spare = std::make_shared<std::unique_ptr<Cell>>();
         row.measure = [this, spare, read = std::move(read)](const ViewModelPtr &model) {
@@ -80,8 +80,8 @@ public:
                 *spare = std::make_unique<Cell>();
             }
             Cell &cell = **spare;
-            if (m_table) {
-                cell.resize(m_table->viewport()->width(), cell.height());
+            if (table_) {
+                cell.resize(table_->viewport()->width(), cell.height());
             }
             cell.update(std::static_pointer_cast<Model>(model));
             return read(cell);
@@ -92,13 +92,13 @@ public:
     template<typename Model>
     void setAutomaticRowHeight()
     {
-        m_rows[std::type_index(typeid(Model))].height = HeightKind::automatic;
+        rows_[std::type_index(typeid(Model))].height = HeightKind::automatic;
     }
 
     template<typename Cell, typename Model>
     void setTapHandler(std::function<void(Cell &, const std::shared_ptr<Model> &, const IndexPath &)> handler)
     {
-        m_rows[std::type_index(typeid(Model))].tap =
+        rows_[std::type_index(typeid(Model))].tap =
             [handler = std::move(handler)](TableViewCell &cell, const ViewModelPtr &model, const IndexPath &path) {
                 if (auto *typed = dynamic_cast<Cell *>(&cell)) {
                     handler(*typed, std::static_pointer_cast<Model>(model), path);
@@ -111,10 +111,10 @@ public:
     void registerHeader()
     {
         const QString identifier = QString::fromLatin1(typeid(View).name());
-        if (m_table) {
-            m_table->registerHeaderFooter(identifier, [] { return new View(); });
+        if (table_) {
+            table_->registerHeaderFooter(identifier, [] { return new View(); });
         }
-        HeaderRegistration &header = m_headers[std::type_index(typeid(Model))];
+        HeaderRegistration &header = headers_[std::type_index(typeid(Model))];
         header.reuseIdentifier = identifier;
         header.bind = [](TableViewHeaderFooterView &view, const ViewModelPtr &model) {
             static_cast<View &>(view).update(std::static_pointer_cast<Model>(model));
@@ -124,22 +124,22 @@ public:
     template<typename Model>
     void setHeaderHeight(qreal height)
     {
-        m_headers[std::type_index(typeid(Model))].height = [height](const ViewModelPtr &) { return height; };
+        headers_[std::type_index(typeid(Model))].height = [height](const ViewModelPtr &) { return height; };
     }
 
     template<typename Model>
     void setHeaderHeight(std::function<qreal(const std::shared_ptr<Model> &)> height)
     {
-        m_headers[std::type_index(typeid(Model))].height = [height = std::move(height)](const ViewModelPtr &model) {
+        headers_[std::type_index(typeid(Model))].height = [height = std::move(height)](const ViewModelPtr &model) {
             return height(std::static_pointer_cast<Model>(model));
         };
     }
 
     // Pass-through of the table's scroll and will-display events, which the manager receives.
-    void setScrollHandler(std::function<void(TableView &)> handler) { m_scrollHandler = std::move(handler); }
+    void setScrollHandler(std::function<void(TableView &)> handler) { scrollHandler_ = std::move(handler); }
     void setWillDisplayHandler(std::function<void(TableViewCell &, const IndexPath &)> handler)
     {
-        m_willDisplayHandler = std::move(handler);
+        willDisplayHandler_ = std::move(handler);
     }
 
     // TableViewDataSource
@@ -179,13 +179,13 @@ private:
     const RowRegistration *rowRegistration(const ViewModelPtr &model) const;
     void applyUpdate(const StorageUpdate &update);
 
-    QPointer<TableView> m_table;
-    std::shared_ptr<MemoryStorage> m_storage;
-    QMetaObject::Connection m_storageConnection;
-    std::unordered_map<std::type_index, RowRegistration> m_rows;
-    std::unordered_map<std::type_index, HeaderRegistration> m_headers;
-    std::function<void(TableView &)> m_scrollHandler;
-    std::function<void(TableViewCell &, const IndexPath &)> m_willDisplayHandler;
+    QPointer<TableView> table_;
+    std::shared_ptr<MemoryStorage> storage_;
+    QMetaObject::Connection storageConnection_;
+    std::unordered_map<std::type_index, RowRegistration> rows_;
+    std::unordered_map<std::type_index, HeaderRegistration> headers_;
+    std::function<void(TableView &)> scrollHandler_;
+    std::function<void(TableViewCell &, const IndexPath &)> willDisplayHandler_;
 };
 
 } // namespace ui

@@ -46,13 +46,13 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
 
-    m_clearButton = new QToolButton(this);
-    m_clearButton->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-    m_clearButton->setFocusPolicy(Qt::NoFocus);
-    m_clearButton->setCursor(Qt::ArrowCursor);
-    m_clearButton->setAutoRaise(true);
-    m_clearButton->hide();
-    connect(m_clearButton, &QToolButton::clicked, this, [this] {
+    clearButton_ = new QToolButton(this);
+    clearButton_->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    clearButton_->setFocusPolicy(Qt::NoFocus);
+    clearButton_->setCursor(Qt::ArrowCursor);
+    clearButton_->setAutoRaise(true);
+    clearButton_->hide();
+    connect(clearButton_, &QToolButton::clicked, this, [this] {
         if (!text().isEmpty()) {
             replace(TextRange{0, int(text().size())}, QString());
         }
@@ -63,10 +63,10 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
 
     connect(this, &QLineEdit::textEdited, this, &TextField::onEditedElsewhere);
     connect(this, &QLineEdit::textChanged, this, [this](const QString &current) {
-        m_lastText = current;
+        lastText_ = current;
         updateClearButton();
     });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { m_lastCursor = now; });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { lastCursor_ = now; });
 }
 
 TextField::~TextField() = default;
@@ -80,7 +80,7 @@ void TextField::endEditing()
 
 void TextField::setKeyboardType(KeyboardType type)
 {
-    m_keyboardType = type;
+    keyboardType_ = type;
     Qt::InputMethodHints hints = Qt::ImhNone;
     switch (type) {
     case KeyboardType::standard:
@@ -106,16 +106,16 @@ void TextField::setKeyboardType(KeyboardType type)
 
 void TextField::setClearButtonMode(ClearButtonMode mode)
 {
-    m_clearMode = mode;
+    clearMode_ = mode;
     layoutSideViews();
 }
 
 void TextField::setLeftView(QWidget *view)
 {
-    if (m_leftView && m_leftView != view) {
-        m_leftView->deleteLater();
+    if (leftView_ && leftView_ != view) {
+        leftView_->deleteLater();
     }
-    m_leftView = view;
+    leftView_ = view;
     if (view) {
         view->setParent(this);
         view->show();
@@ -125,10 +125,10 @@ void TextField::setLeftView(QWidget *view)
 
 void TextField::setRightView(QWidget *view)
 {
-    if (m_rightView && m_rightView != view) {
-        m_rightView->deleteLater();
+    if (rightView_ && rightView_ != view) {
+        rightView_->deleteLater();
     }
-    m_rightView = view;
+    rightView_ = view;
     if (view) {
         view->setParent(this);
         view->show();
@@ -138,7 +138,7 @@ void TextField::setRightView(QWidget *view)
 
 void TextField::setCutAndPasteAllowed(bool allowed)
 {
-    m_cutPasteAllowed = allowed;
+    cutPasteAllowed_ = allowed;
     setDragEnabled(allowed);
     setAcceptDrops(allowed);
 }
@@ -159,20 +159,20 @@ void TextField::setPlaceholderColor(const QColor &color)
 
 void TextField::setBackgroundColor(const QColor &color)
 {
-    m_background = color;
+    background_ = color;
     update();
 }
 
 void TextField::setBorder(qreal width, const QColor &color)
 {
-    m_borderWidth = width;
-    m_borderColor = color;
+    borderWidth_ = width;
+    borderColor_ = color;
     update();
 }
 
 void TextField::setCornerRadius(qreal radius)
 {
-    m_cornerRadius = radius;
+    cornerRadius_ = radius;
     update();
 }
 
@@ -192,7 +192,7 @@ bool TextField::replace(const TextRange &range, const QString &replacement)
     if (range.location < 0 || range.length < 0 || range.location + range.length > length) {
         return false;
     }
-    if (m_delegate && !m_delegate->shouldChangeCharacters(*this, range, replacement)) {
+    if (delegate_ && !delegate_->shouldChangeCharacters(*this, range, replacement)) {
         return false;
     }
     apply(range, replacement);
@@ -202,14 +202,14 @@ bool TextField::replace(const TextRange &range, const QString &replacement)
 void TextField::apply(const TextRange &range, const QString &replacement)
 {
     const QString before = text();
-    m_applying = true;
+    applying_ = true;
     if (range.length > 0) {
         setSelection(range.location, range.length);
     } else {
         setCursorPosition(range.location);
     }
     insert(replacement);
-    m_applying = false;
+    applying_ = false;
     if (text() != before) {
         emit textChangedByUser(text());
     }
@@ -220,11 +220,11 @@ void TextField::apply(const TextRange &range, const QString &replacement)
 // taken back when the delegate refuses it.
 void TextField::onEditedElsewhere(const QString &current)
 {
-    if (m_applying) {
+    if (applying_) {
         return;
     }
-    const QString before = m_lastText;
-    const int beforeCursor = m_lastCursor;
+    const QString before = lastText_;
+    const int beforeCursor = lastCursor_;
     int prefix = 0;
     const int shorter = int(std::min(before.size(), current.size()));
     while (prefix < shorter && before.at(prefix) == current.at(prefix)) {
@@ -237,11 +237,11 @@ void TextField::onEditedElsewhere(const QString &current)
     }
     const TextRange range{prefix, int(before.size()) - prefix - suffix};
     const QString replacement = current.mid(prefix, current.size() - prefix - suffix);
-    if (m_delegate && !m_delegate->shouldChangeCharacters(*this, range, replacement)) {
-        m_applying = true;
+    if (delegate_ && !delegate_->shouldChangeCharacters(*this, range, replacement)) {
+        applying_ = true;
         setText(before);
         setCursorPosition(beforeCursor);
-        m_applying = false;
+        applying_ = false;
         return;
     }
     emit textChangedByUser(current);
@@ -250,8 +250,8 @@ void TextField::onEditedElsewhere(const QString &current)
 void TextField::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (m_delegate) {
-            m_delegate->shouldReturn(*this);
+        if (delegate_) {
+            delegate_->shouldReturn(*this);
         }
         QLineEdit::keyPressEvent(event);
         return;
@@ -262,7 +262,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
     }
     const QString current = text();
     if (event->matches(QKeySequence::Paste)) {
-        if (m_cutPasteAllowed) {
+        if (cutPasteAllowed_) {
             QString pasted = QApplication::clipboard()->text();
             pasted.replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('\r'));
             if (!pasted.isEmpty()) {
@@ -273,7 +273,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Cut)) {
-        if (m_cutPasteAllowed && hasSelectedText() && echoMode() == Normal) {
+        if (cutPasteAllowed_ && hasSelectedText() && echoMode() == Normal) {
             const TextRange range = selectionOrCursor();
             const QString cutText = selectedText();
             if (replace(range, QString())) {
@@ -284,7 +284,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        if (m_cutPasteAllowed) {
+        if (cutPasteAllowed_) {
             QLineEdit::keyPressEvent(event); // reaches the delegate through onEditedElsewhere
         }
         event->accept();
@@ -328,10 +328,10 @@ void TextField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     updateClearButton();
-    if (!m_editing) {
-        m_editing = true;
-        if (m_delegate) {
-            m_delegate->didBeginEditing(*this);
+    if (!editing_) {
+        editing_ = true;
+        if (delegate_) {
+            delegate_->didBeginEditing(*this);
         }
         emit editingDidBegin();
     }
@@ -345,10 +345,10 @@ void TextField::focusOutEvent(QFocusEvent *event)
         return;
     }
     updateClearButton();
-    if (m_editing) {
-        m_editing = false;
-        if (m_delegate) {
-            m_delegate->didEndEditing(*this);
+    if (editing_) {
+        editing_ = false;
+        if (delegate_) {
+            delegate_->didEndEditing(*this);
         }
         emit editingDidEnd();
     }
@@ -357,7 +357,7 @@ void TextField::focusOutEvent(QFocusEvent *event)
 void TextField::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
-    if (!m_cutPasteAllowed) {
+    if (!cutPasteAllowed_) {
         for (QAction *action : menu->actions()) {
             const QString name = action->objectName();
             if (name != QLatin1String("edit-copy") && name != QLatin1String("select-all")) {
@@ -374,8 +374,8 @@ void TextField::contextMenuEvent(QContextMenuEvent *event)
 void TextField::updateClearButton()
 {
     const bool shown = !text().isEmpty() && isEnabled() && !isReadOnly()
-        && (m_clearMode == ClearButtonMode::always || (m_clearMode == ClearButtonMode::whileEditing && hasFocus()));
-    m_clearButton->setVisible(shown);
+        && (clearMode_ == ClearButtonMode::always || (clearMode_ == ClearButtonMode::whileEditing && hasFocus()));
+    clearButton_->setVisible(shown);
 }
 
 void TextField::layoutSideViews()
@@ -383,18 +383,18 @@ void TextField::layoutSideViews()
     const int h = height();
     int left = 0;
     int right = 0;
-    if (m_leftView) {
-        const QSize size = m_leftView->size();
-        m_leftView->move(0, (h - size.height()) / 2);
+    if (leftView_) {
+        const QSize size = leftView_->size();
+        leftView_->move(0, (h - size.height()) / 2);
         left = size.width();
     }
-    if (m_rightView) {
-        const QSize size = m_rightView->size();
-        m_rightView->move(width() - size.width(), (h - size.height()) / 2);
+    if (rightView_) {
+        const QSize size = rightView_->size();
+        rightView_->move(width() - size.width(), (h - size.height()) / 2);
         right = size.width();
     }
-    if (m_clearMode != ClearButtonMode::never) {
-        m_clearButton->setGeometry(width() - right - kClearButtonWidth, 0, kClearButtonWidth, h);
+    if (clearMode_ != ClearButtonMode::never) {
+        clearButton_->setGeometry(width() - right - kClearButtonWidth, 0, kClearButtonWidth, h);
         right += kClearButtonWidth;
     }
     setTextMargins(left, 0, right, 0);
@@ -412,12 +412,12 @@ void TextField::paintEvent(QPaintEvent *event)
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = m_borderWidth / 2.0;
+        const qreal inset = borderWidth_ / 2.0;
         QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), m_cornerRadius, m_cornerRadius);
-        painter.fillPath(path, m_background);
-        if (m_borderWidth > 0 && m_borderColor.isValid()) {
-            painter.setPen(QPen(m_borderColor, m_borderWidth));
+        path.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), cornerRadius_, cornerRadius_);
+        painter.fillPath(path, background_);
+        if (borderWidth_ > 0 && borderColor_.isValid()) {
+            painter.setPen(QPen(borderColor_, borderWidth_));
             painter.drawPath(path);
         }
     }

@@ -29,31 +29,31 @@ public:
     ~TextField() override;
 
     // Not owned; the delegate (as a rule the view that holds the field) outlives it or resets it.
-    void setDelegate(TextFieldDelegate *delegate) { m_delegate = delegate; }
-    TextFieldDelegate *delegate() const { return m_delegate; }
+    void setDelegate(TextFieldDelegate *delegate) { delegate_ = delegate; }
+    TextFieldDelegate *delegate() const { return delegate_; }
 
-    bool isEditing() const { return m_editing; }
+    bool isEditing() const { return editing_; }
     void endEditing();
 
     void setKeyboardType(KeyboardType type);
-    KeyboardType keyboardType() const { return m_keyboardType; }
+    KeyboardType keyboardType() const { return keyboardType_; }
     // Kept for the on-screen keyboard's return key; a hardware keyboard shows none.
-    void setReturnKeyType(ReturnKeyType type) { m_returnKeyType = type; }
-    ReturnKeyType returnKeyType() const { return m_returnKeyType; }
+    void setReturnKeyType(ReturnKeyType type) { returnKeyType_ = type; }
+    ReturnKeyType returnKeyType() const { return returnKeyType_; }
 
     void setClearButtonMode(ClearButtonMode mode);
-    ClearButtonMode clearButtonMode() const { return m_clearMode; }
-    QToolButton *clearButton() const { return m_clearButton; }
+    ClearButtonMode clearButtonMode() const { return clearMode_; }
+    QToolButton *clearButton() const { return clearButton_; }
 
     // Views at the sides, always shown at their own size; the field owns them.
     void setLeftView(QWidget *view);
     void setRightView(QWidget *view);
-    QWidget *leftView() const { return m_leftView; }
-    QWidget *rightView() const { return m_rightView; }
+    QWidget *leftView() const { return leftView_; }
+    QWidget *rightView() const { return rightView_; }
 
     // Off: the field offers only selecting and copying (no cut, paste, undo, drag and drop).
     void setCutAndPasteAllowed(bool allowed);
-    bool isCutAndPasteAllowed() const { return m_cutPasteAllowed; }
+    bool isCutAndPasteAllowed() const { return cutPasteAllowed_; }
 
     void setTextColor(const QColor &color);
     void setPlaceholderColor(const QColor &color);
@@ -85,22 +85,22 @@ private:
     void layoutSideViews();
     void updateClearButton();
 
-    TextFieldDelegate *m_delegate = nullptr;
-    KeyboardType m_keyboardType = KeyboardType::standard;
-    ReturnKeyType m_returnKeyType = ReturnKeyType::standard;
-    ClearButtonMode m_clearMode = ClearButtonMode::never;
-    QToolButton *m_clearButton = nullptr;
-    QPointer<QWidget> m_leftView;
-    QPointer<QWidget> m_rightView;
-    bool m_cutPasteAllowed = true;
-    bool m_editing = false;
-    bool m_applying = false;
-    QString m_lastText;
-    int m_lastCursor = 0;
-    qreal m_borderWidth = 0;
-    QColor m_borderColor;
-    qreal m_cornerRadius = 0;
-    QColor m_background = Qt::white;
+    TextFieldDelegate *delegate_ = nullptr;
+    KeyboardType keyboardType_ = KeyboardType::standard;
+    ReturnKeyType returnKeyType_ = ReturnKeyType::standard;
+    ClearButtonMode clearMode_ = ClearButtonMode::never;
+    QToolButton *clearButton_ = nullptr;
+    QPointer<QWidget> leftView_;
+    QPointer<QWidget> rightView_;
+    bool cutPasteAllowed_ = true;
+    bool editing_ = false;
+    bool applying_ = false;
+    QString lastText_;
+    int lastCursor_ = 0;
+    qreal borderWidth_ = 0;
+    QColor borderColor_;
+    qreal cornerRadius_ = 0;
+    QColor background_ = Qt::white;
 };
 
 } // namespace ui

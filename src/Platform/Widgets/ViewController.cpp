@@ -29,50 +29,50 @@ ViewController::ViewController(QObject *parent)
 ViewController::~ViewController()
 {
     // Whatever this controller presents goes with it.
-    delete m_presented.data();
-    if (m_presenting && m_presenting->m_presented == this) {
-        m_presenting->m_presented = nullptr;
+    delete presented_.data();
+    if (presenting_ && presenting_->presented_ == this) {
+        presenting_->presented_ = nullptr;
     }
-    if (m_window) {
-        m_window->rootDestroyed(this);
+    if (window_) {
+        window_->rootDestroyed(this);
     }
-    if (m_parent) {
-        m_parent->m_children.removeOne(this);
-        m_parent = nullptr;
+    if (parent_) {
+        parent_->children_.removeOne(this);
+        parent_ = nullptr;
     }
     // Children first, while this controller is still whole; their views go with them.
-    const auto children = m_children;
-    m_children.clear();
+    const auto children = children_;
+    children_.clear();
     for (ViewController *child : children) {
-        child->m_parent = nullptr;
+        child->parent_ = nullptr;
         delete child;
     }
-    delete m_view.data();
-    delete m_presentationHost.data();
+    delete view_.data();
+    delete presentationHost_.data();
 }
 
 QWidget *ViewController::view()
 {
-    if (!m_view && !m_loadingView) {
-        m_loadingView = true;
+    if (!view_ && !loadingView_) {
+        loadingView_ = true;
         loadView();
-        if (!m_view) {
+        if (!view_) {
             setView(new QWidget);
         }
-        m_loadingView = false;
+        loadingView_ = false;
         viewDidLoad();
     }
-    return m_view;
+    return view_;
 }
 
 QWidget *ViewController::viewIfLoaded() const
 {
-    return m_view;
+    return view_;
 }
 
 bool ViewController::isViewLoaded() const
 {
-    return !m_view.isNull();
+    return !view_.isNull();
 }
 
 void ViewController::loadViewIfNeeded()
@@ -87,50 +87,50 @@ void ViewController::loadView()
 
 void ViewController::setView(QWidget *view)
 {
-    if (m_view == view) {
+    if (view_ == view) {
         return;
     }
-    if (m_view) {
-        m_view->removeEventFilter(this);
+    if (view_) {
+        view_->removeEventFilter(this);
     }
-    m_view = view;
-    if (m_view) {
-        m_view->installEventFilter(this);
+    view_ = view;
+    if (view_) {
+        view_->installEventFilter(this);
     }
 }
 
 QString ViewController::title() const
 {
-    return m_title;
+    return title_;
 }
 
 void ViewController::setTitle(const QString &title)
 {
-    if (m_title == title) {
+    if (title_ == title) {
         return;
     }
-    m_title = title;
+    title_ = title;
     navigationItem()->setTitle(title);
     emit titleChanged(title);
 }
 
 NavigationItem *ViewController::navigationItem()
 {
-    if (!m_navigationItem) {
-        m_navigationItem = new NavigationItem(this);
-        m_navigationItem->setTitle(m_title);
+    if (!navigationItem_) {
+        navigationItem_ = new NavigationItem(this);
+        navigationItem_->setTitle(title_);
     }
-    return m_navigationItem;
+    return navigationItem_;
 }
 
 ViewController *ViewController::parentViewController() const
 {
-    return m_parent;
+    return parent_;
 }
 
 NavigationController *ViewController::navigationController() const
 {
-    for (ViewController *c = m_parent; c; c = c->m_parent) {
+    for (ViewController *c = parent_; c; c = c->parent_) {
         if (auto *navigation = qobject_cast<NavigationController *>(c)) {
             return navigation;
         }
@@ -140,7 +140,7 @@ NavigationController *ViewController::navigationController() const
 
 TabBarController *ViewController::tabBarController() const
 {
-    for (ViewController *c = m_parent; c; c = c->m_parent) {
+    for (ViewController *c = parent_; c; c = c->parent_) {
         if (auto *tabBar = qobject_cast<TabBarController *>(c)) {
             return tabBar;
         }
@@ -151,8 +151,8 @@ TabBarController *ViewController::tabBarController() const
 ViewController *ViewController::presentationRoot() const
 {
     auto *c = const_cast<ViewController *>(this);
-    while (c->m_parent) {
-        c = c->m_parent;
+    while (c->parent_) {
+        c = c->parent_;
     }
     return c;
 }
@@ -160,44 +160,44 @@ ViewController *ViewController::presentationRoot() const
 Window *ViewController::window() const
 {
     const ViewController *root = presentationRoot();
-    if (root->m_window) {
-        return root->m_window;
+    if (root->window_) {
+        return root->window_;
     }
-    if (root->m_presenting) {
-        return root->m_presenting->window();
+    if (root->presenting_) {
+        return root->presenting_->window();
     }
     return nullptr;
 }
 
 QList<ViewController *> ViewController::childViewControllers() const
 {
-    return m_children;
+    return children_;
 }
 
 void ViewController::attachChild(ViewController *child, int index)
 {
-    if (child->m_parent && child->m_parent != this) {
-        child->m_parent->detachChild(child);
+    if (child->parent_ && child->parent_ != this) {
+        child->parent_->detachChild(child);
     }
-    if (child->m_parent == this) {
-        m_children.removeOne(child);
+    if (child->parent_ == this) {
+        children_.removeOne(child);
     }
-    child->m_parent = this;
+    child->parent_ = this;
     child->setParent(this);
-    if (index < 0 || index > m_children.size()) {
-        m_children.append(child);
+    if (index < 0 || index > children_.size()) {
+        children_.append(child);
     } else {
-        m_children.insert(index, child);
+        children_.insert(index, child);
     }
 }
 
 void ViewController::detachChild(ViewController *child)
 {
-    if (child->m_parent != this) {
+    if (child->parent_ != this) {
         return;
     }
-    m_children.removeOne(child);
-    child->m_parent = nullptr;
+    children_.removeOne(child);
+    child->parent_ = nullptr;
 }
 
 std::optional<ViewController::ChildrenChange>
@@ -209,15 +209,15 @@ ViewController::childrenChange(const QList<ViewController *> &requested) const
             change.controllers.append(c);
         }
     }
-    if (change.controllers == m_children) {
+    if (change.controllers == children_) {
         return std::nullopt;
     }
     for (ViewController *c : change.controllers) {
-        if (!m_children.contains(c)) {
+        if (!children_.contains(c)) {
             change.added.append(c);
         }
     }
-    for (ViewController *c : m_children) {
+    for (ViewController *c : children_) {
         if (!change.controllers.contains(c)) {
             change.removed.append(c);
         }
@@ -262,10 +262,10 @@ void ViewController::endChildrenChange(const ChildrenChange &change)
 
 void ViewController::addChild(ViewController *child)
 {
-    if (!child || child == this || child->m_parent == this) {
+    if (!child || child == this || child->parent_ == this) {
         return;
     }
-    if (child->m_window || child->m_presenting) {
+    if (child->window_ || child->presenting_) {
         qWarning("ui: %s cannot become a child while it is a window root or presented", nameOf(child));
         return;
     }
@@ -275,7 +275,7 @@ void ViewController::addChild(ViewController *child)
 
 void ViewController::removeFromParent()
 {
-    ViewController *parent = m_parent;
+    ViewController *parent = parent_;
     if (!parent) {
         return;
     }
@@ -297,24 +297,24 @@ void ViewController::didMove(ViewController *parent)
 
 ViewController::ModalPresentationStyle ViewController::modalPresentationStyle() const
 {
-    return m_modalPresentationStyle;
+    return modalPresentationStyle_;
 }
 
 void ViewController::setModalPresentationStyle(ModalPresentationStyle style)
 {
-    m_modalPresentationStyle = style;
+    modalPresentationStyle_ = style;
 }
 
 ViewController *ViewController::presentedViewController() const
 {
     const ViewController *owner = presentationOwner();
-    return owner ? owner->m_presented.data() : nullptr;
+    return owner ? owner->presented_.data() : nullptr;
 }
 
 ViewController *ViewController::presentationOwner() const
 {
-    for (const ViewController *c = this; c; c = c->m_parent) {
-        if (c->m_presented) {
+    for (const ViewController *c = this; c; c = c->parent_) {
+        if (c->presented_) {
             return const_cast<ViewController *>(c);
         }
     }
@@ -323,9 +323,9 @@ ViewController *ViewController::presentationOwner() const
 
 ViewController *ViewController::presentingViewController() const
 {
-    for (const ViewController *c = this; c; c = c->m_parent) {
-        if (c->m_presenting) {
-            return c->m_presenting;
+    for (const ViewController *c = this; c; c = c->parent_) {
+        if (c->presenting_) {
+            return c->presenting_;
         }
     }
     return nullptr;
@@ -341,9 +341,9 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
         qWarning("ui: %s cannot present %s: it is not in a window", nameOf(this), nameOf(controller));
         return;
     }
-    if (m_presented) {
+    if (presented_) {
         qWarning("ui: %s cannot present %s: it already presents %s", nameOf(this), nameOf(controller),
-                 nameOf(m_presented));
+                 nameOf(presented_));
         return;
     }
     ViewController *context = presentationRoot();
@@ -352,20 +352,20 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
                  nameOf(controller));
         return;
     }
-    if (controller->m_parent || controller->m_window || controller->m_presenting) {
+    if (controller->parent_ || controller->window_ || controller->presenting_) {
         qWarning("ui: %s cannot be presented: it is already shown elsewhere", nameOf(controller));
         return;
     }
 
-    controller->m_presenting = this;
+    controller->presenting_ = this;
     controller->setParent(this);
-    m_presented = controller;
-    auto *host = new PresentationHost(controller->m_modalPresentationStyle, window->presentationLayer());
-    controller->m_presentationHost = host;
+    presented_ = controller;
+    auto *host = new PresentationHost(controller->modalPresentationStyle_, window->presentationLayer());
+    controller->presentationHost_ = host;
     host->setContent(controller->view());
 
     const bool onScreen = window->isVisible();
-    const bool coversPresenter = controller->m_modalPresentationStyle == ModalPresentationStyle::FullScreen;
+    const bool coversPresenter = controller->modalPresentationStyle_ == ModalPresentationStyle::FullScreen;
     if (onScreen) {
         if (coversPresenter) {
             context->beginAppearanceTransition(false, animated);
@@ -391,10 +391,10 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
     if (!presenter) {
         presenter = presentingViewController();
     }
-    if (!presenter || !presenter->m_presented) {
+    if (!presenter || !presenter->presented_) {
         return;
     }
-    ViewController *first = presenter->m_presented;
+    ViewController *first = presenter->presented_;
     Window *window = presenter->window();
     QList<ViewController *> removed;
     if (window) {
@@ -412,13 +412,13 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
     ViewController *revealed = presenter->presentationRoot();
     QList<ViewController *> leaving;
     for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
-        const auto state = (*it)->m_appearance;
+        const auto state = (*it)->appearance_;
         if (state == AppearanceState::Appeared || state == AppearanceState::Appearing) {
             leaving.append(*it);
         }
     }
-    const bool revealedAppears = onScreen && (revealed->m_appearance == AppearanceState::Disappeared
-                                              || revealed->m_appearance == AppearanceState::Disappearing);
+    const bool revealedAppears = onScreen && (revealed->appearance_ == AppearanceState::Disappeared
+                                              || revealed->appearance_ == AppearanceState::Disappearing);
     if (onScreen) {
         for (ViewController *c : leaving) {
             c->beginAppearanceTransition(false, animated);
@@ -431,11 +431,11 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
         window->removePresentations(removed);
     }
     for (ViewController *c : removed) {
-        if (c->m_presenting && c->m_presenting->m_presented == c) {
-            c->m_presenting->m_presented = nullptr;
+        if (c->presenting_ && c->presenting_->presented_ == c) {
+            c->presenting_->presented_ = nullptr;
         }
-        if (c->m_presentationHost) {
-            c->m_presentationHost->hide();
+        if (c->presentationHost_) {
+            c->presentationHost_->hide();
         }
     }
     if (onScreen) {
@@ -448,7 +448,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
     }
     // The dismissed controllers (each owned by the one that presented it) go on a later pass, so
     // that a button of theirs can dismiss them from its own click handler.
-    first->m_presenting = nullptr;
+    first->presenting_ = nullptr;
     first->deleteLater();
     if (completion) {
         MainQueue::async(std::move(completion));
@@ -457,18 +457,18 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
 
 ViewController::AppearanceState ViewController::appearanceState() const
 {
-    return m_appearance;
+    return appearance_;
 }
 
 QMargins ViewController::safeAreaInsets() const
 {
     Window *window = this->window();
-    if (!window || !m_view || !window->isAncestorOf(m_view)) {
+    if (!window || !view_ || !window->isAncestorOf(view_)) {
         return {};
     }
     const QMargins insets = window->safeAreaInsets();
-    const QPoint topLeft = m_view->mapTo(window, QPoint(0, 0));
-    const QRect inWindow(topLeft, m_view->size());
+    const QPoint topLeft = view_->mapTo(window, QPoint(0, 0));
+    const QRect inWindow(topLeft, view_->size());
     return QMargins(qMax(0, insets.left() - inWindow.left()), qMax(0, insets.top() - inWindow.top()),
                     qMax(0, inWindow.right() + 1 - (window->width() - insets.right())),
                     qMax(0, inWindow.bottom() + 1 - (window->height() - insets.bottom())));
@@ -477,19 +477,19 @@ QMargins ViewController::safeAreaInsets() const
 void ViewController::beginAppearanceTransition(bool isAppearing, bool animated)
 {
     if (isAppearing) {
-        if (m_appearance == AppearanceState::Appeared || m_appearance == AppearanceState::Appearing) {
+        if (appearance_ == AppearanceState::Appeared || appearance_ == AppearanceState::Appearing) {
             return;
         }
         loadViewIfNeeded();
-        m_appearance = AppearanceState::Appearing;
-        m_appearanceAnimated = animated;
+        appearance_ = AppearanceState::Appearing;
+        appearanceAnimated_ = animated;
         viewWillAppear(animated);
     } else {
-        if (m_appearance == AppearanceState::Disappeared || m_appearance == AppearanceState::Disappearing) {
+        if (appearance_ == AppearanceState::Disappeared || appearance_ == AppearanceState::Disappearing) {
             return;
         }
-        m_appearance = AppearanceState::Disappearing;
-        m_appearanceAnimated = animated;
+        appearance_ = AppearanceState::Disappearing;
+        appearanceAnimated_ = animated;
         viewWillDisappear(animated);
     }
     for (ViewController *child : childrenForAppearance()) {
@@ -499,19 +499,19 @@ void ViewController::beginAppearanceTransition(bool isAppearing, bool animated)
 
 void ViewController::endAppearanceTransition()
 {
-    if (m_appearance == AppearanceState::Appearing) {
-        m_appearance = AppearanceState::Appeared;
-        viewDidAppear(m_appearanceAnimated);
-    } else if (m_appearance == AppearanceState::Disappearing) {
-        m_appearance = AppearanceState::Disappeared;
-        viewDidDisappear(m_appearanceAnimated);
+    if (appearance_ == AppearanceState::Appearing) {
+        appearance_ = AppearanceState::Appeared;
+        viewDidAppear(appearanceAnimated_);
+    } else if (appearance_ == AppearanceState::Disappearing) {
+        appearance_ = AppearanceState::Disappeared;
+        viewDidDisappear(appearanceAnimated_);
     } else {
         return;
     }
-    const auto children = m_children;
+    const auto children = children_;
     for (ViewController *child : children) {
-        if (child->m_appearance == AppearanceState::Appearing
-            || child->m_appearance == AppearanceState::Disappearing) {
+        if (child->appearance_ == AppearanceState::Appearing
+            || child->appearance_ == AppearanceState::Disappearing) {
             child->endAppearanceTransition();
         }
     }
@@ -520,11 +520,11 @@ void ViewController::endAppearanceTransition()
 QList<ViewController *> ViewController::childrenForAppearance() const
 {
     QList<ViewController *> shown;
-    if (!m_view) {
+    if (!view_) {
         return shown;
     }
-    for (ViewController *child : m_children) {
-        if (child->m_view && m_view->isAncestorOf(child->m_view) && child->m_view->isVisibleTo(m_view)) {
+    for (ViewController *child : children_) {
+        if (child->view_ && view_->isAncestorOf(child->view_) && child->view_->isVisibleTo(view_)) {
             shown.append(child);
         }
     }
@@ -533,7 +533,7 @@ QList<ViewController *> ViewController::childrenForAppearance() const
 
 bool ViewController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view) {
+    if (watched == view_) {
         switch (event->type()) {
         case QEvent::Resize:
         case QEvent::LayoutRequest:
@@ -542,11 +542,11 @@ bool ViewController::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Show:
         case QEvent::Hide:
             // A custom container showing or hiding a child's view while the container is on screen.
-            if (!event->spontaneous() && m_parent && m_parent->forwardsAppearanceByChildVisibility()
-                && m_parent->m_appearance == AppearanceState::Appeared) {
+            if (!event->spontaneous() && parent_ && parent_->forwardsAppearanceByChildVisibility()
+                && parent_->appearance_ == AppearanceState::Appeared) {
                 const bool showing = event->type() == QEvent::Show;
-                if (showing ? m_appearance == AppearanceState::Disappeared
-                            : m_appearance == AppearanceState::Appeared) {
+                if (showing ? appearance_ == AppearanceState::Disappeared
+                            : appearance_ == AppearanceState::Appeared) {
                     beginAppearanceTransition(showing, false);
                     endAppearanceTransition();
                 }
@@ -561,7 +561,7 @@ bool ViewController::eventFilter(QObject *watched, QEvent *event)
 
 void ViewController::notifySafeAreaInsetsChanged()
 {
-    if (m_view) {
+    if (view_) {
         viewSafeAreaInsetsDidChange();
     }
 }

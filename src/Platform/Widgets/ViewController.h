@@ -165,19 +165,19 @@ private:
     // This controller or the nearest container of it that presents a controller, or null.
     ViewController *presentationOwner() const;
 
-    QPointer<QWidget> m_view;
-    bool m_loadingView = false;
-    QString m_title;
-    NavigationItem *m_navigationItem = nullptr;
-    ViewController *m_parent = nullptr; // the parent owns this controller and outlives it
-    QList<ViewController *> m_children;
-    ModalPresentationStyle m_modalPresentationStyle = ModalPresentationStyle::Automatic;
-    QPointer<ViewController> m_presented;
-    ViewController *m_presenting = nullptr; // the presenter owns this controller and outlives it
-    QPointer<QWidget> m_presentationHost;
-    Window *m_window = nullptr; // set while this is a window's root; the window clears it
-    AppearanceState m_appearance = AppearanceState::Disappeared;
-    bool m_appearanceAnimated = false;
+    QPointer<QWidget> view_;
+    bool loadingView_ = false;
+    QString title_;
+    NavigationItem *navigationItem_ = nullptr;
+    ViewController *parent_ = nullptr; // the parent owns this controller and outlives it
+    QList<ViewController *> children_;
+    ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::Automatic;
+    QPointer<ViewController> presented_;
+    ViewController *presenting_ = nullptr; // the presenter owns this controller and outlives it
+    QPointer<QWidget> presentationHost_;
+    Window *window_ = nullptr; // set while this is a window's root; the window clears it
+    AppearanceState appearance_ = AppearanceState::Disappeared;
+    bool appearanceAnimated_ = false;
 };
 
 } // namespace ui

@@ -19,15 +19,15 @@ Window::Window(QWidget *parent)
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
 
-    m_rootHost = new QWidget(this);
-    auto *rootLayout = new QVBoxLayout(m_rootHost);
+    rootHost_ = new QWidget(this);
+    auto *rootLayout = new QVBoxLayout(rootHost_);
     rootLayout->setContentsMargins(0, 0, 0, 0);
     rootLayout->setSpacing(0);
-    m_rootHost->setGeometry(rect());
+    rootHost_->setGeometry(rect());
 
-    m_presentationLayer = new QWidget(this);
-    m_presentationLayer->setGeometry(rect());
-    m_presentationLayer->hide();
+    presentationLayer_ = new QWidget(this);
+    presentationLayer_->setGeometry(rect());
+    presentationLayer_->hide();
 
     Application::shared()->registerWindow(this);
 }
@@ -35,10 +35,10 @@ Window::Window(QWidget *parent)
 Window::~Window()
 {
     Application::shared()->unregisterWindow(this);
-    if (m_root) {
-        ViewController *root = m_root;
-        m_root = nullptr;
-        root->m_window = nullptr;
+    if (root_) {
+        ViewController *root = root_;
+        root_ = nullptr;
+        root->window_ = nullptr;
         delete root;
     }
     // Controllers still waiting for their deferred deletion (a replaced root and whatever it
@@ -47,7 +47,7 @@ Window::~Window()
     QList<QPointer<ViewController>> pending(leftovers.cbegin(), leftovers.cend());
     for (const QPointer<ViewController> &controller : pending) {
         if (controller) {
-            controller->m_window = nullptr;
+            controller->window_ = nullptr;
             delete controller.data();
         }
     }
@@ -55,20 +55,20 @@ Window::~Window()
 
 ViewController *Window::rootViewController() const
 {
-    return m_root;
+    return root_;
 }
 
 void Window::setRootViewController(ViewController *controller)
 {
-    if (controller == m_root) {
+    if (controller == root_) {
         return;
     }
-    if (controller && (controller->parentViewController() || controller->m_presenting || controller->m_window)) {
+    if (controller && (controller->parentViewController() || controller->presenting_ || controller->window_)) {
         qWarning("ui: %s cannot become the root: it is already shown elsewhere",
                  controller->metaObject()->className());
         return;
     }
-    ViewController *old = m_root;
+    ViewController *old = root_;
     const bool onScreen = isVisible();
     // Everything shown now leaves: the old root and what is presented over it.
     const QList<ViewController *> leaving = onScreen ? shownLayerControllers() : QList<ViewController *>();
@@ -80,12 +80,12 @@ void Window::setRootViewController(ViewController *controller)
 
     if (controller) {
         controller->setParent(this);
-        controller->m_window = this;
+        controller->window_ = this;
     }
-    m_root = controller;
+    root_ = controller;
     if (controller) {
         QWidget *view = controller->view();
-        m_rootHost->layout()->addWidget(view);
+        rootHost_->layout()->addWidget(view);
         view->show();
         if (onScreen) {
             controller->beginAppearanceTransition(true, false);
@@ -93,16 +93,16 @@ void Window::setRootViewController(ViewController *controller)
     }
 
     // Presentations belonged to the old root's controllers; they go with it.
-    for (const auto &presented : std::as_const(m_presented)) {
-        if (presented && presented->m_presentationHost) {
-            presented->m_presentationHost->hide();
+    for (const auto &presented : std::as_const(presented_)) {
+        if (presented && presented->presentationHost_) {
+            presented->presentationHost_->hide();
         }
     }
-    m_presented.clear();
+    presented_.clear();
     if (old) {
-        old->m_window = nullptr;
+        old->window_ = nullptr;
         if (QWidget *view = old->viewIfLoaded()) {
-            m_rootHost->layout()->removeWidget(view);
+            rootHost_->layout()->removeWidget(view);
             view->hide();
         }
     }
@@ -128,9 +128,9 @@ void Window::setRootViewController(ViewController *controller)
 
 void Window::rootDestroyed(ViewController *root)
 {
-    if (m_root == root) {
-        m_root = nullptr;
-        m_presented.clear();
+    if (root_ == root) {
+        root_ = nullptr;
+        presented_.clear();
         updateLayerVisibility();
     }
 }
@@ -154,7 +154,7 @@ bool Window::isKeyWindow() const
 QList<ViewController *> Window::presentedViewControllers() const
 {
     QList<ViewController *> result;
-    for (const auto &presented : m_presented) {
+    for (const auto &presented : presented_) {
         if (presented) {
             result.append(presented);
         }
@@ -165,22 +165,22 @@ QList<ViewController *> Window::presentedViewControllers() const
 ViewController *Window::topPresentedViewController() const
 {
     const auto presented = presentedViewControllers();
-    return presented.isEmpty() ? m_root : presented.last();
+    return presented.isEmpty() ? root_ : presented.last();
 }
 
 QMargins Window::safeAreaInsets() const
 {
-    return m_safeAreaInsets;
+    return safeAreaInsets_;
 }
 
 void Window::setSafeAreaInsets(const QMargins &insets)
 {
-    if (insets == m_safeAreaInsets) {
+    if (insets == safeAreaInsets_) {
         return;
     }
-    m_safeAreaInsets = insets;
+    safeAreaInsets_ = insets;
     for (ViewController *presented : presentedViewControllers()) {
-        if (auto *host = qobject_cast<PresentationHost *>(presented->m_presentationHost.data())) {
+        if (auto *host = qobject_cast<PresentationHost *>(presented->presentationHost_.data())) {
             host->setTopInset(insets.top());
         }
     }
@@ -190,7 +190,7 @@ void Window::setSafeAreaInsets(const QMargins &insets)
 
 QWidget *Window::presentationLayer() const
 {
-    return m_presentationLayer;
+    return presentationLayer_;
 }
 
 void Window::setVisible(bool visible)
@@ -223,24 +223,24 @@ void Window::changeEvent(QEvent *event)
 void Window::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_rootHost->setGeometry(rect());
-    m_presentationLayer->setGeometry(rect());
-    for (QObject *child : m_presentationLayer->children()) {
+    rootHost_->setGeometry(rect());
+    presentationLayer_->setGeometry(rect());
+    for (QObject *child : presentationLayer_->children()) {
         if (auto *host = qobject_cast<QWidget *>(child)) {
-            host->setGeometry(m_presentationLayer->rect());
+            host->setGeometry(presentationLayer_->rect());
         }
     }
 }
 
 void Window::pushPresentation(ViewController *presented)
 {
-    m_presented.append(presented);
+    presented_.append(presented);
     // A presenter deleted without dismissing takes its presented controller along; the layers
     // below show again.
     connect(presented, &QObject::destroyed, this, &Window::updateLayerVisibility, Qt::UniqueConnection);
-    if (auto *host = qobject_cast<PresentationHost *>(presented->m_presentationHost.data())) {
-        host->setGeometry(m_presentationLayer->rect());
-        host->setTopInset(m_safeAreaInsets.top());
+    if (auto *host = qobject_cast<PresentationHost *>(presented->presentationHost_.data())) {
+        host->setGeometry(presentationLayer_->rect());
+        host->setTopInset(safeAreaInsets_.top());
         host->raise();
     }
     updateLayerVisibility();
@@ -248,16 +248,16 @@ void Window::pushPresentation(ViewController *presented)
 
 void Window::removePresentations(const QList<ViewController *> &removed)
 {
-    for (auto it = m_presented.begin(); it != m_presented.end();) {
+    for (auto it = presented_.begin(); it != presented_.end();) {
         if (!*it || removed.contains(it->data())) {
-            it = m_presented.erase(it);
+            it = presented_.erase(it);
         } else {
             ++it;
         }
     }
     for (ViewController *c : removed) {
-        if (c->m_presentationHost) {
-            c->m_presentationHost->hide();
+        if (c->presentationHost_) {
+            c->presentationHost_->hide();
         }
     }
     updateLayerVisibility();
@@ -273,8 +273,8 @@ QList<ViewController *> Window::shownLayerControllers() const
             return shown;
         }
     }
-    if (m_root) {
-        shown.prepend(m_root);
+    if (root_) {
+        shown.prepend(root_);
     }
     return shown;
 }
@@ -282,18 +282,18 @@ QList<ViewController *> Window::shownLayerControllers() const
 void Window::updateLayerVisibility()
 {
     const auto shown = shownLayerControllers();
-    m_rootHost->setVisible(m_root && shown.contains(m_root));
+    rootHost_->setVisible(root_ && shown.contains(root_));
     bool anyPresented = false;
     for (ViewController *presented : presentedViewControllers()) {
-        if (presented->m_presentationHost) {
+        if (presented->presentationHost_) {
             const bool visible = shown.contains(presented);
-            presented->m_presentationHost->setVisible(visible);
+            presented->presentationHost_->setVisible(visible);
             anyPresented = anyPresented || visible;
         }
     }
-    m_presentationLayer->setVisible(anyPresented);
+    presentationLayer_->setVisible(anyPresented);
     if (anyPresented) {
-        m_presentationLayer->raise();
+        presentationLayer_->raise();
     }
 }
 
@@ -308,8 +308,8 @@ void Window::forEachController(const std::function<void(ViewController *)> &visi
             walk(presented);
         }
     };
-    if (m_root) {
-        walk(m_root);
+    if (root_) {
+        walk(root_);
     }
 }
 

@@ -72,11 +72,11 @@ private:
     QList<ViewController *> shownLayerControllers() const;
     void forEachController(const std::function<void(ViewController *)> &visit) const;
 
-    QWidget *m_rootHost = nullptr;
-    QWidget *m_presentationLayer = nullptr;
-    ViewController *m_root = nullptr;
-    QList<QPointer<ViewController>> m_presented;
-    QMargins m_safeAreaInsets;
+    QWidget *rootHost_ = nullptr;
+    QWidget *presentationLayer_ = nullptr;
+    ViewController *root_ = nullptr;
+    QList<QPointer<ViewController>> presented_;
+    QMargins safeAreaInsets_;
 };
 
 } // namespace ui

@@ -3,7 +3,7 @@
 #include "Platform/Core/ApplicationLifecycle.h"
 
 AppActivityService::AppActivityService()
-    : m_receiver(std::make_unique<QObject>())
+    : receiver_(std::make_unique<QObject>())
 {
 }
 
@@ -14,7 +14,7 @@ void AppActivityService::assign(Closure AppActivityService::*field, Closure clos
 {
     this->*field = std::move(closure);
     // The receiver is owned by this service, so the connection never outlives it.
-    QObject::connect(ApplicationLifecycle::shared(), signal, m_receiver.get(), [this, field] {
+    QObject::connect(ApplicationLifecycle::shared(), signal, receiver_.get(), [this, field] {
         // A copy, so that the closure stays alive while it runs even if it is replaced meanwhile.
         const Closure current = this->*field;
         if (current) {
@@ -25,36 +25,36 @@ void AppActivityService::assign(Closure AppActivityService::*field, Closure clos
 
 void AppActivityService::setOnDidEnterBackground(Closure closure)
 {
-    assign(&AppActivityService::m_onDidEnterBackground, std::move(closure), &ApplicationLifecycle::didEnterBackground);
+    assign(&AppActivityService::onDidEnterBackground_, std::move(closure), &ApplicationLifecycle::didEnterBackground);
 }
 
 void AppActivityService::setOnWillEnterForeground(Closure closure)
 {
-    assign(&AppActivityService::m_onWillEnterForeground, std::move(closure), &ApplicationLifecycle::willEnterForeground);
+    assign(&AppActivityService::onWillEnterForeground_, std::move(closure), &ApplicationLifecycle::willEnterForeground);
 }
 
 void AppActivityService::setOnDidFinishLaunching(Closure closure)
 {
-    assign(&AppActivityService::m_onDidFinishLaunching, std::move(closure), &ApplicationLifecycle::didFinishLaunching);
+    assign(&AppActivityService::onDidFinishLaunching_, std::move(closure), &ApplicationLifecycle::didFinishLaunching);
 }
 
 void AppActivityService::setOnDidBecomeActive(Closure closure)
 {
-    assign(&AppActivityService::m_onDidBecomeActive, std::move(closure), &ApplicationLifecycle::didBecomeActive);
+    assign(&AppActivityService::onDidBecomeActive_, std::move(closure), &ApplicationLifecycle::didBecomeActive);
 }
 
 void AppActivityService::setOnWillResignActive(Closure closure)
 {
-    assign(&AppActivityService::m_onWillResignActive, std::move(closure), &ApplicationLifecycle::willResignActive);
+    assign(&AppActivityService::onWillResignActive_, std::move(closure), &ApplicationLifecycle::willResignActive);
 }
 
 void AppActivityService::setOnWillTerminate(Closure closure)
 {
-    assign(&AppActivityService::m_onWillTerminate, std::move(closure), &ApplicationLifecycle::willTerminate);
+    assign(&AppActivityService::onWillTerminate_, std::move(closure), &ApplicationLifecycle::willTerminate);
 }
 
 void AppActivityService::setOnDidReceiveMemoryWarning(Closure closure)
 {
-    assign(&AppActivityService::m_onDidReceiveMemoryWarning, std::move(closure),
+    assign(&AppActivityService::onDidReceiveMemoryWarning_, std::move(closure),
            &ApplicationLifecycle::didReceiveMemoryWarning);
 }

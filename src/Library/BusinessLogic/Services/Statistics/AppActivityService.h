@@ -22,13 +22,13 @@ public:
     AppActivityService(const AppActivityService&) = delete;
     AppActivityService& operator=(const AppActivityService&) = delete;
 
-    const Closure& onDidEnterBackground() const { return m_onDidEnterBackground; }
-    const Closure& onWillEnterForeground() const { return m_onWillEnterForeground; }
-    const Closure& onDidFinishLaunching() const { return m_onDidFinishLaunching; }
-    const Closure& onDidBecomeActive() const { return m_onDidBecomeActive; }
-    const Closure& onWillResignActive() const { return m_onWillResignActive; }
-    const Closure& onWillTerminate() const { return m_onWillTerminate; }
-    const Closure& onDidReceiveMemoryWarning() const { return m_onDidReceiveMemoryWarning; }
+    const Closure& onDidEnterBackground() const { return onDidEnterBackground_; }
+    const Closure& onWillEnterForeground() const { return onWillEnterForeground_; }
+    const Closure& onDidFinishLaunching() const { return onDidFinishLaunching_; }
+    const Closure& onDidBecomeActive() const { return onDidBecomeActive_; }
+    const Closure& onWillResignActive() const { return onWillResignActive_; }
+    const Closure& onWillTerminate() const { return onWillTerminate_; }
+    const Closure& onDidReceiveMemoryWarning() const { return onDidReceiveMemoryWarning_; }
 
     void setOnDidEnterBackground(Closure closure);
     void setOnWillEnterForeground(Closure closure);
@@ -42,13 +42,13 @@ private:
     template <typename Signal>
     void assign(Closure AppActivityService::*field, Closure closure, Signal signal);
 
-    Closure m_onDidEnterBackground;
-    Closure m_onWillEnterForeground;
-    Closure m_onDidFinishLaunching;
-    Closure m_onDidBecomeActive;
-    Closure m_onWillResignActive;
-    Closure m_onWillTerminate;
-    Closure m_onDidReceiveMemoryWarning;
+    Closure onDidEnterBackground_;
+    Closure onWillEnterForeground_;
+    Closure onDidFinishLaunching_;
+    Closure onDidBecomeActive_;
+    Closure onWillResignActive_;
+    Closure onWillTerminate_;
+    Closure onDidReceiveMemoryWarning_;
     // The receiver of the registrations: destroying it ends them all.
-    std::unique_ptr<QObject> m_receiver;
+    std::unique_ptr<QObject> receiver_;
 };

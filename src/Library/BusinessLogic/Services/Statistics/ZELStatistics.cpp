@@ -19,25 +19,25 @@ ZELStatistics& ZELStatistics::shared()
 
 ZELStatistics::ZELStatistics(std::shared_ptr<StatisticsContentService> contentService,
                              std::shared_ptr<RealmStorage> storage, std::chrono::milliseconds uploadInterval)
-    : m_contentService(std::move(contentService))
-    , m_storage(std::move(storage))
+    : contentService_(std::move(contentService))
+    , storage_(std::move(storage))
 {
-    m_updateTimer.setInterval(uploadInterval);
-    connect(&m_updateTimer, &QTimer::timeout, this, &ZELStatistics::sendStats);
-    m_updateTimer.start();
+    updateTimer_.setInterval(uploadInterval);
+    connect(&updateTimer_, &QTimer::timeout, this, &ZELStatistics::sendStats);
+    updateTimer_.start();
 
     const QPointer<ZELStatistics> weakSelf(this);
-    m_appActivityService.setOnWillResignActive([weakSelf] {
+    appActivityService_.setOnWillResignActive([weakSelf] {
         if (weakSelf) {
             weakSelf->endActivity();
         }
     });
-    m_appActivityService.setOnDidBecomeActive([weakSelf] {
+    appActivityService_.setOnDidBecomeActive([weakSelf] {
         if (weakSelf) {
             weakSelf->didBecomeActive();
         }
     });
-    m_appActivityService.setOnWillTerminate([weakSelf] {
+    appActivityService_.setOnWillTerminate([weakSelf] {
         if (weakSelf) {
             weakSelf->endActivity();
         }
@@ -48,16 +48,16 @@ void ZELStatistics::startNewSession()
 {
     auto session = std::make_shared<SessionTracker>(NetworkTypeName::current());
     session->startDate = QDateTime::currentDateTimeUtc();
-    m_sessionTracker = std::move(session);
+    sessionTracker_ = std::move(session);
 }
 
 void ZELStatistics::startSession()
 {
-    if (m_firstLaunch) {
-        if (!m_sessionTracker) {
+    if (firstLaunch_) {
+        if (!sessionTracker_) {
             startNewSession();
         }
-        m_firstLaunch = false;
+        firstLaunch_ = false;
         return;
     }
     sendStats();
@@ -65,7 +65,7 @@ void ZELStatistics::startSession()
 
 void ZELStatistics::didBecomeActive()
 {
-    if (!m_sessionTracker) {
+    if (!sessionTracker_) {
         startNewSession();
     }
     startSession();
@@ -73,9 +73,9 @@ void ZELStatistics::didBecomeActive()
 
 void ZELStatistics::endActivity()
 {
-    if (m_sessionTracker) {
-        m_sessionTracker->endDate = QDateTime::currentDateTimeUtc();
-        m_trackers.append(std::exchange(m_sessionTracker, nullptr));
+    if (sessionTracker_) {
+        sessionTracker_->endDate = QDateTime::currentDateTimeUtc();
+        trackers_.append(std::exchange(sessionTracker_, nullptr));
     }
     // A reading still in progress ends here.
     finishActiveTrackers();
@@ -83,19 +83,19 @@ void ZELStatistics::endActivity()
 
 void ZELStatistics::startNewsTracking(const std::shared_ptr<NewsTracker>& tracker)
 {
-    m_trackers.append(tracker);
+    trackers_.append(tracker);
     tracker->startDate = QDateTime::currentDateTimeUtc();
 }
 
 void ZELStatistics::trackProductEvent(const std::shared_ptr<ProductTraker>& tracker)
 {
-    m_trackers.append(tracker);
+    trackers_.append(tracker);
     finishActiveTrackers();
 }
 
 void ZELStatistics::finishActiveTrackers()
 {
-    for (const auto& tracker : m_trackers) {
+    for (const auto& tracker : trackers_) {
         if (!tracker->isFinished()) {
             tracker->stop();
         }
@@ -108,7 +108,7 @@ void ZELStatistics::saveTrackers()
     QList<RealmNews> news;
     QList<RealmSession> sessions;
     QList<RealmProduct> products;
-    for (const auto& tracker : std::as_const(m_trackers)) {
+    for (const auto& tracker : std::as_const(trackers_)) {
         if (const auto* reading = dynamic_cast<const NewsTracker*>(tracker.get())) {
             news.append(reading->record());
         } else if (const auto* session = dynamic_cast<const SessionTracker*>(tracker.get())) {
@@ -117,39 +117,39 @@ void ZELStatistics::saveTrackers()
             products.append(product->record());
         }
     }
-    m_storage->add(news);
-    m_storage->add(sessions);
-    m_storage->add(products);
-    m_trackers.clear();
+    storage_->add(news);
+    storage_->add(sessions);
+    storage_->add(products);
+    trackers_.clear();
 }
 
 void ZELStatistics::sendStats()
 {
-    if (m_uploading) {
+    if (uploading_) {
         // The report in flight is answered first; the next tick sends whatever is pending then.
         return;
     }
-    const std::optional<ZELStatsRealm> report = m_storage->zelStats();
+    const std::optional<ZELStatsRealm> report = storage_->zelStats();
     if (!report) {
         Logger::log(QStringLiteral("No available statistics to send"), Logger::LogType::statistic,
                     Logger::Level::info);
         return;
     }
-    m_uploading = true;
+    uploading_ = true;
     const QPointer<ZELStatistics> weakSelf(this);
-    m_contentService->sendStatistics(report->toDictionary())
+    contentService_->sendStatistics(report->toDictionary())
         .subscribe(
             [weakSelf, sent = *report](const QJsonValue&) {
                 if (weakSelf) {
-                    weakSelf->m_uploading = false;
-                    weakSelf->m_storage->deleteWith(sent);
+                    weakSelf->uploading_ = false;
+                    weakSelf->storage_->deleteWith(sent);
                 }
                 Logger::log(QStringLiteral("Statistics sent successfully!"), Logger::LogType::statistic,
                             Logger::Level::info);
             },
             [weakSelf](const ErrorBuilder& error) {
                 if (weakSelf) {
-                    weakSelf->m_uploading = false;
+                    weakSelf->uploading_ = false;
                 }
                 Logger::log(QStringLiteral("Failed to send statistics: ") + error.localizedDescription(),
                             Logger::LogType::statistic, Logger::Level::error);

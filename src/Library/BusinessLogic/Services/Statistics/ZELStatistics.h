@@ -47,9 +47,9 @@ public:
     void sendStats() override;
 
     // The running session, if any.
-    std::shared_ptr<SessionTracker> sessionTracker() const { return m_sessionTracker; }
-    const QTimer& updateTimer() const { return m_updateTimer; }
-    bool isUploading() const { return m_uploading; }
+    std::shared_ptr<SessionTracker> sessionTracker() const { return sessionTracker_; }
+    const QTimer& updateTimer() const { return updateTimer_; }
+    bool isUploading() const { return uploading_; }
 
 private:
     void startNewSession();
@@ -57,12 +57,12 @@ private:
     // Resigning active and terminating: the session ends, running trackers stop, all is stored.
     void endActivity();
 
-    QTimer m_updateTimer;
-    bool m_firstLaunch = true;
-    std::shared_ptr<SessionTracker> m_sessionTracker;
-    QList<std::shared_ptr<StatsTracker>> m_trackers;
-    std::shared_ptr<StatisticsContentService> m_contentService;
-    std::shared_ptr<RealmStorage> m_storage;
-    AppActivityService m_appActivityService;
-    bool m_uploading = false;
+    QTimer updateTimer_;
+    bool firstLaunch_ = true;
+    std::shared_ptr<SessionTracker> sessionTracker_;
+    QList<std::shared_ptr<StatsTracker>> trackers_;
+    std::shared_ptr<StatisticsContentService> contentService_;
+    std::shared_ptr<RealmStorage> storage_;
+    AppActivityService appActivityService_;
+    bool uploading_ = false;
 };
