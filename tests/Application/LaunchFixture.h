@@ -17,7 +17,9 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/Window.h"
+#include "support/Waits.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,8 @@
 class LaunchFixture : public LocalServiceTest
 {
 protected:
+    static constexpr std::chrono::seconds kNetworkDeadline { 30 };
+
     void SetUp() override
     {
         // Test processes run side by side and share the secret service; the launch clears the
@@ -50,6 +54,8 @@ protected:
 
     void TearDown() override
     {
+        // A connection still open when the process ends leaks inside the HTTP client.
+        EXPECT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline)) << "an exchange of the application never ended";
         appDelegate.reset();
         pushClient.reset();
         NetworkTransport::shared()->setForbiddenHandler(nullptr);
@@ -86,14 +92,24 @@ protected:
         defaults().setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
     }
 
-    // A later run showing the tabs, with the launch's session requests done and then a subscriber
-    // signed in; the promotion stays out of the way.
+    // Whether the application has no exchange open and none about to start: every reply has
+    // been delivered and deleted once the posted work has run.
+    static bool networkIdle()
+    {
+        testwait::drainPostedEvents();
+        return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
+    }
+
+    // A later run showing the tabs, with the launch's requests done (its session, the promotion
+    // and the statistics it sends on activation) and then a subscriber signed in; the promotion
+    // stays out of the way.
     void launchSignedIn()
     {
         suppressPromotion();
         launch();
         ASSERT_NE(tabBar(), nullptr);
         awaitLaunchSession();
+        ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
         signInAsSubscriber();
     }
 
@@ -120,8 +136,9 @@ protected:
     {
         return tabBar() ? qobject_cast<ui::NavigationController*>(tabBar()->selectedViewController()) : nullptr;
     }
-    // Lets presentations and pushes finish.
-    static void settle() { QTest::qWait(100); }
+    // Lets presentations, pushes and the deletion of what they replaced finish: they travel as
+    // posted events. Whatever waits on the service or the push tool is waited for by condition.
+    static void settle() { testwait::drainPostedEvents(); }
 
     QTemporaryDir runtime;
     QByteArray previousRuntime;

@@ -9,6 +9,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/Window.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
     {
         QPointer<ui::ViewController> before = window.topPresentedViewController();
         m.handlePromotion(p);
-        QTest::qWait(100);
+        testwait::drainPostedEvents(); // a modal screen's dismissal and the presentation are queued
         auto* top = qobject_cast<PlaceholderVC*>(window.topPresentedViewController());
         return top && top != before && top->moduleName() == QLatin1String("Promotion")
             && top->modalPresentationStyle() == ui::ViewController::ModalPresentationStyle::FullScreen;
@@ -104,7 +104,7 @@ TEST_F(PromotionManagerTest, AModalScreenOnTopIsDismissedAndThePageShownOnce)
 {
     auto m = manager(QStringLiteral("1.0"));
     window.rootViewController()->present(page(QStringLiteral("Login")), false);
-    QTest::qWait(50);
+    testwait::drainPostedEvents();
     EXPECT_TRUE(shows(*m, promotion(1000)));
     ASSERT_EQ(window.presentedViewControllers().size(), 1);
 }

@@ -142,10 +142,10 @@ TEST_F(ShellFixture, FactoriesMakeNewObjectsCarryingTheirOwnPair)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.operation);
-        const std::shared_ptr<void> first = row.make(*services);
-        const std::shared_ptr<void> second = row.make(*services);
-        EXPECT_NE(first, nullptr);
-        EXPECT_NE(first, second);
+        const std::shared_ptr<void> made = row.make(*services);
+        const std::shared_ptr<void> madeAgain = row.make(*services);
+        EXPECT_NE(made, nullptr);
+        EXPECT_NE(made, madeAgain);
     }
 }
 

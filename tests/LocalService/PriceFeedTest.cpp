@@ -21,39 +21,39 @@ class FeedSubscriber
 public:
     FeedSubscriber(zmq::context_t& context, const std::string& endpoint, const std::string& serverKey,
                    std::initializer_list<const char*> topics)
-        : m_socket(context, zmq::socket_type::sub)
+        : socket_(context, zmq::socket_type::sub)
     {
         char publicKey[41] = {};
         char secretKey[41] = {};
         zmq_curve_keypair(publicKey, secretKey);
-        m_socket.set(zmq::sockopt::linger, 0);
-        m_socket.set(zmq::sockopt::curve_publickey, std::string(publicKey));
-        m_socket.set(zmq::sockopt::curve_secretkey, std::string(secretKey));
-        m_socket.set(zmq::sockopt::curve_serverkey, serverKey);
-        m_socket.connect(endpoint);
+        socket_.set(zmq::sockopt::linger, 0);
+        socket_.set(zmq::sockopt::curve_publickey, std::string(publicKey));
+        socket_.set(zmq::sockopt::curve_secretkey, std::string(secretKey));
+        socket_.set(zmq::sockopt::curve_serverkey, serverKey);
+        socket_.connect(endpoint);
         for (const char* topic : topics) {
-            m_socket.set(zmq::sockopt::subscribe, topic);
+            socket_.set(zmq::sockopt::subscribe, topic);
         }
     }
 
     // The next whole message, or nothing within the wait.
     std::optional<Message> receive(int milliseconds)
     {
-        zmq::pollitem_t item{m_socket.handle(), 0, ZMQ_POLLIN, 0};
+        zmq::pollitem_t item{socket_.handle(), 0, ZMQ_POLLIN, 0};
         if (zmq::poll(&item, 1, std::chrono::milliseconds(milliseconds)) == 0) {
             return std::nullopt;
         }
         Message message;
         zmq::message_t frame;
         do {
-            (void)m_socket.recv(frame);
+            (void)socket_.recv(frame);
             message.push_back(frame.to_string());
         } while (frame.more());
         return message;
     }
 
 private:
-    zmq::socket_t m_socket;
+    zmq::socket_t socket_;
 };
 
 std::string wrongKey()
@@ -71,11 +71,11 @@ class LocalServicePriceFeedTest : public LocalServiceTest
 protected:
     FeedSubscriber subscriber(std::initializer_list<const char*> topics, const std::string& key = {})
     {
-        return FeedSubscriber(m_context, service().feedEndpoint().toStdString(),
+        return FeedSubscriber(context_, service().feedEndpoint().toStdString(),
                               key.empty() ? service().publicKey().toStdString() : key, topics);
     }
 
-    zmq::context_t m_context;
+    zmq::context_t context_;
 };
 
 TEST_F(LocalServicePriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)

@@ -12,7 +12,7 @@ RecordShape::RecordShape(const std::string& keys)
     while (words >> word) {
         const auto colon = word.find(':');
         const bool optional = word.back() == '?';
-        m_keys.push_back(Key{QString::fromStdString(word.substr(0, colon)), word[colon + 1], !optional});
+        keys_.push_back(Key{QString::fromStdString(word.substr(0, colon)), word[colon + 1], !optional});
     }
 }
 
@@ -20,14 +20,14 @@ std::string RecordShape::mismatch(const QJsonObject& object) const
 {
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool known = false;
-        for (const Key& key : m_keys) {
+        for (const Key& key : keys_) {
             known = known || key.name == it.key();
         }
         if (!known) {
             return "unknown key " + it.key().toStdString();
         }
     }
-    for (const Key& key : m_keys) {
+    for (const Key& key : keys_) {
         const QJsonValue value = object.value(key.name);
         if (value.isUndefined()) {
             if (key.required) {

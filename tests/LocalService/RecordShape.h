@@ -24,7 +24,7 @@ private:
         char type;
         bool required;
     };
-    std::vector<Key> m_keys;
+    std::vector<Key> keys_;
 };
 
 namespace shapes {

@@ -1,8 +1,8 @@
 #include "Platform/Core/AsyncResult.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
@@ -49,13 +49,11 @@ std::shared_ptr<Outcomes> record(const Result& result)
     return seen;
 }
 
-// Lets queued deliveries run.
+// Lets queued deliveries run, and what they queue in turn, until nothing is left: a delivery
+// that has not happened by then is not coming.
 void settle()
 {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
+    testwait::drainPostedEvents();
 }
 
 // A result whose emitter the test keeps, to emit when it chooses.

@@ -3,6 +3,7 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Window.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <sys/stat.h>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 struct TokenRecorder : PushMessagingDelegate {
     QStringList tokens;
@@ -53,9 +56,7 @@ protected:
         QProcess tool;
         tool.start(QStringLiteral(PUSH_TOOL_BINARY), arguments);
         ASSERT_TRUE(tool.waitForStarted());
-        while (tool.state() != QProcess::NotRunning) {
-            QTest::qWait(10);
-        }
+        ASSERT_TRUE(testwait::waitUntil([&tool] { return tool.state() == QProcess::NotRunning; }, 30s));
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
         ASSERT_TRUE(delivered.count() > 0 || delivered.wait(10000));
     }

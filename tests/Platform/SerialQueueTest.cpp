@@ -39,6 +39,7 @@ TEST(SerialQueue, DestructionDiscardsPendingTasksAndNothingRunsAfterwards)
     auto ran = std::make_shared<std::atomic<int>>(0);
     std::atomic<bool> release { false };
     std::atomic<bool> started { false };
+    std::thread releaser;
     {
         SerialQueue queue("shutdown");
         queue.async([&release, &started, ran] {
@@ -54,12 +55,14 @@ TEST(SerialQueue, DestructionDiscardsPendingTasksAndNothingRunsAfterwards)
         while (!started.load()) {
             std::this_thread::yield();
         }
-        std::thread releaser([&release] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // The running task goes on only once the destructor has begun: a sync() from another
+        // thread returns when the shutdown discards its task, or at once when it has begun.
+        releaser = std::thread([&queue, &release] {
+            queue.sync([] {});
             release = true;
         });
-        releaser.detach();
     } // joins: the running task finishes, the waiting ten are discarded
+    releaser.join();
     EXPECT_EQ(ran->load(), 1);
 }
 

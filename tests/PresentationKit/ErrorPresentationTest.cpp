@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                    description(K::ErrorsConstant::noInternetConnection), kNoInternetText, false, true},
         PolicyCase{"OfflineWithDataAlreadyAlerted", K::ErrorsConstant::noInternetConnection, true, true,
                    std::nullopt, std::nullopt, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ErrorPresentation, OverlayCoversEverySubviewUntilDataArrives)
 {

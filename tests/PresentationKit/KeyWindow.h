@@ -2,13 +2,14 @@
 
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/Window.h"
-
-#include <QTest>
+#include "support/Waits.h"
 
 #include <memory>
 
 // A phone window made key and shown (offscreen), for tests that need the key window's top-most
-// controller. Presentations finish on later passes of the event loop: settle() lets them.
+// controller. Presentations, dismissals, their completions and the deletion of what was dismissed
+// finish on later passes of the event loop, as posted events (no transition is animated):
+// settle() delivers them until none is left.
 class KeyWindow
 {
 public:
@@ -24,7 +25,7 @@ public:
         window->setRootViewController(nullptr);
     }
 
-    static void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
+    static void settle() { testwait::drainPostedEvents(); }
 
     // The alert on top of the window, if any.
     ui::AlertController* topAlert() const

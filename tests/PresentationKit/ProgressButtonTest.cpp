@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"ExactlyTheDelayIsTooSoon", {0.0, 0.3}, {'a', 's'}},
                       TapCase{"JustAfterTheDelayRuns", {0.0, 0.301}, {'a', 'a'}},
                       TapCase{"ClockSetBackCountsToo", {10.0, 9.5}, {'a', 'a'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ProgressButton, TooSoonTapWithoutSkipBlockIsDropped)
 {

@@ -1,6 +1,7 @@
 #include "Library/UI/ReusableViews/CopyableLabel.h"
 #include "Library/UI/ReusableViews/NoConnectionView.h"
 #include "Library/UI/ReusableViews/ShadowButton.h"
+#include "support/Waits.h"
 
 #include <QClipboard>
 #include <QGraphicsDropShadowEffect>
@@ -57,7 +58,8 @@ TEST(CopyableLabel, HoldingShowsOneCopyMenuAndCopyPutsTheText)
     label.resize(200, 30);
     label.show();
     QTest::mousePress(&label, Qt::LeftButton);
-    QTest::qWait(CopyableLabel::kLongPressMilliseconds + 150);
+    // Held until the long press has shown the menu.
+    ASSERT_TRUE(testwait::waitUntil([&label] { return label.isMenuVisible(); }));
     QTest::mouseRelease(&label, Qt::LeftButton);
     ASSERT_TRUE(label.isMenuVisible());
     QMenu* first = label.menu();

@@ -25,7 +25,7 @@ protected:
     {
         // The screens go first, while the service and the session they refer to are still there.
         keyWindow.reset();
-        KeyWindow::settle(0);
+        KeyWindow::settle();
         LocalServiceTest::TearDown();
     }
 

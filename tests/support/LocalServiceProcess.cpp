@@ -26,7 +26,7 @@ LocalServiceProcess::LocalServiceProcess()
 }
 
 LocalServiceProcess::LocalServiceProcess(Options options)
-    : m_options(std::move(options))
+    : options_(std::move(options))
 {
 }
 
@@ -38,40 +38,40 @@ LocalServiceProcess::~LocalServiceProcess()
 bool LocalServiceProcess::start()
 {
 #ifndef LOCAL_SERVICE_BINARY
-    m_error = QStringLiteral("the local service was not built");
+    error_ = QStringLiteral("the local service was not built");
     return false;
 #else
     if (isRunning()) {
         return true;
     }
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder");
+    if (!dir_.isValid()) {
+        error_ = QStringLiteral("no temporary folder");
         return false;
     }
-    const QString readyFile = m_dir.filePath(QStringLiteral("ready.json"));
+    const QString readyFile = dir_.filePath(QStringLiteral("ready.json"));
     QFile::remove(readyFile);
     QStringList arguments{QStringLiteral("--http-port"), QStringLiteral("0"),
                           QStringLiteral("--https-port"), QStringLiteral("0"),
                           QStringLiteral("--feed-port"), QStringLiteral("0"),
                           QStringLiteral("--ready-file"), readyFile,
-                          QStringLiteral("--state-dir"), m_dir.filePath(QStringLiteral("state")),
-                          QStringLiteral("--seed"), QString::number(m_options.seed),
-                          QStringLiteral("--feed-rate"), QString::number(m_options.feedRate)};
-    arguments += m_options.extraArguments;
+                          QStringLiteral("--state-dir"), dir_.filePath(QStringLiteral("state")),
+                          QStringLiteral("--seed"), QString::number(options_.seed),
+                          QStringLiteral("--feed-rate"), QString::number(options_.feedRate)};
+    arguments += options_.extraArguments;
     // The output goes to a file: a pipe nobody reads would stall the service once full.
-    m_process.setStandardOutputFile(m_dir.filePath(QStringLiteral("service.log")), QIODevice::Append);
-    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("service.log")), QIODevice::Append);
+    process_.setStandardOutputFile(dir_.filePath(QStringLiteral("service.log")), QIODevice::Append);
+    process_.setStandardErrorFile(dir_.filePath(QStringLiteral("service.log")), QIODevice::Append);
     // The service ends with the test process, also when a crash skips the destructor.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    m_process.start(QStringLiteral(LOCAL_SERVICE_BINARY), arguments);
-    if (!m_process.waitForStarted(kStartTimeoutMs)) {
-        m_error = QStringLiteral("cannot start the local service: ") + m_process.errorString();
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process_.start(QStringLiteral(LOCAL_SERVICE_BINARY), arguments);
+    if (!process_.waitForStarted(kStartTimeoutMs)) {
+        error_ = QStringLiteral("cannot start the local service: ") + process_.errorString();
         return false;
     }
     QDeadlineTimer deadline(kStartTimeoutMs);
     while (!QFile::exists(readyFile)) {
-        if (m_process.state() == QProcess::NotRunning || deadline.hasExpired()) {
-            m_error = QStringLiteral("the local service did not become ready: ") + log();
+        if (process_.state() == QProcess::NotRunning || deadline.hasExpired()) {
+            error_ = QStringLiteral("the local service did not become ready: ") + log();
             stop();
             return false;
         }
@@ -80,13 +80,13 @@ bool LocalServiceProcess::start()
     QFile file(readyFile);
     file.open(QIODevice::ReadOnly);
     const QJsonObject ready = QJsonDocument::fromJson(file.readAll()).object();
-    m_httpPort = ready.value(QStringLiteral("httpPort")).toInt();
-    m_httpsPort = ready.value(QStringLiteral("httpsPort")).toInt();
-    m_feedEndpoint = ready.value(QStringLiteral("feedEndpoint")).toString();
-    m_publicKey = ready.value(QStringLiteral("publicKey")).toString();
-    m_caFile = ready.value(QStringLiteral("caFile")).toString();
-    if (m_httpPort <= 0 || m_httpsPort <= 0 || m_publicKey.size() != 40) {
-        m_error = QStringLiteral("unreadable ready file of the local service");
+    httpPort_ = ready.value(QStringLiteral("httpPort")).toInt();
+    httpsPort_ = ready.value(QStringLiteral("httpsPort")).toInt();
+    feedEndpoint_ = ready.value(QStringLiteral("feedEndpoint")).toString();
+    publicKey_ = ready.value(QStringLiteral("publicKey")).toString();
+    caFile_ = ready.value(QStringLiteral("caFile")).toString();
+    if (httpPort_ <= 0 || httpsPort_ <= 0 || publicKey_.size() != 40) {
+        error_ = QStringLiteral("unreadable ready file of the local service");
         stop();
         return false;
     }
@@ -96,34 +96,34 @@ bool LocalServiceProcess::start()
 
 void LocalServiceProcess::stop()
 {
-    if (m_process.state() == QProcess::NotRunning) {
+    if (process_.state() == QProcess::NotRunning) {
         return;
     }
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(5000);
+    process_.terminate();
+    if (!process_.waitForFinished(5000)) {
+        process_.kill();
+        process_.waitForFinished(5000);
     }
 }
 
 bool LocalServiceProcess::isRunning() const
 {
-    return m_process.state() != QProcess::NotRunning;
+    return process_.state() != QProcess::NotRunning;
 }
 
 QString LocalServiceProcess::httpBaseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_httpPort);
+    return QStringLiteral("http://127.0.0.1:%1/").arg(httpPort_);
 }
 
 QString LocalServiceProcess::httpsBaseUrl() const
 {
-    return QStringLiteral("https://127.0.0.1:%1/").arg(m_httpsPort);
+    return QStringLiteral("https://127.0.0.1:%1/").arg(httpsPort_);
 }
 
 QString LocalServiceProcess::log() const
 {
-    QFile file(m_dir.filePath(QStringLiteral("service.log")));
+    QFile file(dir_.filePath(QStringLiteral("service.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -134,13 +134,13 @@ LocalServiceProcess::Reply LocalServiceProcess::control(const QByteArray& method
     // events and network objects stay untouched while it talks to the service.
     QTcpSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(m_httpPort));
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(httpPort_));
     if (!socket.waitForConnected(kControlTimeoutMs)) {
         return {};
     }
     const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
     const QByteArray target = path.startsWith(QLatin1Char('/')) ? path.toUtf8() : '/' + path.toUtf8();
-    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_httpPort)
+    socket.write(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(httpPort_)
                  + "\r\nConnection: close\r\nContent-Type: application/json\r\nContent-Length: "
                  + QByteArray::number(data.size()) + "\r\n\r\n" + data);
     QByteArray response;

@@ -42,14 +42,14 @@ public:
     void stop();
     bool isRunning() const;
 
-    int httpPort() const { return m_httpPort; }
-    int httpsPort() const { return m_httpsPort; }
+    int httpPort() const { return httpPort_; }
+    int httpsPort() const { return httpsPort_; }
     QString httpBaseUrl() const;
     QString httpsBaseUrl() const;
-    QString feedEndpoint() const { return m_feedEndpoint; }
-    QString publicKey() const { return m_publicKey; }
-    QString caFile() const { return m_caFile; }
-    QString errorString() const { return m_error; }
+    QString feedEndpoint() const { return feedEndpoint_; }
+    QString publicKey() const { return publicKey_; }
+    QString caFile() const { return caFile_; }
+    QString errorString() const { return error_; }
     // What the service printed so far (one line per request).
     QString log() const;
 
@@ -58,13 +58,13 @@ public:
     Reply control(const QByteArray& method, const QString& path, const QJsonObject& body = {}) const;
 
 private:
-    Options m_options;
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    int m_httpPort = 0;
-    int m_httpsPort = 0;
-    QString m_feedEndpoint;
-    QString m_publicKey;
-    QString m_caFile;
-    QString m_error;
+    Options options_;
+    QTemporaryDir dir_;
+    QProcess process_;
+    int httpPort_ = 0;
+    int httpsPort_ = 0;
+    QString feedEndpoint_;
+    QString publicKey_;
+    QString caFile_;
+    QString error_;
 };

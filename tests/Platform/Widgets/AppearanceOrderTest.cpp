@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
                       child->didMove(s.a0);
                   },
                   {"K.willAppear", "K.didAppear"}}),
-    [](const ::testing::TestParamInfo<OrderCase> &info) {
+    [](const ::testing::TestParamInfo<OrderCase> &caseInfo) {
         std::string name;
-        for (const char *p = info.param.name; *p; ++p) {
+        for (const char *p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;

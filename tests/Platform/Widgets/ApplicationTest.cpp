@@ -32,7 +32,7 @@ public:
     }
     ~LifeCycleLog()
     {
-        for (const auto &connection : m_connections) {
+        for (const auto &connection : connections_) {
             QObject::disconnect(connection);
         }
     }
@@ -43,10 +43,10 @@ private:
     template <typename Signal>
     void add(ui::Application *app, Signal signal, const char *name)
     {
-        m_connections.append(QObject::connect(app, signal, [this, name] { entries.append(QString::fromLatin1(name)); }));
+        connections_.append(QObject::connect(app, signal, [this, name] { entries.append(QString::fromLatin1(name)); }));
     }
 
-    QList<QMetaObject::Connection> m_connections;
+    QList<QMetaObject::Connection> connections_;
 };
 
 struct WindowCase
@@ -119,9 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                        w.showMinimized();
                    },
                    {"willResignActive", "didEnterBackground"}, {}, ui::Application::State::Background}),
-    [](const ::testing::TestParamInfo<WindowCase> &info) {
+    [](const ::testing::TestParamInfo<WindowCase> &caseInfo) {
         std::string name;
-        for (const char *p = info.param.name; *p; ++p) {
+        for (const char *p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;

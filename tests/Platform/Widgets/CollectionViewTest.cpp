@@ -23,7 +23,7 @@ public:
 class Items : public CollectionViewDataSource, public CollectionViewDelegate
 {
 public:
-    explicit Items(CollectionView &view, int count) : count(count)
+    explicit Items(CollectionView &view, int itemCount) : count(itemCount)
     {
         view.registerCell(QStringLiteral("number"), [] { return new NumberCell; });
         view.setDataSource(this);

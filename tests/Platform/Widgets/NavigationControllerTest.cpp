@@ -197,9 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LargeTitleCase{"always over a small root", true, LargeTitle::Never, LargeTitle::Always, true},
                       LargeTitleCase{"never over a large root", true, LargeTitle::Always, LargeTitle::Never,
                                      false}),
-    [](const ::testing::TestParamInfo<LargeTitleCase> &info) {
+    [](const ::testing::TestParamInfo<LargeTitleCase> &caseInfo) {
         std::string name;
-        for (const char *p = info.param.name; *p; ++p) {
+        for (const char *p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;
@@ -313,9 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"root with the stack's delegate", 1, 5, 250, true, false, 1},
                       SwipeCase{"delegate removed still pops", 3, 5, 250, true, true, 2},
                       SwipeCase{"delegate removed on the root", 1, 5, 250, true, true, 1}),
-    [](const ::testing::TestParamInfo<SwipeCase> &info) {
+    [](const ::testing::TestParamInfo<SwipeCase> &caseInfo) {
         std::string name;
-        for (const char *p = info.param.name; *p; ++p) {
+        for (const char *p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;

@@ -14,13 +14,13 @@ class RecordingController : public ui::ViewController
 {
 public:
     RecordingController(QString name, QStringList *log)
-        : m_name(std::move(name))
-        , m_log(log)
+        : name_(std::move(name))
+        , log_(log)
     {
-        setTitle(m_name);
+        setTitle(name_);
     }
 
-    QString name() const { return m_name; }
+    QString name() const { return name_; }
 
 protected:
     void viewWillAppear(bool) override { record("willAppear"); }
@@ -31,13 +31,13 @@ protected:
 private:
     void record(const char *callback)
     {
-        if (m_log) {
-            m_log->append(m_name + QLatin1Char('.') + QLatin1String(callback));
+        if (log_) {
+            log_->append(name_ + QLatin1Char('.') + QLatin1String(callback));
         }
     }
 
-    QString m_name;
-    QStringList *m_log;
+    QString name_;
+    QStringList *log_;
 };
 
 // Runs what the event loop has queued: posted tasks, completions and deferred deletions.

@@ -13,7 +13,7 @@ namespace {
 class Coloured : public ui::ViewController
 {
 public:
-    explicit Coloured(QColor colour) : m_colour(colour) {}
+    explicit Coloured(QColor colour) : colour_(colour) {}
 
 protected:
     void loadView() override
@@ -21,13 +21,13 @@ protected:
         auto *view = new QWidget;
         view->setAutoFillBackground(true);
         QPalette palette = view->palette();
-        palette.setColor(QPalette::Window, m_colour);
+        palette.setColor(QPalette::Window, colour_);
         view->setPalette(palette);
         setView(view);
     }
 
 private:
-    QColor m_colour;
+    QColor colour_;
 };
 
 TEST(ViewSnapshot, PicturesAControllerOnItsOwnAtThePhoneSize)

@@ -23,7 +23,7 @@ using K::TabBar::ButtonType;
 class RecordingHandler : public TabBarModuleInterface
 {
 public:
-    explicit RecordingHandler(std::shared_ptr<TabBarWireframe> wireframe) : wireframe(std::move(wireframe)) {}
+    explicit RecordingHandler(std::shared_ptr<TabBarWireframe> real) : wireframe(std::move(real)) {}
 
     void installTabs(ui::Window* window) override { wireframe->installTabs(window); }
     void popToRoot(int tab, bool animated) override

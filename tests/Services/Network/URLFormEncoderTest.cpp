@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase { "nestedObjectUnderBracketedMember",
                        QJsonObject { { "range", QJsonObject { { "min", 1 }, { "max", 2 } } } },
                        "range%5Bmax%5D=2&range%5Bmin%5D=1" }),
-    [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EncodingCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(URLFormEncoderNumbers, IgnoresTheProcessLocale)
 {

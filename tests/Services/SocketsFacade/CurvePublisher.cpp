@@ -3,10 +3,20 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
+
+namespace {
+
+constexpr int kHandshakeFailures = ZMQ_EVENT_HANDSHAKE_FAILED_NO_DETAIL | ZMQ_EVENT_HANDSHAKE_FAILED_PROTOCOL
+    | ZMQ_EVENT_HANDSHAKE_FAILED_AUTH;
+
+} // namespace
 
 CurvePublisher::CurvePublisher()
     : socket_(context_, zmq::socket_type::xpub)
+    , monitor_(context_, zmq::socket_type::pair)
 {
     char publicKey[41] = {};
     char secretKey[41] = {};
@@ -19,6 +29,14 @@ CurvePublisher::CurvePublisher()
     socket_.set(zmq::sockopt::linger, 0);
     // Every subscription message reaches us, repeated ones too.
     socket_.set(zmq::sockopt::xpub_verbose, 1);
+    // Each publisher has a context of its own, so one monitor address serves them all.
+    if (zmq_socket_monitor(socket_.handle(), "inproc://publisher-events",
+                           ZMQ_EVENT_HANDSHAKE_SUCCEEDED | kHandshakeFailures)
+        != 0) {
+        throw zmq::error_t();
+    }
+    monitor_.set(zmq::sockopt::linger, 0);
+    monitor_.connect("inproc://publisher-events");
     socket_.bind("tcp://127.0.0.1:*");
     endpoint_ = QString::fromStdString(socket_.get(zmq::sockopt::last_endpoint));
 }
@@ -55,4 +73,35 @@ void CurvePublisher::publish(const std::vector<std::string>& frames)
         const auto flags = i + 1 < frames.size() ? zmq::send_flags::sndmore : zmq::send_flags::none;
         socket_.send(zmq::buffer(frames[i]), flags);
     }
+}
+
+void CurvePublisher::readEvents()
+{
+    // An event is two frames: its number and value, then the endpoint.
+    zmq::message_t event;
+    while (monitor_.recv(event, zmq::recv_flags::dontwait)) {
+        std::uint16_t number = 0;
+        if (event.size() >= sizeof number) {
+            std::memcpy(&number, event.data(), sizeof number);
+        }
+        zmq::message_t endpoint;
+        (void)monitor_.recv(endpoint);
+        if (number == ZMQ_EVENT_HANDSHAKE_SUCCEEDED) {
+            ++succeededHandshakes_;
+        } else if ((number & kHandshakeFailures) != 0) {
+            ++failedHandshakes_;
+        }
+    }
+}
+
+int CurvePublisher::succeededHandshakes()
+{
+    readEvents();
+    return succeededHandshakes_;
+}
+
+int CurvePublisher::failedHandshakes()
+{
+    readEvents();
+    return failedHandshakes_;
 }

@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketError.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesLoaderImpl.h"
+#include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Core/Keychain.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
@@ -101,27 +102,37 @@ protected:
                     return true;
                 }
                 publishProduct(id);
-                QTest::qWait(50);
-                return condition();
+                return QTest::qWaitFor(condition, 50); // then publishes again
             },
             timeoutMs);
     }
 
-    LocalServiceProcess service { LocalServiceProcess::Options { .seed = 1, .feedRate = 0 } };
+    LocalServiceProcess service { LocalServiceProcess::Options { .seed = 1, .feedRate = 0, .extraArguments = {} } };
 };
 
 TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
 {
+    constexpr int kMarkerId = 999999;
+    const QString markerPrice = QStringLiteral(
+        R"({"Id":%1,"Valor":"1","PriceAsk":1,"PriceBid":2,"PriceAskVolume":3,"PriceBidVolume":4,"PriceSettled":5,)"
+        R"("PriceChangePct":6,"PriceChangeAbs":7,"DistanceToStrikePct":8,"ImpliedVolatility":9,"LastTraded":10,)"
+        R"("Gearing":11,"Leverage":12,"Open":13})").arg(kMarkerId);
+    const QString markerCandle = QStringLiteral(
+        R"({"ProductId":%1,"Title":"T","LastTraded":1,"Low":1,"High":2,"Open":1,"Last":2,"Increasing":true,)"
+        R"("PriceChangePct":1})").arg(kMarkerId);
     struct Case {
         const char* name;
         SubscriptionType subscription;
         QString expected; // what must arrive
         QStringList never; // what must not
+        QString markerTopic; // a topic of the subscription, for the message that ends the case
     };
     const QList<Case> cases = {
-        { "products", SubscriptionType::products({ QString::number(kShare) }), "p2001", { "kwt2001", "p2002", "kwt2002" } },
-        { "candlesticks", SubscriptionType::candlesticks({ QString::number(kShare) }), "kwt2001", { "p2001", "p2002", "kwt2002" } },
-        { "all", SubscriptionType::all(), "kwt2002", {} },
+        { "products", SubscriptionType::products({ QString::number(kShare) }), "p2001", { "kwt2001", "p2002", "kwt2002" },
+          "p002001" },
+        { "candlesticks", SubscriptionType::candlesticks({ QString::number(kShare) }), "kwt2001",
+          { "p2001", "p2002", "kwt2002" }, "kwt002001" },
+        { "all", SubscriptionType::all(), "kwt2002", {}, "kwt002002" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,8 +146,12 @@ TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
             publishProduct(kShare);
             publishProduct(kOtherShare);
         }
-        QTest::qWait(150);
-        subscriber.socketManager().drainQueue();
+        // A last message on the case's own topic, with an id no demo product has: once it is
+        // handed over, so is everything the feed published before it (it keeps the order).
+        const bool candleTopic = c.markerTopic.startsWith(QLatin1String("kwt"));
+        publishFrames({ c.markerTopic, candleTopic ? markerCandle : markerPrice });
+        const QString marker = (candleTopic ? QStringLiteral("kwt") : QStringLiteral("p")) + QString::number(kMarkerId);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries.items().contains(marker); }, 10000));
         for (const QString& item : c.never) {
             EXPECT_FALSE(deliveries.items().contains(item)) << item.toStdString();
         }
@@ -243,7 +258,21 @@ TEST_F(LocalServiceFeedTest, ServerKeyMissingMalformedOrWrong)
             .onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); })
             .setInterval(0.05)
             .subscribe(SubscriptionType::all(), UpdateModeType::hell);
-        EXPECT_FALSE(publishUntil(kShare, [&] { return updates > 0; }, 1500)) << "no data";
+        // A second facade with the right key, started alongside, shows that the feed delivers.
+        auto rightKey = std::make_shared<InMemoryKeychain>();
+        rightKey->set(kKeyItem, service.publicKey());
+        auto witness = SocketsFacadeImpl::make(std::make_unique<SocketsManager>(rightKey, service.feedEndpoint()));
+        std::atomic<int> witnessed { 0 };
+        witness->onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) { witnessed += int(batch.size()); })
+            .setInterval(0.05)
+            .subscribe(SubscriptionType::all(), UpdateModeType::hell);
+        ASSERT_TRUE(publishUntil(kShare, [&] { return witnessed > 0; }));
+        // Whatever has reached the first socket by now is handed over and delivered.
+        auto& impl = static_cast<SocketsFacadeImpl&>(*facade);
+        impl.subscriber().socketManager().getData();
+        impl.subscriber().socketManager().drainQueue();
+        impl.productTimeoutCombiner().flush();
+        EXPECT_EQ(updates, 0) << "no data";
         std::lock_guard lock(mutex);
         EXPECT_EQ(errors, c.errors);
     }
@@ -263,6 +292,7 @@ TEST_F(LocalServiceFeedTest, StartStopAndTheApplicationLifeCycle)
         { .interval = 0.05, .updateMode = UpdateModeType::hell },
         { .identifiers = [] { return QStringList { QString::number(kShare) }; },
           .products = [&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); },
+          .candlesticks = {},
           .isOnTop = [&] { return onTop; } });
     ASSERT_EQ(facadesBuilt, 1);
     const auto socketRunning = [&] {

@@ -1,7 +1,9 @@
 #include "CurvePublisher.h"
+#include "LogCapture.h"
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
 #include "Platform/Core/Keychain.h"
+#include "support/Waits.h"
 
 #include <QTest>
 
@@ -50,10 +52,13 @@ protected:
         return facade;
     }
 
-    // Waits until the socket has taken in every frame published so far.
-    void drain(SocketsFacade& facade)
+    // Waits until the socket has taken in this many frames (each is logged as it arrives) and
+    // has handed them on.
+    static void awaitFrames(SocketsFacade& facade, const LogCapture& log, qsizetype frames)
     {
-        QTest::qWait(150); // a few fast poll ticks: the frames travel over loopback
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return log.fileLinesContaining(QStringLiteral("Socket string received: ")).size() >= frames; },
+            10000));
         facade.subscriber().socketManager().drainQueue();
     }
 
@@ -64,6 +69,7 @@ protected:
 
 TEST_F(SocketsFacadeTest, OneBatchPerIntervalInArrivalOrder)
 {
+    LogCapture log;
     auto facade = makeFacade();
     auto& impl = static_cast<SocketsFacadeImpl&>(*facade);
     facade->setInterval(3600.0); // the test flushes by hand
@@ -81,7 +87,10 @@ TEST_F(SocketsFacadeTest, OneBatchPerIntervalInArrivalOrder)
     }
     publisher.publish({ "kwt000001", candleJson(1) });
     publisher.publish({ "kwt000001", candleJson(1) });
-    drain(*facade);
+    awaitFrames(*facade, log, 2 * 7); // a topic and an update each
+    if (HasFatalFailure()) {
+        return;
+    }
     impl.productTimeoutCombiner().flush();
     impl.candlestickTimeoutCombiner().flush();
     EXPECT_EQ(productBatches, (std::vector<std::vector<qint64>> { { 3, 1, 2, 1, 3 } }));
@@ -101,15 +110,20 @@ TEST_F(SocketsFacadeTest, FirstBatchReachesTheHandlerFromTheTimer)
 
 TEST_F(SocketsFacadeTest, ReleasedFacadeDeliversNothingMore)
 {
+    LogCapture log;
     auto facade = makeFacade();
     facade->setInterval(3600.0);
     facade->subscribe(SubscriptionType::all(), UpdateModeType::hell);
     ASSERT_TRUE(publisher.waitForSubscription(""));
     publisher.publish({ "p000001", priceJson(1) });
     publisher.publish({ "p000002", priceJson(2) });
-    QTest::qWait(100); // the frames travel, the first ones may arrive
+    awaitFrames(*facade, log, 2 * 2); // both updates wait in the batcher
+    if (HasFatalFailure()) {
+        return;
+    }
     facade.reset(); // pending and late updates go with it; its timers stop
-    QTest::qWait(200);
+    // A delivery could only come from the main thread's event loop now: let it run dry.
+    testwait::drainPostedEvents();
     EXPECT_TRUE(productBatches.empty());
 }
 

@@ -145,10 +145,13 @@ TEST_F(SocketsManagerTest, WrongServerKeyGetsNoData)
     auto manager = makeManager();
     startAndSettle(*manager, QStringList { QString() });
     EXPECT_TRUE(manager->isRunning());
-    // The handshake never completes, so no subscription reaches the publisher.
-    EXPECT_FALSE(publisher.waitForSubscription("", 1500));
+    // The publisher refuses the handshake, so no subscription reaches it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.failedHandshakes() > 0; }, 10000));
+    EXPECT_FALSE(publisher.waitForSubscription("", 0));
+    EXPECT_EQ(publisher.succeededHandshakes(), 0);
     publisher.publish({ "p000001", "{}" });
-    QTest::qWait(300);
+    manager->getData(); // a poll of its own, whatever the timer has done
+    manager->drainQueue();
     EXPECT_TRUE(recorder.texts().isEmpty());
     EXPECT_TRUE(recorder.errors().isEmpty());
 }
@@ -158,10 +161,19 @@ TEST_F(SocketsManagerTest, WithoutTopicsReceivesNothingAndStaysQuiet)
     auto manager = makeManager();
     startAndSettle(*manager, std::nullopt);
     EXPECT_TRUE(manager->isRunning());
+    // Connected, and subscribed to nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.succeededHandshakes() == 1; }, 10000));
     publisher.publish({ "p000001", "{}" });
-    QTest::qWait(200); // several poll ticks
+    manager->getData(); // a poll with no message waiting
     manager->drainQueue();
-    EXPECT_TRUE(recorder.texts().isEmpty());
+    // A later subscription and message on the same connection: the first message, had it been
+    // sent, would have arrived before them.
+    manager->subscribe({ QStringLiteral("p000002") });
+    ASSERT_TRUE(publisher.waitForSubscription("p000002"));
+    publisher.publish({ "p000002", "later" });
+    ASSERT_TRUE(waitForTexts(2));
+    manager->drainQueue();
+    EXPECT_EQ(recorder.texts(), (QList<QByteArray> { "p000002", "later" }));
     EXPECT_TRUE(recorder.errors().isEmpty()) << "no message waiting is not an error";
 }
 
@@ -253,9 +265,17 @@ TEST_F(SocketsManagerTest, StopWithoutStartAndReleaseWhileRunning)
 
     auto running = makeManager();
     startAndSettle(*running, QStringList { QString() });
+    ASSERT_TRUE(publisher.waitForSubscription(""));
     running.reset(); // closes the socket; nothing is delivered afterwards
+    // A second socket, on a topic of its own, gets the late message: it went out to whoever
+    // still listens.
+    FeedRecorder witness;
+    auto listening = makeManager(witness);
+    startAndSettle(*listening, QStringList { QStringLiteral("late") });
+    ASSERT_TRUE(publisher.waitForSubscription("late"));
     publisher.publish({ "late" });
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !witness.texts().isEmpty(); }, 10000));
+    EXPECT_EQ(witness.texts(), QList<QByteArray> { "late" });
     EXPECT_TRUE(recorder.texts().isEmpty());
     EXPECT_TRUE(recorder.errors().isEmpty());
 }

@@ -137,13 +137,22 @@ TEST_F(SubscriberOnFeed, AllReceivesEverythingAndNoneNothing)
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
 
     SocketsSubscriber quiet { std::make_unique<SocketsManager>(nullptr, publisher.endpoint()) };
-    Received nothing;
-    nothing.connect(quiet);
+    Received quietReceived;
+    quietReceived.connect(quiet);
+    const int peers = publisher.succeededHandshakes();
     quiet.connect(SubscriptionType::none(), UpdateModeType::hell);
     ASSERT_TRUE(QTest::qWaitFor([&] { return quiet.socketManager().state() == SocketsManager::State::running; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return publisher.succeededHandshakes() > peers; }, 10000)) << "connected";
     publisher.publish({ "p000001", kPrice.toStdString() });
-    QTest::qWait(200);
-    EXPECT_EQ(nothing.count(), 0);
+    // A later subscription and update on the same connection: the first update, had it been
+    // sent, would have arrived before them.
+    quiet.subscribe(SubscriptionType::products({ "2" }));
+    ASSERT_TRUE(publisher.waitForSubscription("p000002"));
+    publisher.publish({ "p000002", QByteArray(kPrice).replace(R"("Id":1234)", R"("Id":2)").toStdString() });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quietReceived.count() > 0; }, 10000));
+    quiet.socketManager().drainQueue();
+    EXPECT_EQ(quietReceived.products, QList<qint64> { 2 }) << "nothing before the later update";
+    EXPECT_TRUE(quietReceived.candles.isEmpty());
 }
 
 } // namespace

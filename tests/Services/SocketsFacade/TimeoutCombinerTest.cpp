@@ -66,13 +66,22 @@ TEST(TimeoutCombiner, TimerDeliversAddsFromAnotherThreadInOrder)
 TEST(TimeoutCombiner, SetIntervalKeepsPendingUpdatesForTheNewPeriod)
 {
     TimeoutCombiner<int> combiner(0.05);
+    // A second combiner of the old period, started after the first one's timer, always with
+    // something pending: its deliveries count the old periods that have passed.
+    TimeoutCombiner<int> witness(0.05);
+    int periods = 0;
+    witness.setReceiveBlock([&](const std::vector<int>&) {
+        ++periods;
+        witness.add(0);
+    });
+    witness.add(0);
     Batches batches;
     combiner.setReceiveBlock([&](const std::vector<int>& batch) { batches.push_back(batch); });
     combiner.add(1);
     combiner.add(2);
     combiner.setInterval(60.0);
     EXPECT_EQ(combiner.interval(), 60.0);
-    QTest::qWait(200); // several of the old periods
+    ASSERT_TRUE(QTest::qWaitFor([&] { return periods >= 3; }, 10000)) << "several of the old periods";
     EXPECT_TRUE(batches.empty()) << "the old timer no longer fires";
     combiner.flush();
     EXPECT_EQ(batches, (Batches { { 1, 2 } }));

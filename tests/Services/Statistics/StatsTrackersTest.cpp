@@ -31,7 +31,10 @@ TEST(NewsTrackerTest, RunsUntilStoppedAndAStopMovesItsEnd)
     tracker.stop();
     ASSERT_TRUE(tracker.isFinished());
     const QDateTime firstEnd = *tracker.endDate;
-    QThread::msleep(5);
+    // The clock moves on (millisecond resolution) before the second stop.
+    while (QDateTime::currentDateTimeUtc() <= firstEnd) {
+        QThread::yieldCurrentThread();
+    }
     tracker.stop();
     EXPECT_GT(*tracker.endDate, firstEnd);
 }
