@@ -24,8 +24,9 @@ QByteArray shareList()
         }
         const QByteArray n = QByteArray::number(i);
         json += R"({"Id":)" + QByteArray::number(100000 + i) + R"(,"Title":"Share )" + n + R"(","Name":"Share )" + n
-            + R"( Holding AG","PriceAsk":)" + QByteArray::number(100.25 + i) + R"(,"PriceBid":)" + QByteArray::number(100.05 + i)
-            + R"(,"PriceChangePct":-0.0123,"Valor":"1234)" + n + R"(","Ticker":"SH)" + n + R"(","ISIN":"CH00012345)" + n
+            + R"( Holding AG","PriceAsk":)" + QByteArray::number(100.25 + i) + R"(,"PriceBid":)"
+            + QByteArray::number(100.05 + i) + R"(,"PriceChangePct":-0.0123,"Valor":"1234)" + n + R"(","Ticker":"SH)"
+            + n + R"(","ISIN":"CH00012345)" + n
             + R"(","MaxLastTraded":110.5,"MinLastTraded":95.25,"PriceAskVolume":1500,"PriceBidVolume":2300,)"
               R"("PriceChangeAbs":-1.25,"PriceSettled":101.5,"Open":100.75,"ImpliedVolatility":0.21,"PriceCurrency":"CHF",)"
               R"("LastTraded":100.15,"PriceDateTime":1700000000.5,"TopWarrantsCount":12,"IsInWatchList":false,)"
@@ -45,13 +46,14 @@ QByteArray warrantList()
         const QByteArray n = QByteArray::number(i);
         json += R"({"Id":)" + QByteArray::number(5000000 + i) + R"(,"Title":"WARRANT )" + n
             + R"(","PriceBid":0.52,"PriceAsk":0.54,"PriceChangePct":0.031,"Category":)" + QByteArray::number(1 + i % 3)
-            + R"(,"StrikeType":"Call","ISIN":"CH09876543)" + n + R"(","Name":"Call on Share )" + n + R"(","Ticker":"WA)" + n
-            + R"(","Valor":"9876)" + n
+            + R"(,"StrikeType":"Call","ISIN":"CH09876543)" + n + R"(","Name":"Call on Share )" + n + R"(","Ticker":"WA)"
+            + n + R"(","Valor":"9876)" + n
             + R"(","PriceAskVolume":100000,"PriceBidVolume":100000,"PriceChangeAbs":0.016,"StrikeLevel":105,)"
               R"("ExerciseDate":1750000000,"PriceSettled":0.51,"Ratio":"10:1","UnderlyingCoverRatio":1.5,)"
               R"("ImpliedVolatility":0.24,"Delta":0.55,"PriceCurrency":"CHF","Leverage":6.2,"Gearing":19.1,)"
               R"("DistanceToStrikePct":4.8,"LastTraded":0.53,"TradedVolume":25000,"PriceDateTime":1700000000,)"
-              R"("IsInWatchList":false,"IsTop":true,"NotificationReceived":false,"ParentName":"Share )" + n
+              R"("IsInWatchList":false,"IsTop":true,"NotificationReceived":false,"ParentName":"Share )"
+            + n
             + R"(","BarrierLevel":90,"BarrierUpperLevel":120,"EventsInRange":3,"TradingDaysToMaturity":140,)"
               R"("PaymentCapLevel":2,"PaymentAmount":1,"CompanyName":"Bank","PriceBidMaxYear":0.9,)"
               R"("PriceBidMaxYearDate":1690000000,"PriceBidMinYear":0.2,"PriceBidMinYearDate":1680000000,)"
@@ -70,13 +72,14 @@ void bareParse(benchmark::State& state, const QByteArray& bytes)
 }
 
 // Parse and decode into records: what the mapper's text path does after taking the UTF-8 bytes.
-template <typename Record>
+template<typename Record>
 void decodeRecords(benchmark::State& state, const QByteArray& bytes)
 {
     const JSONDecoder decoder = JSONDecoder::secondsSince1970();
     for (auto _ : state) {
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        Decoded<std::vector<Record>> records = JsonForm<std::vector<Record>>::decode(QJsonValue(document.array()), decoder);
+        Decoded<std::vector<Record>> records = JsonForm<std::vector<Record>>::decode(QJsonValue(document.array()),
+                                                                                     decoder);
         if (!records || records.value().size() != size_t(recordCount)) {
             state.SkipWithError("the list did not decode");
             break;
@@ -87,7 +90,7 @@ void decodeRecords(benchmark::State& state, const QByteArray& bytes)
 }
 
 // The whole text path of the mapper, from a text.
-template <typename Record>
+template<typename Record>
 void mapperTextPath(benchmark::State& state, const QByteArray& bytes)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
@@ -114,12 +117,30 @@ const QByteArray& warrants()
     return bytes;
 }
 
-void BM_Shares_BareParse(benchmark::State& state) { bareParse(state, shares()); }
-void BM_Shares_DecodeRecords(benchmark::State& state) { decodeRecords<UnderlyingDomainModel>(state, shares()); }
-void BM_Shares_MapperTextPath(benchmark::State& state) { mapperTextPath<UnderlyingDomainModel>(state, shares()); }
-void BM_Warrants_BareParse(benchmark::State& state) { bareParse(state, warrants()); }
-void BM_Warrants_DecodeRecords(benchmark::State& state) { decodeRecords<WarrantDomainModel>(state, warrants()); }
-void BM_Warrants_MapperTextPath(benchmark::State& state) { mapperTextPath<WarrantDomainModel>(state, warrants()); }
+void BM_Shares_BareParse(benchmark::State& state)
+{
+    bareParse(state, shares());
+}
+void BM_Shares_DecodeRecords(benchmark::State& state)
+{
+    decodeRecords<UnderlyingDomainModel>(state, shares());
+}
+void BM_Shares_MapperTextPath(benchmark::State& state)
+{
+    mapperTextPath<UnderlyingDomainModel>(state, shares());
+}
+void BM_Warrants_BareParse(benchmark::State& state)
+{
+    bareParse(state, warrants());
+}
+void BM_Warrants_DecodeRecords(benchmark::State& state)
+{
+    decodeRecords<WarrantDomainModel>(state, warrants());
+}
+void BM_Warrants_MapperTextPath(benchmark::State& state)
+{
+    mapperTextPath<WarrantDomainModel>(state, warrants());
+}
 
 BENCHMARK(BM_Shares_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Shares_DecodeRecords)->Unit(benchmark::kMillisecond);

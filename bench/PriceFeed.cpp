@@ -50,9 +50,10 @@ std::string priceMessage(int id, std::mt19937& rng)
     std::uniform_real_distribution<double> price(10.0, 500.0);
     const double last = price(rng);
     const std::string ident = std::to_string(id);
-    return R"({"Id":)" + ident + R"(,"Valor":")" + std::to_string(100000 + id) + R"(","PriceAsk":)" + number(last + 0.05)
-        + R"(,"PriceBid":)" + number(last - 0.05) + R"(,"PriceAskVolume":2500,"PriceBidVolume":1800,"PriceSettled":)"
-        + number(last * 0.99) + R"(,"PriceChangePct":1.2345,"PriceChangeAbs":0.5678,"PriceDateTime":1700000000.125,)"
+    return R"({"Id":)" + ident + R"(,"Valor":")" + std::to_string(100000 + id) + R"(","PriceAsk":)"
+        + number(last + 0.05) + R"(,"PriceBid":)" + number(last - 0.05)
+        + R"(,"PriceAskVolume":2500,"PriceBidVolume":1800,"PriceSettled":)" + number(last * 0.99)
+        + R"(,"PriceChangePct":1.2345,"PriceChangeAbs":0.5678,"PriceDateTime":1700000000.125,)"
         + R"("PriceCurrency":"CHF","DistanceToStrikePct":-3.25,"ImpliedVolatility":22.5,"LastTraded":)" + number(last)
         + R"(,"Gearing":4.5,"Leverage":3.75,"Open":)" + number(last * 0.995) + R"(,"Title":"Demo Product )" + ident
         + R"( AG","TradedVolume":123456,"Delta":0.55,"MinLastTraded":)" + number(last * 0.98) + R"(,"MaxLastTraded":)"
@@ -230,7 +231,8 @@ void BM_ApplyBatch(benchmark::State& state)
     batch.reserve(updatesPerBatch);
     for (int i = 0; i < updatesPerBatch; ++i) {
         const auto& message = stream()[std::size_t(i) % stream().size()];
-        auto decoded = ProductUpdateModel::decode(QJsonDocument::fromJson(QByteArray::fromStdString(message.json)).object());
+        auto decoded = ProductUpdateModel::decode(
+            QJsonDocument::fromJson(QByteArray::fromStdString(message.json)).object());
         batch.push_back(std::get<ProductUpdateModel>(decoded));
     }
 
@@ -252,7 +254,13 @@ void BM_ApplyBatch(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RawReceive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Pipeline)->ArgName("logSocketTraffic")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Pipeline)
+    ->ArgName("logSocketTraffic")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_ApplyBatch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -15,13 +15,11 @@
 
 namespace {
 
-struct QuoteModel : ui::BaseViewModel<int>
-{
+struct QuoteModel : ui::BaseViewModel<int> {
     using BaseViewModel::BaseViewModel;
 };
 
-struct NoteModel : ui::BaseViewModel<QString>
-{
+struct NoteModel : ui::BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
@@ -35,15 +33,15 @@ public:
         price_ = new QLabel(contentView());
         price_->setGeometry(260, 0, 100, 50);
     }
-    void update(const std::shared_ptr<QuoteModel> &model)
+    void update(const std::shared_ptr<QuoteModel>& model)
     {
         name_->setText(QStringLiteral("Product %1").arg(model->item));
         price_->setText(QString::number(model->item * 0.25, 'f', 2));
     }
 
 private:
-    QLabel *name_;
-    QLabel *price_;
+    QLabel* name_;
+    QLabel* price_;
 };
 
 class NoteCell : public ui::TableViewCell
@@ -51,21 +49,21 @@ class NoteCell : public ui::TableViewCell
 public:
     NoteCell()
     {
-        auto *layout = new QVBoxLayout(contentView());
+        auto* layout = new QVBoxLayout(contentView());
         layout->setContentsMargins(16, 8, 16, 8);
         text_ = new QLabel;
         text_->setWordWrap(true);
         layout->addWidget(text_);
     }
-    void update(const std::shared_ptr<NoteModel> &model) { text_->setText(model->item); }
+    void update(const std::shared_ptr<NoteModel>& model) { text_->setText(model->item); }
 
 private:
-    QLabel *text_;
+    QLabel* text_;
 };
 
 constexpr int kRows = 100000;
 
-void scrollWholeTable(benchmark::State &state)
+void scrollWholeTable(benchmark::State& state)
 {
     ui::TableView table;
     table.resize(375, 812 - 49);
@@ -116,7 +114,7 @@ void scrollWholeTable(benchmark::State &state)
 // through its first part.
 BENCHMARK(scrollWholeTable)->Arg(37)->Arg(400)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -23,9 +23,9 @@
 #include "Library/BusinessLogic/Services/Watch/WatchAppDataService.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/PushMessaging.h"
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/WatchSession.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Window.h"
 
 #include <QCoreApplication>
@@ -75,8 +75,10 @@ bool AppDelegate::didFinishLaunching()
                                                                      newsUpdateNotifier_.get(), pushMessaging_,
                                                                      &AuthorizationHandler::registerDeviceToken);
 
-    auto requiredAuthorizationWireframe = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly());
-    auto deepLinkingManager = std::make_unique<DeepLinkingManager>(assemblyFactory_.get(), std::move(requiredAuthorizationWireframe));
+    auto requiredAuthorizationWireframe = std::make_unique<RequiredAuthorizationWireframeImpl>(
+        assemblyFactory_->makeAuthAssembly());
+    auto deepLinkingManager = std::make_unique<DeepLinkingManager>(assemblyFactory_.get(),
+                                                                   std::move(requiredAuthorizationWireframe));
 
     auto promotionManager = std::make_shared<PromotionManager>(
         window_.get(), serviceFactory_->makeAppActivityService(), serviceFactory_->makePromotionContentService(),

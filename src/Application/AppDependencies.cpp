@@ -99,7 +99,8 @@ void AppDependencies::handle(const QJsonObject& payload, ui::Application* applic
     }
 }
 
-void AppDependencies::notificationManagerDidReceive(NotificationManager& /*manager*/, const NotificationDomainModel& notification)
+void AppDependencies::notificationManagerDidReceive(NotificationManager& /*manager*/,
+                                                    const NotificationDomainModel& notification)
 {
     if (ui::Window* window = rootWireframe_->window()) {
         deepLinkingManager_->handle(notification.productId, notification.productType, window);

@@ -24,7 +24,8 @@ class AppDependencies : public NotificationManagerDelegate, public std::enable_s
 public:
     static constexpr const char* kIsFirstLaunchLogicKey = "kIsFirstLaunchLogic";
 
-    AppDependencies(std::unique_ptr<RootWireframe> rootWireframe, std::unique_ptr<WatchKitAppHandler> watchKitAppHandler,
+    AppDependencies(std::unique_ptr<RootWireframe> rootWireframe,
+                    std::unique_ptr<WatchKitAppHandler> watchKitAppHandler,
                     std::unique_ptr<NotificationManager> notificationManager,
                     std::unique_ptr<DeepLinkingManager> deepLinkingManager,
                     std::shared_ptr<PromotionManager> promotionManager);
@@ -43,7 +44,8 @@ public:
     // A received notification, routed by the application's state.
     void handle(const QJsonObject& payload, ui::Application* application);
 
-    void notificationManagerDidReceive(NotificationManager& manager, const NotificationDomainModel& notification) override;
+    void notificationManagerDidReceive(NotificationManager& manager,
+                                       const NotificationDomainModel& notification) override;
 
 private:
     std::unique_ptr<RootWireframe> rootWireframe_;

@@ -22,7 +22,8 @@ DeepLinkingManager::DeepLinkingManager(AssemblyFactory* assemblyFactory,
 
 DeepLinkingManager::~DeepLinkingManager() = default;
 
-void DeepLinkingManager::handle(const QString& productId, NotificationDomainModel::ProductType productType, ui::Window* window)
+void DeepLinkingManager::handle(const QString& productId, NotificationDomainModel::ProductType productType,
+                                ui::Window* window)
 {
     // The manager lives as long as the process (the composition root keeps it), so the deferred
     // opening after a dismissal may refer to it.
@@ -54,17 +55,13 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
         });
         return;
     }
-    case Type::warrant:
-        page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule();
-        break;
+    case Type::warrant: page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule(); break;
     case Type::index:
     case Type::underlying:
     case Type::currencyPair:
     case Type::preciousMetal:
     case Type::etf:
-    case Type::mf:
-        page = assemblyFactory_->makeStockDetailsAssembly()->buildModule();
-        break;
+    case Type::mf: page = assemblyFactory_->makeStockDetailsAssembly()->buildModule(); break;
     }
     if (page) {
         navigationController->pushViewController(page, true);

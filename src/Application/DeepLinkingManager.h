@@ -21,14 +21,19 @@ class DeepLinkingManager
 {
 public:
     // The assembly factory outlives the manager.
-    DeepLinkingManager(AssemblyFactory* assemblyFactory, std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe);
+    DeepLinkingManager(AssemblyFactory* assemblyFactory,
+                       std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe);
     ~DeepLinkingManager();
 
     void handle(const QString& productId, NotificationDomainModel::ProductType productType, ui::Window* window);
-    void open(const QString& productId, NotificationDomainModel::ProductType productType, ui::NavigationController* navigationController);
+    void open(const QString& productId, NotificationDomainModel::ProductType productType,
+              ui::NavigationController* navigationController);
     void openNewsDetails(const QString& newsId, ui::NavigationController* navigationController);
 
-    RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const { return requiredAuthorizationWireframe_.get(); }
+    RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const
+    {
+        return requiredAuthorizationWireframe_.get();
+    }
 
 private:
     AssemblyFactory* assemblyFactory_;

@@ -93,7 +93,8 @@ void NotificationManager::notifyNewsModuleIfNeeded(const QJsonObject& payload)
 {
     updateBadge(payload);
     const std::optional<NotificationDomainModel> notification = decode(payload);
-    if (notification && notification->productType == NotificationDomainModel::ProductType::news && newsUpdateNotifier_) {
+    if (notification && notification->productType == NotificationDomainModel::ProductType::news
+        && newsUpdateNotifier_) {
         newsUpdateNotifier_->notifySubscribers();
     }
 }

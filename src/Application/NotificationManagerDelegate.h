@@ -9,5 +9,7 @@ class NotificationManagerDelegate
 {
 public:
     virtual ~NotificationManagerDelegate() = default;
-    virtual void notificationManagerDidReceive(NotificationManager& manager, const NotificationDomainModel& notification) = 0;
+    virtual void notificationManagerDidReceive(NotificationManager& manager,
+                                               const NotificationDomainModel& notification)
+        = 0;
 };

@@ -87,11 +87,12 @@ void PromotionManager::handlePromotion(const std::optional<PromotionDomainModel>
                 Logger::LogType::default_, Logger::Level::info);
 
     std::weak_ptr<PromotionManager> weakSelf = weak_from_this();
-    withTopNavigationController(window_, [weakSelf, promotion = *promotion](ui::NavigationController* navigationController) {
-        if (auto self = weakSelf.lock()) {
-            self->presentPromotionPage(promotion, navigationController);
-        }
-    });
+    withTopNavigationController(window_,
+                                [weakSelf, promotion = *promotion](ui::NavigationController* navigationController) {
+                                    if (auto self = weakSelf.lock()) {
+                                        self->presentPromotionPage(promotion, navigationController);
+                                    }
+                                });
 }
 
 bool PromotionManager::isAppVersionChanged() const
@@ -111,7 +112,8 @@ bool PromotionManager::isNewerThanLastPromotionUpdate(const QDateTime& date) con
     return !stored || date > *stored;
 }
 
-void PromotionManager::presentPromotionPage(const PromotionDomainModel& /*promotion*/, ui::NavigationController* navigationController)
+void PromotionManager::presentPromotionPage(const PromotionDomainModel& /*promotion*/,
+                                            ui::NavigationController* navigationController)
 {
     if (!navigationController) {
         return;

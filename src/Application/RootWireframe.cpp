@@ -7,7 +7,8 @@
 #include "Platform/Widgets/Window.h"
 
 RootWireframe::RootWireframe(AssemblyFactory* assemblyFactory, ui::Window* window)
-    : assemblyFactory_(assemblyFactory), window_(window)
+    : assemblyFactory_(assemblyFactory)
+    , window_(window)
 {
 }
 

@@ -46,7 +46,8 @@ VyxForbiddenHandler::VyxForbiddenHandler()
     : serviceFactory_(std::make_shared<ServiceFactoryImpl>())
     , newsUpdateNotifier_(std::make_unique<NewsUpdateNotifierImp>())
     , assemblyFactory_(std::make_unique<AssemblyFactoryImpl>(serviceFactory_))
-    , requiredAuthorizationWireframe_(std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly()))
+    , requiredAuthorizationWireframe_(
+          std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly()))
 {
 }
 
@@ -58,7 +59,9 @@ void VyxForbiddenHandler::handle(Completion completion)
     StoredSettings::clearCredentials();
 
     ui::Window* window = ui::Application::shared()->keyWindow();
-    ui::ViewController* top = window && window->rootViewController() ? topMostViewController(window->rootViewController()) : nullptr;
+    ui::ViewController* top = window && window->rootViewController()
+        ? topMostViewController(window->rootViewController())
+        : nullptr;
     if (!top) {
         answer->refuse();
         return;

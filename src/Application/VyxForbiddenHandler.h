@@ -28,7 +28,10 @@ public:
     // The login's close action: the first tab, popped to its root.
     void returnToFirstTab();
 
-    RequiredAuthorizationWireframeImpl* requiredAuthorizationWireframe() const { return requiredAuthorizationWireframe_.get(); }
+    RequiredAuthorizationWireframeImpl* requiredAuthorizationWireframe() const
+    {
+        return requiredAuthorizationWireframe_.get();
+    }
 
 private:
     std::shared_ptr<ServiceFactory> serviceFactory_;

@@ -87,8 +87,9 @@ protected:
     static void suppressPromotion()
     {
         defaults().setBool(QStringLiteral("hasBeenLaunchedBeforeFlag"), true);
-        defaults().setString(QStringLiteral("AppVersion"),
-                             Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString")).value_or(QString()));
+        defaults().setString(
+            QStringLiteral("AppVersion"),
+            Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString")).value_or(QString()));
         defaults().setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
     }
 

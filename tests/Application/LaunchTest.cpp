@@ -14,7 +14,8 @@ TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
     defaults().setBool(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey), true);
     for (const char* key : { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey,
                              StoredSettings::kSocketsPublicKeyKey }) {
-        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(key), QStringLiteral("left from an earlier installation")));
+        ASSERT_TRUE(
+            Keychain::shared().set(QString::fromLatin1(key), QStringLiteral("left from an earlier installation")));
     }
     StoredSettings::setAuthStatus(AuthStatus::subscriber);
 
@@ -61,7 +62,8 @@ TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
     launch();
     appDelegate->appDependencies()->rootWireframe()->didAcceptDisclaimer();
     ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
-    EXPECT_TRUE(spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
+    EXPECT_TRUE(
+        spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Application/AssemblyFactoryImpl.h"
 #include "Application/PromotionManager.h"
+#include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
@@ -85,13 +85,13 @@ TEST_F(PromotionManagerTest, ShownFirstThenOnlyAfterAnUpdateOrANewerPromotion)
     EXPECT_EQ(defaults->stringForKey(QStringLiteral("AppVersion")), QStringLiteral("1.0"));
     EXPECT_EQ(defaults->dateForKey(QStringLiteral("PromotionLastUpdate"))->toSecsSinceEpoch(), 1000);
 
-    EXPECT_FALSE(shows(*v1, promotion(1000)));  // same promotion, same version
-    EXPECT_FALSE(shows(*v1, promotion(999)));   // an older one
-    EXPECT_TRUE(shows(*v1, promotion(1001)));   // one second newer
+    EXPECT_FALSE(shows(*v1, promotion(1000))); // same promotion, same version
+    EXPECT_FALSE(shows(*v1, promotion(999)));  // an older one
+    EXPECT_TRUE(shows(*v1, promotion(1001)));  // one second newer
     EXPECT_FALSE(shows(*v1, promotion(1001)));
 
     auto v2 = manager(QStringLiteral("1.1"));
-    EXPECT_TRUE(shows(*v2, promotion(1001)));   // the application was updated
+    EXPECT_TRUE(shows(*v2, promotion(1001))); // the application was updated
     EXPECT_FALSE(shows(*v2, promotion(1001)));
 
     defaults->remove(QStringLiteral("AppVersion")); // an update from a build that did not store it

@@ -41,7 +41,8 @@ protected:
         QSignalSpy delivered(pushClient.get(), &LinuxPushMessaging::payloadDelivered);
         QProcess tool;
         tool.start(QStringLiteral(PUSH_TOOL_BINARY),
-                   opened ? QStringList { QStringLiteral("--opened"), QStringLiteral("-") } : QStringList { QStringLiteral("-") });
+                   opened ? QStringList { QStringLiteral("--opened"), QStringLiteral("-") }
+                          : QStringList { QStringLiteral("-") });
         ASSERT_TRUE(tool.waitForStarted());
         tool.write(QJsonDocument(payload).toJson());
         tool.closeWriteChannel();
@@ -72,7 +73,7 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
         const char* page;
     };
     const Case cases[] = {
-        { "0", "News details" }, { "1", "Product details" }, { "2", "Product details" }, { "3", "Warrant details" },
+        { "0", "News details" },    { "1", "Product details" }, { "2", "Product details" }, { "3", "Warrant details" },
         { "4", "Product details" }, { "5", "Product details" }, { "8", "Product details" }, { "9", "Product details" },
     };
     for (const Case& c : cases) {

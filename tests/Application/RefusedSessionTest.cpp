@@ -17,7 +17,8 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserEmailKey), QStringLiteral("someone@example.org"));
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserEmailKey),
+                               QStringLiteral("someone@example.org"));
         // A detail page on the second tab.
         tabBar()->setSelectedIndex(1);
         ASSERT_NE(selectedStack(), nullptr);
@@ -90,7 +91,7 @@ TEST_F(RefusedSessionTest, ALoginDismissedByAnotherScreenFailsTheRequest)
     const auto event = requestPromotion();
     ASSERT_TRUE(spinUntil([this] { return login() != nullptr; }));
     login()->dismiss(false); // as a notification or the promotion clears a modal screen
-    settle();               // lets the dismissed login go
+    settle();                // lets the dismissed login go
     ASSERT_TRUE(spinUntil([&event] { return event->arrived(); }));
     ASSERT_TRUE(event->error.has_value());
     EXPECT_TRUE(event->error->is(K::ErrorsConstant::forbidden));

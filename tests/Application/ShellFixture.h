@@ -15,14 +15,18 @@
 class ShellFixture : public ::testing::Test
 {
 protected:
-    ShellFixture() : assemblyFactory(std::make_shared<ServiceFactoryImpl>()) {}
+    ShellFixture()
+        : assemblyFactory(std::make_shared<ServiceFactoryImpl>())
+    {
+    }
 
     void SetUp() override { signOut(); }
     void TearDown() override { signOut(); }
 
     static void signInAs(AuthStatus status)
     {
-        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
+        ASSERT_TRUE(
+            Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
         StoredSettings::setAuthStatus(status);
     }
     static void signOut() { StoredSettings::clearCredentials(); }

@@ -132,12 +132,16 @@ TEST_F(ShellFixture, FactoriesMakeNewObjectsCarryingTheirOwnPair)
         std::function<std::shared_ptr<void>(ServiceFactory&)> make;
     };
     const Row rows[] = {
-        { "statistics content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeStatisticsContentService()); } },
+        { "statistics content",
+          [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeStatisticsContentService()); } },
         { "app activity", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeAppActivityService()); } },
-        { "promotion content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makePromotionContentService()); } },
+        { "promotion content",
+          [](ServiceFactory& f) { return std::shared_ptr<void>(f.makePromotionContentService()); } },
         { "indices content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeIndicesContentService()); } },
-        { "underlying content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeUnderlyingContentService()); } },
-        { "watchlist content", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeWatchlistContentService()); } },
+        { "underlying content",
+          [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeUnderlyingContentService()); } },
+        { "watchlist content",
+          [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeWatchlistContentService()); } },
         { "watch data", [](ServiceFactory& f) { return std::shared_ptr<void>(f.makeWatchAppDataService()); } },
     };
     for (const Row& row : rows) {
@@ -226,7 +230,7 @@ TEST_F(FirstScreen, FirstStartShowsDisclaimerAndAcceptingShowsTabBar)
     auto* tabBar = qobject_cast<TabBarVC*>(keyWindow.window->rootViewController());
     ASSERT_NE(tabBar, nullptr);
     EXPECT_EQ(tabBar->selectedIndex(), 0);
-    EXPECT_EQ(mainWorkflowRuns, QList<bool>{true});
+    EXPECT_EQ(mainWorkflowRuns, QList<bool> { true });
     EXPECT_TRUE(UserDefaults::standard().boolForKey(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey)));
 }
 
@@ -236,7 +240,7 @@ TEST_F(FirstScreen, AcceptedDisclaimerShowsTabBarAtOnce)
     FirstScreenLaunch::chooseFirstScreen(*root);
     KeyWindow::settle();
     EXPECT_NE(qobject_cast<TabBarVC*>(keyWindow.window->rootViewController()), nullptr);
-    EXPECT_EQ(mainWorkflowRuns, QList<bool>{false});
+    EXPECT_EQ(mainWorkflowRuns, QList<bool> { false });
 }
 
 TEST_F(FirstScreen, WithoutWindowNothingIsShown)

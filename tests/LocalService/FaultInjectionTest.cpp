@@ -6,7 +6,10 @@ TEST_F(LocalServiceFaultTest, AStatusAnswersTheNextRequestsOfItsRoute)
 {
     const std::string token = tokenFor("subscriber@example.com");
     control("POST", "/_control/fault",
-            {{"path", "/api/Indices/SMI"}, {"status", 503}, {"count", 2}, {"body", QJsonObject{{"Message", "down"}}}});
+            { { "path", "/api/Indices/SMI" },
+              { "status", 503 },
+              { "count", 2 },
+              { "body", QJsonObject { { "Message", "down" } } } });
     for (int i = 0; i < 2; ++i) {
         const auto result = get("/api/Indices/SMI", token);
         EXPECT_EQ(result->status, 503);
@@ -19,15 +22,16 @@ TEST_F(LocalServiceFaultTest, AStatusAnswersTheNextRequestsOfItsRoute)
 TEST_F(LocalServiceFaultTest, RulesMatchByPrefixAndMethod)
 {
     const std::string token = newSubscriber();
-    control("POST", "/_control/fault", {{"path", "/api/Alerts/*"}, {"method", "DELETE"}, {"status", 404}, {"count", -1}});
-    control("POST", "/_control/fault", {{"path", "token"}, {"status", 200}});
+    control("POST", "/_control/fault",
+            { { "path", "/api/Alerts/*" }, { "method", "DELETE" }, { "status", 404 }, { "count", -1 } });
+    control("POST", "/_control/fault", { { "path", "token" }, { "status", 200 } });
     EXPECT_EQ(get("/api/Alerts/2001", token)->status, 200);
     EXPECT_EQ(send("DELETE", "/api/Alerts/2001", token, {})->status, 404);
     EXPECT_EQ(send("DELETE", "/api/Alerts/1001", token, {})->status, 404);
     EXPECT_EQ(send("DELETE", "/api/Alerts", token, {})->status, 200);
 
     // An empty success reply of the token endpoint.
-    const auto empty = http().Post("/token", httplib::Params{{"client_id", "x"}, {"grant_type", "identity"}});
+    const auto empty = http().Post("/token", httplib::Params { { "client_id", "x" }, { "grant_type", "identity" } });
     EXPECT_EQ(empty->status, 200);
     EXPECT_EQ(empty->body, "");
 
@@ -38,7 +42,7 @@ TEST_F(LocalServiceFaultTest, RulesMatchByPrefixAndMethod)
 TEST_F(LocalServiceFaultTest, ADroppedConnectionGivesNoReply)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    control("POST", "/_control/drop", {{"path", "/api/Index/1001"}, {"count", 2}});
+    control("POST", "/_control/drop", { { "path", "/api/Index/1001" }, { "count", 2 } });
     const auto plain = get("/api/Index/1001", token);
     EXPECT_FALSE(plain);
     const auto secure = https()->Get("/api/Index/1001", bearer(token));
@@ -49,7 +53,7 @@ TEST_F(LocalServiceFaultTest, ADroppedConnectionGivesNoReply)
 TEST_F(LocalServiceFaultTest, ADelayedReplyOutlastsAShortClientTimeout)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    control("POST", "/_control/delay", {{"path", "/api/Promotion"}, {"milliseconds", 4000}});
+    control("POST", "/_control/delay", { { "path", "/api/Promotion" }, { "milliseconds", 4000 } });
     httplib::Client impatient = http();
     impatient.set_read_timeout(0, 500000);
     const auto timedOut = impatient.Get("/api/Promotion", bearer(token));
@@ -61,16 +65,15 @@ TEST_F(LocalServiceFaultTest, ADelayedReplyOutlastsAShortClientTimeout)
 
 TEST_F(LocalServiceFaultTest, ControlRequestsAreChecked)
 {
-    const struct
-    {
+    const struct {
         const char* path;
         QJsonObject body;
     } cases[] = {
-        {"/_control/fault", {{"status", 500}}},
-        {"/_control/reset-email", {}},
-        {"/_control/users", {{"email", "x@example.com"}, {"role", "Admin"}}},
-        {"/_control/feed/rate", {{"perSecond", -1}}},
-        {"/_control/feed/publish", {{"frames", QJsonArray{1, 2}}}},
+        { "/_control/fault", { { "status", 500 } } },
+        { "/_control/reset-email", {} },
+        { "/_control/users", { { "email", "x@example.com" }, { "role", "Admin" } } },
+        { "/_control/feed/rate", { { "perSecond", -1 } } },
+        { "/_control/feed/publish", { { "frames", QJsonArray { 1, 2 } } } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(service().control("POST", c.path, c.body).status, 400) << c.path;
@@ -82,10 +85,10 @@ TEST_F(LocalServiceFaultTest, PromotionFieldsCanBeChanged)
     const std::string token = tokenFor("unregistered@example.com");
     const QJsonObject before = json(get("/api/Promotion", token)).object();
     const double later = before.value("LastModifiedDate").toDouble() + 1;
-    control("POST", "/_control/promotion", {{"LastModifiedDate", later}, {"ImageUrl", "http://127.0.0.1/x.png"}});
+    control("POST", "/_control/promotion", { { "LastModifiedDate", later }, { "ImageUrl", "http://127.0.0.1/x.png" } });
     const QJsonObject after = json(get("/api/Promotion", token)).object();
     EXPECT_EQ(after.value("LastModifiedDate").toDouble(), later);
     EXPECT_EQ(after.value("ImageUrl"), "http://127.0.0.1/x.png");
-    control("POST", "/_control/promotion", {{"ImageUrl", QJsonValue::Null}});
+    control("POST", "/_control/promotion", { { "ImageUrl", QJsonValue::Null } });
     EXPECT_FALSE(json(get("/api/Promotion", token)).object().contains("ImageUrl"));
 }

@@ -46,7 +46,7 @@ std::unique_ptr<httplib::SSLClient> LocalServiceTest::https()
 
 httplib::Headers LocalServiceTest::bearer(const std::string& token)
 {
-    return token.empty() ? httplib::Headers{} : httplib::Headers{{"Authorization", "Bearer " + token}};
+    return token.empty() ? httplib::Headers {} : httplib::Headers { { "Authorization", "Bearer " + token } };
 }
 
 httplib::Result LocalServiceTest::get(const std::string& path, const std::string& token)
@@ -72,7 +72,7 @@ httplib::Result LocalServiceTest::send(const std::string& method, const std::str
 
 QJsonObject LocalServiceTest::tokenReply(const std::string& clientId, const std::string& email)
 {
-    httplib::Params form{{"client_id", clientId}, {"grant_type", "identity"}};
+    httplib::Params form { { "client_id", clientId }, { "grant_type", "identity" } };
     if (!email.empty()) {
         form.emplace("email", email);
     }
@@ -86,17 +86,17 @@ QJsonObject LocalServiceTest::tokenReply(const std::string& clientId, const std:
 
 std::string LocalServiceTest::tokenFor(const std::string& email)
 {
-    static std::atomic<int> installation{0};
+    static std::atomic<int> installation { 0 };
     const std::string clientId = "installation-" + std::to_string(++installation);
     return tokenReply(clientId, email).value("access_token").toString().toStdString();
 }
 
 std::string LocalServiceTest::newSubscriber()
 {
-    static std::atomic<int> count{0};
+    static std::atomic<int> count { 0 };
     const std::string email = "subscriber" + std::to_string(++count) + "@test.example";
     control("POST", QStringLiteral("/_control/users"),
-            {{"email", QString::fromStdString(email)}, {"role", "Subscriber"}});
+            { { "email", QString::fromStdString(email) }, { "role", "Subscriber" } });
     return tokenFor(email);
 }
 

@@ -12,16 +12,16 @@ using LocalServicePagingTest = LocalServiceTest;
 TEST_F(LocalServicePagingTest, ListsComeInPagesThatCoverEveryProductOnce)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    for (const char* route : {"/api/Warrants", "/api/MiniFutures"}) {
+    for (const char* route : { "/api/Warrants", "/api/MiniFutures" }) {
         SCOPED_TRACE(route);
         const int total = json(get(std::string(route) + "?filter.pageSize=500", token)).array().size();
         std::set<int> seen;
         int page = 0;
         for (;; ++page) {
-            const QJsonArray items =
-                json(get(std::string(route) + "?filter.pageNumber=" + std::to_string(page) + "&filter.pageSize=20",
-                         token))
-                    .array();
+            const QJsonArray items = json(get(std::string(route) + "?filter.pageNumber=" + std::to_string(page)
+                                                  + "&filter.pageSize=20",
+                                              token))
+                                         .array();
             for (const QJsonValue& item : items) {
                 EXPECT_TRUE(seen.insert(item["Id"].toInt()).second);
             }
@@ -34,15 +34,16 @@ TEST_F(LocalServicePagingTest, ListsComeInPagesThatCoverEveryProductOnce)
         // No paging keys: the first page of 20.
         EXPECT_EQ(json(get(route, token)).array().size(), 20);
     }
-    const QJsonArray news = json(get("/api/News?filter.pageNumber=1&filter.pageSize=5", tokenFor("subscriber@example.com"))).array();
+    const QJsonArray news
+        = json(get("/api/News?filter.pageNumber=1&filter.pageSize=5", tokenFor("subscriber@example.com"))).array();
     EXPECT_EQ(news.size(), 5);
 }
 
 TEST_F(LocalServicePagingTest, InvalidPagingIsABadRequest)
 {
     const std::string token = tokenFor("subscriber@example.com");
-    for (const char* query : {"filter.pageNumber=-1", "filter.pageSize=0", "filter.pageNumber=abc",
-                              "filter.pageSize=2.5", "filter.pageSize=100000"}) {
+    for (const char* query : { "filter.pageNumber=-1", "filter.pageSize=0", "filter.pageNumber=abc",
+                               "filter.pageSize=2.5", "filter.pageSize=100000" }) {
         EXPECT_EQ(get(std::string("/api/Warrants?") + query, token)->status, 400) << query;
         EXPECT_EQ(get(std::string("/api/News?") + query, token)->status, 400) << query;
     }
@@ -53,25 +54,26 @@ TEST_F(LocalServicePagingTest, FiltersNarrowTheLists)
     const std::string token = tokenFor("unregistered@example.com");
     const QString underlyingTitle = json(get("/api/Underlying/2001/", token)).object().value("Title").toString();
     const double inHundredDays = QDateTime::currentSecsSinceEpoch() + 100.0 * 86400;
-    const struct
-    {
+    const struct {
         std::string path;
         std::function<bool(const QJsonObject&)> holds;
     } cases[] = {
-        {"/api/Warrants?filter.contractOption=Put", [](const QJsonObject& w) { return w["StrikeType"] == "Put"; }},
-        {"/api/Warrants?filter.categories%5B%5D=2&filter.categories%5B%5D=3",
-         [](const QJsonObject& w) { return w["Category"] == 2 || w["Category"] == 3; }},
-        {"/api/Warrants?filter.topOnly=true", [](const QJsonObject& w) { return w["IsTop"] == true; }},
-        {"/api/Warrants?filter.productId=2001",
-         [&](const QJsonObject& w) { return w["ParentName"] == underlyingTitle; }},
-        {"/api/Warrants?filter.strikePriceMin=50.0&filter.strikePriceMax=80.5",
-         [](const QJsonObject& w) { return w["StrikeLevel"].toDouble() >= 50 && w["StrikeLevel"].toDouble() <= 80.5; }},
-        {"/api/Warrants?filter.maturityStartDate=" + std::to_string(static_cast<qint64>(inHundredDays)),
-         [&](const QJsonObject& w) { return w["ExerciseDate"].toDouble() >= inHundredDays; }},
-        {"/api/MiniFutures?filter.contractOption=Short",
-         [](const QJsonObject& m) { return m["StrikeType"] == "Short"; }},
-        {"/api/MiniFutures?filter.productId=2001&filter.tradedVolumeMin=0",
-         [&](const QJsonObject& m) { return m["Title"].toString().startsWith(underlyingTitle); }},
+        { "/api/Warrants?filter.contractOption=Put", [](const QJsonObject& w) { return w["StrikeType"] == "Put"; } },
+        { "/api/Warrants?filter.categories%5B%5D=2&filter.categories%5B%5D=3",
+          [](const QJsonObject& w) { return w["Category"] == 2 || w["Category"] == 3; } },
+        { "/api/Warrants?filter.topOnly=true", [](const QJsonObject& w) { return w["IsTop"] == true; } },
+        { "/api/Warrants?filter.productId=2001",
+          [&](const QJsonObject& w) { return w["ParentName"] == underlyingTitle; } },
+        { "/api/Warrants?filter.strikePriceMin=50.0&filter.strikePriceMax=80.5",
+          [](const QJsonObject& w) {
+              return w["StrikeLevel"].toDouble() >= 50 && w["StrikeLevel"].toDouble() <= 80.5;
+          } },
+        { "/api/Warrants?filter.maturityStartDate=" + std::to_string(static_cast<qint64>(inHundredDays)),
+          [&](const QJsonObject& w) { return w["ExerciseDate"].toDouble() >= inHundredDays; } },
+        { "/api/MiniFutures?filter.contractOption=Short",
+          [](const QJsonObject& m) { return m["StrikeType"] == "Short"; } },
+        { "/api/MiniFutures?filter.productId=2001&filter.tradedVolumeMin=0",
+          [&](const QJsonObject& m) { return m["Title"].toString().startsWith(underlyingTitle); } },
     };
     const int all = json(get("/api/Warrants?filter.pageSize=500", token)).array().size();
     for (const auto& c : cases) {
@@ -88,10 +90,10 @@ TEST_F(LocalServicePagingTest, FiltersNarrowTheLists)
 TEST_F(LocalServicePagingTest, InvalidFilterValuesAreABadRequest)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    for (const char* path : {"/api/Warrants?filter.contractOption=Long", "/api/Warrants?filter.categories%5B%5D=4",
-                             "/api/Warrants?filter.topOnly=yes", "/api/Warrants?filter.maturityStartDate=1.5",
-                             "/api/Warrants?filter.strikePriceMin=ten", "/api/Warrants?filter.productId=abc",
-                             "/api/MiniFutures?filter.contractOption=Call"}) {
+    for (const char* path : { "/api/Warrants?filter.contractOption=Long", "/api/Warrants?filter.categories%5B%5D=4",
+                              "/api/Warrants?filter.topOnly=yes", "/api/Warrants?filter.maturityStartDate=1.5",
+                              "/api/Warrants?filter.strikePriceMin=ten", "/api/Warrants?filter.productId=abc",
+                              "/api/MiniFutures?filter.contractOption=Call" }) {
         EXPECT_EQ(get(path, token)->status, 400) << path;
     }
 }
@@ -107,11 +109,11 @@ TEST_F(LocalServicePagingTest, ASubscribersAppliedFilterBecomesTheSavedFilter)
                   ->status,
               200);
     EXPECT_EQ(json(get("/api/UserWarrantsFilter?productId=2001", token)).object(),
-              (QJsonObject{{"ProductId", 2001},
-                           {"ContractOption", "Call"},
-                           {"StrikePriceMin", 50},
-                           {"TopOnly", false},
-                           {"Categories", QJsonArray{1}}}));
+              (QJsonObject { { "ProductId", 2001 },
+                             { "ContractOption", "Call" },
+                             { "StrikePriceMin", 50 },
+                             { "TopOnly", false },
+                             { "Categories", QJsonArray { 1 } } }));
     // The list of all warrants keeps its own filter, asked for with an empty product id.
     EXPECT_EQ(get("/api/UserWarrantsFilter?productId=", token)->status, 404);
 
@@ -121,7 +123,7 @@ TEST_F(LocalServicePagingTest, ASubscribersAppliedFilterBecomesTheSavedFilter)
                   ->status,
               200);
     EXPECT_EQ(json(get("/api/UserMiniFutureFilter?productId=", token)).object(),
-              (QJsonObject{{"ContractOption", "Long"}, {"MaturityStartDate", 1700000000}}));
+              (QJsonObject { { "ContractOption", "Long" }, { "MaturityStartDate", 1700000000 } }));
     EXPECT_EQ(get("/api/UserMiniFutureFilter", token)->status, 400);
 }
 

@@ -39,7 +39,7 @@ public:
     // The next whole message, or nothing within the wait.
     std::optional<Message> receive(int milliseconds)
     {
-        zmq::pollitem_t item{socket_.handle(), 0, ZMQ_POLLIN, 0};
+        zmq::pollitem_t item { socket_.handle(), 0, ZMQ_POLLIN, 0 };
         if (zmq::poll(&item, 1, std::chrono::milliseconds(milliseconds)) == 0) {
             return std::nullopt;
         }
@@ -80,7 +80,7 @@ protected:
 
 TEST_F(LocalServicePriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)
 {
-    FeedSubscriber feed = subscriber({"p", "kwt"});
+    FeedSubscriber feed = subscriber({ "p", "kwt" });
     const QRegularExpression priceTopic(QStringLiteral("^p(\\d{6})$"));
     const QRegularExpression candleTopic(QStringLiteral("^kwt(\\d{6})$"));
     int prices = 0, candles = 0;
@@ -113,8 +113,8 @@ TEST_F(LocalServicePriceFeedTest, TheServerKeyOpensPriceAndCandleTopics)
 
 TEST_F(LocalServicePriceFeedTest, AWrongServerKeyReceivesNothing)
 {
-    FeedSubscriber good = subscriber({""});
-    FeedSubscriber bad = subscriber({""}, wrongKey());
+    FeedSubscriber good = subscriber({ "" });
+    FeedSubscriber bad = subscriber({ "" }, wrongKey());
     int received = 0;
     QDeadlineTimer deadline(20000);
     while (received < 50 && !deadline.hasExpired()) {
@@ -126,12 +126,12 @@ TEST_F(LocalServicePriceFeedTest, AWrongServerKeyReceivesNothing)
 
 TEST_F(LocalServicePriceFeedTest, PublishedMessagesReachTheirTopic)
 {
-    FeedSubscriber feed = subscriber({"p002001", "kwt002001", "raw"});
+    FeedSubscriber feed = subscriber({ "p002001", "kwt002001", "raw" });
     // Publish until the subscription has reached the feed, then check what arrives.
     std::optional<Message> price;
     QDeadlineTimer deadline(20000);
     while (!price && !deadline.hasExpired()) {
-        control("POST", "/_control/feed/publish", {{"productId", 2001}});
+        control("POST", "/_control/feed/publish", { { "productId", 2001 } });
         while (auto message = feed.receive(200)) {
             if ((*message)[0] == "p002001") {
                 price = message;
@@ -141,8 +141,8 @@ TEST_F(LocalServicePriceFeedTest, PublishedMessagesReachTheirTopic)
     ASSERT_TRUE(price);
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString((*price)[1])).object().value("Id"), 2001);
 
-    control("POST", "/_control/feed/publish", {{"frames", QJsonArray{"raw", "{\"Id\":1}"}}});
-    control("POST", "/_control/feed/publish", {{"base64Frames", QJsonArray{"cmF3", "/w=="}}});
+    control("POST", "/_control/feed/publish", { { "frames", QJsonArray { "raw", "{\"Id\":1}" } } });
+    control("POST", "/_control/feed/publish", { { "base64Frames", QJsonArray { "cmF3", "/w==" } } });
     std::vector<Message> raw;
     while (raw.size() < 2 && !deadline.hasExpired()) {
         if (auto message = feed.receive(500); message && (*message)[0] == "raw") {
@@ -150,16 +150,16 @@ TEST_F(LocalServicePriceFeedTest, PublishedMessagesReachTheirTopic)
         }
     }
     ASSERT_EQ(raw.size(), 2u);
-    EXPECT_EQ(raw[0], (Message{"raw", "{\"Id\":1}"}));
-    EXPECT_EQ(raw[1], (Message{"raw", "\xff"}));
-    EXPECT_EQ(service().control("POST", "/_control/feed/publish", {{"productId", 999999}}).status, 404);
+    EXPECT_EQ(raw[0], (Message { "raw", "{\"Id\":1}" }));
+    EXPECT_EQ(raw[1], (Message { "raw", "\xff" }));
+    EXPECT_EQ(service().control("POST", "/_control/feed/publish", { { "productId", 999999 } }).status, 404);
 }
 
 TEST_F(LocalServicePriceFeedTest, AStoppedFeedPublishesAgainOnceStarted)
 {
     control("POST", "/_control/feed/stop");
-    EXPECT_EQ(service().control("POST", "/_control/feed/publish", {{"productId", 2001}}).status, 409);
-    FeedSubscriber feed = subscriber({""});
+    EXPECT_EQ(service().control("POST", "/_control/feed/publish", { { "productId", 2001 } }).status, 409);
+    FeedSubscriber feed = subscriber({ "" });
     EXPECT_FALSE(feed.receive(300));
 
     control("POST", "/_control/feed/start");

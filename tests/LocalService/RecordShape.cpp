@@ -12,7 +12,7 @@ RecordShape::RecordShape(const std::string& keys)
     while (words >> word) {
         const auto colon = word.find(':');
         const bool optional = word.back() == '?';
-        keys_.push_back(Key{QString::fromStdString(word.substr(0, colon)), word[colon + 1], !optional});
+        keys_.push_back(Key { QString::fromStdString(word.substr(0, colon)), word[colon + 1], !optional });
     }
 }
 
@@ -62,10 +62,10 @@ namespace shapes {
 namespace {
 const char* const kYear = " PriceBidMaxYear:n? PriceBidMaxYearDate:n? PriceBidMinYear:n? PriceBidMinYearDate:n?"
                           " YTDPerformance:n?";
-const char* const kQuote =
-    "Id:i Title:s Name:s? PriceAsk:n PriceBid:n PriceChangePct:n Valor:s Ticker:s ISIN:s? MaxLastTraded:n?"
-    " MinLastTraded:n? PriceAskVolume:n? PriceBidVolume:n? PriceChangeAbs:n? PriceSettled:n? Open:n?"
-    " PriceCurrency:s? LastTraded:n? PriceDateTime:n? IsInWatchList:b? NotificationReceived:b?";
+const char* const kQuote
+    = "Id:i Title:s Name:s? PriceAsk:n PriceBid:n PriceChangePct:n Valor:s Ticker:s ISIN:s? MaxLastTraded:n?"
+      " MinLastTraded:n? PriceAskVolume:n? PriceBidVolume:n? PriceChangeAbs:n? PriceSettled:n? Open:n?"
+      " PriceCurrency:s? LastTraded:n? PriceDateTime:n? IsInWatchList:b? NotificationReceived:b?";
 const char* const kCrypto = "Id:i Name:s? Title:s? Valor:s? Ticker:s? PriceDateTime:n PriceChangePct:n LastTraded:n"
                             " Precision:i";
 const char* const kRanges = "MaturityStartDate:i? MaturityEndDate:i? StrikePriceMin:n? StrikePriceMax:n?"
@@ -74,39 +74,46 @@ const char* const kRanges = "MaturityStartDate:i? MaturityEndDate:i? StrikePrice
 
 const RecordShape share(std::string(kQuote) + " ImpliedVolatility:n? TopWarrantsCount:i?" + kYear);
 const RecordShape fund(std::string(kQuote) + kYear);
-const RecordShape index(std::string(
-    "Id:i Valor:s ISIN:s? Name:s? Title:s MarketsTitle:s? Ticker:s? PriceChangePct:n LastTraded:n PriceDateTime:n"
-    " PriceSettled:n? Open:n? ImpliedVolatility:n? TradedVolume:n? MaxLastTraded:n? MinLastTraded:n?"
-    " PriceCurrency:s? HasDetails:b? IsInWatchList:b? NotificationReceived:b? PriceChangeAbs:n?") + kYear);
+const RecordShape index(
+    std::string(
+        "Id:i Valor:s ISIN:s? Name:s? Title:s MarketsTitle:s? Ticker:s? PriceChangePct:n LastTraded:n PriceDateTime:n"
+        " PriceSettled:n? Open:n? ImpliedVolatility:n? TradedVolume:n? MaxLastTraded:n? MinLastTraded:n?"
+        " PriceCurrency:s? HasDetails:b? IsInWatchList:b? NotificationReceived:b? PriceChangeAbs:n?")
+    + kYear);
 const RecordShape title("Title:s ZurichDateTime:n?");
 const RecordShape candlestick("ProductId:i Title:s LastTraded:n Low:n High:n Open:n Last:n Increasing:b"
                               " PriceChangePct:n PriceCurrency:s?");
 const RecordShape chart("Data:a XAxisInterval:i Precision:i");
 const RecordShape chartPoint("X:u Y:n");
-const RecordShape pair(std::string(
-    "Id:i Title:s Name:s? Valor:s? Ticker:s? PriceDateTime:n PriceChangePct:n LastTraded:n MaxLastTraded:n?"
-    " MinLastTraded:n? AveragePriceFor50days:n? AveragePriceFor100days:n? AveragePriceFor200days:n? Precision:i"
-    " IsInWatchList:b? NotificationReceived:b?") + kYear);
+const RecordShape pair(
+    std::string(
+        "Id:i Title:s Name:s? Valor:s? Ticker:s? PriceDateTime:n PriceChangePct:n LastTraded:n MaxLastTraded:n?"
+        " MinLastTraded:n? AveragePriceFor50days:n? AveragePriceFor100days:n? AveragePriceFor200days:n? Precision:i"
+        " IsInWatchList:b? NotificationReceived:b?")
+    + kYear);
 const RecordShape cryptoListItem(kCrypto);
 const RecordShape cryptoDetails(std::string(kCrypto)
                                 + " Open:n MaxLastTraded:n MinLastTraded:n PriceSettled:n AveragePriceFor50days:n"
                                   " AveragePriceFor100days:n AveragePriceFor200days:n NotificationReceived:b"
                                   " IsInWatchList:b PriceBidMinYear:n? PriceBidMaxYear:n? PriceBidMinYearDate:n?"
                                   " PriceBidMaxYearDate:n? YTDPerformance:n");
-const RecordShape warrant(std::string(
-    "Id:i Title:s? PriceBid:n PriceAsk:n PriceChangePct:n Category:i? StrikeType:s? ISIN:s? Name:s? Ticker:s?"
-    " Valor:s? PriceAskVolume:n? PriceBidVolume:n? PriceChangeAbs:n? StrikeLevel:n? ExerciseDate:n?"
-    " PriceSettled:n? Ratio:s? UnderlyingCoverRatio:n? ImpliedVolatility:n? Delta:n? PriceCurrency:s? Leverage:n?"
-    " Gearing:n? DistanceToStrikePct:n? LastTraded:n? TradedVolume:n? PriceDateTime:n? IsInWatchList:b? IsTop:b?"
-    " NotificationReceived:b? ParentName:s? BarrierLevel:n? BarrierUpperLevel:n? EventsInRange:i?"
-    " TradingDaysToMaturity:i? PaymentCapLevel:n? PaymentAmount:n? CompanyName:s? ExtendedTradingHoursFlag:b?")
+const RecordShape warrant(
+    std::string(
+        "Id:i Title:s? PriceBid:n PriceAsk:n PriceChangePct:n Category:i? StrikeType:s? ISIN:s? Name:s? Ticker:s?"
+        " Valor:s? PriceAskVolume:n? PriceBidVolume:n? PriceChangeAbs:n? StrikeLevel:n? ExerciseDate:n?"
+        " PriceSettled:n? Ratio:s? UnderlyingCoverRatio:n? ImpliedVolatility:n? Delta:n? PriceCurrency:s? Leverage:n?"
+        " Gearing:n? DistanceToStrikePct:n? LastTraded:n? TradedVolume:n? PriceDateTime:n? IsInWatchList:b? IsTop:b?"
+        " NotificationReceived:b? ParentName:s? BarrierLevel:n? BarrierUpperLevel:n? EventsInRange:i?"
+        " TradingDaysToMaturity:i? PaymentCapLevel:n? PaymentAmount:n? CompanyName:s? ExtendedTradingHoursFlag:b?")
     + kYear);
-const RecordShape miniFuture(std::string(
-    "StrikeLevel:n? ExerciseDate:n? StrikeType:s? PriceBid:n PriceAsk:n TradedVolume:n? Id:i Valor:s? ISIN:s?"
-    " Ticker:s? Title:s Name:s? PriceSettled:n? Ratio:s? PriceCurrency:s? Leverage:n? IsOpenEnd:b?"
-    " IsInWatchList:b? NotificationReceived:b? BarrierLevel:n? DistanceToStopLossLevel:n? LastTraded:n?"
-    " PriceChangePct:n? PriceChangeAbs:n? PriceBidVolume:n? PriceAskVolume:n? PriceDateTime:n?"
-    " ExtendedTradingHoursFlag:b?") + kYear);
+const RecordShape miniFuture(
+    std::string(
+        "StrikeLevel:n? ExerciseDate:n? StrikeType:s? PriceBid:n PriceAsk:n TradedVolume:n? Id:i Valor:s? ISIN:s?"
+        " Ticker:s? Title:s Name:s? PriceSettled:n? Ratio:s? PriceCurrency:s? Leverage:n? IsOpenEnd:b?"
+        " IsInWatchList:b? NotificationReceived:b? BarrierLevel:n? DistanceToStopLossLevel:n? LastTraded:n?"
+        " PriceChangePct:n? PriceChangeAbs:n? PriceBidVolume:n? PriceAskVolume:n? PriceDateTime:n?"
+        " ExtendedTradingHoursFlag:b?")
+    + kYear);
 const RecordShape listItem("Id:i Valor:s? ISIN:s? Ticker:s? Title:s?");
 const RecordShape news("Id:i Headline:s NewsText:s? PublishDate:n WasRead:b? ChannelId:i?");
 const RecordShape promotion("Title:s Description:s Link:s LastModifiedDate:n ImageUrl:s? FormattedDescription:s"
@@ -118,10 +125,12 @@ const RecordShape miniFutureRanges(std::string(kRanges) + " MiniFutureExist:b? I
 const RecordShape alert("Id:i ProductId:i Criterion:s Value:n?");
 const RecordShape alertedProduct("ProductId:i ProductName:s ProductType:i");
 const RecordShape tokenReply("access_token:s role:s publicKey:s resetEmail:s? token_type:s? expires_in:i?");
-const RecordShape priceUpdate(std::string(
-    "Id:i Valor:s PriceAsk:n PriceBid:n PriceAskVolume:n PriceBidVolume:n PriceSettled:n PriceChangePct:n"
-    " PriceChangeAbs:n PriceDateTime:n? PriceCurrency:s? DistanceToStrikePct:n ImpliedVolatility:n LastTraded:n"
-    " Gearing:n Leverage:n Open:n Title:s? TradedVolume:n? Delta:n? MinLastTraded:n? MaxLastTraded:n?"
-    " DistanceToStopLossLevel:n?") + kYear);
+const RecordShape priceUpdate(
+    std::string(
+        "Id:i Valor:s PriceAsk:n PriceBid:n PriceAskVolume:n PriceBidVolume:n PriceSettled:n PriceChangePct:n"
+        " PriceChangeAbs:n PriceDateTime:n? PriceCurrency:s? DistanceToStrikePct:n ImpliedVolatility:n LastTraded:n"
+        " Gearing:n Leverage:n Open:n Title:s? TradedVolume:n? Delta:n? MinLastTraded:n? MaxLastTraded:n?"
+        " DistanceToStopLossLevel:n?")
+    + kYear);
 
 } // namespace shapes

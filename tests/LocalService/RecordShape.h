@@ -18,8 +18,7 @@ public:
     std::string mismatch(const QJsonObject& object) const;
 
 private:
-    struct Key
-    {
+    struct Key {
         QString name;
         char type;
         bool required;

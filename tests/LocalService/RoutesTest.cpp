@@ -25,47 +25,46 @@ TEST_F(LocalServiceRoutesTest, EachRouteAnswersWithItsRecords)
 {
     const std::string token = tokenFor("subscriber@example.com");
     const char* const usd = "filter.selectCHF=false&filter.selectUSD=true&filter.selectEUR=false";
-    const struct
-    {
+    const struct {
         std::string path;
         const RecordShape* shape;
         bool list;
     } routes[] = {
-        {"/api/Underlyings/SMI", &shapes::share, true},
-        {"/api/Underlyings/MidCap", &shapes::share, true},
-        {"/api/Underlying/2001/", &shapes::share, false},
-        {"/api/Indices/external", &shapes::index, true},
-        {"/api/Indices/SMI", &shapes::index, true},
-        {"/api/Indices/MidCap", &shapes::index, true},
-        {"/api/Index/1003", &shapes::index, false},
-        {"/api/Funds/ETF", &shapes::fund, true},
-        {"/api/Funds/MutualFunds", &shapes::fund, true},
-        {"/api/Fund/3101/", &shapes::fund, false},
-        {"/api/Funds/Title/ETF", &shapes::title, false},
-        {"/api/Funds/Title/MutualFunds", &shapes::title, false},
-        {"/api/CandlesticksGraph/Smi", &shapes::candlestick, true},
-        {"/api/CandlesticksGraph/MidCap", &shapes::candlestick, true},
-        {"/api/CandlesticksGraph/Funds/ETF", &shapes::candlestick, true},
-        {"/api/CandlesticksGraph/Funds/MutualFunds", &shapes::candlestick, true},
-        {std::string("/api/CurrencyPairs?") + usd, &shapes::pair, true},
-        {"/api/CurrencyPair/4001", &shapes::pair, false},
-        {std::string("/api/PreciousMetals?") + usd, &shapes::pair, true},
-        {"/api/PreciousMetal/5001", &shapes::pair, false},
-        {std::string("/api/Cryptos?") + usd, &shapes::cryptoListItem, true},
-        {"/api/Crypto/6001", &shapes::cryptoDetails, false},
-        {"/api/Warrants?filter.pageNumber=0&filter.pageSize=20", &shapes::warrant, true},
-        {"/api/Warrant/100001", &shapes::warrant, false},
-        {"/api/Warrants/MostActive", &shapes::warrant, true},
-        {"/api/ExtremeWarrantsFilterValues?productId=2001", &shapes::warrantRanges, false},
-        {"/api/MiniFutures?filter.pageNumber=0&filter.pageSize=20", &shapes::miniFuture, true},
-        {"/api/MiniFutures/200001", &shapes::miniFuture, false},
-        {"/api/ExtremeMiniFutureFilterValues?productId=2001", &shapes::miniFutureRanges, false},
-        {"/api/ManageAlerts", &shapes::alertedProduct, true},
-        {"/api/Alerts/2001", &shapes::alert, true},
-        {"/api/News?filter.pageNumber=0&filter.pageSize=20", &shapes::news, true},
-        {"/api/News/502", &shapes::news, false},
-        {"/api/Promotion", &shapes::promotion, false},
-        {"/api/UserProfile", &shapes::profile, false},
+        { "/api/Underlyings/SMI", &shapes::share, true },
+        { "/api/Underlyings/MidCap", &shapes::share, true },
+        { "/api/Underlying/2001/", &shapes::share, false },
+        { "/api/Indices/external", &shapes::index, true },
+        { "/api/Indices/SMI", &shapes::index, true },
+        { "/api/Indices/MidCap", &shapes::index, true },
+        { "/api/Index/1003", &shapes::index, false },
+        { "/api/Funds/ETF", &shapes::fund, true },
+        { "/api/Funds/MutualFunds", &shapes::fund, true },
+        { "/api/Fund/3101/", &shapes::fund, false },
+        { "/api/Funds/Title/ETF", &shapes::title, false },
+        { "/api/Funds/Title/MutualFunds", &shapes::title, false },
+        { "/api/CandlesticksGraph/Smi", &shapes::candlestick, true },
+        { "/api/CandlesticksGraph/MidCap", &shapes::candlestick, true },
+        { "/api/CandlesticksGraph/Funds/ETF", &shapes::candlestick, true },
+        { "/api/CandlesticksGraph/Funds/MutualFunds", &shapes::candlestick, true },
+        { std::string("/api/CurrencyPairs?") + usd, &shapes::pair, true },
+        { "/api/CurrencyPair/4001", &shapes::pair, false },
+        { std::string("/api/PreciousMetals?") + usd, &shapes::pair, true },
+        { "/api/PreciousMetal/5001", &shapes::pair, false },
+        { std::string("/api/Cryptos?") + usd, &shapes::cryptoListItem, true },
+        { "/api/Crypto/6001", &shapes::cryptoDetails, false },
+        { "/api/Warrants?filter.pageNumber=0&filter.pageSize=20", &shapes::warrant, true },
+        { "/api/Warrant/100001", &shapes::warrant, false },
+        { "/api/Warrants/MostActive", &shapes::warrant, true },
+        { "/api/ExtremeWarrantsFilterValues?productId=2001", &shapes::warrantRanges, false },
+        { "/api/MiniFutures?filter.pageNumber=0&filter.pageSize=20", &shapes::miniFuture, true },
+        { "/api/MiniFutures/200001", &shapes::miniFuture, false },
+        { "/api/ExtremeMiniFutureFilterValues?productId=2001", &shapes::miniFutureRanges, false },
+        { "/api/ManageAlerts", &shapes::alertedProduct, true },
+        { "/api/Alerts/2001", &shapes::alert, true },
+        { "/api/News?filter.pageNumber=0&filter.pageSize=20", &shapes::news, true },
+        { "/api/News/502", &shapes::news, false },
+        { "/api/Promotion", &shapes::promotion, false },
+        { "/api/UserProfile", &shapes::profile, false },
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.path);
@@ -87,7 +86,7 @@ TEST_F(LocalServiceRoutesTest, EachRouteAnswersWithItsRecords)
 TEST_F(LocalServiceRoutesTest, PerformanceSeriesCoverEveryPeriod)
 {
     const std::string token = tokenFor("unconfirmed@example.com");
-    for (const char* period : {"intraday", "1month", "2months", "3months", "6months", "1year"}) {
+    for (const char* period : { "intraday", "1month", "2months", "3months", "6months", "1year" }) {
         SCOPED_TRACE(period);
         const auto result = get(std::string("/api/PerformanceSeries/2001?period=") + period, token);
         ASSERT_EQ(result->status, 200);
@@ -105,16 +104,15 @@ TEST_F(LocalServiceRoutesTest, PerformanceSeriesCoverEveryPeriod)
 TEST_F(LocalServiceRoutesTest, WatchlistAndSearchListHaveTheNineSections)
 {
     const std::string token = tokenFor("subscriber@example.com");
-    const struct
-    {
+    const struct {
         const char* key;
         const RecordShape* record;
     } sections[] = {
-        {"Warrants", &shapes::warrant},        {"MiniFutures", &shapes::miniFuture},
-        {"Underlyings", &shapes::share},       {"Etfs", &shapes::fund},
-        {"MutualFunds", &shapes::fund},        {"Indexes", &shapes::index},
-        {"CurrencyPairs", &shapes::pair},      {"PreciousMetals", &shapes::pair},
-        {"Cryptos", &shapes::cryptoDetails},
+        { "Warrants", &shapes::warrant },      { "MiniFutures", &shapes::miniFuture },
+        { "Underlyings", &shapes::share },     { "Etfs", &shapes::fund },
+        { "MutualFunds", &shapes::fund },      { "Indexes", &shapes::index },
+        { "CurrencyPairs", &shapes::pair },    { "PreciousMetals", &shapes::pair },
+        { "Cryptos", &shapes::cryptoDetails },
     };
     const QJsonObject watchlist = json(get("/api/WatchListInfo", token)).object();
     const QJsonObject search = json(get("/api/ProductsList", token)).object();
@@ -156,27 +154,26 @@ TEST_F(LocalServiceRoutesTest, ProductValuesFollowTheirCodes)
     const char* const all = "filter.selectCHF=true&filter.selectUSD=true&filter.selectEUR=true";
     for (const QJsonValue& metal : json(get(std::string("/api/PreciousMetals?") + all, token)).array()) {
         const QString metalCode = metal["Title"].toString().section('/', 0, 0);
-        EXPECT_TRUE(QStringList({"XAU", "XAG", "XPT", "XPD"}).contains(metalCode)) << metalCode.toStdString();
+        EXPECT_TRUE(QStringList({ "XAU", "XAG", "XPT", "XPD" }).contains(metalCode)) << metalCode.toStdString();
     }
     for (const QJsonValue& crypto : json(get(std::string("/api/Cryptos?") + all, token)).array()) {
-        EXPECT_TRUE(QStringList({"BTC", "ETH", "LTC", "XLM"}).contains(crypto["Name"].toString().left(3)));
+        EXPECT_TRUE(QStringList({ "BTC", "ETH", "LTC", "XLM" }).contains(crypto["Name"].toString().left(3)));
     }
 }
 
 TEST_F(LocalServiceRoutesTest, PairListsFollowTheCurrencySelection)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    const struct
-    {
+    const struct {
         const char* query;
         const char* quote;
     } cases[] = {
-        {"filter.selectCHF=true&filter.selectUSD=false&filter.selectEUR=false", "/CHF"},
-        {"filter.selectCHF=false&filter.selectUSD=true&filter.selectEUR=false", "/USD"},
-        {"filter.selectCHF=false&filter.selectUSD=false&filter.selectEUR=true", "/EUR"},
+        { "filter.selectCHF=true&filter.selectUSD=false&filter.selectEUR=false", "/CHF" },
+        { "filter.selectCHF=false&filter.selectUSD=true&filter.selectEUR=false", "/USD" },
+        { "filter.selectCHF=false&filter.selectUSD=false&filter.selectEUR=true", "/EUR" },
     };
     for (const auto& c : cases) {
-        for (const char* route : {"/api/CurrencyPairs?", "/api/PreciousMetals?"}) {
+        for (const char* route : { "/api/CurrencyPairs?", "/api/PreciousMetals?" }) {
             SCOPED_TRACE(std::string(route) + c.query);
             const QJsonArray pairs = json(get(std::string(route) + c.query, token)).array();
             EXPECT_FALSE(pairs.isEmpty());
@@ -193,11 +190,11 @@ TEST_F(LocalServiceRoutesTest, PairListsFollowTheCurrencySelection)
 TEST_F(LocalServiceRoutesTest, UnknownProductsAndRoutesAreNotFound)
 {
     const std::string token = tokenFor("subscriber@example.com");
-    for (const char* path : {"/api/Index/2001", "/api/Underlying/1001/", "/api/Underlying/999999/",
-                             "/api/Fund/1234567/", "/api/Crypto/4001", "/api/Warrant/200001",
-                             "/api/MiniFutures/100001", "/api/News/9999", "/api/Nothing",
-                             // Share and fund details end with a slash, index details do not.
-                             "/api/Underlying/2001", "/api/Fund/3001", "/api/Index/1001/"}) {
+    for (const char* path :
+         { "/api/Index/2001", "/api/Underlying/1001/", "/api/Underlying/999999/", "/api/Fund/1234567/",
+           "/api/Crypto/4001", "/api/Warrant/200001", "/api/MiniFutures/100001", "/api/News/9999", "/api/Nothing",
+           // Share and fund details end with a slash, index details do not.
+           "/api/Underlying/2001", "/api/Fund/3001", "/api/Index/1001/" }) {
         EXPECT_EQ(get(path, token)->status, 404) << path;
     }
     EXPECT_EQ(send("PUT", "/api/Indices/SMI", token, "{}")->status, 405);

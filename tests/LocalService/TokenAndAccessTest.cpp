@@ -7,16 +7,13 @@ using LocalServiceAccessTest = LocalServiceTest;
 
 TEST_F(LocalServiceTokenTest, LoginGivesEachDemoUserItsRoleAndTheFeedKey)
 {
-    const struct
-    {
+    const struct {
         const char* email;
         const char* role;
     } cases[] = {
-        {"subscriber@example.com", "Subscriber"},
-        {" Subscriber@Example.COM ", "Subscriber"},
-        {"unconfirmed@example.com", "NotConfirmed"},
-        {"unregistered@example.com", "NotRegistered"},
-        {"nobody@example.com", "NotRegistered"},
+        { "subscriber@example.com", "Subscriber" },    { " Subscriber@Example.COM ", "Subscriber" },
+        { "unconfirmed@example.com", "NotConfirmed" }, { "unregistered@example.com", "NotRegistered" },
+        { "nobody@example.com", "NotRegistered" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.email);
@@ -44,8 +41,8 @@ TEST_F(LocalServiceTokenTest, RenewalKeepsTheRoleOfTheInstallationsLastLogin)
 
 TEST_F(LocalServiceTokenTest, LogoutEndsTheSessionAndTheInstallationsLogin)
 {
-    const std::string token =
-        tokenReply("leaving-installation", "subscriber@example.com").value("access_token").toString().toStdString();
+    const std::string token
+        = tokenReply("leaving-installation", "subscriber@example.com").value("access_token").toString().toStdString();
     ASSERT_EQ(get("/api/Logout", token)->status, 200);
     EXPECT_EQ(get("/api/Indices/SMI", token)->status, 401);
     EXPECT_EQ(tokenReply("leaving-installation").value("role").toString(), "NotRegistered");
@@ -53,16 +50,15 @@ TEST_F(LocalServiceTokenTest, LogoutEndsTheSessionAndTheInstallationsLogin)
 
 TEST_F(LocalServiceTokenTest, MalformedTokenRequestsAreRefused)
 {
-    const struct
-    {
+    const struct {
         const char* body;
         const char* contentType;
         int status;
     } cases[] = {
-        {"client_id=a&grant_type=password", "application/x-www-form-urlencoded", 400},
-        {"grant_type=identity", "application/x-www-form-urlencoded", 400},
-        {"client_id=&grant_type=identity", "application/x-www-form-urlencoded", 400},
-        {R"({"client_id":"a","grant_type":"identity"})", "application/json", 415},
+        { "client_id=a&grant_type=password", "application/x-www-form-urlencoded", 400 },
+        { "grant_type=identity", "application/x-www-form-urlencoded", 400 },
+        { "client_id=&grant_type=identity", "application/x-www-form-urlencoded", 400 },
+        { R"({"client_id":"a","grant_type":"identity"})", "application/json", 415 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -74,9 +70,9 @@ TEST_F(LocalServiceTokenTest, MalformedTokenRequestsAreRefused)
 
 TEST_F(LocalServiceTokenTest, ResetEmailGoesWithTheNextTokenReplyOnly)
 {
-    const QJsonValue values[] = {QJsonValue("true"), QJsonValue(true), QJsonValue("0")};
+    const QJsonValue values[] = { QJsonValue("true"), QJsonValue(true), QJsonValue("0") };
     for (const QJsonValue& value : values) {
-        control("POST", "/_control/reset-email", {{"value", value}});
+        control("POST", "/_control/reset-email", { { "value", value } });
         const QJsonObject first = tokenReply("reset-installation", "subscriber@example.com");
         EXPECT_EQ(first.value("resetEmail"), value);
         EXPECT_EQ(first.value("role").toString(), "Subscriber");
@@ -86,7 +82,7 @@ TEST_F(LocalServiceTokenTest, ResetEmailGoesWithTheNextTokenReplyOnly)
 
 TEST_F(LocalServiceTokenTest, HttpsIsTrustedThroughTheTestCaOnly)
 {
-    const httplib::Params form{{"client_id", "tls-installation"}, {"grant_type", "identity"}};
+    const httplib::Params form { { "client_id", "tls-installation" }, { "grant_type", "identity" } };
     const auto trusted = https()->Post("/token", form);
     ASSERT_TRUE(trusted) << httplib::to_string(trusted.error());
     EXPECT_EQ(trusted->status, 200);
@@ -101,15 +97,14 @@ TEST_F(LocalServiceTokenTest, HttpsIsTrustedThroughTheTestCaOnly)
 TEST_F(LocalServiceAccessTest, RoutesNeedAKnownBearerToken)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    const struct
-    {
+    const struct {
         const char* authorization;
         int status;
     } cases[] = {
-        {nullptr, 401},
-        {"Bearer not-a-token", 401},
-        {"Basic dXNlcjpwYXNz", 401},
-        {"", 200}, // filled with the valid token below
+        { nullptr, 401 },
+        { "Bearer not-a-token", 401 },
+        { "Basic dXNlcjpwYXNz", 401 },
+        { "", 200 }, // filled with the valid token below
     };
     for (const auto& c : cases) {
         httplib::Headers headers;
@@ -137,23 +132,22 @@ TEST_F(LocalServiceAccessTest, SubscriberRoutesRefuseOtherRoles)
 {
     const std::string subscriber = tokenFor("subscriber@example.com");
     const std::string unconfirmed = tokenFor("unconfirmed@example.com");
-    const struct
-    {
+    const struct {
         const char* method;
         const char* path;
     } subscriberRoutes[] = {
-        {"GET", "/api/WatchListInfo"},
-        {"GET", "/api/ProductsList"},
-        {"POST", "/api/WatchListItem?id=2001"},
-        {"DELETE", "/api/WatchListItem?id=2009"},
-        {"GET", "/api/ManageAlerts"},
-        {"GET", "/api/Alerts/2001"},
-        {"GET", "/api/Warrants/MostActive"},
-        {"GET", "/api/UserWarrantsFilter?productId="},
-        {"GET", "/api/UserMiniFutureFilter?productId="},
-        {"GET", "/api/News"},
-        {"GET", "/api/News/501"},
-        {"GET", "/api/UserProfile"},
+        { "GET", "/api/WatchListInfo" },
+        { "GET", "/api/ProductsList" },
+        { "POST", "/api/WatchListItem?id=2001" },
+        { "DELETE", "/api/WatchListItem?id=2009" },
+        { "GET", "/api/ManageAlerts" },
+        { "GET", "/api/Alerts/2001" },
+        { "GET", "/api/Warrants/MostActive" },
+        { "GET", "/api/UserWarrantsFilter?productId=" },
+        { "GET", "/api/UserMiniFutureFilter?productId=" },
+        { "GET", "/api/News" },
+        { "GET", "/api/News/501" },
+        { "GET", "/api/UserProfile" },
     };
     for (const auto& route : subscriberRoutes) {
         SCOPED_TRACE(std::string(route.method) + " " + route.path);

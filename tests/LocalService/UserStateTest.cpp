@@ -25,8 +25,8 @@ TEST_F(LocalServiceUserStateTest, WatchlistItemsAreAddedAndRemovedPerUser)
     ASSERT_EQ(send("POST", "/api/WatchListItem?id=100007", token, {})->status, 200);
 
     const QJsonObject watchlist = json(get("/api/WatchListInfo", token)).object();
-    EXPECT_EQ(idsOf(watchlist.value("Underlyings").toArray()), QJsonArray{2005});
-    EXPECT_EQ(idsOf(watchlist.value("Warrants").toArray()), QJsonArray{100007});
+    EXPECT_EQ(idsOf(watchlist.value("Underlyings").toArray()), QJsonArray { 2005 });
+    EXPECT_EQ(idsOf(watchlist.value("Warrants").toArray()), QJsonArray { 100007 });
     EXPECT_EQ(json(get("/api/Underlying/2005/", token)).object().value("IsInWatchList"), true);
     EXPECT_EQ(json(get("/api/WatchListInfo", other)).object().value("Underlyings").toArray().size(), 0);
     EXPECT_EQ(json(get("/api/Underlying/2005/", other)).object().value("IsInWatchList"), false);
@@ -54,25 +54,25 @@ TEST_F(LocalServiceUserStateTest, AlertsAreSavedLoadedAndDeleted)
     EXPECT_NE(alerts[0]["Id"], alerts[1]["Id"]);
     EXPECT_EQ(json(get("/api/Alerts/2002", token)).array(), alerts);
     EXPECT_EQ(json(get("/api/ManageAlerts", token)).array(),
-              (QJsonArray{QJsonObject{{"ProductId", 2002},
-                                      {"ProductName", json(get("/api/Underlying/2002/", token))["Title"]},
-                                      {"ProductType", 2}}}));
+              (QJsonArray { QJsonObject { { "ProductId", 2002 },
+                                          { "ProductName", json(get("/api/Underlying/2002/", token))["Title"] },
+                                          { "ProductType", 2 } } }));
     EXPECT_EQ(json(get("/api/Underlying/2002/", token)).object().value("NotificationReceived"), true);
 
     // Saving again replaces the list; a known id keeps its identity.
     const QString keptId = QString::number(alerts[0]["Id"].toInt());
-    const QJsonArray replaced =
-        json(send("POST", "/api/Alerts/2002", token,
-                  QStringLiteral(R"([{"Id":"%1","ProductId":"2002","Criterion":"Price","Value":99}])")
-                      .arg(keptId)
-                      .toStdString()))
-            .array();
+    const QJsonArray replaced = json(send("POST", "/api/Alerts/2002", token,
+                                          QStringLiteral(
+                                              R"([{"Id":"%1","ProductId":"2002","Criterion":"Price","Value":99}])")
+                                              .arg(keptId)
+                                              .toStdString()))
+                                    .array();
     ASSERT_EQ(replaced.size(), 1);
     EXPECT_EQ(replaced[0]["Id"], alerts[0]["Id"]);
     EXPECT_EQ(replaced[0]["Value"], 99);
 
-    ASSERT_EQ(send("POST", "/api/Alerts/1001", token,
-                   R"([{"Id":"0","ProductId":"1001","Criterion":"News","Value":0}])")->status,
+    ASSERT_EQ(send("POST", "/api/Alerts/1001", token, R"([{"Id":"0","ProductId":"1001","Criterion":"News","Value":0}])")
+                  ->status,
               200);
     ASSERT_EQ(send("DELETE", "/api/Alerts/2002", token, {})->status, 200);
     EXPECT_EQ(json(get("/api/ManageAlerts", token)).array().size(), 1);
@@ -133,10 +133,10 @@ TEST_F(LocalServiceUserStateTest, NewsIsReadAndDeletedPerUser)
 TEST_F(LocalServiceUserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
 {
     const std::string token = newSubscriber();
-    const QJsonObject profile{{"IsNotificationForAlertsEnable", false},
-                              {"IsNotificationForNewsEnable", true},
-                              {"IsNotificationForOnlyFXNewsEnable", true},
-                              {"IsNotificationForOnlyFundNewsEnable", false}};
+    const QJsonObject profile { { "IsNotificationForAlertsEnable", false },
+                                { "IsNotificationForNewsEnable", true },
+                                { "IsNotificationForOnlyFXNewsEnable", true },
+                                { "IsNotificationForOnlyFundNewsEnable", false } };
     ASSERT_EQ(send("PUT", "/api/UserProfile", token, QJsonDocument(profile).toJson().toStdString())->status, 200);
     QJsonObject expected = profile;
     expected.insert("TraderPhoneNumber", json(get("/api/UserProfile", token))["TraderPhoneNumber"]);
@@ -148,16 +148,16 @@ TEST_F(LocalServiceUserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
     expected.insert("TraderPhoneNumber", "+41 58 000 11 22");
     EXPECT_EQ(json(get("/api/UserProfile", token)).object(), expected);
 
-    const struct
-    {
+    const struct {
         const char* path;
         const char* body;
     } bad[] = {
-        {"/api/UserProfile?saveOnlyNumber=true", R"({"TraderPhoneNumber":"1","IsNotificationForNewsEnable":true})"},
-        {"/api/UserProfile?saveOnlyNumber=true", R"({"TraderPhoneNumber":41})"},
-        {"/api/UserProfile", R"({"IsNotificationForAlertsEnable":"true","IsNotificationForNewsEnable":true,)"
-                             R"("IsNotificationForOnlyFXNewsEnable":true,"IsNotificationForOnlyFundNewsEnable":false})"},
-        {"/api/UserProfile", R"({"IsNotificationForAlertsEnable":true})"},
+        { "/api/UserProfile?saveOnlyNumber=true", R"({"TraderPhoneNumber":"1","IsNotificationForNewsEnable":true})" },
+        { "/api/UserProfile?saveOnlyNumber=true", R"({"TraderPhoneNumber":41})" },
+        { "/api/UserProfile",
+          R"({"IsNotificationForAlertsEnable":"true","IsNotificationForNewsEnable":true,)"
+          R"("IsNotificationForOnlyFXNewsEnable":true,"IsNotificationForOnlyFundNewsEnable":false})" },
+        { "/api/UserProfile", R"({"IsNotificationForAlertsEnable":true})" },
     };
     for (const auto& c : bad) {
         EXPECT_EQ(send("PUT", c.path, token, c.body)->status, 400) << c.body;
@@ -168,7 +168,7 @@ TEST_F(LocalServiceUserStateTest, ProfileIsSavedWholeOrJustTheTraderNumber)
 TEST_F(LocalServiceUserStateTest, StatisticsReportsAreKeptForInspection)
 {
     const std::string token = tokenFor("unregistered@example.com");
-    const QJsonObject report{{"GUID", "report-under-test"}, {"SessionsStat", QJsonArray{QJsonObject{}}}};
+    const QJsonObject report { { "GUID", "report-under-test" }, { "SessionsStat", QJsonArray { QJsonObject {} } } };
     ASSERT_EQ(send("POST", "/api/Statistics/Save", token, QJsonDocument(report).toJson().toStdString())->status, 200);
     EXPECT_EQ(send("POST", "/api/Statistics/Save", token, "[]")->status, 400);
     EXPECT_EQ(send("POST", "/api/Statistics/Save", token, "{}", "text/plain")->status, 415);
@@ -187,5 +187,5 @@ TEST_F(LocalServiceUserStateTest, RequestsAreRecordedForInspection)
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0]["path"], "/token");
     EXPECT_EQ(requests[1]["path"], "/api/Warrants");
-    EXPECT_EQ(requests[1]["query"]["filter.categories[]"], (QJsonArray{"1", "3"}));
+    EXPECT_EQ(requests[1]["query"]["filter.categories[]"], (QJsonArray { "1", "3" }));
 }

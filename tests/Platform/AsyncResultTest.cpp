@@ -27,7 +27,7 @@ struct Outcomes {
     bool allOnMainThread = true;
 };
 
-template <typename T>
+template<typename T>
 void subscribeRecording(const AsyncResult<T, Failure>& result, const std::shared_ptr<Outcomes>& seen,
                         std::function<int(const T&)> toInt)
 {
@@ -58,7 +58,8 @@ void settle()
 
 // A result whose emitter the test keeps, to emit when it chooses.
 struct Held {
-    std::shared_ptr<std::optional<AsyncEmitter<int, Failure>>> emitter = std::make_shared<std::optional<AsyncEmitter<int, Failure>>>();
+    std::shared_ptr<std::optional<AsyncEmitter<int, Failure>>> emitter
+        = std::make_shared<std::optional<AsyncEmitter<int, Failure>>>();
     Result result() const
     {
         auto slot = emitter;
@@ -192,7 +193,8 @@ TEST(AsyncResult, FlatMapChainsAndStopsAtTheFirstError)
 
 TEST(AsyncResult, CatchErrorTurnsAnErrorIntoAValue)
 {
-    const auto seen = record(Result::failure(Failure { 5 }).catchError([](Failure error) { return Result::just(error.code + 1); }));
+    const auto seen = record(
+        Result::failure(Failure { 5 }).catchError([](Failure error) { return Result::just(error.code + 1); }));
     const auto untouched = record(Result::just(1).catchError([](Failure) { return Result::just(99); }));
     settle();
     EXPECT_EQ(seen->values, std::vector<int> { 6 });
@@ -204,8 +206,9 @@ TEST(AsyncResult, ZipWaitsForBoth)
     Held first;
     Held second;
     auto seen = std::make_shared<Outcomes>();
-    subscribeRecording<std::pair<int, int>>(zip(first.result(), second.result()), seen,
-                                            [](const std::pair<int, int>& both) { return both.first * 100 + both.second; });
+    subscribeRecording<std::pair<int, int>>(
+        zip(first.result(), second.result()), seen,
+        [](const std::pair<int, int>& both) { return both.first * 100 + both.second; });
     (*second.emitter)->onValue(2);
     settle();
     EXPECT_TRUE(seen->values.empty()) << "delivered before the first result";
@@ -250,8 +253,9 @@ TEST(AsyncResult, ZipOfResultsFinishingOnTwoThreadsDeliversOnce)
         });
     };
     auto seen = std::make_shared<Outcomes>();
-    subscribeRecording<std::pair<int, int>>(zip(onWorker(1), onWorker(2)), seen,
-                                            [](const std::pair<int, int>& both) { return both.first * 100 + both.second; });
+    subscribeRecording<std::pair<int, int>>(zip(onWorker(1), onWorker(2)), seen, [](const std::pair<int, int>& both) {
+        return both.first * 100 + both.second;
+    });
     for (std::thread& worker : workers) {
         worker.join();
     }

@@ -70,8 +70,9 @@ TEST(Bundle, EnvironmentVariableNamesAnotherFile)
 {
     MainBundleGuard guard;
     QTemporaryDir folder;
-    const QString path = writeTemporaryFile(folder, QStringLiteral("config.json"),
-                                   R"({"serverBaseURL": "http://127.0.0.1:4321/", "socketsEndpoint": "tcp://127.0.0.1:9"})");
+    const QString path = writeTemporaryFile(
+        folder, QStringLiteral("config.json"),
+        R"({"serverBaseURL": "http://127.0.0.1:4321/", "socketsEndpoint": "tcp://127.0.0.1:9"})");
     qputenv(Bundle::kConfigEnvironmentVariable, path.toUtf8());
     Bundle::reloadMain();
     EXPECT_EQ(Bundle::main().string(QStringLiteral("serverBaseURL")), QStringLiteral("http://127.0.0.1:4321/"));
@@ -83,8 +84,8 @@ TEST(Bundle, MissingOrNonTextEntryReadsEmptyWithOneWarning)
     const Bundle bundle(QJsonObject { { QStringLiteral("socketsEndpoint"), 5556 },
                                       { QStringLiteral("serverBaseURL"), QJsonValue::Null },
                                       { QStringLiteral("CFBundleShortVersionString"), QStringLiteral("") } });
-    for (const QString& key : { QStringLiteral("socketsEndpoint"), QStringLiteral("serverBaseURL"),
-                               QStringLiteral("absentEntry") }) {
+    for (const QString& key :
+         { QStringLiteral("socketsEndpoint"), QStringLiteral("serverBaseURL"), QStringLiteral("absentEntry") }) {
         SCOPED_TRACE(key.toStdString());
         WarningCollector collector;
         EXPECT_EQ(bundle.string(key), QString());

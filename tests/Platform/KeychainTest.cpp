@@ -24,11 +24,12 @@ constexpr const char* kSecretsName = "org.freedesktop.secrets";
 
 bool secretServiceRunning(const QDBusConnection& bus)
 {
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(QString::fromLatin1(kSecretsName));
+    return bus.isConnected() && bus.interface()
+        && bus.interface()->isServiceRegistered(QString::fromLatin1(kSecretsName));
 }
 
 // Polls until the condition holds or a generous limit passes (readiness, not a timing check).
-template <typename Condition>
+template<typename Condition>
 bool eventually(Condition condition)
 {
     for (int attempt = 0; attempt < 300; ++attempt) {
@@ -45,8 +46,8 @@ QString uniqueService()
     return QStringLiteral("pbm-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-#define REQUIRE_SECRET_SERVICE()                                                                          \
-    ASSERT_TRUE(secretServiceRunning(QDBusConnection::sessionBus()))                                      \
+#define REQUIRE_SECRET_SERVICE()                                                                                       \
+    ASSERT_TRUE(secretServiceRunning(QDBusConnection::sessionBus()))                                                   \
         << "No secret service on the session bus; run the tests through scripts/with-test-session"
 
 } // namespace
@@ -54,9 +55,9 @@ QString uniqueService()
 TEST(Keychain, KnownKeysAreTheSixItems)
 {
     EXPECT_EQ(Keychain::knownKeys(),
-              (QStringList { QStringLiteral("kUserTokenKey"), QStringLiteral("kUserEmailKey"), QStringLiteral("kPhoneKey"),
-                             QStringLiteral("kFirebaseTokenKey"), QStringLiteral("kSocketsPublicKeyKey"),
-                             QStringLiteral("kInstallationIdKey") }));
+              (QStringList { QStringLiteral("kUserTokenKey"), QStringLiteral("kUserEmailKey"),
+                             QStringLiteral("kPhoneKey"), QStringLiteral("kFirebaseTokenKey"),
+                             QStringLiteral("kSocketsPublicKeyKey"), QStringLiteral("kInstallationIdKey") }));
 }
 
 TEST(Keychain, SharedIsInMemoryUntilOneIsInstalled)
@@ -65,7 +66,8 @@ TEST(Keychain, SharedIsInMemoryUntilOneIsInstalled)
     Keychain& fallback = Keychain::shared();
     EXPECT_NE(dynamic_cast<InMemoryKeychain*>(&fallback), nullptr);
 
-    auto installed = std::make_shared<InMemoryKeychain>(QHash<QString, QString> { { QStringLiteral("k"), QStringLiteral("v") } });
+    auto installed = std::make_shared<InMemoryKeychain>(
+        QHash<QString, QString> { { QStringLiteral("k"), QStringLiteral("v") } });
     Keychain::setShared(installed);
     EXPECT_EQ(&Keychain::shared(), installed.get());
     EXPECT_EQ(Keychain::shared().get(QStringLiteral("k")), QStringLiteral("v"));
@@ -214,8 +216,9 @@ TEST(SecretServiceKeychainOutage, FailedWritesKeepThePreviousValueAndNothingIsSt
     // A private bus without service activation: once the secret service is gone, nothing
     // starts another one.
     QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), { QStringLiteral("--config-file=") + root.filePath(QStringLiteral("bus.conf")),
-                                               QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+    bus.start(QStringLiteral("dbus-daemon"),
+              { QStringLiteral("--config-file=") + root.filePath(QStringLiteral("bus.conf")),
+                QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
     ASSERT_TRUE(bus.waitForStarted()) << "dbus-daemon is not installed";
     ASSERT_TRUE(eventually([&] { return bus.waitForReadyRead(100) || bus.canReadLine(); }));
     const QString address = QString::fromUtf8(bus.readLine()).trimmed();
@@ -235,8 +238,9 @@ TEST(SecretServiceKeychainOutage, FailedWritesKeepThePreviousValueAndNothingIsSt
 
     QProcess keyring;
     keyring.setProcessEnvironment(environment);
-    keyring.start(QStringLiteral("gnome-keyring-daemon"),
-                  { QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets") });
+    keyring.start(
+        QStringLiteral("gnome-keyring-daemon"),
+        { QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets") });
     ASSERT_TRUE(keyring.waitForStarted()) << "gnome-keyring-daemon is not installed";
     keyring.write("throwaway-test-password\n");
     keyring.waitForBytesWritten();

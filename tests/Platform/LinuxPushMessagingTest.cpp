@@ -1,7 +1,7 @@
+#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Core/PushMessagingDelegate.h"
 #include "Platform/Widgets/Application.h"
-#include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Widgets/Window.h"
 #include "support/Waits.h"
 
@@ -113,7 +113,8 @@ TEST_F(LinuxPushMessagingTest, SocketFolderIsPrivate)
     client.configure();
     ASSERT_TRUE(client.isListening());
     EXPECT_TRUE(LinuxPushMessaging::socketPath().startsWith(runtime.path() + QLatin1Char('/')));
-    struct stat info {};
+    struct stat info {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(LinuxPushMessaging::socketFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
 

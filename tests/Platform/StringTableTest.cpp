@@ -23,22 +23,21 @@ TEST(StringTable, GeneratedAccessorsReadTheLocalizableTable)
 
 TEST(StringTable, MissingTextsFallBackToTheDefaultOrTheKey)
 {
-    const StringTable table({ { QStringLiteral("present"), QStringLiteral("Text") },
-                              { QStringLiteral("empty"), QString() } });
+    const StringTable table(
+        { { QStringLiteral("present"), QStringLiteral("Text") }, { QStringLiteral("empty"), QString() } });
     struct Case {
         const char* key;
         const char* defaultValue;
         const char* expected;
     };
     const std::vector<Case> cases {
-        { "present", "Default", "Text" },
-        { "present", "", "Text" },
+        { "present", "Default", "Text" },    { "present", "", "Text" },
         { "empty", "Default", "" }, // an empty translation is a translation
-        { "missing", "Default", "Default" },
-        { "missing", "", "missing" },
+        { "missing", "Default", "Default" }, { "missing", "", "missing" },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(table.localized(QString::fromUtf8(c.key), QString::fromUtf8(c.defaultValue)).toStdString(), c.expected)
+        EXPECT_EQ(table.localized(QString::fromUtf8(c.key), QString::fromUtf8(c.defaultValue)).toStdString(),
+                  c.expected)
             << c.key << " with default \"" << c.defaultValue << "\"";
     }
 }
@@ -62,7 +61,8 @@ TEST(StringTable, UnusableFilesAreRefused)
     QTemporaryDir folder;
     EXPECT_FALSE(StringTable::fromFile(folder.filePath(QStringLiteral("absent.json"))).has_value());
     EXPECT_FALSE(StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("list.json"), "[\"a\"]")).has_value());
-    EXPECT_FALSE(StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("number.json"), R"({"a": 1})")).has_value());
+    EXPECT_FALSE(
+        StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("number.json"), R"({"a": 1})")).has_value());
     const auto good = StringTable::fromFile(writeTemporaryFile(folder, QStringLiteral("good.json"), R"({"a": "b"})"));
     ASSERT_TRUE(good.has_value());
     EXPECT_EQ(good->text(QStringLiteral("a")), QStringLiteral("b"));
@@ -84,10 +84,10 @@ Generated generate(const QTemporaryDir& folder, const QByteArray& table)
     QFile::remove(output);
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(QStringLiteral("cmake"), { QStringLiteral("-DINPUT=") + input, QStringLiteral("-DOUTPUT=") + output,
-                                           QStringLiteral("-DTABLE=Table"), QStringLiteral("-DNAMESPACE=Texts"),
-                                           QStringLiteral("-P"),
-                                           QStringLiteral(PROJECT_SOURCE_DIR "/cmake/GenerateStringAccessors.cmake") });
+    cmake.start(QStringLiteral("cmake"),
+                { QStringLiteral("-DINPUT=") + input, QStringLiteral("-DOUTPUT=") + output,
+                  QStringLiteral("-DTABLE=Table"), QStringLiteral("-DNAMESPACE=Texts"), QStringLiteral("-P"),
+                  QStringLiteral(PROJECT_SOURCE_DIR "/cmake/GenerateStringAccessors.cmake") });
     Generated result;
     if (!cmake.waitForFinished(60000)) {
         return result;
@@ -118,7 +118,8 @@ TEST(StringAccessorGenerator, NamesAndEscapesEachKey)
     EXPECT_TRUE(header.contains(QStringLiteral("inline QString tabBarMostActiveTitle()")));
     EXPECT_TRUE(header.contains(QStringLiteral("inline QString new_()"))) << "a C++ keyword needs another name";
     EXPECT_TRUE(header.contains(QStringLiteral("inline QString text2faCode()")));
-    EXPECT_TRUE(header.contains(QStringLiteral(R"(QStringLiteral("Say \"hi\"\\n and C:\\path"))"))) << header.toStdString();
+    EXPECT_TRUE(header.contains(QStringLiteral(R"(QStringLiteral("Say \"hi\"\\n and C:\\path"))")))
+        << header.toStdString();
     EXPECT_TRUE(header.contains(QStringLiteral(R"(QStringLiteral("first\nsecond; third"))"))) << header.toStdString();
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(BrandFont, FallsBackToSystemFontOfMatchingWeight)
 {
     const std::pair<BrandFontWeight, QFont::Weight> cases[] = {
-        { BrandFontWeight::black, QFont::Black },   { BrandFontWeight::bold, QFont::Bold },
+        { BrandFontWeight::black, QFont::Black },    { BrandFontWeight::bold, QFont::Bold },
         { BrandFontWeight::regular, QFont::Normal }, { BrandFontWeight::light, QFont::Light },
         { BrandFontWeight::xLight, QFont::Thin },
     };

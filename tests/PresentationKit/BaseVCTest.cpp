@@ -96,7 +96,7 @@ TEST(AddBackButton, GoesFirstAmongLeftItemsAndRunsTheAction)
 {
     ui::NavigationItem item;
     auto* existing = new QWidget();
-    item.setLeftBarButtonItems({ui::BarButtonItem(existing)});
+    item.setLeftBarButtonItems({ ui::BarButtonItem(existing) });
     int taps = 0;
     BackButton* button = addBackButton(&item, QStringLiteral("Markets"), [&] { ++taps; });
     ASSERT_EQ(item.leftBarButtonItems().size(), 2);

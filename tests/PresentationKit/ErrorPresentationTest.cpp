@@ -60,13 +60,12 @@ protected:
     BaseVC* screen = nullptr;
 };
 
-struct PolicyCase
-{
+struct PolicyCase {
     const char* name;
     std::optional<K::ErrorsConstant> code; // none: an error from outside the application's codes
     bool dataLoadedOnce;
-    bool alertAlreadyShown;                // "kNoInternetAlertKey" before the error
-    std::optional<QString> alertTitle;     // none: no alert
+    bool alertAlreadyShown;            // "kNoInternetAlertKey" before the error
+    std::optional<QString> alertTitle; // none: no alert
     std::optional<QString> alertMessage;
     bool overlay;
     bool keyAfter;
@@ -91,9 +90,9 @@ TEST_P(ErrorPolicy, ChoosesAlertOverlayOrSilence)
     const PolicyCase& c = GetParam();
     UserDefaults::standard().setBool(kNoInternetAlertKey, c.alertAlreadyShown);
     screen->setDataLoadedOnce(c.dataLoadedOnce);
-    const ErrorBuilder error = c.code ? ErrorBuilder(*c.code)
-                                      : ErrorBuilder::otherError(QStringLiteral("NSURLErrorDomain"), -1001,
-                                                                 QStringLiteral("The request timed out."));
+    const ErrorBuilder error = c.code
+        ? ErrorBuilder(*c.code)
+        : ErrorBuilder::otherError(QStringLiteral("NSURLErrorDomain"), -1001, QStringLiteral("The request timed out."));
     showError(error);
 
     ui::AlertController* alert = keyWindow.topAlert();
@@ -113,30 +112,31 @@ TEST_P(ErrorPolicy, ChoosesAlertOverlayOrSilence)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, ErrorPolicy,
-    ::testing::Values(
-        PolicyCase{"OtherError", std::nullopt, false, false, QStringLiteral("Error"),
-                   QStringLiteral("The request timed out."), false, false},
-        PolicyCase{"InvalidEmail", K::ErrorsConstant::invalidEmail, false, false,
-                   description(K::ErrorsConstant::invalidEmail), std::nullopt, false, false},
-        PolicyCase{"InvalidPhone", K::ErrorsConstant::invalidPhoneNumber, true, false,
-                   description(K::ErrorsConstant::invalidPhoneNumber), std::nullopt, false, false},
-        PolicyCase{"NoWarrants", K::ErrorsConstant::noWarrantsExist, false, false,
-                   description(K::ErrorsConstant::noWarrantsExist), std::nullopt, false, false},
-        PolicyCase{"NoMiniFutures", K::ErrorsConstant::noMiniFuturesExist, false, false,
-                   description(K::ErrorsConstant::noMiniFuturesExist), std::nullopt, false, false},
-        PolicyCase{"NotFound", K::ErrorsConstant::notFound, false, false, QStringLiteral("Connection error"),
-                   description(K::ErrorsConstant::notFound), false, false},
-        PolicyCase{"ServerError", K::ErrorsConstant::serverError, true, false, QStringLiteral("Connection error"),
-                   description(K::ErrorsConstant::serverError), false, false},
-        PolicyCase{"FailedLogin", K::ErrorsConstant::authorizationFailed, false, false,
-                   QStringLiteral("Connection error"), description(K::ErrorsConstant::authorizationFailed), false,
-                   false},
-        PolicyCase{"OfflineWithoutData", K::ErrorsConstant::noInternetConnection, false, false, std::nullopt,
-                   std::nullopt, true, false},
-        PolicyCase{"OfflineWithData", K::ErrorsConstant::noInternetConnection, true, false,
-                   description(K::ErrorsConstant::noInternetConnection), kNoInternetText, false, true},
-        PolicyCase{"OfflineWithDataAlreadyAlerted", K::ErrorsConstant::noInternetConnection, true, true,
-                   std::nullopt, std::nullopt, false, true}),
+    ::testing::Values(PolicyCase { "OtherError", std::nullopt, false, false, QStringLiteral("Error"),
+                                   QStringLiteral("The request timed out."), false, false },
+                      PolicyCase { "InvalidEmail", K::ErrorsConstant::invalidEmail, false, false,
+                                   description(K::ErrorsConstant::invalidEmail), std::nullopt, false, false },
+                      PolicyCase { "InvalidPhone", K::ErrorsConstant::invalidPhoneNumber, true, false,
+                                   description(K::ErrorsConstant::invalidPhoneNumber), std::nullopt, false, false },
+                      PolicyCase { "NoWarrants", K::ErrorsConstant::noWarrantsExist, false, false,
+                                   description(K::ErrorsConstant::noWarrantsExist), std::nullopt, false, false },
+                      PolicyCase { "NoMiniFutures", K::ErrorsConstant::noMiniFuturesExist, false, false,
+                                   description(K::ErrorsConstant::noMiniFuturesExist), std::nullopt, false, false },
+                      PolicyCase { "NotFound", K::ErrorsConstant::notFound, false, false,
+                                   QStringLiteral("Connection error"), description(K::ErrorsConstant::notFound), false,
+                                   false },
+                      PolicyCase { "ServerError", K::ErrorsConstant::serverError, true, false,
+                                   QStringLiteral("Connection error"), description(K::ErrorsConstant::serverError),
+                                   false, false },
+                      PolicyCase { "FailedLogin", K::ErrorsConstant::authorizationFailed, false, false,
+                                   QStringLiteral("Connection error"),
+                                   description(K::ErrorsConstant::authorizationFailed), false, false },
+                      PolicyCase { "OfflineWithoutData", K::ErrorsConstant::noInternetConnection, false, false,
+                                   std::nullopt, std::nullopt, true, false },
+                      PolicyCase { "OfflineWithData", K::ErrorsConstant::noInternetConnection, true, false,
+                                   description(K::ErrorsConstant::noInternetConnection), kNoInternetText, false, true },
+                      PolicyCase { "OfflineWithDataAlreadyAlerted", K::ErrorsConstant::noInternetConnection, true, true,
+                                   std::nullopt, std::nullopt, false, true }),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ErrorPresentation, OverlayCoversEverySubviewUntilDataArrives)
@@ -222,11 +222,17 @@ TEST_F(ErrorPresentation, DataLoadedWriteRunsClosureEveryTimeTrue)
 TEST(AlertManagerButtons, TitlesWithEnglishDefaults)
 {
     using B = AlertManager::AlertButton;
-    const std::vector<std::pair<B, QString>> cases = {
-        {B::ok, "OK"},         {B::confirm, "Confirm"},   {B::done, "Done"},
-        {B::cancel, "Cancel"}, {B::delete_, "Delete"},    {B::retry, "Retry"},
-        {B::call, "Call"},     {B::yes, "YES"},           {B::no, "NO"},
-        {B::settings, "Settings"}, {B::stayOffline, "Stay offline"}};
+    const std::vector<std::pair<B, QString>> cases = { { B::ok, "OK" },
+                                                       { B::confirm, "Confirm" },
+                                                       { B::done, "Done" },
+                                                       { B::cancel, "Cancel" },
+                                                       { B::delete_, "Delete" },
+                                                       { B::retry, "Retry" },
+                                                       { B::call, "Call" },
+                                                       { B::yes, "YES" },
+                                                       { B::no, "NO" },
+                                                       { B::settings, "Settings" },
+                                                       { B::stayOffline, "Stay offline" } };
     for (const auto& [button, title] : cases)
         EXPECT_EQ(AlertManager::title(button), title);
 }

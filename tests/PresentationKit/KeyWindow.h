@@ -13,7 +13,11 @@
 class KeyWindow
 {
 public:
-    KeyWindow() : window(std::make_unique<ui::Window>()) { window->makeKeyAndVisible(); }
+    KeyWindow()
+        : window(std::make_unique<ui::Window>())
+    {
+        window->makeKeyAndVisible();
+    }
     ~KeyWindow()
     {
         // Presented controllers go first, while the window is whole.

@@ -1,5 +1,5 @@
-#include "Library/UI/ReusableViews/BackButton.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/BackButton.h"
 
 #include <QTest>
 
@@ -11,8 +11,7 @@
 namespace {
 
 // A clock the test moves by hand.
-struct ManualClock
-{
+struct ManualClock {
     std::shared_ptr<QDateTime> now = std::make_shared<QDateTime>(QDateTime::fromSecsSinceEpoch(1'700'000'000));
     ActionTimeOutValidator::Clock clock() const
     {
@@ -24,8 +23,7 @@ struct ManualClock
     }
 };
 
-struct TapCase
-{
+struct TapCase {
     const char* name;
     std::vector<double> tapTimes;
     std::vector<char> expected; // 'a' = action, 's' = skip
@@ -52,15 +50,15 @@ TEST_P(ProgressButtonTaps, RunsActionOrSkipByTimeSinceLastAcceptedTap)
     EXPECT_EQ(ran, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Throttle, ProgressButtonTaps,
-    ::testing::Values(TapCase{"FirstTapAlwaysRuns", {0.0}, {'a'}},
-                      TapCase{"SecondTapTooSoon", {0.0, 0.2}, {'a', 's'}},
-                      TapCase{"CountsFromLastAcceptedTap", {0.0, 0.2, 0.4}, {'a', 's', 'a'}},
-                      TapCase{"ExactlyTheDelayIsTooSoon", {0.0, 0.3}, {'a', 's'}},
-                      TapCase{"JustAfterTheDelayRuns", {0.0, 0.301}, {'a', 'a'}},
-                      TapCase{"ClockSetBackCountsToo", {10.0, 9.5}, {'a', 'a'}}),
-    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Throttle, ProgressButtonTaps,
+                         ::testing::Values(TapCase { "FirstTapAlwaysRuns", { 0.0 }, { 'a' } },
+                                           TapCase { "SecondTapTooSoon", { 0.0, 0.2 }, { 'a', 's' } },
+                                           TapCase {
+                                               "CountsFromLastAcceptedTap", { 0.0, 0.2, 0.4 }, { 'a', 's', 'a' } },
+                                           TapCase { "ExactlyTheDelayIsTooSoon", { 0.0, 0.3 }, { 'a', 's' } },
+                                           TapCase { "JustAfterTheDelayRuns", { 0.0, 0.301 }, { 'a', 'a' } },
+                                           TapCase { "ClockSetBackCountsToo", { 10.0, 9.5 }, { 'a', 'a' } }),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ProgressButton, TooSoonTapWithoutSkipBlockIsDropped)
 {

@@ -27,8 +27,8 @@ TEST(NoConnectionView, EnglishTextHasNoLinks)
 
 TEST(NoConnectionView, DetectsAddressesAndNumbersAsLinksAndEscapesTheRest)
 {
-    const QString html = NoConnectionView::markedUpText(
-        QStringLiteral("Visit https://example.com/help, write to help@example.com or call +41 44 000 00 00 <b>now</b>."));
+    const QString html = NoConnectionView::markedUpText(QStringLiteral(
+        "Visit https://example.com/help, write to help@example.com or call +41 44 000 00 00 <b>now</b>."));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"https://example.com/help\">https://example.com/help</a>,")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"mailto:help@example.com\">")));
     EXPECT_TRUE(html.contains(QStringLiteral("<a href=\"tel:+41440000000\">+41 44 000 00 00</a>")));
@@ -46,7 +46,7 @@ TEST(CopyableLabel, OffersOnlyCopy)
 {
     CopyableLabel label;
     using A = CopyableLabel::EditAction;
-    for (A action : {A::cut, A::paste, A::select, A::selectAll, A::delete_})
+    for (A action : { A::cut, A::paste, A::select, A::selectAll, A::delete_ })
         EXPECT_FALSE(label.canPerformAction(action));
     EXPECT_TRUE(label.canPerformAction(A::copy));
 }
@@ -90,7 +90,7 @@ TEST(SafariPageWireframe, OpensOnlyWebAddresses)
 {
     SafariPageWireframe wireframe;
     // Nothing here reaches the desktop: each text is refused before any address is opened.
-    for (const char* text : {"", "not an address", "https://", "ftp://example.com/file", "javascript:alert(1)",
-                             "file:///etc/passwd", "tel:+41440000000"})
+    for (const char* text : { "", "not an address", "https://", "ftp://example.com/file", "javascript:alert(1)",
+                              "file:///etc/passwd", "tel:+41440000000" })
         EXPECT_FALSE(wireframe.open(QString::fromLatin1(text), nullptr)) << text;
 }

@@ -19,7 +19,10 @@
 class ScreenTest : public LocalServiceTest
 {
 protected:
-    ScreenTest() : assemblyFactory(std::make_shared<ServiceFactoryImpl>()) {}
+    ScreenTest()
+        : assemblyFactory(std::make_shared<ServiceFactoryImpl>())
+    {
+    }
 
     void TearDown() override
     {
@@ -31,7 +34,8 @@ protected:
 
     static void signInAs(AuthStatus status)
     {
-        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
+        ASSERT_TRUE(
+            Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
         StoredSettings::setAuthStatus(status);
     }
 

@@ -127,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         FuzzEnvironment::check(pages.opened.empty(), "a notification that arrived in use opened a page");
         const bool news = decodes && *type == NotificationDomainModel::ProductType::news;
-        FuzzEnvironment::check(newsLists.refreshes == (news ? 1 : 0), "refreshes the news lists unlike the payload says");
+        FuzzEnvironment::check(newsLists.refreshes == (news ? 1 : 0),
+                               "refreshes the news lists unlike the payload says");
     }
     FuzzEnvironment::endInput();
     return 0;

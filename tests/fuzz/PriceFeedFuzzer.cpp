@@ -29,7 +29,7 @@ SocketMapper::Result<CandlestickUpdateModel> mapBack(const CandlestickUpdateMode
 }
 
 // Through the text form, as a record written out would come back from the feed.
-template <typename Record>
+template<typename Record>
 void checkReadsBack(const Record& record)
 {
     const auto again = mapBack(record, QJsonDocument(record.encode()).toJson());

@@ -43,15 +43,20 @@ namespace {
 
 // The records that the application sends back as JSON. Warrants and mini-futures only carry an
 // encoder that writes nothing, to fit the list screens' generic product type.
-template <typename Record>
+template<typename Record>
 constexpr bool sentAsJson = false;
-template <> constexpr bool sentAsJson<UserProfileDomainModel> = true;
-template <> constexpr bool sentAsJson<FilterDomainModel> = true;
-template <> constexpr bool sentAsJson<FilterRangesDomainModel> = true;
-template <> constexpr bool sentAsJson<MiniFuturesFilterDomainModel> = true;
-template <> constexpr bool sentAsJson<MiniFuturesFilterRangesDomainModel> = true;
+template<>
+constexpr bool sentAsJson<UserProfileDomainModel> = true;
+template<>
+constexpr bool sentAsJson<FilterDomainModel> = true;
+template<>
+constexpr bool sentAsJson<FilterRangesDomainModel> = true;
+template<>
+constexpr bool sentAsJson<MiniFuturesFilterDomainModel> = true;
+template<>
+constexpr bool sentAsJson<MiniFuturesFilterRangesDomainModel> = true;
 
-template <typename Record>
+template<typename Record>
 void decode(const QByteArray& body)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
@@ -67,7 +72,7 @@ void decode(const QByteArray& body)
         }
         if (list.hasValue()) {
             FuzzEnvironment::check(parsed->isArray() && std::size_t(parsed->toArray().size()) == list.value().size(),
-                "a list decodes with another length than the array");
+                                   "a list decodes with another length than the array");
         }
     }
 
@@ -77,9 +82,11 @@ void decode(const QByteArray& body)
     }
     const Mapped<Record> fromText = mapper.mapJsonString<Record>(QString::fromUtf8(body));
     if (one) {
-        FuzzEnvironment::check(fromText.hasValue() == one->hasValue(), "the text and the parsed value decode differently");
+        FuzzEnvironment::check(fromText.hasValue() == one->hasValue(),
+                               "the text and the parsed value decode differently");
         if (fromText.hasValue()) {
-            FuzzEnvironment::check(fromText.value() == one->value(), "the text and the parsed value give different records");
+            FuzzEnvironment::check(fromText.value() == one->value(),
+                                   "the text and the parsed value give different records");
         }
     }
 
@@ -89,7 +96,8 @@ void decode(const QByteArray& body)
             if (encoded.hasValue()) {
                 const Mapped<Record> again = mapper.mapJsonString<Record>(QString::fromUtf8(encoded.value()));
                 FuzzEnvironment::check(again.hasValue(), "a record does not decode from its own JSON");
-                FuzzEnvironment::check(again.value() == fromText.value(), "a record reads back changed from its own JSON");
+                FuzzEnvironment::check(again.value() == fromText.value(),
+                                       "a record reads back changed from its own JSON");
             }
         }
     }
@@ -99,30 +107,30 @@ using Decode = void (*)(const QByteArray&);
 
 // Appending keeps the first bytes of the corpus pointing at their types.
 constexpr Decode decoders[] = {
-    &decode<UnderlyingDomainModel>,       // 0
-    &decode<FundDomainModel>,             // 1
-    &decode<IndexDomainModel>,            // 2
-    &decode<TitleDomainModel>,            // 3
-    &decode<CandlestickDomainModel>,      // 4
-    &decode<ChartDataDomainModel>,        // 5
-    &decode<ChartItemDomainModel>,        // 6
-    &decode<ProductListItemDomainModel>,  // 7
-    &decode<WarrantDomainModel>,          // 8
-    &decode<MiniFutureDomainModel>,       // 9
-    &decode<FilterDomainModel>,           // 10
-    &decode<FilterRangesDomainModel>,     // 11
+    &decode<UnderlyingDomainModel>,              // 0
+    &decode<FundDomainModel>,                    // 1
+    &decode<IndexDomainModel>,                   // 2
+    &decode<TitleDomainModel>,                   // 3
+    &decode<CandlestickDomainModel>,             // 4
+    &decode<ChartDataDomainModel>,               // 5
+    &decode<ChartItemDomainModel>,               // 6
+    &decode<ProductListItemDomainModel>,         // 7
+    &decode<WarrantDomainModel>,                 // 8
+    &decode<MiniFutureDomainModel>,              // 9
+    &decode<FilterDomainModel>,                  // 10
+    &decode<FilterRangesDomainModel>,            // 11
     &decode<MiniFuturesFilterDomainModel>,       // 12
     &decode<MiniFuturesFilterRangesDomainModel>, // 13
-    &decode<CurrencyPairDomainModel>,     // 14
-    &decode<PreciousMetalDomainModel>,    // 15
-    &decode<CryptoDTO>,                   // 16
-    &decode<CryptoDetailsDTO>,            // 17
-    &decode<SetAlertDomainModel>,         // 18
-    &decode<ProductAlertDomainModel>,     // 19
-    &decode<NotificationDomainModel>,     // 20
-    &decode<UserProfileDomainModel>,      // 21
-    &decode<NewsDomainModel>,             // 22
-    &decode<PromotionDomainModel>,        // 23
+    &decode<CurrencyPairDomainModel>,            // 14
+    &decode<PreciousMetalDomainModel>,           // 15
+    &decode<CryptoDTO>,                          // 16
+    &decode<CryptoDetailsDTO>,                   // 17
+    &decode<SetAlertDomainModel>,                // 18
+    &decode<ProductAlertDomainModel>,            // 19
+    &decode<NotificationDomainModel>,            // 20
+    &decode<UserProfileDomainModel>,             // 21
+    &decode<NewsDomainModel>,                    // 22
+    &decode<PromotionDomainModel>,               // 23
 };
 
 } // namespace

@@ -62,9 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QHash<QString, QString> expected = storedItems;
     if (parsed) {
-        FuzzEnvironment::check(parsed->token == object.value(QStringLiteral("access_token")).toString(), "the token differs");
+        FuzzEnvironment::check(parsed->token == object.value(QStringLiteral("access_token")).toString(),
+                               "the token differs");
         FuzzEnvironment::check(parsed->status == object.value(QStringLiteral("role")).toString(), "the role differs");
-        FuzzEnvironment::check(parsed->publicKey == object.value(QStringLiteral("publicKey")).toString(), "the key differs");
+        FuzzEnvironment::check(parsed->publicKey == object.value(QStringLiteral("publicKey")).toString(),
+                               "the key differs");
         const QJsonValue reset = object.value(QStringLiteral("resetEmail"));
         if (reset.isString() && TokenReply::textBoolValue(reset.toString())) {
             expected.remove(QString::fromLatin1(StoredSettings::kUserTokenKey));

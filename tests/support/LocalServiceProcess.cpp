@@ -2,8 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QJsonDocument>
 #include <QHostAddress>
+#include <QJsonDocument>
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QThread>
@@ -21,7 +21,7 @@ constexpr int kControlTimeoutMs = 10000;
 } // namespace
 
 LocalServiceProcess::LocalServiceProcess()
-    : LocalServiceProcess(Options{})
+    : LocalServiceProcess(Options {})
 {
 }
 
@@ -50,13 +50,13 @@ bool LocalServiceProcess::start()
     }
     const QString readyFile = dir_.filePath(QStringLiteral("ready.json"));
     QFile::remove(readyFile);
-    QStringList arguments{QStringLiteral("--http-port"), QStringLiteral("0"),
-                          QStringLiteral("--https-port"), QStringLiteral("0"),
-                          QStringLiteral("--feed-port"), QStringLiteral("0"),
-                          QStringLiteral("--ready-file"), readyFile,
-                          QStringLiteral("--state-dir"), dir_.filePath(QStringLiteral("state")),
-                          QStringLiteral("--seed"), QString::number(options_.seed),
-                          QStringLiteral("--feed-rate"), QString::number(options_.feedRate)};
+    QStringList arguments { QStringLiteral("--http-port"),  QStringLiteral("0"),
+                            QStringLiteral("--https-port"), QStringLiteral("0"),
+                            QStringLiteral("--feed-port"),  QStringLiteral("0"),
+                            QStringLiteral("--ready-file"), readyFile,
+                            QStringLiteral("--state-dir"),  dir_.filePath(QStringLiteral("state")),
+                            QStringLiteral("--seed"),       QString::number(options_.seed),
+                            QStringLiteral("--feed-rate"),  QString::number(options_.feedRate) };
     arguments += options_.extraArguments;
     // The output goes to a file: a pipe nobody reads would stall the service once full.
     process_.setStandardOutputFile(dir_.filePath(QStringLiteral("service.log")), QIODevice::Append);

@@ -18,15 +18,13 @@
 class LocalServiceProcess
 {
 public:
-    struct Options
-    {
+    struct Options {
         unsigned seed = 1;
         double feedRate = 20; // price updates per second; 0 publishes only on request
         QStringList extraArguments;
     };
 
-    struct Reply
-    {
+    struct Reply {
         int status = -1; // -1 when no HTTP reply came
         QByteArray body;
     };

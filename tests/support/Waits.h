@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds kDeadline = 10s;
 
 // Runs the event loop (deferred deletions included) until the condition holds or the deadline
 // passes. Returns whether the condition holds.
-template <typename Condition>
+template<typename Condition>
 [[nodiscard]] bool waitUntil(Condition condition, std::chrono::milliseconds deadline = kDeadline)
 {
     return QTest::qWaitFor(condition, static_cast<int>(deadline.count()));

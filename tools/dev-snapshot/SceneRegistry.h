@@ -23,16 +23,14 @@ class SceneRegistry
 {
 public:
     // What the command line chooses for every scene.
-    struct Options
-    {
+    struct Options {
         qreal scale = 2.0;   // pixels per point
         int bottomInset = 0; // safe-area inset at the bottom of a scene's window, in points
     };
 
-    struct Scene
-    {
-        QString name;        // also the picture's file name, without ".png"
-        QString description; // one line for --help
+    struct Scene {
+        QString name;                                 // also the picture's file name, without ".png"
+        QString description;                          // one line for --help
         std::function<QImage(const Options&)> render; // a null image when the scene cannot be built
         bool needsLocalService = false;
     };

@@ -53,12 +53,12 @@ bool startLocalService(LocalServiceProcess& service, QTemporaryDir& folder, QTex
         err << "dev-snapshot: " << service.errorString() << '\n';
         return false;
     }
-    const QJsonObject config{{QStringLiteral("serverBaseURL"), service.httpBaseUrl()},
-                             {QStringLiteral("socketsEndpoint"), service.feedEndpoint()},
-                             {QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.0.0")}};
+    const QJsonObject config { { QStringLiteral("serverBaseURL"), service.httpBaseUrl() },
+                               { QStringLiteral("socketsEndpoint"), service.feedEndpoint() },
+                               { QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.0.0") } };
     QFile file(folder.filePath(QStringLiteral("config.json")));
-    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)
-        || file.write(QJsonDocument(config).toJson()) < 0 || !file.flush()) {
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(config).toJson()) < 0
+        || !file.flush()) {
         err << "dev-snapshot: cannot write the configuration for the local service\n";
         return false;
     }
@@ -106,10 +106,10 @@ int main(int argc, char** argv)
                                     QStringLiteral("dir"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("Pixels per point (default 2)."),
                                    QStringLiteral("factor"), QStringLiteral("2"));
-    const QCommandLineOption bottomInset(
-        QStringLiteral("bottom-inset"), QStringLiteral("Bottom safe-area inset of the phone window (default 0)."),
-        QStringLiteral("points"), QStringLiteral("0"));
-    parser.addOptions({list, all, out, outDir, scale, bottomInset});
+    const QCommandLineOption bottomInset(QStringLiteral("bottom-inset"),
+                                         QStringLiteral("Bottom safe-area inset of the phone window (default 0)."),
+                                         QStringLiteral("points"), QStringLiteral("0"));
+    parser.addOptions({ list, all, out, outDir, scale, bottomInset });
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene to render."));
     parser.process(app);
 
@@ -162,8 +162,9 @@ int main(int argc, char** argv)
                 << '\n';
             return 2;
         }
-        jobs.emplace_back(scene, parser.isSet(out) ? parser.value(out)
-                                                   : QDir(screenshots).filePath(scene->name + QStringLiteral(".png")));
+        jobs.emplace_back(scene,
+                          parser.isSet(out) ? parser.value(out)
+                                            : QDir(screenshots).filePath(scene->name + QStringLiteral(".png")));
     }
 
     // One service for all the scenes of this run that need it, started before the first scene is

@@ -10,13 +10,13 @@ namespace {
 using Access = Router::Access;
 using Call = Router::Call;
 
-const char* const kRoles[] = {"NotRegistered", "NotConfirmed", "Subscriber"};
+const char* const kRoles[] = { "NotRegistered", "NotConfirmed", "Subscriber" };
 
 // Control bodies are JSON objects; an empty body counts as {}.
 std::optional<QJsonObject> object(Call& call)
 {
     if (call.req.body.empty()) {
-        return QJsonObject{};
+        return QJsonObject {};
     }
     const auto body = parseBody(call.req);
     if (!body || !body->isObject()) {
@@ -28,13 +28,12 @@ std::optional<QJsonObject> object(Call& call)
 
 void ok(Call& call)
 {
-    sendJson(call.res, 200, QJsonObject{{"ok", true}});
+    sendJson(call.res, 200, QJsonObject { { "ok", true } });
 }
 
 // Reads a fault rule's body and hands its method, path and count to arm; false (after a 400
 // reply) when the body is no object or names no path.
-bool rule(Call& call,
-          const std::function<void(const QJsonObject&, const std::string&, const std::string&, int)>& arm)
+bool rule(Call& call, const std::function<void(const QJsonObject&, const std::string&, const std::string&, int)>& arm)
 {
     const auto body = object(call);
     if (!body) {
@@ -91,23 +90,23 @@ void publish(PriceFeed& feed, Call& call)
 void registerControlRoutes(Router& router, ServiceState& state)
 {
     router.add("POST", "/_control/fault", Access::Open, [&state](Call& call) {
-        const bool armed = rule(call, [&state](const QJsonObject& body, const std::string& method,
-                                               const std::string& path, int count) {
-            const QJsonValue reply = body.value("body");
-            const std::string text = reply.isUndefined() || reply.isNull() ? std::string()
-                                     : reply.isString()                     ? reply.toString().toStdString()
-                                                                            : toJson(reply).toStdString();
-            state.faults.addStatus(method, path, count, body.value("status").toInt(500), text);
-        });
+        const bool armed = rule(
+            call, [&state](const QJsonObject& body, const std::string& method, const std::string& path, int count) {
+                const QJsonValue reply = body.value("body");
+                const std::string text = reply.isUndefined() || reply.isNull() ? std::string()
+                    : reply.isString()                                         ? reply.toString().toStdString()
+                                                                               : toJson(reply).toStdString();
+                state.faults.addStatus(method, path, count, body.value("status").toInt(500), text);
+            });
         if (armed) {
             ok(call);
         }
     });
     router.add("POST", "/_control/delay", Access::Open, [&state](Call& call) {
-        if (rule(call, [&state](const QJsonObject& body, const std::string& method, const std::string& path,
-                                int count) {
-                state.faults.addDelay(method, path, count, body.value("milliseconds").toInt(1000));
-            })) {
+        if (rule(call,
+                 [&state](const QJsonObject& body, const std::string& method, const std::string& path, int count) {
+                     state.faults.addDelay(method, path, count, body.value("milliseconds").toInt(1000));
+                 })) {
             ok(call);
         }
     });

@@ -8,8 +8,7 @@ namespace {
 
 std::int64_t nowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -24,39 +23,45 @@ QString tickerOf(const char* name)
     return ticker;
 }
 
-struct Named
-{
+struct Named {
     const char* name;
     double price;
 };
 
 const Named kSmiShares[] = {
-    {"Alpenwerk", 84.2}, {"Bergkristall Pharma", 262.5}, {"Churfirsten Bank", 21.36},
-    {"Dufour Foods", 101.8}, {"Engadin Re", 118.4}, {"Fluela Chemie", 44.05},
-    {"Gotthard Industries", 305.0}, {"Hinterrhein Energie", 57.9}, {"Jungfrau Telecom", 512.0},
-    {"Kander Insurance", 468.6}, {"Loetschberg Holding", 33.72}, {"Matterhorn Watches", 141.15},
+    { "Alpenwerk", 84.2 },
+    { "Bergkristall Pharma", 262.5 },
+    { "Churfirsten Bank", 21.36 },
+    { "Dufour Foods", 101.8 },
+    { "Engadin Re", 118.4 },
+    { "Fluela Chemie", 44.05 },
+    { "Gotthard Industries", 305.0 },
+    { "Hinterrhein Energie", 57.9 },
+    { "Jungfrau Telecom", 512.0 },
+    { "Kander Insurance", 468.6 },
+    { "Loetschberg Holding", 33.72 },
+    { "Matterhorn Watches", 141.15 },
 };
 const Named kMidCapShares[] = {
-    {"Napf Logistics", 212.4}, {"Oberalp Software", 76.3}, {"Pilatus Medtech", 158.9},
-    {"Rigi Materials", 12.48}, {"Saentis Robotics", 96.0}, {"Toedi Textiles", 8.92},
-    {"Uri Precision", 389.5}, {"Valser Water", 64.1}, {"Wetterhorn Media", 27.35},
-    {"Zinal Biotech", 143.7},
+    { "Napf Logistics", 212.4 }, { "Oberalp Software", 76.3 }, { "Pilatus Medtech", 158.9 },
+    { "Rigi Materials", 12.48 }, { "Saentis Robotics", 96.0 }, { "Toedi Textiles", 8.92 },
+    { "Uri Precision", 389.5 },  { "Valser Water", 64.1 },     { "Wetterhorn Media", 27.35 },
+    { "Zinal Biotech", 143.7 },
 };
 const Named kExternalIndices[] = {
-    {"Nordic 40", 2310.4}, {"Atlantic 100", 7624.1}, {"Pacific 225", 33120.5},
-    {"Euro Area 50", 4388.2}, {"Americas 500", 4712.9}, {"Asia Tech 30", 1280.7},
+    { "Nordic 40", 2310.4 },    { "Atlantic 100", 7624.1 }, { "Pacific 225", 33120.5 },
+    { "Euro Area 50", 4388.2 }, { "Americas 500", 4712.9 }, { "Asia Tech 30", 1280.7 },
 };
 const Named kEtfs[] = {
-    {"Alpine Equity ETF", 112.4}, {"Global Bond ETF", 98.7}, {"Gold Tracker ETF", 151.3},
-    {"Emerging Markets ETF", 45.6}, {"Swiss Dividend ETF", 67.9}, {"Clean Energy ETF", 23.15},
+    { "Alpine Equity ETF", 112.4 },   { "Global Bond ETF", 98.7 },    { "Gold Tracker ETF", 151.3 },
+    { "Emerging Markets ETF", 45.6 }, { "Swiss Dividend ETF", 67.9 }, { "Clean Energy ETF", 23.15 },
 };
 const Named kMutualFunds[] = {
-    {"Balanced Strategy Fund", 134.2}, {"Income Fund CHF", 101.05}, {"Growth Fund USD", 188.6},
-    {"Real Estate Fund", 142.8}, {"Conservative Fund EUR", 96.4},
+    { "Balanced Strategy Fund", 134.2 }, { "Income Fund CHF", 101.05 },     { "Growth Fund USD", 188.6 },
+    { "Real Estate Fund", 142.8 },       { "Conservative Fund EUR", 96.4 },
 };
 
-struct Pair
-{
+struct Pair {
     const char* title;
     double rate;
     int precision;
@@ -64,27 +69,27 @@ struct Pair
 
 // Four pairs per quote currency; the pair lists are filtered by the currency after the "/".
 const Pair kCurrencyPairs[] = {
-    {"EUR/CHF", 0.9432, 4}, {"USD/CHF", 0.8815, 4}, {"GBP/CHF", 1.1012, 4}, {"JPY/CHF", 0.0059, 6},
-    {"EUR/USD", 1.0702, 4}, {"GBP/USD", 1.2493, 4}, {"AUD/USD", 0.6571, 4}, {"CAD/USD", 0.7391, 4},
-    {"USD/EUR", 0.9344, 4}, {"GBP/EUR", 1.1674, 4}, {"CHF/EUR", 1.0602, 4}, {"SEK/EUR", 0.0871, 4},
+    { "EUR/CHF", 0.9432, 4 }, { "USD/CHF", 0.8815, 4 }, { "GBP/CHF", 1.1012, 4 }, { "JPY/CHF", 0.0059, 6 },
+    { "EUR/USD", 1.0702, 4 }, { "GBP/USD", 1.2493, 4 }, { "AUD/USD", 0.6571, 4 }, { "CAD/USD", 0.7391, 4 },
+    { "USD/EUR", 0.9344, 4 }, { "GBP/EUR", 1.1674, 4 }, { "CHF/EUR", 1.0602, 4 }, { "SEK/EUR", 0.0871, 4 },
 };
 const Pair kMetals[] = {
-    {"XAU/CHF", 1712.4, 2}, {"XAG/CHF", 20.31, 2}, {"XPT/CHF", 812.6, 2}, {"XPD/CHF", 905.2, 2},
-    {"XAU/USD", 1942.7, 2}, {"XAG/USD", 23.04, 2}, {"XPT/USD", 921.8, 2},
-    {"XAU/EUR", 1815.3, 2}, {"XAG/EUR", 21.53, 2},
+    { "XAU/CHF", 1712.4, 2 }, { "XAG/CHF", 20.31, 2 },  { "XPT/CHF", 812.6, 2 },
+    { "XPD/CHF", 905.2, 2 },  { "XAU/USD", 1942.7, 2 }, { "XAG/USD", 23.04, 2 },
+    { "XPT/USD", 921.8, 2 },  { "XAU/EUR", 1815.3, 2 }, { "XAG/EUR", 21.53, 2 },
 };
 const Pair kCryptos[] = {
-    {"BTC", 43123.456, 2}, {"ETH", 2281.7, 2}, {"LTC", 71.42, 2}, {"XLM", 0.1223, 4},
+    { "BTC", 43123.456, 2 },
+    { "ETH", 2281.7, 2 },
+    { "LTC", 71.42, 2 },
+    { "XLM", 0.1223, 4 },
 };
-const char* const kCryptoTitles[] = {"Bitcoin", "Ether", "Litecoin", "Stellar"};
+const char* const kCryptoTitles[] = { "Bitcoin", "Ether", "Litecoin", "Stellar" };
 
 const char* const kHeadlines[] = {
-    "%1 reports higher quarterly revenue",
-    "%1: analysts raise their price target",
-    "%1 announces a share buy-back programme",
-    "%1 trades lower after a cautious outlook",
-    "%1 names a new chief executive",
-    "%1 closes at a new yearly high",
+    "%1 reports higher quarterly revenue",     "%1: analysts raise their price target",
+    "%1 announces a share buy-back programme", "%1 trades lower after a cautious outlook",
+    "%1 names a new chief executive",          "%1 closes at a new yearly high",
 };
 
 } // namespace
@@ -120,8 +125,8 @@ void DemoCatalog::generate(unsigned seed)
         p.settled = price;
         p.open = price * (1 + (unit(rng) - 0.5) * 0.01);
         p.last = price * (1 + (unit(rng) - 0.5) * 0.03);
-        p.low = std::min({p.open, p.last, p.settled}) * (1 - unit(rng) * 0.005);
-        p.high = std::max({p.open, p.last, p.settled}) * (1 + unit(rng) * 0.005);
+        p.low = std::min({ p.open, p.last, p.settled }) * (1 - unit(rng) * 0.005);
+        p.high = std::max({ p.open, p.last, p.settled }) * (1 + unit(rng) * 0.005);
         p.spread = price * 0.0008;
         p.askVolume = std::round(100 + unit(rng) * 5000);
         p.bidVolume = std::round(100 + unit(rng) * 5000);
@@ -146,7 +151,7 @@ void DemoCatalog::generate(unsigned seed)
     Product midcap = base(Kind::Index, 1002, "MidCap", QStringLiteral("MidCap"), 2841.3, 2);
     midcap.ticker = QStringLiteral("SMIM");
     add(midcap);
-    underlyings = {1001, 1002};
+    underlyings = { 1001, 1002 };
     int id = 1003;
     for (const Named& index : kExternalIndices) {
         Product p = base(Kind::Index, id, "external", QString::fromLatin1(index.name), index.price, 2);
@@ -171,7 +176,7 @@ void DemoCatalog::generate(unsigned seed)
 
     auto addFunds = [&](const auto& funds, Kind kind, int firstId, const char* group) {
         int fundId = firstId;
-        const char* currencies[] = {"CHF", "USD", "EUR"};
+        const char* currencies[] = { "CHF", "USD", "EUR" };
         for (const Named& fund : funds) {
             Product p = base(kind, fundId, group, QString::fromLatin1(fund.name), fund.price, 2);
             p.ticker = tickerOf(fund.name);
@@ -241,8 +246,9 @@ void DemoCatalog::generate(unsigned seed)
                 w.barrier = std::round(underlying.last * 0.9 * 100) / 100;
                 w.barrierUpper = std::round(underlying.last * 1.1 * 100) / 100;
             }
-            const char* kinds[] = {"", "Warrant", "Knock-out", "Range"};
-            w.title = QStringLiteral("%1 %2 %3").arg(underlying.title, w.strikeType, QString::fromLatin1(kinds[category]));
+            const char* kinds[] = { "", "Warrant", "Knock-out", "Range" };
+            w.title
+                = QStringLiteral("%1 %2 %3").arg(underlying.title, w.strikeType, QString::fromLatin1(kinds[category]));
             w.name = QStringLiteral("%1 on %2").arg(QString::fromLatin1(kinds[category]), underlying.title);
             w.ticker = QStringLiteral("W%1").arg(warrantId);
             w.currency = underlying.currency;
@@ -362,7 +368,10 @@ void DemoCatalog::move(Product& p, std::mt19937& rng)
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     double sigma = 0.001;
     switch (p.kind) {
-    case Kind::Index: case Kind::Etf: case Kind::MutualFund: case Kind::PreciousMetal: sigma = 0.0005; break;
+    case Kind::Index:
+    case Kind::Etf:
+    case Kind::MutualFund:
+    case Kind::PreciousMetal: sigma = 0.0005; break;
     case Kind::CurrencyPair: sigma = 0.0002; break;
     case Kind::Crypto: sigma = 0.002; break;
     case Kind::Warrant: sigma = 0.005; break;

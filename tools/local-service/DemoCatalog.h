@@ -17,8 +17,7 @@ class DemoCatalog
 public:
     enum class Kind { Index, Share, Etf, MutualFund, CurrencyPair, PreciousMetal, Crypto, Warrant, MiniFuture };
 
-    struct Product
-    {
+    struct Product {
         Kind kind = Kind::Share;
         int id = 0;
         std::string group; // "SMI", "MidCap", "external" (indices, shares); "CHF", "USD", "EUR" (pairs)
@@ -44,8 +43,7 @@ public:
         double changePct() const { return settled != 0 ? (last - settled) / settled * 100 : 0; }
     };
 
-    struct NewsItem
-    {
+    struct NewsItem {
         int id = 0;
         QString headline, text;
         std::int64_t publishDate = 0;

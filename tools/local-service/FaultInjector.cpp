@@ -32,17 +32,17 @@ void FaultInjector::add(Rule rule)
 void FaultInjector::addStatus(const std::string& method, const std::string& path, int count, int status,
                               const std::string& body)
 {
-    add({Kind::Status, method, path, count, status, body, 0});
+    add({ Kind::Status, method, path, count, status, body, 0 });
 }
 
 void FaultInjector::addDelay(const std::string& method, const std::string& path, int count, int milliseconds)
 {
-    add({Kind::Delay, method, path, count, 0, {}, milliseconds});
+    add({ Kind::Delay, method, path, count, 0, {}, milliseconds });
 }
 
 void FaultInjector::addDrop(const std::string& method, const std::string& path, int count)
 {
-    add({Kind::Drop, method, path, count, 0, {}, 0});
+    add({ Kind::Drop, method, path, count, 0, {}, 0 });
 }
 
 void FaultInjector::clear()
@@ -55,7 +55,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
 {
     std::lock_guard lock(mutex_);
     Decision decision;
-    bool seen[3] = {false, false, false};
+    bool seen[3] = { false, false, false };
     for (Rule& rule : rules_) {
         const auto kind = static_cast<std::size_t>(rule.kind);
         if (seen[kind] || rule.remaining == 0 || (!rule.method.empty() && rule.method != method)
@@ -71,15 +71,11 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
             decision.status = rule.status;
             decision.body = rule.body;
             break;
-        case Kind::Delay:
-            decision.delayMilliseconds = rule.delayMilliseconds;
-            break;
-        case Kind::Drop:
-            decision.drop = true;
-            break;
+        case Kind::Delay: decision.delayMilliseconds = rule.delayMilliseconds; break;
+        case Kind::Drop: decision.drop = true; break;
         }
     }
     rules_.erase(std::remove_if(rules_.begin(), rules_.end(), [](const Rule& r) { return r.remaining == 0; }),
-                  rules_.end());
+                 rules_.end());
     return decision;
 }

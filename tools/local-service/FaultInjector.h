@@ -11,8 +11,7 @@
 class FaultInjector
 {
 public:
-    struct Decision
-    {
+    struct Decision {
         int delayMilliseconds = 0;
         bool drop = false;
         std::optional<int> status;
@@ -30,8 +29,7 @@ public:
 
 private:
     enum class Kind { Status, Delay, Drop };
-    struct Rule
-    {
+    struct Rule {
         Kind kind;
         std::string method;
         std::string path;

@@ -39,7 +39,7 @@ void filterRanges(const ServiceState& state, Call& call, Kind kind)
     const auto products = state.catalog.derivatives(kind, *productId);
     QJsonObject ranges;
     if (!products.empty()) {
-        auto [minDate, maxDate] = std::pair<qint64, qint64>{INT64_MAX, 0};
+        auto [minDate, maxDate] = std::pair<qint64, qint64> { INT64_MAX, 0 };
         double minStrike = products.front().strike, maxStrike = minStrike;
         double minDistance = products.front().distanceToStrikePct, maxDistance = minDistance;
         bool openEnd = false;

@@ -34,7 +34,7 @@ void dropConnection(const httplib::Request& req)
     }
     while (dirent* entry = ::readdir(dir)) {
         const int fd = std::atoi(entry->d_name);
-        sockaddr_storage local{}, peer{};
+        sockaddr_storage local {}, peer {};
         socklen_t localSize = sizeof local, peerSize = sizeof peer;
         if (fd <= 2 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0
             || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) {
@@ -93,11 +93,11 @@ void MarketService::keepRequest(const httplib::Request& req)
     for (const auto& [key, value] : req.headers) {
         headers.insert(QString::fromStdString(key), QString::fromStdString(value));
     }
-    state_.requests.append(QJsonObject{{"method", QString::fromStdString(req.method)},
-                                        {"path", QString::fromStdString(req.path)},
-                                        {"query", query},
-                                        {"headers", headers},
-                                        {"body", QString::fromStdString(req.body)}});
+    state_.requests.append(QJsonObject { { "method", QString::fromStdString(req.method) },
+                                         { "path", QString::fromStdString(req.path) },
+                                         { "query", query },
+                                         { "headers", headers },
+                                         { "body", QString::fromStdString(req.body) } });
     while (static_cast<std::size_t>(state_.requests.size()) > kKeptRequests) {
         state_.requests.removeFirst();
     }
@@ -141,7 +141,7 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
         return;
     }
     std::lock_guard lock(state_.mutex);
-    Router::Call call{req, res, match, {}, nullptr};
+    Router::Call call { req, res, match, {}, nullptr };
     if (authorize(call, route->access)) {
         route->handler(call);
     }
@@ -160,8 +160,9 @@ bool MarketService::authorize(Router::Call& call, Router::Access access)
     const auto session = lowered == scheme ? sessions.find(header.substr(scheme.size())) : sessions.end();
     if (session == sessions.end() || session->second.expiresAt <= nowSeconds()) {
         call.res.set_header("WWW-Authenticate", "Bearer");
-        sendError(call.res, 401, header.empty() ? QStringLiteral("Missing access token")
-                                                : QStringLiteral("Invalid or expired access token"));
+        sendError(call.res, 401,
+                  header.empty() ? QStringLiteral("Missing access token")
+                                 : QStringLiteral("Invalid or expired access token"));
         return false;
     }
     call.session = session->second;

@@ -41,10 +41,10 @@ void registerMarketsRoutes(Router& router, ServiceState& state)
                [&state](Call& call) {
                    const DemoCatalog& catalog = state.catalog;
                    const std::string which = call.match[1];
-                   std::vector<Product> products = which == "Smi"         ? catalog.products(Kind::Share, "SMI")
-                                                   : which == "MidCap"    ? catalog.products(Kind::Share, "MidCap")
-                                                   : which == "Funds/ETF" ? catalog.products(Kind::Etf)
-                                                                          : catalog.products(Kind::MutualFund);
+                   std::vector<Product> products = which == "Smi" ? catalog.products(Kind::Share, "SMI")
+                       : which == "MidCap"                        ? catalog.products(Kind::Share, "MidCap")
+                       : which == "Funds/ETF"                     ? catalog.products(Kind::Etf)
+                                                                  : catalog.products(Kind::MutualFund);
                    QJsonArray array;
                    for (const Product& p : products) {
                        array.append(WireFormat::candlestick(p));
@@ -55,7 +55,7 @@ void registerMarketsRoutes(Router& router, ServiceState& state)
     // Currency pairs, precious metals and cryptocurrencies, filtered by quote currency.
     router.add("GET", "/api/(CurrencyPairs|PreciousMetals|Cryptos)", Access::Token, [&state](Call& call) {
         std::set<std::string> selected;
-        for (const char* currency : {"CHF", "USD", "EUR"}) {
+        for (const char* currency : { "CHF", "USD", "EUR" }) {
             const std::string key = std::string("filter.select") + currency;
             const std::string value = call.req.get_param_value(key);
             if (value != "true" && value != "false") {
@@ -68,8 +68,8 @@ void registerMarketsRoutes(Router& router, ServiceState& state)
         }
         const std::string which = call.match[1];
         const Kind kind = which == "CurrencyPairs" ? Kind::CurrencyPair
-                          : which == "PreciousMetals" ? Kind::PreciousMetal
-                                                      : Kind::Crypto;
+            : which == "PreciousMetals"            ? Kind::PreciousMetal
+                                                   : Kind::Crypto;
         QJsonArray array;
         for (const Product& p : state.catalog.products(kind)) {
             if (selected.count(p.group)) {

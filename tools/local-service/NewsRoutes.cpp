@@ -74,7 +74,7 @@ void registerNewsRoutes(Router& router, ServiceState& state)
     router.add("DELETE", "/api/News/(\\d+)", Access::Subscriber, [&state](Call& call) {
         if (const auto item = newsItem(state, call)) {
             call.user->deletedNews.insert(item->id);
-            sendJson(call.res, 200, QJsonObject{});
+            sendJson(call.res, 200, QJsonObject {});
         }
     });
 }

@@ -21,8 +21,7 @@ std::string compact(const QJsonObject& object)
 
 bool hasCandles(DemoCatalog::Kind kind)
 {
-    return kind == DemoCatalog::Kind::Share || kind == DemoCatalog::Kind::Etf
-        || kind == DemoCatalog::Kind::MutualFund;
+    return kind == DemoCatalog::Kind::Share || kind == DemoCatalog::Kind::Etf || kind == DemoCatalog::Kind::MutualFund;
 }
 
 } // namespace
@@ -146,15 +145,15 @@ std::vector<std::vector<std::string>> PriceFeed::messagesFor(const DemoCatalog::
     if (update.size() > kMaxMessageBytes) {
         // Leave out the optional year figures rather than send a message the clients cut.
         QJsonObject smaller = WireFormat::priceUpdate(product);
-        for (const char* key : {"PriceBidMaxYear", "PriceBidMaxYearDate", "PriceBidMinYear", "PriceBidMinYearDate",
-                                "YTDPerformance", "Title"}) {
+        for (const char* key : { "PriceBidMaxYear", "PriceBidMaxYearDate", "PriceBidMinYear", "PriceBidMinYearDate",
+                                 "YTDPerformance", "Title" }) {
             smaller.remove(QLatin1String(key));
         }
         update = compact(smaller);
     }
-    messages.push_back({topic("p", product.id), update});
+    messages.push_back({ topic("p", product.id), update });
     if (hasCandles(product.kind)) {
-        messages.push_back({topic("kwt", product.id), compact(WireFormat::candlestickUpdate(product))});
+        messages.push_back({ topic("kwt", product.id), compact(WireFormat::candlestickUpdate(product)) });
     }
     return messages;
 }

@@ -54,7 +54,7 @@ private:
     std::string secretKey_;
     std::mt19937 rng_;
     std::atomic<double> rate_;
-    std::atomic<bool> running_{false};
+    std::atomic<bool> running_ { false };
     int port_ = 0;
 
     std::mutex mutex_;

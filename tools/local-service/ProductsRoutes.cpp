@@ -59,20 +59,19 @@ void derivativeList(ServiceState& state, Call& call, Kind kind)
         }
         filter.insert("ContractOption", QString::fromStdString(option));
     }
-    const struct
-    {
+    const struct {
         const char* key;
         const char* jsonKey;
         bool integer;
     } numbers[] = {
-        {"filter.maturityStartDate", "MaturityStartDate", true},
-        {"filter.maturityEndDate", "MaturityEndDate", true},
-        {"filter.strikePriceMin", "StrikePriceMin", false},
-        {"filter.strikePriceMax", "StrikePriceMax", false},
-        {"filter.tradedVolumeMin", "TradedVolumeMin", true},
-        {"filter.tradedVolumeMax", nullptr, true},
-        {"filter.distanceToStrikeMin", nullptr, false},
-        {"filter.distanceToStrikeMax", nullptr, false},
+        { "filter.maturityStartDate", "MaturityStartDate", true },
+        { "filter.maturityEndDate", "MaturityEndDate", true },
+        { "filter.strikePriceMin", "StrikePriceMin", false },
+        { "filter.strikePriceMax", "StrikePriceMax", false },
+        { "filter.tradedVolumeMin", "TradedVolumeMin", true },
+        { "filter.tradedVolumeMax", nullptr, true },
+        { "filter.distanceToStrikeMin", nullptr, false },
+        { "filter.distanceToStrikeMax", nullptr, false },
     };
     std::map<std::string, double> bounds;
     for (const auto& number : numbers) {
@@ -163,14 +162,14 @@ void registerProductsRoutes(Router& router, ServiceState& state)
         };
     };
 
-    router.add("GET", "/api/Underlying/(\\d+)/", Access::Token, details({Kind::Share}));
-    router.add("GET", "/api/Index/(\\d+)", Access::Token, details({Kind::Index}));
-    router.add("GET", "/api/Fund/(\\d+)/", Access::Token, details({Kind::Etf, Kind::MutualFund}));
-    router.add("GET", "/api/CurrencyPair/(\\d+)", Access::Token, details({Kind::CurrencyPair}));
-    router.add("GET", "/api/PreciousMetal/(\\d+)", Access::Token, details({Kind::PreciousMetal}));
-    router.add("GET", "/api/Crypto/(\\d+)", Access::Token, details({Kind::Crypto}));
-    router.add("GET", "/api/Warrant/(\\d+)", Access::Token, details({Kind::Warrant}));
-    router.add("GET", "/api/MiniFutures/(\\d+)", Access::Token, details({Kind::MiniFuture}));
+    router.add("GET", "/api/Underlying/(\\d+)/", Access::Token, details({ Kind::Share }));
+    router.add("GET", "/api/Index/(\\d+)", Access::Token, details({ Kind::Index }));
+    router.add("GET", "/api/Fund/(\\d+)/", Access::Token, details({ Kind::Etf, Kind::MutualFund }));
+    router.add("GET", "/api/CurrencyPair/(\\d+)", Access::Token, details({ Kind::CurrencyPair }));
+    router.add("GET", "/api/PreciousMetal/(\\d+)", Access::Token, details({ Kind::PreciousMetal }));
+    router.add("GET", "/api/Crypto/(\\d+)", Access::Token, details({ Kind::Crypto }));
+    router.add("GET", "/api/Warrant/(\\d+)", Access::Token, details({ Kind::Warrant }));
+    router.add("GET", "/api/MiniFutures/(\\d+)", Access::Token, details({ Kind::MiniFuture }));
 
     router.add("GET", "/api/PerformanceSeries/(\\d+)", Access::Token, [&state](Call& call) {
         const auto product = productOf(state.catalog, call, kAllKinds);

@@ -4,8 +4,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace RouteSupport {
 
@@ -16,10 +16,11 @@ constexpr int kMaxProductId = 999999;
 
 } // namespace
 
-const std::vector<DemoCatalog::Kind> kAllKinds = {
-    DemoCatalog::Kind::Index,        DemoCatalog::Kind::Share,         DemoCatalog::Kind::Etf,
-    DemoCatalog::Kind::MutualFund,   DemoCatalog::Kind::CurrencyPair,  DemoCatalog::Kind::PreciousMetal,
-    DemoCatalog::Kind::Crypto,       DemoCatalog::Kind::Warrant,       DemoCatalog::Kind::MiniFuture};
+const std::vector<DemoCatalog::Kind> kAllKinds = { DemoCatalog::Kind::Index,        DemoCatalog::Kind::Share,
+                                                   DemoCatalog::Kind::Etf,          DemoCatalog::Kind::MutualFund,
+                                                   DemoCatalog::Kind::CurrencyPair, DemoCatalog::Kind::PreciousMetal,
+                                                   DemoCatalog::Kind::Crypto,       DemoCatalog::Kind::Warrant,
+                                                   DemoCatalog::Kind::MiniFuture };
 
 std::int64_t nowSeconds()
 {
@@ -35,7 +36,7 @@ QByteArray toJson(const QJsonValue& value)
         return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
     }
     // A scalar: wrap it in an array and strip the brackets.
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
@@ -47,7 +48,7 @@ void sendJson(httplib::Response& res, int status, const QJsonValue& value)
 
 void sendError(httplib::Response& res, int status, const QString& message)
 {
-    sendJson(res, status, QJsonObject{{"Message", message}});
+    sendJson(res, status, QJsonObject { { "Message", message } });
 }
 
 bool parseInteger(const std::string& text, qint64& out)

@@ -49,7 +49,7 @@ std::optional<QJsonDocument> jsonBody(const httplib::Request& req, httplib::Resp
 // Reads "filter.pageNumber" and "filter.pageSize"; false when either is not a valid number.
 bool readPaging(const httplib::Request& req, int& page, int& size);
 
-template <typename T>
+template<typename T>
 std::vector<T> pageOf(const std::vector<T>& items, int page, int size)
 {
     const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(size);

@@ -2,7 +2,7 @@
 
 void Router::add(const std::string& method, const std::string& pattern, Access access, Handler handler)
 {
-    routes_.push_back(Route{method, std::regex(pattern), access, std::move(handler)});
+    routes_.push_back(Route { method, std::regex(pattern), access, std::move(handler) });
 }
 
 const Router::Route* Router::find(const std::string& method, const std::string& path, std::smatch& match,

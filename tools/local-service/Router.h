@@ -20,8 +20,7 @@ public:
     enum class Access { Open, Token, Subscriber };
 
     // One request being answered; session and user are set once the caller's token is checked.
-    struct Call
-    {
+    struct Call {
         const httplib::Request& req;
         httplib::Response& res;
         std::smatch match;
@@ -31,8 +30,7 @@ public:
 
     using Handler = std::function<void(Call&)>;
 
-    struct Route
-    {
+    struct Route {
         std::string method;
         std::regex pattern;
         Access access;

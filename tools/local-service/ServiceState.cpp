@@ -13,11 +13,11 @@ using Product = DemoCatalog::Product;
 
 QJsonObject defaultProfile()
 {
-    return QJsonObject{{"IsNotificationForAlertsEnable", true},
-                       {"IsNotificationForNewsEnable", true},
-                       {"TraderPhoneNumber", "+41 44 000 00 00"},
-                       {"IsNotificationForOnlyFXNewsEnable", false},
-                       {"IsNotificationForOnlyFundNewsEnable", false}};
+    return QJsonObject { { "IsNotificationForAlertsEnable", true },
+                         { "IsNotificationForNewsEnable", true },
+                         { "TraderPhoneNumber", "+41 44 000 00 00" },
+                         { "IsNotificationForOnlyFXNewsEnable", false },
+                         { "IsNotificationForOnlyFundNewsEnable", false } };
 }
 
 } // namespace
@@ -32,19 +32,18 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
     setRole("unregistered@example.com", "NotRegistered");
     // The first subscriber starts with a small watchlist and one alert.
     UserData& subscriber = users["subscriber@example.com"];
-    subscriber.watchlist = {1001, 2001, 3001, 3101, 4001, 5001, 6001, 100001, 200001};
-    subscriber.alerts[2001] = {Alert{nextAlertId++, QStringLiteral("Price"), 90.0}};
+    subscriber.watchlist = { 1001, 2001, 3001, 3101, 4001, 5001, 6001, 100001, 200001 };
+    subscriber.alerts[2001] = { Alert { nextAlertId++, QStringLiteral("Price"), 90.0 } };
 
     const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
-    promotion = QJsonObject{
-        {"Title", "Markets at your fingertips"},
-        {"Description", "Live prices, alerts and news for your portfolio."},
-        {"Link", "https://example.com/promotion"},
-        {"LastModifiedDate", static_cast<qint64>(now() - now() % 86400)},
-        {"FormattedDescription",
-         "<p>Follow <b>live prices</b>, set alerts and read the news of your products.</p>"},
-        {"ShowButton", true},
-        {"ButtonText", "Learn more"},
+    promotion = QJsonObject {
+        { "Title", "Markets at your fingertips" },
+        { "Description", "Live prices, alerts and news for your portfolio." },
+        { "Link", "https://example.com/promotion" },
+        { "LastModifiedDate", static_cast<qint64>(now() - now() % 86400) },
+        { "FormattedDescription", "<p>Follow <b>live prices</b>, set alerts and read the news of your products.</p>" },
+        { "ShowButton", true },
+        { "ButtonText", "Learn more" },
     };
 }
 
@@ -78,8 +77,10 @@ QJsonObject ServiceState::record(const Product& p, const UserData* user) const
         return WireFormat::share(p, flags, static_cast<int>(top));
     }
     case Kind::Index: return WireFormat::index(p, flags);
-    case Kind::Etf: case Kind::MutualFund: return WireFormat::fund(p, flags);
-    case Kind::CurrencyPair: case Kind::PreciousMetal: return WireFormat::pair(p, flags);
+    case Kind::Etf:
+    case Kind::MutualFund: return WireFormat::fund(p, flags);
+    case Kind::CurrencyPair:
+    case Kind::PreciousMetal: return WireFormat::pair(p, flags);
     case Kind::Crypto: return WireFormat::cryptoDetails(p, flags);
     case Kind::Warrant: {
         const auto underlying = catalog.product(p.underlyingId);

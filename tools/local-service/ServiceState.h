@@ -20,24 +20,20 @@ class PriceFeed;
 // fault rules, the sessions of the issued tokens and each user's data. The fault rules guard
 // themselves; everything else is guarded by mutex, which the service holds while a handler runs.
 // The demo users and the promotion are set up on construction.
-struct ServiceState
-{
-    struct Session
-    {
+struct ServiceState {
+    struct Session {
         std::string clientId;
         std::string email;
         std::int64_t expiresAt = 0;
     };
 
-    struct Alert
-    {
+    struct Alert {
         qint64 id = 0;
         QString criterion;
         double value = 0;
     };
 
-    struct UserData
-    {
+    struct UserData {
         std::string role;
         std::set<int> watchlist;
         std::map<int, std::vector<Alert>> alerts;
@@ -63,9 +59,9 @@ struct ServiceState
     FaultInjector faults;
 
     std::mutex mutex;
-    std::map<std::string, Session> sessions; // by access token
+    std::map<std::string, Session> sessions;        // by access token
     std::map<std::string, std::string> clientUsers; // client id -> e-mail address of its last login
-    std::map<std::string, UserData> users; // by e-mail address
+    std::map<std::string, UserData> users;          // by e-mail address
     std::optional<QJsonValue> nextResetEmail;
     QJsonObject promotion;
     QJsonArray statistics;

@@ -31,8 +31,9 @@ void token(ServiceState& state, Call& call)
 {
     const httplib::Request& req = call.req;
     if (!hasContentType(req, "application/x-www-form-urlencoded")) {
-        sendJson(call.res, 415, QJsonObject{{"error", "invalid_request"},
-                                            {"error_description", "a form-encoded body is expected"}});
+        sendJson(
+            call.res, 415,
+            QJsonObject { { "error", "invalid_request" }, { "error_description", "a form-encoded body is expected" } });
         return;
     }
     httplib::Params form;
@@ -42,12 +43,12 @@ void token(ServiceState& state, Call& call)
         return it == form.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     if (field("grant_type") != std::optional<std::string>("identity")) {
-        sendJson(call.res, 400, QJsonObject{{"error", "unsupported_grant_type"}});
+        sendJson(call.res, 400, QJsonObject { { "error", "unsupported_grant_type" } });
         return;
     }
     const auto clientId = field("client_id");
     if (!clientId || clientId->empty()) {
-        sendJson(call.res, 400, QJsonObject{{"error", "invalid_client"}});
+        sendJson(call.res, 400, QJsonObject { { "error", "invalid_client" } });
         return;
     }
     // A login binds the installation to the address; a renewal keeps the binding it has.
@@ -63,12 +64,12 @@ void token(ServiceState& state, Call& call)
     const std::string email = bound == state.clientUsers.end() ? std::string() : bound->second;
 
     const std::string accessToken = newToken();
-    state.sessions[accessToken] = ServiceState::Session{*clientId, email, nowSeconds() + kTokenLifetimeSeconds};
-    QJsonObject reply{{"access_token", QString::fromStdString(accessToken)},
-                      {"token_type", "bearer"},
-                      {"expires_in", static_cast<qint64>(kTokenLifetimeSeconds)},
-                      {"role", QString::fromStdString(state.roleOf(email))},
-                      {"publicKey", QString::fromStdString(state.feed.publicKey())}};
+    state.sessions[accessToken] = ServiceState::Session { *clientId, email, nowSeconds() + kTokenLifetimeSeconds };
+    QJsonObject reply { { "access_token", QString::fromStdString(accessToken) },
+                        { "token_type", "bearer" },
+                        { "expires_in", static_cast<qint64>(kTokenLifetimeSeconds) },
+                        { "role", QString::fromStdString(state.roleOf(email)) },
+                        { "publicKey", QString::fromStdString(state.feed.publicKey()) } };
     if (state.nextResetEmail) {
         reply.insert("resetEmail", *state.nextResetEmail);
         state.nextResetEmail.reset();
@@ -93,8 +94,8 @@ void saveProfile(Call& call)
         sendJson(call.res, 200, call.user->profile);
         return;
     }
-    const char* switches[] = {"IsNotificationForAlertsEnable", "IsNotificationForNewsEnable",
-                              "IsNotificationForOnlyFXNewsEnable", "IsNotificationForOnlyFundNewsEnable"};
+    const char* switches[] = { "IsNotificationForAlertsEnable", "IsNotificationForNewsEnable",
+                               "IsNotificationForOnlyFXNewsEnable", "IsNotificationForOnlyFundNewsEnable" };
     int known = 0;
     for (const char* key : switches) {
         if (!profile.value(QLatin1String(key)).isBool()) {
@@ -140,13 +141,13 @@ void registerUserRoutes(Router& router, ServiceState& state)
             return;
         }
         state.statistics.append(body->object());
-        sendJson(call.res, 200, QJsonObject{});
+        sendJson(call.res, 200, QJsonObject {});
     });
     router.add("GET", "/api/Logout", Access::Token, [&state](Call& call) {
         state.clientUsers.erase(call.session.clientId);
         for (auto it = state.sessions.begin(); it != state.sessions.end();) {
             it = it->second.clientId == call.session.clientId ? state.sessions.erase(it) : std::next(it);
         }
-        sendJson(call.res, 200, QJsonObject{});
+        sendJson(call.res, 200, QJsonObject {});
     });
 }

@@ -13,19 +13,22 @@ using Access = Router::Access;
 using Call = Router::Call;
 using Alert = ServiceState::Alert;
 
-const char* const kCriteria[] = {"Volume", "Price", "StrikePrice", "Expiry", "StrikeDistance", "News"};
+const char* const kCriteria[] = { "Volume", "Price", "StrikePrice", "Expiry", "StrikeDistance", "News" };
 
 // The nine sections of the watchlist and search-list replies, by product kind.
-const struct
-{
+const struct {
     const char* key;
     Kind kind;
 } kSections[] = {
-    {"Warrants", Kind::Warrant},       {"MiniFutures", Kind::MiniFuture},
-    {"Underlyings", Kind::Share},      {"Etfs", Kind::Etf},
-    {"MutualFunds", Kind::MutualFund}, {"Indexes", Kind::Index},
-    {"CurrencyPairs", Kind::CurrencyPair}, {"PreciousMetals", Kind::PreciousMetal},
-    {"Cryptos", Kind::Crypto},
+    { "Warrants", Kind::Warrant },
+    { "MiniFutures", Kind::MiniFuture },
+    { "Underlyings", Kind::Share },
+    { "Etfs", Kind::Etf },
+    { "MutualFunds", Kind::MutualFund },
+    { "Indexes", Kind::Index },
+    { "CurrencyPairs", Kind::CurrencyPair },
+    { "PreciousMetals", Kind::PreciousMetal },
+    { "Cryptos", Kind::Crypto },
 };
 
 void watchlist(const ServiceState& state, Call& call)
@@ -69,7 +72,7 @@ void changeWatchlist(const ServiceState& state, Call& call, bool add)
     } else {
         call.user->watchlist.erase(*id);
     }
-    sendJson(call.res, 200, QJsonObject{});
+    sendJson(call.res, 200, QJsonObject {});
 }
 
 QJsonArray alertsJson(const ServiceState::UserData& user, int productId)
@@ -78,10 +81,10 @@ QJsonArray alertsJson(const ServiceState::UserData& user, int productId)
     const auto alerts = user.alerts.find(productId);
     if (alerts != user.alerts.end()) {
         for (const Alert& alert : alerts->second) {
-            array.append(QJsonObject{{"Id", alert.id},
-                                     {"ProductId", productId},
-                                     {"Criterion", alert.criterion},
-                                     {"Value", alert.value}});
+            array.append(QJsonObject { { "Id", alert.id },
+                                       { "ProductId", productId },
+                                       { "Criterion", alert.criterion },
+                                       { "Value", alert.value } });
         }
     }
     return array;
@@ -119,7 +122,7 @@ void saveAlerts(ServiceState& state, Call& call)
         }
         const bool known = std::any_of(stored.begin(), stored.end(), [id](const Alert& a) { return a.id == id; });
         const qint64 alertId = id != 0 && known ? id : state.nextAlertId++;
-        updated.push_back(Alert{alertId, criterion, alert.value("Value").toDouble()});
+        updated.push_back(Alert { alertId, criterion, alert.value("Value").toDouble() });
     }
     stored = std::move(updated);
     sendJson(call.res, 200, alertsJson(*call.user, *productId));
@@ -145,9 +148,9 @@ void registerWatchlistRoutes(Router& router, ServiceState& state)
             if (alerts.empty() || !product) {
                 continue;
             }
-            array.append(QJsonObject{{"ProductId", productId},
-                                     {"ProductName", product->title},
-                                     {"ProductType", WireFormat::alertProductType(product->kind)}});
+            array.append(QJsonObject { { "ProductId", productId },
+                                       { "ProductName", product->title },
+                                       { "ProductType", WireFormat::alertProductType(product->kind) } });
         }
         sendJson(call.res, 200, array);
     });
@@ -160,11 +163,11 @@ void registerWatchlistRoutes(Router& router, ServiceState& state)
     router.add("DELETE", "/api/Alerts/(\\d+)", Access::Subscriber, [&state](Call& call) {
         if (const auto product = productOf(state.catalog, call, kAllKinds)) {
             call.user->alerts.erase(product->id);
-            sendJson(call.res, 200, QJsonObject{});
+            sendJson(call.res, 200, QJsonObject {});
         }
     });
     router.add("DELETE", "/api/Alerts", Access::Subscriber, [](Call& call) {
         call.user->alerts.clear();
-        sendJson(call.res, 200, QJsonObject{});
+        sendJson(call.res, 200, QJsonObject {});
     });
 }

@@ -296,17 +296,16 @@ int alertProductType(DemoCatalog::Kind kind)
 
 std::optional<QJsonObject> performance(const Product& p, const std::string& period)
 {
-    struct Shape
-    {
+    struct Shape {
         const char* name;
         int points;
         std::int64_t step;
         std::int64_t labelInterval;
     };
     static const Shape shapes[] = {
-        {"intraday", 103, 300, 3600},   {"1month", 31, 86400, 7 * 86400},
-        {"2months", 61, 86400, 14 * 86400}, {"3months", 91, 86400, 30 * 86400},
-        {"6months", 181, 86400, 30 * 86400}, {"1year", 261, 86400, 60 * 86400},
+        { "intraday", 103, 300, 3600 },        { "1month", 31, 86400, 7 * 86400 },
+        { "2months", 61, 86400, 14 * 86400 },  { "3months", 91, 86400, 30 * 86400 },
+        { "6months", 181, 86400, 30 * 86400 }, { "1year", 261, 86400, 60 * 86400 },
     };
     for (std::size_t s = 0; s < std::size(shapes); ++s) {
         const Shape& shape = shapes[s];

@@ -15,8 +15,7 @@ namespace WireFormat {
 using Product = DemoCatalog::Product;
 
 // What a reply says about one product for the user who asks.
-struct UserFlags
-{
+struct UserFlags {
     bool inWatchList = false;
     bool notificationReceived = false;
 };

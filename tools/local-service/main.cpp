@@ -23,8 +23,7 @@
 
 namespace {
 
-struct Options
-{
+struct Options {
     int httpPort = 0;
     int httpsPort = 0;
     int feedPort = 0;
@@ -222,11 +221,11 @@ int main(int argc, char** argv)
         std::thread([&] { http.listen_after_bind(); }).detach();
         std::thread([&] { https->listen_after_bind(); }).detach();
 
-        const QJsonObject ready{{"httpPort", httpPort},
-                                {"httpsPort", httpsPort},
-                                {"feedEndpoint", QString::fromStdString(feed.endpoint())},
-                                {"publicKey", QString::fromStdString(feed.publicKey())},
-                                {"caFile", QString::fromStdString(caFile)}};
+        const QJsonObject ready { { "httpPort", httpPort },
+                                  { "httpsPort", httpsPort },
+                                  { "feedEndpoint", QString::fromStdString(feed.endpoint()) },
+                                  { "publicKey", QString::fromStdString(feed.publicKey()) },
+                                  { "caFile", QString::fromStdString(caFile) } };
         std::printf("local-service: http://127.0.0.1:%d/ https://127.0.0.1:%d/ feed %s\n", httpPort, httpsPort,
                     feed.endpoint().c_str());
         std::printf("local-service: feed public key %s, CA %s\n", feed.publicKey().c_str(), caFile.c_str());

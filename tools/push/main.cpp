@@ -28,7 +28,8 @@ int main(int argc, char** argv)
     const QCommandLineOption opened(QStringLiteral("opened"),
                                     QStringLiteral("Deliver as opened by the user (the application is not active)."));
     parser.addOption(opened);
-    parser.addPositionalArgument(QStringLiteral("payload"), QStringLiteral("JSON file with the payload, or - for standard input."));
+    parser.addPositionalArgument(QStringLiteral("payload"),
+                                 QStringLiteral("JSON file with the payload, or - for standard input."));
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
@@ -54,7 +55,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const auto delivery = parser.isSet(opened) ? LinuxPushMessaging::Delivery::opened : LinuxPushMessaging::Delivery::active;
+    const auto delivery = parser.isSet(opened) ? LinuxPushMessaging::Delivery::opened
+                                               : LinuxPushMessaging::Delivery::active;
     const QByteArray message = LinuxPushMessaging::encodeMessage(delivery, document.object());
     if (message.size() > LinuxPushMessaging::kMaxMessageSize) {
         std::fprintf(stderr, "push: the payload is too large\n");

@@ -10,7 +10,8 @@ class BaseAssembly
 public:
     // Both factories outlive the assembly: its maker keeps them for the composition's life.
     BaseAssembly(AssemblyFactory* assemblyFactory, ServiceFactory* serviceFactory)
-        : assemblyFactory_(assemblyFactory), serviceFactory_(serviceFactory)
+        : assemblyFactory_(assemblyFactory)
+        , serviceFactory_(serviceFactory)
     {
     }
     virtual ~BaseAssembly() = default;

@@ -3,7 +3,8 @@
 #include "Platform/Widgets/NavigationController.h"
 
 BaseWireframe::BaseWireframe(AssemblyFactory* assemblyFactory, ui::ViewController* viewController)
-    : assemblyFactory_(assemblyFactory), viewController_(viewController)
+    : assemblyFactory_(assemblyFactory)
+    , viewController_(viewController)
 {
 }
 

@@ -6,7 +6,8 @@
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Core/UserDefaults.h"
 
-ui::ViewController* PlaceholderAcceptingDisclaimerAssembly::buildModule(AcceptingDisclaimerModuleDelegate* moduleDelegate)
+ui::ViewController*
+PlaceholderAcceptingDisclaimerAssembly::buildModule(AcceptingDisclaimerModuleDelegate* moduleDelegate)
 {
     auto* controller = new PlaceholderVC(QString::fromLatin1(kModuleName), serviceFactory()->makeErrorHandler());
     controller->addAction(QStringLiteral("Accept"), [moduleDelegate] {

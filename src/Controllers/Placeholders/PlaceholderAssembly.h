@@ -14,7 +14,8 @@ class PlaceholderAssembly : public BaseAssembly, public Interface
 {
 public:
     PlaceholderAssembly(AssemblyFactory* assemblyFactory, ServiceFactory* serviceFactory, QString moduleName)
-        : BaseAssembly(assemblyFactory, serviceFactory), moduleName_(std::move(moduleName))
+        : BaseAssembly(assemblyFactory, serviceFactory)
+        , moduleName_(std::move(moduleName))
     {
     }
 

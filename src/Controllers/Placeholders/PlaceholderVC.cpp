@@ -11,7 +11,8 @@
 #include <QWidget>
 
 PlaceholderVC::PlaceholderVC(QString moduleName, std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler)), moduleName_(std::move(moduleName))
+    : BaseVC(std::move(errorHandler))
+    , moduleName_(std::move(moduleName))
 {
     setTitle(moduleName_);
 }

@@ -9,7 +9,7 @@ class ErrorBuilder;
 namespace ui {
 class AlertController;
 class ViewController;
-}
+} // namespace ui
 
 // Builds and presents the application's alerts. Every alert has one cancel-style "OK" button that
 // closes it and then runs the completion. Without a presenter the alert goes on the top-most

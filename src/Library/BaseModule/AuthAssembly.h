@@ -18,5 +18,6 @@ public:
     virtual ~AuthAssembly() = default;
 
     virtual ui::ViewController* buildModule(std::function<void()> onAuthorized,
-                                            RequiredAuthorizationWireframe* requiredAuthorizationWireframe) = 0;
+                                            RequiredAuthorizationWireframe* requiredAuthorizationWireframe)
+        = 0;
 };

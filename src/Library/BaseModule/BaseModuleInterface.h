@@ -9,5 +9,5 @@ public:
     // The view is ready.
     virtual void viewDidSetup() = 0;
     // The user pressed back; screens without a back action ignore it.
-    virtual void backSelected() {}
+    virtual void backSelected() { }
 };

@@ -14,7 +14,8 @@
 #include <QWidget>
 
 BaseVC::BaseVC(std::unique_ptr<VyxErrorsHandler> errorHandler, QObject* parent)
-    : ui::ViewController(parent), errorHandler_(std::move(errorHandler))
+    : ui::ViewController(parent)
+    , errorHandler_(std::move(errorHandler))
 {
     bindErrorHandler();
 }
@@ -96,7 +97,8 @@ void BaseVC::layoutOverlays()
         animatedActivityIndicator_->setGeometry(frame);
     }
     if (noConnectionView_)
-        noConnectionView_->setGeometry(0, noConnectionTop_, root->width(), std::max(0, root->height() - noConnectionTop_));
+        noConnectionView_->setGeometry(0, noConnectionTop_, root->width(),
+                                       std::max(0, root->height() - noConnectionTop_));
 }
 
 void BaseVC::viewWillLayoutSubviews()
@@ -111,8 +113,8 @@ void BaseVC::showError(const ShowErrorArgument& error)
     MainQueue::async([weakSelf, error] {
         if (const QString* message = std::get_if<QString>(&error)) {
             auto* alert = new ui::AlertController(*message, std::nullopt);
-            alert->addAction(ui::AlertAction(AlertManager::title(AlertManager::AlertButton::ok),
-                                             ui::AlertAction::Style::Cancel));
+            alert->addAction(
+                ui::AlertAction(AlertManager::title(AlertManager::AlertButton::ok), ui::AlertAction::Style::Cancel));
             AlertManager::present(alert);
             return;
         }

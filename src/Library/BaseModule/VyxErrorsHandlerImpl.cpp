@@ -22,7 +22,8 @@ bool noInternetAlertShown()
 } // namespace
 
 VyxErrorsHandlerImpl::VyxErrorsHandlerImpl(std::unique_ptr<AppActivityService> appActivityService)
-    : appActivityService_(std::move(appActivityService)), self_(std::make_shared<VyxErrorsHandlerImpl*>(this))
+    : appActivityService_(std::move(appActivityService))
+    , self_(std::make_shared<VyxErrorsHandlerImpl*>(this))
 {
 }
 
@@ -72,9 +73,7 @@ void VyxErrorsHandlerImpl::handle(const ErrorBuilder& error, ErrorHandlingTarget
     case K::ErrorsConstant::invalidPhoneNumber:
     case K::ErrorsConstant::noWarrantsExist:
     case K::ErrorsConstant::noMiniFuturesExist:
-    case K::ErrorsConstant::invalidEmail:
-        AlertManager::showError(error);
-        return;
+    case K::ErrorsConstant::invalidEmail: AlertManager::showError(error); return;
     case K::ErrorsConstant::noInternetConnection:
         if (dataLoadedOnce_) {
             if (noInternetAlertShown())
@@ -85,8 +84,6 @@ void VyxErrorsHandlerImpl::handle(const ErrorBuilder& error, ErrorHandlingTarget
             target->showNoConnectionState(error);
         }
         return;
-    default:
-        AlertManager::showConnectionError(error);
-        return;
+    default: AlertManager::showConnectionError(error); return;
     }
 }

@@ -7,7 +7,7 @@ namespace K::ApiRoutes {
 
 namespace {
 
-template <typename Key, size_t N>
+template<typename Key, size_t N>
 using KeyTable = std::array<std::pair<Key, const char*>, N>;
 
 constexpr KeyTable<Warrants::Filter, 12> warrantsKeys { {
@@ -43,7 +43,7 @@ constexpr KeyTable<Pagination, 2> paginationKeys { {
     { Pagination::count, "filter.pageSize" },
 } };
 
-template <typename Key, size_t N>
+template<typename Key, size_t N>
 QString keyText(const KeyTable<Key, N>& table, Key key)
 {
     for (const auto& [candidate, text] : table) {
@@ -54,7 +54,7 @@ QString keyText(const KeyTable<Key, N>& table, Key key)
     return {};
 }
 
-template <typename Key, size_t N>
+template<typename Key, size_t N>
 std::optional<Key> keyFor(const KeyTable<Key, N>& table, const QString& raw)
 {
     for (const auto& [candidate, text] : table) {

@@ -15,7 +15,8 @@ bool isLetterOrDigit(QChar character)
 uint32_t scanHex(const QString& text)
 {
     qsizetype index = 0;
-    if (text.size() >= 2 && text[0] == QLatin1Char('0') && (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X'))) {
+    if (text.size() >= 2 && text[0] == QLatin1Char('0')
+        && (text[1] == QLatin1Char('x') || text[1] == QLatin1Char('X'))) {
         index = 2;
     }
     uint64_t value = 0;
@@ -53,13 +54,9 @@ QColor colorFromHex(const QString& hex)
     const uint32_t value = scanHex(trimmed);
 
     switch (trimmed.size()) {
-    case 8:
-        return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF), int(value >> 24));
-    case 6:
-        return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF), 255);
-    case 3:
-        return QColor(int((value >> 8) & 0xF) * 17, int((value >> 4) & 0xF) * 17, int(value & 0xF) * 17, 255);
-    default:
-        return QColor(0, 0, 0, 255);
+    case 8: return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF), int(value >> 24));
+    case 6: return QColor(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF), 255);
+    case 3: return QColor(int((value >> 8) & 0xF) * 17, int((value >> 4) & 0xF) * 17, int(value & 0xF) * 17, 255);
+    default: return QColor(0, 0, 0, 255);
     }
 }

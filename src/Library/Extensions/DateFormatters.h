@@ -4,8 +4,7 @@
 
 // The application's date formats, built together once and never changed. All in "en_US";
 // a "template" member takes the locale's best pattern for its skeleton.
-struct DateFormatters
-{
+struct DateFormatters {
     // The formatters in the device's time zone (read when first used).
     static const DateFormatters& shared();
 

@@ -20,7 +20,8 @@ public:
     // Decides one edit: the field's current text, the range it replaces and the new text.
     using EditFilter = std::function<bool(const QString& currentText, Range range, const QString& replacement)>;
 
-    TextFieldConfig(QString placeholder, KeyboardType keyboardType, int maxLength, EditFilter onShouldChangeCharactersInRange);
+    TextFieldConfig(QString placeholder, KeyboardType keyboardType, int maxLength,
+                    EditFilter onShouldChangeCharactersInRange);
 
     const QString& placeholder() const { return placeholder_; }
     KeyboardType keyboardType() const { return keyboardType_; }

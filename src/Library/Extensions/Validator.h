@@ -5,7 +5,7 @@
 #include <optional>
 
 // Checks one kind of input: no value when it is valid, the error to show when it is not.
-template <typename Input>
+template<typename Input>
 class Validator
 {
 public:

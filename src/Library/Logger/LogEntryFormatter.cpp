@@ -40,11 +40,11 @@ std::string_view baseName(const char* path)
 std::string_view LogEntryFormatter::prefix(spdlog::level::level_enum level)
 {
     switch (level) {
-    case spdlog::level::trace: return "\n \xF0\x9F\x94\xB9 ";            // U+1F539
-    case spdlog::level::debug: return "\n \xF0\x9F\x94\xB8 ";            // U+1F538
-    case spdlog::level::info: return "\n \xE2\x84\xB9\xEF\xB8\x8F ";     // U+2139 U+FE0F
-    case spdlog::level::warn: return "\n \xE2\x9A\xA0\xEF\xB8\x8F ";     // U+26A0 U+FE0F
-    case spdlog::level::err: return "\n \xE2\x9D\x8C ";                  // U+274C
+    case spdlog::level::trace: return "\n \xF0\x9F\x94\xB9 ";        // U+1F539
+    case spdlog::level::debug: return "\n \xF0\x9F\x94\xB8 ";        // U+1F538
+    case spdlog::level::info: return "\n \xE2\x84\xB9\xEF\xB8\x8F "; // U+2139 U+FE0F
+    case spdlog::level::warn: return "\n \xE2\x9A\xA0\xEF\xB8\x8F "; // U+26A0 U+FE0F
+    case spdlog::level::err: return "\n \xE2\x9D\x8C ";              // U+274C
     default: return {};
     }
 }

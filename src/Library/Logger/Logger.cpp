@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -84,8 +84,8 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     case QtCriticalMsg:
     case QtFatalMsg: level = Logger::Level::error; break;
     }
-    write(level, Logger::LogType::default_, [&message] { return message; }, context.file, context.line,
-          context.function);
+    write(
+        level, Logger::LogType::default_, [&message] { return message; }, context.file, context.line, context.function);
     if (type == QtFatalMsg) {
         Logger::flush();
     }
@@ -100,8 +100,9 @@ void Logger::log(const MessageBuilder& message, LogType type, Level level, std::
 
 void Logger::log(const QString& message, LogType type, Level level, std::source_location location)
 {
-    write(level, type, [&message] { return message; }, location.file_name(), int(location.line()),
-          location.function_name());
+    write(
+        level, type, [&message] { return message; }, location.file_name(), int(location.line()),
+        location.function_name());
 }
 
 QList<Logger::LogType> Logger::enabledLogTypes()
@@ -232,8 +233,9 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression jsonQuoted(
         QStringLiteral("(\"%1\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(credentialKey),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression jsonBare(QStringLiteral("(\"%1\"\\s*:\\s*)([^\\s,}\\]\"][^,}\\]]*)").arg(credentialKey),
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression jsonBare(
+        QStringLiteral("(\"%1\"\\s*:\\s*)([^\\s,}\\]\"][^,}\\]]*)").arg(credentialKey),
+        QRegularExpression::CaseInsensitiveOption);
     // key=value (forms, queries) up to the next "&", and key: value (headers, plain text) up to
     // the next blank; key texts such as the feed's public key may hold any punctuation.
     static const QRegularExpression formValue(QStringLiteral("\\b(%1)(=)(?!<redacted>)([^\\s&]+)").arg(credentialKey),
@@ -250,8 +252,9 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
 
     // Every pattern needs one of these texts (case aside); a line without them, such as a feed
     // message, is spared the pattern's pass over it.
-    static constexpr std::string_view credentialWords[] = { "token", "password", "passwd", "secret", "key",
-                                                            "authorization", "mail", "phone", "username", "login" };
+    static constexpr std::string_view credentialWords[] = {
+        "token", "password", "passwd", "secret", "key", "authorization", "mail", "phone", "username", "login"
+    };
     static constexpr std::string_view schemeWords[] = { "bearer", "basic" };
     static constexpr std::string_view emailSigns[] = { "@", "%40" };
     static constexpr std::string_view phoneSigns[] = { "+", "%2b", "00" };

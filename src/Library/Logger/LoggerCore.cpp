@@ -52,9 +52,8 @@ LoggerCore::LoggerCore(Logger::Configuration configuration)
                                  : std::function<QDateTime()>([] { return QDateTime::currentDateTimeUtc(); }))
     , defaults_(configuration.defaults ? configuration.defaults : &UserDefaults::standard())
 {
-    auto systemSink = configuration.systemLog
-        ? std::move(configuration.systemLog)
-        : std::make_shared<SyslogSink>(QCoreApplication::applicationName());
+    auto systemSink = configuration.systemLog ? std::move(configuration.systemLog)
+                                              : std::make_shared<SyslogSink>(QCoreApplication::applicationName());
     systemLog_ = std::make_shared<SystemLogDestination>(std::move(systemSink));
     systemLog_->set_level(spdlog::level::err);
     systemLog_->set_formatter(std::make_unique<LogEntryFormatter>());

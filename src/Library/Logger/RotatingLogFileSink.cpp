@@ -26,8 +26,8 @@ QByteArray repeated(const char* piece, int times)
 
 } // namespace
 
-RotatingLogFileSink::RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds,
-                                         int archivedFiles, Clock clock)
+RotatingLogFileSink::RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds, int archivedFiles,
+                                         Clock clock)
     : filePath_(std::move(filePath))
     , maxSize_(maxSize)
     , maxAgeSeconds_(maxAgeSeconds)
@@ -87,7 +87,8 @@ void RotatingLogFileSink::open()
     }
     // A file left by an earlier version may be more open than it should be.
     ::fchmod(fd_, kOwnerOnly);
-    struct stat status {};
+    struct stat status {
+    };
     size_ = ::fstat(fd_, &status) == 0 ? qint64(status.st_size) : 0;
 
     const auto recorded = readStart();

@@ -24,8 +24,7 @@ class RotatingLogFileSink : public spdlog::sinks::base_sink<std::mutex>
 public:
     using Clock = std::function<QDateTime()>;
 
-    RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds, int archivedFiles,
-                        Clock clock);
+    RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds, int archivedFiles, Clock clock);
     ~RotatingLogFileSink() override;
 
     // Empties the current file and starts its age anew.

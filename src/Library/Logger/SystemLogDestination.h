@@ -15,7 +15,7 @@ public:
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override;
-    void flush_() override {}
+    void flush_() override { }
 
 private:
     std::shared_ptr<SystemLogSink> sink_;

@@ -35,12 +35,12 @@
 // The value of a result that carries no data.
 using Unit = std::monostate;
 
-template <typename T, typename E>
+template<typename T, typename E>
 class AsyncResult;
 
 namespace async_detail {
 
-template <typename T, typename E>
+template<typename T, typename E>
 struct State {
     std::function<void(T)> onValue;
     std::function<void(E)> onError;
@@ -58,15 +58,17 @@ struct State {
     }
 };
 
-template <typename T>
-struct IsAsyncResult : std::false_type {};
-template <typename T, typename E>
-struct IsAsyncResult<AsyncResult<T, E>> : std::true_type {};
+template<typename T>
+struct IsAsyncResult : std::false_type {
+};
+template<typename T, typename E>
+struct IsAsyncResult<AsyncResult<T, E>> : std::true_type {
+};
 
 } // namespace async_detail
 
 // The producer's side: emit one value or one error. Copyable; all copies share one state.
-template <typename T, typename E>
+template<typename T, typename E>
 class AsyncEmitter
 {
 public:
@@ -121,7 +123,7 @@ private:
     std::shared_ptr<async_detail::State<T, E>> state_;
 };
 
-template <typename T, typename E>
+template<typename T, typename E>
 class AsyncResult
 {
 public:
@@ -157,20 +159,19 @@ public:
     }
 
     // Transforms the value; errors pass through unchanged.
-    template <typename F>
+    template<typename F>
     auto map(F transform) const -> AsyncResult<std::invoke_result_t<F, T>, E>
     {
         using U = std::invoke_result_t<F, T>;
         auto source = *this;
         return AsyncResult<U, E>::create([source, transform](AsyncEmitter<U, E> emitter) {
-            source.subscribe(
-                [emitter, transform](T value) { emitter.onValue(transform(std::move(value))); },
-                [emitter](E error) { emitter.onError(std::move(error)); });
+            source.subscribe([emitter, transform](T value) { emitter.onValue(transform(std::move(value))); },
+                             [emitter](E error) { emitter.onError(std::move(error)); });
         });
     }
 
     // Chains another result that depends on the value.
-    template <typename F>
+    template<typename F>
     auto flatMap(F next) const -> std::invoke_result_t<F, T>
     {
         using Next = std::invoke_result_t<F, T>;
@@ -189,7 +190,7 @@ public:
     }
 
     // Turns an error into a value (or another error).
-    template <typename F>
+    template<typename F>
     AsyncResult catchError(F recover) const
     {
         auto source = *this;
@@ -214,7 +215,7 @@ private:
 
 // Waits for both results and delivers them together; fails with the first error (the other
 // outcome is then ignored).
-template <typename A, typename B, typename E>
+template<typename A, typename B, typename E>
 AsyncResult<std::pair<A, B>, E> zip(AsyncResult<A, E> first, AsyncResult<B, E> second)
 {
     using Pair = std::pair<A, B>;

@@ -15,25 +15,24 @@ class AttributedString
 public:
     using Attributes = TextAttributes;
 
-    struct Run
-    {
+    struct Run {
         int start = 0;
         int length = 0;
         Attributes attributes;
     };
 
     AttributedString() = default;
-    explicit AttributedString(const QString &text, const Attributes &attributes = {});
+    explicit AttributedString(const QString& text, const Attributes& attributes = {});
 
-    const QString &text() const { return text_; }
-    const std::vector<Run> &runs() const { return runs_; }
+    const QString& text() const { return text_; }
+    const std::vector<Run>& runs() const { return runs_; }
     bool isEmpty() const { return text_.isEmpty(); }
 
     // Appends text with its own attributes.
-    AttributedString &append(const QString &text, const Attributes &attributes = {});
+    AttributedString& append(const QString& text, const Attributes& attributes = {});
     // Sets attributes on a range; later runs win where runs overlap. The range is clipped to
     // the text.
-    void addAttributes(int start, int length, const Attributes &attributes);
+    void addAttributes(int start, int length, const Attributes& attributes);
 
     // The paragraph's line-height multiple: the largest one given, 1 without any.
     qreal lineHeightMultiple() const;

@@ -25,7 +25,10 @@ void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 
 QStringList Keychain::knownKeys()
 {
-    return { QStringLiteral("kUserTokenKey"),     QStringLiteral("kUserEmailKey"),
-             QStringLiteral("kPhoneKey"),         QStringLiteral("kFirebaseTokenKey"),
-             QStringLiteral("kSocketsPublicKeyKey"), QStringLiteral("kInstallationIdKey") };
+    return { QStringLiteral("kUserTokenKey"),
+             QStringLiteral("kUserEmailKey"),
+             QStringLiteral("kPhoneKey"),
+             QStringLiteral("kFirebaseTokenKey"),
+             QStringLiteral("kSocketsPublicKeyKey"),
+             QStringLiteral("kInstallationIdKey") };
 }

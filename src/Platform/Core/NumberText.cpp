@@ -49,7 +49,8 @@ QString NumberText::shortest(double value)
         return QString::number(value, 'g', 17);
     }
     QString text = fromChars(first, end);
-    if (!exponentForm && std::string_view(first, static_cast<std::size_t>(end - first)).find('.') == std::string_view::npos) {
+    if (!exponentForm
+        && std::string_view(first, static_cast<std::size_t>(end - first)).find('.') == std::string_view::npos) {
         text += QStringLiteral(".0");
     }
     return text;

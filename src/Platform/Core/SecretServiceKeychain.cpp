@@ -136,8 +136,8 @@ bool SecretServiceKeychain::remove(const QString& key)
     return true;
 }
 
-std::shared_future<SecretServiceKeychain::Outcome>
-SecretServiceKeychain::start(Operation operation, const QString& key, const QString& value) const
+std::shared_future<SecretServiceKeychain::Outcome> SecretServiceKeychain::start(Operation operation, const QString& key,
+                                                                                const QString& value) const
 {
     auto promise = std::make_shared<std::promise<Outcome>>();
     std::shared_future<Outcome> future = promise->get_future().share();
@@ -148,18 +148,14 @@ SecretServiceKeychain::start(Operation operation, const QString& key, const QStr
         [agent, service, operation, key, value, promise] {
             QKeychain::Job* job = nullptr;
             switch (operation) {
-            case Operation::read:
-                job = new QKeychain::ReadPasswordJob(service, agent);
-                break;
+            case Operation::read: job = new QKeychain::ReadPasswordJob(service, agent); break;
             case Operation::write: {
                 auto* write = new QKeychain::WritePasswordJob(service, agent);
                 write->setTextData(value);
                 job = write;
                 break;
             }
-            case Operation::remove:
-                job = new QKeychain::DeletePasswordJob(service, agent);
-                break;
+            case Operation::remove: job = new QKeychain::DeletePasswordJob(service, agent); break;
             }
             // Never store an item in a plain settings file when no secret service is there.
             job->setInsecureFallback(false);
@@ -196,9 +192,10 @@ SecretServiceKeychain::Outcome SecretServiceKeychain::await(const std::shared_fu
         outcome.error = QStringLiteral("the secret service did not answer in time");
     }
     if (!outcome.succeeded && !(outcome.notFound && operation != Operation::write)) {
-        const char* action = operation == Operation::read ? "reading" : operation == Operation::write ? "writing" : "removing";
-        qWarning("Keychain: %s the item \"%s\" failed: %s", action,
-                 qUtf8Printable(key), qUtf8Printable(outcome.error));
+        const char* action = operation == Operation::read ? "reading"
+            : operation == Operation::write               ? "writing"
+                                                          : "removing";
+        qWarning("Keychain: %s the item \"%s\" failed: %s", action, qUtf8Printable(key), qUtf8Printable(outcome.error));
     }
     return outcome;
 }

@@ -7,7 +7,7 @@
 // the composition root installs the real one at start; until then, and after nullptr is
 // installed, a Default is created on first use. Safe from any thread. A reference handed out
 // stays valid until another instance is installed, so install at start-up (and in tests).
-template <typename Interface, typename Default>
+template<typename Interface, typename Default>
 class SharedInstance
 {
 public:

@@ -19,13 +19,13 @@ void ensureDefaultSearchPath()
     Q_UNUSED(registered);
 }
 
-QHash<QString, QPixmap> &cache()
+QHash<QString, QPixmap>& cache()
 {
     static QHash<QString, QPixmap> pixmaps;
     return pixmaps;
 }
 
-bool isPlainName(const QString &name)
+bool isPlainName(const QString& name)
 {
     // A name is one file name without folders: "../x" or "/etc/x" never leave the image folders.
     return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
@@ -34,7 +34,7 @@ bool isPlainName(const QString &name)
 
 } // namespace
 
-QString SvgImage::filePath(const QString &name)
+QString SvgImage::filePath(const QString& name)
 {
     ensureDefaultSearchPath();
     if (!isPlainName(name)) {
@@ -44,12 +44,12 @@ QString SvgImage::filePath(const QString &name)
     return info.exists() ? info.absoluteFilePath() : QString();
 }
 
-bool SvgImage::exists(const QString &name)
+bool SvgImage::exists(const QString& name)
 {
     return !filePath(name).isEmpty();
 }
 
-QSize SvgImage::naturalSize(const QString &name)
+QSize SvgImage::naturalSize(const QString& name)
 {
     const QString path = filePath(name);
     if (path.isEmpty()) {
@@ -59,7 +59,7 @@ QSize SvgImage::naturalSize(const QString &name)
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
-QPixmap SvgImage::pixmap(const QString &name, const QSize &size, const std::optional<QColor> &tint,
+QPixmap SvgImage::pixmap(const QString& name, const QSize& size, const std::optional<QColor>& tint,
                          qreal devicePixelRatio)
 {
     if (size.isEmpty()) {
@@ -97,11 +97,11 @@ QPixmap SvgImage::pixmap(const QString &name, const QSize &size, const std::opti
     return result;
 }
 
-QIcon SvgImage::icon(const QString &name, const std::optional<QColor> &tint, const QSize &size)
+QIcon SvgImage::icon(const QString& name, const std::optional<QColor>& tint, const QSize& size)
 {
     const QSize actual = size.isEmpty() ? naturalSize(name) : size;
     QIcon result;
-    for (qreal ratio : {1.0, 2.0}) {
+    for (qreal ratio : { 1.0, 2.0 }) {
         const QPixmap image = pixmap(name, actual, tint, ratio);
         if (!image.isNull()) {
             result.addPixmap(image);

@@ -19,19 +19,19 @@ class SvgImage
 {
 public:
     // The file of an image name, or an empty text when no such image exists.
-    static QString filePath(const QString &name);
-    static bool exists(const QString &name);
+    static QString filePath(const QString& name);
+    static bool exists(const QString& name);
 
     // The size the SVG declares (its width and height or view box); empty when missing.
-    static QSize naturalSize(const QString &name);
+    static QSize naturalSize(const QString& name);
 
     // A null pixmap when the image is missing or the size is empty.
-    static QPixmap pixmap(const QString &name, const QSize &size,
-                          const std::optional<QColor> &tint = std::nullopt, qreal devicePixelRatio = 1.0);
+    static QPixmap pixmap(const QString& name, const QSize& size, const std::optional<QColor>& tint = std::nullopt,
+                          qreal devicePixelRatio = 1.0);
 
     // An icon at the natural size (or the given size), for buttons and menus.
-    static QIcon icon(const QString &name, const std::optional<QColor> &tint = std::nullopt,
-                      const QSize &size = QSize());
+    static QIcon icon(const QString& name, const std::optional<QColor>& tint = std::nullopt,
+                      const QSize& size = QSize());
 
     static void clearCache();
 };

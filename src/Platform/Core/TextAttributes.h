@@ -9,8 +9,7 @@ namespace ui {
 
 // Character attributes of a run of text (unset ones come from the label), plus the paragraph's
 // line-height multiple.
-struct TextAttributes
-{
+struct TextAttributes {
     std::optional<QFont> font;
     std::optional<QColor> color;
     bool underline = false;

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-AlertAction::AlertAction(const QString &title, Style style, std::function<void(const AlertAction &)> handler)
+AlertAction::AlertAction(const QString& title, Style style, std::function<void(const AlertAction&)> handler)
     : title_(title)
     , style_(style)
     , handler_(std::move(handler))

@@ -12,7 +12,7 @@ class AlertAction
 public:
     enum class Style { Default, Cancel, Destructive };
 
-    AlertAction(const QString &title, Style style, std::function<void(const AlertAction &)> handler = {});
+    AlertAction(const QString& title, Style style, std::function<void(const AlertAction&)> handler = {});
 
     QString title() const;
     Style style() const;
@@ -21,7 +21,7 @@ public:
 private:
     QString title_;
     Style style_;
-    std::function<void(const AlertAction &)> handler_;
+    std::function<void(const AlertAction&)> handler_;
 };
 
 } // namespace ui

@@ -17,9 +17,9 @@ constexpr int kAlertWidth = 270;
 const QColor kTint(0x00, 0x7A, 0xFF);
 const QColor kDestructive(0xFF, 0x3B, 0x30);
 
-QLabel *makeLabel(const QString &text, int size, QFont::Weight weight, QWidget *parent)
+QLabel* makeLabel(const QString& text, int size, QFont::Weight weight, QWidget* parent)
 {
-    auto *label = new QLabel(parent);
+    auto* label = new QLabel(parent);
     // Server and user texts are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
@@ -29,9 +29,9 @@ QLabel *makeLabel(const QString &text, int size, QFont::Weight weight, QWidget *
     return label;
 }
 
-QFrame *makeSeparator(Qt::Orientation orientation, QWidget *parent)
+QFrame* makeSeparator(Qt::Orientation orientation, QWidget* parent)
 {
-    auto *line = new QFrame(parent);
+    auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("alertSeparator"));
     if (orientation == Qt::Horizontal) {
         line->setFixedHeight(1);
@@ -42,8 +42,8 @@ QFrame *makeSeparator(Qt::Orientation orientation, QWidget *parent)
 }
 } // namespace
 
-AlertController::AlertController(std::optional<QString> title, std::optional<QString> message,
-                                 Style preferredStyle, QObject *parent)
+AlertController::AlertController(std::optional<QString> title, std::optional<QString> message, Style preferredStyle,
+                                 QObject* parent)
     : ViewController(parent)
     , title_(std::move(title))
     , message_(std::move(message))
@@ -55,7 +55,7 @@ AlertController::AlertController(std::optional<QString> title, std::optional<QSt
 AlertController::~AlertController()
 {
     // Text fields not yet placed in the view belong to the alert.
-    for (const auto &field : std::as_const(textFields_)) {
+    for (const auto& field : std::as_const(textFields_)) {
         if (field && !field->parent()) {
             delete field.data();
         }
@@ -77,7 +77,7 @@ AlertController::Style AlertController::preferredStyle() const
     return style_;
 }
 
-void AlertController::addAction(const AlertAction &action)
+void AlertController::addAction(const AlertAction& action)
 {
     actions_.append(action);
 }
@@ -87,9 +87,9 @@ QList<AlertAction> AlertController::actions() const
     return actions_;
 }
 
-void AlertController::addTextField(const std::function<void(QLineEdit *)> &configurationHandler)
+void AlertController::addTextField(const std::function<void(QLineEdit*)>& configurationHandler)
 {
-    auto *field = new QLineEdit;
+    auto* field = new QLineEdit;
     field->setFont(NavigationBarAppearance::defaultFont(13, QFont::Normal));
     textFields_.append(field);
     if (configurationHandler) {
@@ -97,10 +97,10 @@ void AlertController::addTextField(const std::function<void(QLineEdit *)> &confi
     }
 }
 
-QList<QLineEdit *> AlertController::textFields() const
+QList<QLineEdit*> AlertController::textFields() const
 {
-    QList<QLineEdit *> fields;
-    for (const auto &field : textFields_) {
+    QList<QLineEdit*> fields;
+    for (const auto& field : textFields_) {
         if (field) {
             fields.append(field);
         }
@@ -108,7 +108,7 @@ QList<QLineEdit *> AlertController::textFields() const
     return fields;
 }
 
-QWidget *AlertController::buttonForAction(int index) const
+QWidget* AlertController::buttonForAction(int index) const
 {
     return (index >= 0 && index < buttons_.size()) ? buttons_.at(index) : nullptr;
 }
@@ -116,7 +116,7 @@ QWidget *AlertController::buttonForAction(int index) const
 void AlertController::loadView()
 {
     // A dimmed backdrop over the whole window with the alert box in its middle.
-    auto *backdrop = new QWidget;
+    auto* backdrop = new QWidget;
     backdrop->setObjectName(QStringLiteral("alertBackdrop"));
     backdrop->setAttribute(Qt::WA_StyledBackground, true);
     backdrop->setStyleSheet(QStringLiteral(
@@ -125,12 +125,12 @@ void AlertController::loadView()
         "#alertSeparator { background: #C8C7CC; border: none; }"
         "#alertBox QPushButton { border: none; background: transparent; min-height: 44px; }"
         "#alertBox QLineEdit { background: white; border: 1px solid #C8C7CC; border-radius: 4px; padding: 4px; }"));
-    auto *outer = new QVBoxLayout(backdrop);
+    auto* outer = new QVBoxLayout(backdrop);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addStretch(1);
-    auto *row = new QHBoxLayout;
+    auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto *box = new QFrame(backdrop);
+    auto* box = new QFrame(backdrop);
     box->setObjectName(QStringLiteral("alertBox"));
     box->setFixedWidth(kAlertWidth);
     row->addWidget(box);
@@ -138,10 +138,10 @@ void AlertController::loadView()
     outer->addLayout(row);
     outer->addStretch(1);
 
-    auto *boxLayout = new QVBoxLayout(box);
+    auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(0, 0, 0, 0);
     boxLayout->setSpacing(0);
-    auto *texts = new QVBoxLayout;
+    auto* texts = new QVBoxLayout;
     texts->setContentsMargins(16, 19, 16, 16);
     texts->setSpacing(4);
     if (title_) {
@@ -150,7 +150,7 @@ void AlertController::loadView()
     if (message_) {
         texts->addWidget(makeLabel(*message_, 13, QFont::Normal, box));
     }
-    for (QLineEdit *field : textFields()) {
+    for (QLineEdit* field : textFields()) {
         field->setParent(box);
         texts->addWidget(field);
     }
@@ -169,20 +169,20 @@ void AlertController::loadView()
             actions_.size() == 2 ? order.prepend(i) : order.append(i);
         }
     }
-    buttons_ = QList<QWidget *>(actions_.size(), nullptr);
+    buttons_ = QList<QWidget*>(actions_.size(), nullptr);
     const bool sideBySide = actions_.size() == 2;
-    QBoxLayout *buttons = sideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout)
-                                     : static_cast<QBoxLayout *>(new QVBoxLayout);
+    QBoxLayout* buttons = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout)
+                                     : static_cast<QBoxLayout*>(new QVBoxLayout);
     buttons->setSpacing(0);
     for (int position = 0; position < order.size(); ++position) {
         const int index = order[position];
-        const AlertAction &action = actions_[index];
+        const AlertAction& action = actions_[index];
         if (position > 0 && sideBySide) {
             buttons->addWidget(makeSeparator(Qt::Vertical, box));
         } else if (!sideBySide || position == 0) {
             boxLayout->addWidget(makeSeparator(Qt::Horizontal, box));
         }
-        auto *button = new QPushButton(box);
+        auto* button = new QPushButton(box);
         button->setText(plainButtonText(action.title()));
         button->setCursor(Qt::PointingHandCursor);
         button->setFont(NavigationBarAppearance::defaultFont(

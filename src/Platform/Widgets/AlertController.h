@@ -25,24 +25,24 @@ class AlertController : public ViewController
 public:
     enum class Style { Alert };
 
-    AlertController(std::optional<QString> title, std::optional<QString> message,
-                    Style preferredStyle = Style::Alert, QObject *parent = nullptr);
+    AlertController(std::optional<QString> title, std::optional<QString> message, Style preferredStyle = Style::Alert,
+                    QObject* parent = nullptr);
     ~AlertController() override;
 
     std::optional<QString> alertTitle() const;
     std::optional<QString> message() const;
     Style preferredStyle() const;
 
-    void addAction(const AlertAction &action);
+    void addAction(const AlertAction& action);
     QList<AlertAction> actions() const;
 
     // Adds a text field below the message; the configuration handler gets it at once.
-    void addTextField(const std::function<void(QLineEdit *)> &configurationHandler = {});
-    QList<QLineEdit *> textFields() const;
+    void addTextField(const std::function<void(QLineEdit*)>& configurationHandler = {});
+    QList<QLineEdit*> textFields() const;
 
     // The button widget of the action at the index (for tests and tools), or null before the view
     // has loaded.
-    QWidget *buttonForAction(int index) const;
+    QWidget* buttonForAction(int index) const;
 
 protected:
     void loadView() override;
@@ -55,7 +55,7 @@ private:
     Style style_;
     QList<AlertAction> actions_;
     QList<QPointer<QLineEdit>> textFields_;
-    QList<QWidget *> buttons_;
+    QList<QWidget*> buttons_;
     bool closing_ = false;
 };
 

@@ -9,15 +9,15 @@
 namespace ui {
 
 namespace {
-bool isOpenableScheme(const QString &scheme)
+bool isOpenableScheme(const QString& scheme)
 {
-    static const QStringList schemes{QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("tel"),
-                                     QStringLiteral("mailto")};
+    static const QStringList schemes { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("tel"),
+                                       QStringLiteral("mailto") };
     return schemes.contains(scheme.toLower());
 }
 } // namespace
 
-Application *Application::shared()
+Application* Application::shared()
 {
     // Owned by the Qt application object, so it lives exactly as long as the event loop's process.
     static QPointer<Application> instance;
@@ -30,8 +30,8 @@ Application *Application::shared()
 Application::Application()
     : QObject(QCoreApplication::instance())
 {
-    qRegisterMetaType<ui::Window *>("ui::Window*");
-    ApplicationLifecycle *lifecycle = ApplicationLifecycle::shared();
+    qRegisterMetaType<ui::Window*>("ui::Window*");
+    ApplicationLifecycle* lifecycle = ApplicationLifecycle::shared();
     lifecycle_ = lifecycle;
     lifecycle->setWindowOnScreenQuery([this] { return hasWindowOnScreen(); });
     connect(lifecycle, &ApplicationLifecycle::didFinishLaunching, this, &Application::didFinishLaunching);
@@ -66,12 +66,12 @@ bool Application::isLaunched() const
     return ApplicationLifecycle::shared()->isLaunched();
 }
 
-Window *Application::keyWindow() const
+Window* Application::keyWindow() const
 {
     return keyWindow_;
 }
 
-QList<Window *> Application::windows() const
+QList<Window*> Application::windows() const
 {
     return windows_;
 }
@@ -114,12 +114,12 @@ void Application::setStatusBarHidden(bool hidden)
     statusBarHidden_ = hidden;
 }
 
-bool Application::canOpenURL(const QUrl &url) const
+bool Application::canOpenURL(const QUrl& url) const
 {
     return url.isValid() && isOpenableScheme(url.scheme());
 }
 
-void Application::open(const QUrl &url, std::function<void(bool)> completion)
+void Application::open(const QUrl& url, std::function<void(bool)> completion)
 {
     bool opened = false;
     if (canOpenURL(url)) {
@@ -133,14 +133,14 @@ void Application::open(const QUrl &url, std::function<void(bool)> completion)
     }
 }
 
-void Application::registerWindow(Window *window)
+void Application::registerWindow(Window* window)
 {
     if (!windows_.contains(window)) {
         windows_.append(window);
     }
 }
 
-void Application::unregisterWindow(Window *window)
+void Application::unregisterWindow(Window* window)
 {
     windows_.removeOne(window);
     if (keyWindow_ == window) {
@@ -150,7 +150,7 @@ void Application::unregisterWindow(Window *window)
     updateState();
 }
 
-void Application::setKeyWindow(Window *window)
+void Application::setKeyWindow(Window* window)
 {
     if (keyWindow_ == window) {
         return;
@@ -161,7 +161,7 @@ void Application::setKeyWindow(Window *window)
 
 bool Application::hasWindowOnScreen() const
 {
-    for (Window *window : windows_) {
+    for (Window* window : windows_) {
         if (window->isVisible() && !window->isMinimized()) {
             return true;
         }

@@ -27,7 +27,7 @@ class Application : public QObject
 public:
     using State = ApplicationLifecycle::State;
 
-    static Application *shared();
+    static Application* shared();
 
     State applicationState() const;
 
@@ -36,8 +36,8 @@ public:
     bool isLaunched() const;
 
     // The window made key last (Window::makeKeyAndVisible), or null once it is gone.
-    Window *keyWindow() const;
-    QList<Window *> windows() const;
+    Window* keyWindow() const;
+    QList<Window*> windows() const;
 
     int applicationIconBadgeNumber() const;
     void setApplicationIconBadgeNumber(int number);
@@ -51,8 +51,8 @@ public:
     // Only https, http, tel and mailto addresses are opened (by the desktop's handler for the
     // scheme); any other scheme is refused and logged. The completion, when given, gets whether the
     // address was handed on, on a later pass of the event loop.
-    bool canOpenURL(const QUrl &url) const;
-    void open(const QUrl &url, std::function<void(bool)> completion = {});
+    bool canOpenURL(const QUrl& url) const;
+    void open(const QUrl& url, std::function<void(bool)> completion = {});
 
     // The phone version runs in portrait only.
     static Qt::ScreenOrientations supportedInterfaceOrientations() { return Qt::PortraitOrientation; }
@@ -69,7 +69,7 @@ signals:
 
     void applicationIconBadgeNumberChanged(int number);
     void networkActivityIndicatorVisibleChanged(bool visible);
-    void keyWindowChanged(ui::Window *window);
+    void keyWindowChanged(ui::Window* window);
 
 private:
     friend class Window;
@@ -77,14 +77,14 @@ private:
     Application();
     ~Application() override;
 
-    void registerWindow(Window *window);
-    void unregisterWindow(Window *window);
-    void setKeyWindow(Window *window);
+    void registerWindow(Window* window);
+    void unregisterWindow(Window* window);
+    void setKeyWindow(Window* window);
     // Re-reads the windows' visibility and moves the state, sending the life-cycle signals.
     void updateState();
     bool hasWindowOnScreen() const;
 
-    QList<Window *> windows_;
+    QList<Window*> windows_;
     QPointer<Window> keyWindow_;
     int badgeNumber_ = 0;
     bool networkActivityVisible_ = false;

@@ -10,14 +10,14 @@ namespace ui {
 class BarButtonItem
 {
 public:
-    explicit BarButtonItem(QWidget *customView = nullptr) : customView_(customView) {}
-
-    QWidget *customView() const { return customView_; }
-
-    friend bool operator==(const BarButtonItem &a, const BarButtonItem &b)
+    explicit BarButtonItem(QWidget* customView = nullptr)
+        : customView_(customView)
     {
-        return a.customView_ == b.customView_;
     }
+
+    QWidget* customView() const { return customView_; }
+
+    friend bool operator==(const BarButtonItem& a, const BarButtonItem& b) { return a.customView_ == b.customView_; }
 
 private:
     QPointer<QWidget> customView_;

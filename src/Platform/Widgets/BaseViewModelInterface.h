@@ -21,7 +21,10 @@ class BaseViewModel : public BaseViewModelInterface
 {
 public:
     using ItemType = Item;
-    explicit BaseViewModel(Item value) : item(std::move(value)) {}
+    explicit BaseViewModel(Item value)
+        : item(std::move(value))
+    {
+    }
     Item item;
 };
 

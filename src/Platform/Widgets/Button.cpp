@@ -7,7 +7,8 @@
 
 namespace ui {
 
-Button::Button(QWidget *parent) : QAbstractButton(parent)
+Button::Button(QWidget* parent)
+    : QAbstractButton(parent)
 {
     titleColors_[0] = QColor(0x00, 0x7A, 0xFF);
     setFocusPolicy(Qt::NoFocus);
@@ -15,16 +16,16 @@ Button::Button(QWidget *parent) : QAbstractButton(parent)
 }
 
 template<typename T>
-T Button::resolved(const std::array<std::optional<T>, 3> &values, State state)
+T Button::resolved(const std::array<std::optional<T>, 3>& values, State state)
 {
-    const auto &own = values[std::size_t(state)];
+    const auto& own = values[std::size_t(state)];
     if (own) {
         return *own;
     }
     return values[0].value_or(T());
 }
 
-void Button::setTitle(const QString &title, State state)
+void Button::setTitle(const QString& title, State state)
 {
     titles_[std::size_t(state)] = title;
     if (state == State::normal) {
@@ -34,26 +35,26 @@ void Button::setTitle(const QString &title, State state)
     update();
 }
 
-void Button::setTitleColor(const QColor &color, State state)
+void Button::setTitleColor(const QColor& color, State state)
 {
     titleColors_[std::size_t(state)] = color;
     update();
 }
 
-void Button::setImage(const QPixmap &image, State state)
+void Button::setImage(const QPixmap& image, State state)
 {
     images_[std::size_t(state)] = image;
     updateGeometry();
     update();
 }
 
-void Button::setBackgroundColor(const QColor &color, State state)
+void Button::setBackgroundColor(const QColor& color, State state)
 {
     backgrounds_[std::size_t(state)] = color;
     update();
 }
 
-void Button::setContentInsets(const QMargins &insets)
+void Button::setContentInsets(const QMargins& insets)
 {
     insets_ = insets;
     updateGeometry();
@@ -66,10 +67,22 @@ void Button::setCornerRadius(qreal radius)
     update();
 }
 
-QString Button::title(State state) const { return resolved(titles_, state); }
-QColor Button::titleColor(State state) const { return resolved(titleColors_, state); }
-QPixmap Button::image(State state) const { return resolved(images_, state); }
-QColor Button::backgroundColor(State state) const { return resolved(backgrounds_, state); }
+QString Button::title(State state) const
+{
+    return resolved(titles_, state);
+}
+QColor Button::titleColor(State state) const
+{
+    return resolved(titleColors_, state);
+}
+QPixmap Button::image(State state) const
+{
+    return resolved(images_, state);
+}
+QColor Button::backgroundColor(State state) const
+{
+    return resolved(backgrounds_, state);
+}
 
 Button::State Button::currentState() const
 {
@@ -105,7 +118,7 @@ QSize Button::minimumSizeHint() const
     return sizeHint();
 }
 
-void Button::paintEvent(QPaintEvent *)
+void Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -20,13 +20,13 @@ class Button : public QAbstractButton
 public:
     enum class State { normal = 0, highlighted = 1, selected = 2 };
 
-    explicit Button(QWidget *parent = nullptr);
+    explicit Button(QWidget* parent = nullptr);
 
-    void setTitle(const QString &title, State state = State::normal);
-    void setTitleColor(const QColor &color, State state = State::normal);
-    void setImage(const QPixmap &image, State state = State::normal);
-    void setBackgroundColor(const QColor &color, State state = State::normal);
-    void setContentInsets(const QMargins &insets);
+    void setTitle(const QString& title, State state = State::normal);
+    void setTitleColor(const QColor& color, State state = State::normal);
+    void setImage(const QPixmap& image, State state = State::normal);
+    void setBackgroundColor(const QColor& color, State state = State::normal);
+    void setContentInsets(const QMargins& insets);
     void setCornerRadius(qreal radius);
 
     QString title(State state) const;
@@ -48,11 +48,11 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     template<typename T>
-    static T resolved(const std::array<std::optional<T>, 3> &values, State state);
+    static T resolved(const std::array<std::optional<T>, 3>& values, State state);
 
     std::array<std::optional<QString>, 3> titles_;
     std::array<std::optional<QColor>, 3> titleColors_;

@@ -28,8 +28,9 @@ int pixel(qreal value)
 }
 } // namespace
 
-CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *parent)
-    : QAbstractScrollArea(parent), layout_(layout)
+CollectionView::CollectionView(const CollectionViewFlowLayout& layout, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , layout_(layout)
 {
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
@@ -40,7 +41,7 @@ CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *
     animation_->setDuration(kAnimationMilliseconds);
     animation_->setEasingCurve(QEasingCurve::OutCubic);
     connect(animation_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { applyOffset(value.toPointF(), true); });
+            [this](const QVariant& value) { applyOffset(value.toPointF(), true); });
     connect(animation_, &QVariantAnimation::finished, this, [this] {
         if (!delegate_) {
             return;
@@ -51,7 +52,7 @@ CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *
             delegate_->didEndScrollingAnimation(*this);
         }
     });
-    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    for (QScrollBar* bar : { horizontalScrollBar(), verticalScrollBar() }) {
         connect(bar, &QScrollBar::valueChanged, this, [this](int) {
             if (!syncingScrollBars_) {
                 applyOffset(QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value()), true);
@@ -62,7 +63,7 @@ CollectionView::CollectionView(const CollectionViewFlowLayout &layout, QWidget *
 
 CollectionView::~CollectionView() = default;
 
-void CollectionView::setBackgroundColor(const QColor &color)
+void CollectionView::setBackgroundColor(const QColor& color)
 {
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, color);
@@ -76,7 +77,7 @@ void CollectionView::setShowsScrollIndicators(bool shows)
     setVerticalScrollBarPolicy(policy);
 }
 
-void CollectionView::setLayout(const CollectionViewFlowLayout &layout)
+void CollectionView::setLayout(const CollectionViewFlowLayout& layout)
 {
     layout_ = layout;
     computeLayout();
@@ -95,19 +96,19 @@ bool CollectionView::isDecelerating() const
 
 // ---- reuse ----
 
-void CollectionView::registerCell(const QString &identifier, std::function<CollectionViewCell *()> factory)
+void CollectionView::registerCell(const QString& identifier, std::function<CollectionViewCell*()> factory)
 {
     cells_.registerFactory(identifier, std::move(factory));
 }
 
-CollectionViewCell *CollectionView::dequeueReusableCell(const QString &identifier)
+CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifier)
 {
     return cells_.dequeue(identifier, viewport());
 }
 
 int CollectionView::cellWidgetCount() const
 {
-    return int(viewport()->findChildren<CollectionViewCell *>(Qt::FindDirectChildrenOnly).size());
+    return int(viewport()->findChildren<CollectionViewCell*>(Qt::FindDirectChildrenOnly).size());
 }
 
 // ---- layout ----
@@ -116,7 +117,8 @@ void CollectionView::reloadData()
 {
     cells_.recycleAll();
     computeLayout();
-    if (selected_ && (selected_->section >= numberOfSections() || selected_->row >= numberOfItems(selected_->section))) {
+    if (selected_
+        && (selected_->section >= numberOfSections() || selected_->row >= numberOfItems(selected_->section))) {
         selected_.reset();
     }
     applyOffset(clampedOffset(offset_), false);
@@ -153,7 +155,7 @@ void CollectionView::computeLayout()
         for (int item = 0; item < items; ++item) {
             QSizeF size = layout_.itemSize;
             if (delegate_) {
-                if (const auto own = delegate_->sizeForItem(*this, IndexPath{section, item})) {
+                if (const auto own = delegate_->sizeForItem(*this, IndexPath { section, item })) {
                     size = *own;
                 }
             }
@@ -185,13 +187,13 @@ QPointF CollectionView::maxOffset() const
                    std::max<qreal>(0, contentSize_.height() - viewport()->height()));
 }
 
-QPointF CollectionView::clampedOffset(const QPointF &offset) const
+QPointF CollectionView::clampedOffset(const QPointF& offset) const
 {
     const QPointF limit = maxOffset();
     return QPointF(std::clamp(offset.x(), 0.0, limit.x()), std::clamp(offset.y(), 0.0, limit.y()));
 }
 
-QRectF CollectionView::frameForItem(const IndexPath &indexPath) const
+QRectF CollectionView::frameForItem(const IndexPath& indexPath) const
 {
     if (indexPath.row < 0 || indexPath.row >= numberOfItems(indexPath.section)) {
         return {};
@@ -199,25 +201,25 @@ QRectF CollectionView::frameForItem(const IndexPath &indexPath) const
     return frames_[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
 }
 
-std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF &viewportPoint) const
+std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& viewportPoint) const
 {
     const QPointF point = viewportPoint + offset_;
     for (std::size_t s = 0; s < frames_.size(); ++s) {
         for (std::size_t i = 0; i < frames_[s].size(); ++i) {
             if (frames_[s][i].contains(point)) {
-                return IndexPath{int(s), int(i)};
+                return IndexPath { int(s), int(i) };
             }
         }
     }
     return std::nullopt;
 }
 
-CollectionViewCell *CollectionView::cellForItem(const IndexPath &indexPath) const
+CollectionViewCell* CollectionView::cellForItem(const IndexPath& indexPath) const
 {
     return cells_.visible(indexPath);
 }
 
-std::vector<CollectionViewCell *> CollectionView::visibleCells() const
+std::vector<CollectionViewCell*> CollectionView::visibleCells() const
 {
     return cells_.visibleViews();
 }
@@ -237,18 +239,17 @@ void CollectionView::layoutCells()
     std::vector<IndexPath> visible;
     for (std::size_t s = 0; s < frames_.size(); ++s) {
         for (std::size_t i = 0; i < frames_[s].size(); ++i) {
-            const QRectF &frame = frames_[s][i];
+            const QRectF& frame = frames_[s][i];
             if (frame.intersects(visibleRect) && !frame.isEmpty()) {
-                visible.push_back(IndexPath{int(s), int(i)});
+                visible.push_back(IndexPath { int(s), int(i) });
             }
         }
     }
-    cells_.recycleUnless([&visible](const IndexPath &path) {
-        return std::binary_search(visible.begin(), visible.end(), path);
-    });
+    cells_.recycleUnless(
+        [&visible](const IndexPath& path) { return std::binary_search(visible.begin(), visible.end(), path); });
     std::vector<IndexPath> created;
-    for (const IndexPath &path : visible) {
-        CollectionViewCell *cell = cellForItem(path);
+    for (const IndexPath& path : visible) {
+        CollectionViewCell* cell = cellForItem(path);
         if (!cell) {
             cell = dataSource_ ? dataSource_->cellForItem(*this, path) : nullptr;
             if (!cell) {
@@ -270,8 +271,8 @@ void CollectionView::layoutCells()
     updateScrollBars();
     inLayout_ = false;
     if (delegate_) {
-        for (const IndexPath &path : created) {
-            if (CollectionViewCell *cell = cellForItem(path)) {
+        for (const IndexPath& path : created) {
+            if (CollectionViewCell* cell = cellForItem(path)) {
                 delegate_->willDisplayCell(*this, *cell, path);
             }
         }
@@ -293,7 +294,7 @@ void CollectionView::updateScrollBars()
 
 // ---- scrolling ----
 
-void CollectionView::applyOffset(const QPointF &offset, bool notify)
+void CollectionView::applyOffset(const QPointF& offset, bool notify)
 {
     const QPointF previous = offset_;
     offset_ = offset;
@@ -306,7 +307,7 @@ void CollectionView::applyOffset(const QPointF &offset, bool notify)
     }
 }
 
-void CollectionView::setContentOffset(const QPointF &offset, bool animated)
+void CollectionView::setContentOffset(const QPointF& offset, bool animated)
 {
     stopAnimation();
     const QPointF target = clampedOffset(offset);
@@ -317,7 +318,7 @@ void CollectionView::setContentOffset(const QPointF &offset, bool animated)
     }
 }
 
-void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition position, bool animated)
+void CollectionView::scrollToItem(const IndexPath& indexPath, ScrollPosition position, bool animated)
 {
     const QRectF frame = frameForItem(indexPath);
     if (frame.isNull()) {
@@ -325,23 +326,15 @@ void CollectionView::scrollToItem(const IndexPath &indexPath, ScrollPosition pos
     }
     QPointF target = offset_;
     switch (position) {
-    case ScrollPosition::centeredHorizontally:
-        target.setX(frame.center().x() - viewport()->width() / 2.0);
-        break;
-    case ScrollPosition::centeredVertically:
-        target.setY(frame.center().y() - viewport()->height() / 2.0);
-        break;
-    case ScrollPosition::left:
-        target.setX(frame.left());
-        break;
-    case ScrollPosition::top:
-        target.setY(frame.top());
-        break;
+    case ScrollPosition::centeredHorizontally: target.setX(frame.center().x() - viewport()->width() / 2.0); break;
+    case ScrollPosition::centeredVertically: target.setY(frame.center().y() - viewport()->height() / 2.0); break;
+    case ScrollPosition::left: target.setX(frame.left()); break;
+    case ScrollPosition::top: target.setY(frame.top()); break;
     }
     setContentOffset(target, animated);
 }
 
-void CollectionView::animateTo(const QPointF &target, bool endsDeceleration)
+void CollectionView::animateTo(const QPointF& target, bool endsDeceleration)
 {
     stopAnimation();
     animationEndsDeceleration_ = endsDeceleration;
@@ -369,7 +362,7 @@ void CollectionView::stopAnimation()
     }
 }
 
-QPointF CollectionView::pageTarget(const QPointF &startOffset, const QPointF &dragDelta) const
+QPointF CollectionView::pageTarget(const QPointF& startOffset, const QPointF& dragDelta) const
 {
     const qreal pageWidth = std::max(1, viewport()->width());
     const qreal pageHeight = std::max(1, viewport()->height());
@@ -390,36 +383,36 @@ QPointF CollectionView::pageTarget(const QPointF &startOffset, const QPointF &dr
     return clampedOffset(target);
 }
 
-void CollectionView::endDrag(const QPointF &startOffset, const QPointF &dragDelta)
+void CollectionView::endDrag(const QPointF& startOffset, const QPointF& dragDelta)
 {
     const QPointF target = pagingEnabled_ ? pageTarget(startOffset, dragDelta) : clampedOffset(offset_);
     animateTo(target, true);
 }
 
-void CollectionView::resizeEvent(QResizeEvent *event)
+void CollectionView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     computeLayout();
     applyOffset(clampedOffset(offset_), false);
 }
 
-bool CollectionView::viewportEvent(QEvent *event)
+bool CollectionView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) {
             break;
         }
         stopAnimation();
-        press_ = Press{mouse->position(), offset_, false};
+        press_ = Press { mouse->position(), offset_, false };
         return true;
     }
     case QEvent::MouseMove: {
         if (!press_) {
             break;
         }
-        const QPointF delta = static_cast<QMouseEvent *>(event)->position() - press_->position;
+        const QPointF delta = static_cast<QMouseEvent*>(event)->position() - press_->position;
         if (!press_->dragging && scrollEnabled_
             && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
             press_->dragging = true;
@@ -457,7 +450,7 @@ bool CollectionView::viewportEvent(QEvent *event)
         }
         const Press press = *press_;
         press_.reset();
-        const QPointF position = static_cast<QMouseEvent *>(event)->position();
+        const QPointF position = static_cast<QMouseEvent*>(event)->position();
         if (press.dragging) {
             endDrag(press.offset, position - press.position);
             return true;
@@ -465,12 +458,12 @@ bool CollectionView::viewportEvent(QEvent *event)
         const auto item = indexPathForItem(position);
         if (item && item == indexPathForItem(press.position)) {
             if (selected_) {
-                if (CollectionViewCell *old = cellForItem(*selected_)) {
+                if (CollectionViewCell* old = cellForItem(*selected_)) {
                     old->setSelected(false);
                 }
             }
             selected_ = item;
-            if (CollectionViewCell *cell = cellForItem(*item)) {
+            if (CollectionViewCell* cell = cellForItem(*item)) {
                 cell->setSelected(true);
             }
             if (delegate_) {
@@ -483,7 +476,7 @@ bool CollectionView::viewportEvent(QEvent *event)
         if (!scrollEnabled_) {
             return true;
         }
-        auto *wheel = static_cast<QWheelEvent *>(event);
+        auto* wheel = static_cast<QWheelEvent*>(event);
         QPoint steps = wheel->angleDelta();
         if (horizontal() && steps.x() == 0) {
             steps = QPoint(steps.y(), 0);
@@ -513,8 +506,7 @@ bool CollectionView::viewportEvent(QEvent *event)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

@@ -29,29 +29,29 @@ class CollectionView : public QAbstractScrollArea
 public:
     enum class ScrollPosition { centeredHorizontally, centeredVertically, left, top };
 
-    explicit CollectionView(const CollectionViewFlowLayout &layout = {}, QWidget *parent = nullptr);
+    explicit CollectionView(const CollectionViewFlowLayout& layout = {}, QWidget* parent = nullptr);
     ~CollectionView() override;
 
     // Neither is owned; each must outlive the view or be reset to null first.
-    void setDataSource(CollectionViewDataSource *dataSource) { dataSource_ = dataSource; }
-    void setDelegate(CollectionViewDelegate *delegate) { delegate_ = delegate; }
-    CollectionViewDataSource *dataSource() const { return dataSource_; }
-    CollectionViewDelegate *delegate() const { return delegate_; }
+    void setDataSource(CollectionViewDataSource* dataSource) { dataSource_ = dataSource; }
+    void setDelegate(CollectionViewDelegate* delegate) { delegate_ = delegate; }
+    CollectionViewDataSource* dataSource() const { return dataSource_; }
+    CollectionViewDelegate* delegate() const { return delegate_; }
 
-    const CollectionViewFlowLayout &layout() const { return layout_; }
-    void setLayout(const CollectionViewFlowLayout &layout);
+    const CollectionViewFlowLayout& layout() const { return layout_; }
+    void setLayout(const CollectionViewFlowLayout& layout);
 
-    void registerCell(const QString &identifier, std::function<CollectionViewCell *()> factory);
-    CollectionViewCell *dequeueReusableCell(const QString &identifier);
+    void registerCell(const QString& identifier, std::function<CollectionViewCell*()> factory);
+    CollectionViewCell* dequeueReusableCell(const QString& identifier);
 
     void reloadData();
     int numberOfSections() const { return int(frames_.size()); }
     int numberOfItems(int section) const;
 
     QPointF contentOffset() const { return offset_; }
-    void setContentOffset(const QPointF &offset, bool animated = false);
+    void setContentOffset(const QPointF& offset, bool animated = false);
     QSizeF contentSize() const { return contentSize_; }
-    void scrollToItem(const IndexPath &indexPath, ScrollPosition position, bool animated);
+    void scrollToItem(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
     bool isScrollEnabled() const { return scrollEnabled_; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
@@ -67,39 +67,39 @@ public:
     void setShowsScrollIndicators(bool shows);
     bool isDecelerating() const;
 
-    QRectF frameForItem(const IndexPath &indexPath) const;
-    std::optional<IndexPath> indexPathForItem(const QPointF &viewportPoint) const;
-    CollectionViewCell *cellForItem(const IndexPath &indexPath) const;
-    std::vector<CollectionViewCell *> visibleCells() const;
+    QRectF frameForItem(const IndexPath& indexPath) const;
+    std::optional<IndexPath> indexPathForItem(const QPointF& viewportPoint) const;
+    CollectionViewCell* cellForItem(const IndexPath& indexPath) const;
+    std::vector<CollectionViewCell*> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleItems() const;
     int cellWidgetCount() const;
     std::optional<IndexPath> indexPathForSelectedItem() const { return selected_; }
 
-    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(const QColor& color);
 
 signals:
     void scrolled();
 
 protected:
-    bool viewportEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool horizontal() const;
     void computeLayout();
     QPointF maxOffset() const;
-    QPointF clampedOffset(const QPointF &offset) const;
-    void applyOffset(const QPointF &offset, bool notify);
+    QPointF clampedOffset(const QPointF& offset) const;
+    void applyOffset(const QPointF& offset, bool notify);
     void layoutCells();
     void updateScrollBars();
-    void animateTo(const QPointF &target, bool endsDeceleration);
+    void animateTo(const QPointF& target, bool endsDeceleration);
     void stopAnimation();
-    QPointF pageTarget(const QPointF &startOffset, const QPointF &dragDelta) const;
-    void endDrag(const QPointF &startOffset, const QPointF &dragDelta);
+    QPointF pageTarget(const QPointF& startOffset, const QPointF& dragDelta) const;
+    void endDrag(const QPointF& startOffset, const QPointF& dragDelta);
 
     CollectionViewFlowLayout layout_;
-    CollectionViewDataSource *dataSource_ = nullptr;
-    CollectionViewDelegate *delegate_ = nullptr;
+    CollectionViewDataSource* dataSource_ = nullptr;
+    CollectionViewDelegate* delegate_ = nullptr;
     ReusableViews<IndexPath, CollectionViewCell> cells_;
     std::vector<std::vector<QRectF>> frames_;
     std::optional<IndexPath> selected_;
@@ -113,11 +113,10 @@ private:
     bool inLayout_ = false;
     bool syncingScrollBars_ = false;
 
-    QVariantAnimation *animation_ = nullptr;
+    QVariantAnimation* animation_ = nullptr;
     bool animationEndsDeceleration_ = false;
 
-    struct Press
-    {
+    struct Press {
         QPointF position;
         QPointF offset;
         bool dragging = false;

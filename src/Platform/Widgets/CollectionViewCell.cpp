@@ -2,12 +2,13 @@
 
 namespace ui {
 
-CollectionViewCell::CollectionViewCell(QWidget *parent) : QWidget(parent)
+CollectionViewCell::CollectionViewCell(QWidget* parent)
+    : QWidget(parent)
 {
     contentView_ = new QWidget(this);
 }
 
-void CollectionViewCell::resizeEvent(QResizeEvent *event)
+void CollectionViewCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     contentView_->setGeometry(rect());

@@ -12,9 +12,9 @@ class CollectionViewDataSource
 {
 public:
     virtual ~CollectionViewDataSource() = default;
-    virtual int numberOfSections(CollectionView &) { return 1; }
-    virtual int numberOfItems(CollectionView &view, int section) = 0;
-    virtual CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &indexPath) = 0;
+    virtual int numberOfSections(CollectionView&) { return 1; }
+    virtual int numberOfItems(CollectionView& view, int section) = 0;
+    virtual CollectionViewCell* cellForItem(CollectionView& view, const IndexPath& indexPath) = 0;
 };
 
 } // namespace ui

@@ -17,14 +17,14 @@ class CollectionViewDelegate
 public:
     virtual ~CollectionViewDelegate() = default;
     // No answer: the layout's item size.
-    virtual std::optional<QSizeF> sizeForItem(CollectionView &, const IndexPath &) { return std::nullopt; }
-    virtual void didSelectItem(CollectionView &, const IndexPath &) {}
-    virtual void willDisplayCell(CollectionView &, CollectionViewCell &, const IndexPath &) {}
-    virtual void didScroll(CollectionView &) {}
+    virtual std::optional<QSizeF> sizeForItem(CollectionView&, const IndexPath&) { return std::nullopt; }
+    virtual void didSelectItem(CollectionView&, const IndexPath&) { }
+    virtual void willDisplayCell(CollectionView&, CollectionViewCell&, const IndexPath&) { }
+    virtual void didScroll(CollectionView&) { }
     // A drag (or wheel turn) has ended and the content has come to rest (paging included).
-    virtual void didEndDecelerating(CollectionView &) {}
+    virtual void didEndDecelerating(CollectionView&) { }
     // An animated scroll asked for by code has finished.
-    virtual void didEndScrollingAnimation(CollectionView &) {}
+    virtual void didEndScrollingAnimation(CollectionView&) { }
 };
 
 } // namespace ui

@@ -7,8 +7,7 @@ namespace ui {
 
 // The settings of a flow layout: items fill a line across the scroll direction and wrap to the
 // next line; a horizontal layout fills columns top to bottom and scrolls sideways.
-struct CollectionViewFlowLayout
-{
+struct CollectionViewFlowLayout {
     enum class ScrollDirection { vertical, horizontal };
 
     ScrollDirection scrollDirection = ScrollDirection::vertical;

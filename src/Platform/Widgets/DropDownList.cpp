@@ -9,13 +9,15 @@
 
 namespace ui {
 
-DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), anchor_(anchor)
+DropDownList::DropDownList(QWidget* anchor)
+    : QFrame(anchor)
+    , anchor_(anchor)
 {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    auto *layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     list_ = new QListWidget;
     list_->setFocusPolicy(Qt::NoFocus);
@@ -26,8 +28,7 @@ DropDownList::DropDownList(QWidget *anchor) : QFrame(anchor), anchor_(anchor)
     setBackgroundColor(Qt::white);
     KeyboardObserver::markKeepsEditing(this);
     hide();
-    connect(list_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { selectEntry(list_->row(item)); });
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectEntry(list_->row(item)); });
     if (anchor) {
         // A child of the anchor until it first shows; then it lives in the anchor's window (to
         // be drawn over the window's content) and still goes with the anchor.
@@ -40,13 +41,13 @@ DropDownList::~DropDownList()
     qApp->removeEventFilter(this);
 }
 
-void DropDownList::setEntries(const QStringList &entries)
+void DropDownList::setEntries(const QStringList& entries)
 {
     entries_ = entries;
     list_->clear();
-    for (const QString &entry : entries) {
+    for (const QString& entry : entries) {
         // Entries are plain text: a list item never reads its text as markup.
-        auto *item = new QListWidgetItem(entry, list_);
+        auto* item = new QListWidgetItem(entry, list_);
         item->setSizeHint(QSize(0, rowHeight_));
     }
     if (isVisible()) {
@@ -54,7 +55,7 @@ void DropDownList::setEntries(const QStringList &entries)
     }
 }
 
-void DropDownList::setBottomOffset(const QPoint &offset)
+void DropDownList::setBottomOffset(const QPoint& offset)
 {
     offset_ = offset;
     if (isVisible()) {
@@ -76,19 +77,19 @@ void DropDownList::setMaximumVisibleRows(int rows)
     }
 }
 
-void DropDownList::setTextFont(const QFont &font)
+void DropDownList::setTextFont(const QFont& font)
 {
     list_->setFont(font);
 }
 
-void DropDownList::setTextColor(const QColor &color)
+void DropDownList::setTextColor(const QColor& color)
 {
     QPalette palette = list_->palette();
     palette.setColor(QPalette::Text, color);
     list_->setPalette(palette);
 }
 
-void DropDownList::setBackgroundColor(const QColor &color)
+void DropDownList::setBackgroundColor(const QColor& color)
 {
     QPalette palette = list_->palette();
     palette.setColor(QPalette::Base, color);
@@ -104,7 +105,7 @@ void DropDownList::place()
     if (!anchor_) {
         return;
     }
-    QWidget *window = anchor_->window();
+    QWidget* window = anchor_->window();
     if (parentWidget() != window) {
         setParent(window);
     }
@@ -145,17 +146,17 @@ void DropDownList::selectEntry(int index)
     }
 }
 
-bool DropDownList::eventFilter(QObject *watched, QEvent *event)
+bool DropDownList::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress || !dismissesAutomatically_ || !watched->isWidgetType()
         || !isVisible()) {
         return false;
     }
     // Only the first receiver of a press, the widget under the pointer, counts.
-    if (!presses_.isFirstDelivery(*static_cast<QMouseEvent *>(event))) {
+    if (!presses_.isFirstDelivery(*static_cast<QMouseEvent*>(event))) {
         return false;
     }
-    auto *widget = static_cast<QWidget *>(watched);
+    auto* widget = static_cast<QWidget*>(watched);
     const bool inside = widget == this || isAncestorOf(widget)
         || (anchor_ && (widget == anchor_ || anchor_->isAncestorOf(widget)));
     if (!inside) {

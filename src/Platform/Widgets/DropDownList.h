@@ -23,22 +23,22 @@ class DropDownList : public QFrame
 
 public:
     // The anchor is not owned; the list goes when its anchor goes.
-    explicit DropDownList(QWidget *anchor);
+    explicit DropDownList(QWidget* anchor);
     ~DropDownList() override;
 
-    void setEntries(const QStringList &entries);
+    void setEntries(const QStringList& entries);
     QStringList entries() const { return entries_; }
 
     // Where the list's top-left corner sits, from the anchor's top-left corner.
-    void setBottomOffset(const QPoint &offset);
+    void setBottomOffset(const QPoint& offset);
     void setDismissesAutomatically(bool dismisses) { dismissesAutomatically_ = dismisses; }
     void setRowHeight(int height);
     void setMaximumVisibleRows(int rows);
-    void setTextFont(const QFont &font);
-    void setTextColor(const QColor &color);
-    void setBackgroundColor(const QColor &color);
+    void setTextFont(const QFont& font);
+    void setTextColor(const QColor& color);
+    void setBackgroundColor(const QColor& color);
 
-    void setSelectionAction(std::function<void(int index, const QString &entry)> action)
+    void setSelectionAction(std::function<void(int index, const QString& entry)> action)
     {
         selectionAction_ = std::move(action);
     }
@@ -49,22 +49,22 @@ public:
 
     // Reports the entry as a click on it would.
     void selectEntry(int index);
-    QListWidget *listWidget() const { return list_; }
+    QListWidget* listWidget() const { return list_; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void place();
 
     QPointer<QWidget> anchor_;
-    QListWidget *list_ = nullptr;
+    QListWidget* list_ = nullptr;
     QStringList entries_;
     QPoint offset_;
     int rowHeight_ = 32;
     int maximumRows_ = 5;
     bool dismissesAutomatically_ = true;
-    std::function<void(int, const QString &)> selectionAction_;
+    std::function<void(int, const QString&)> selectionAction_;
     PressTracker presses_;
 };
 

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-InteractivePopGesture::InteractivePopGesture(QWidget *area, std::function<void()> onPop, QObject *parent)
+InteractivePopGesture::InteractivePopGesture(QWidget* area, std::function<void()> onPop, QObject* parent)
     : QObject(parent)
     , area_(area)
     , onPop_(std::move(onPop))
@@ -18,7 +18,7 @@ InteractivePopGesture::InteractivePopGesture(QWidget *area, std::function<void()
 
 InteractivePopGesture::~InteractivePopGesture()
 {
-    if (auto *app = QCoreApplication::instance()) {
+    if (auto* app = QCoreApplication::instance()) {
         app->removeEventFilter(this);
     }
 }
@@ -46,18 +46,17 @@ void InteractivePopGesture::setDelegate(Delegate delegate)
     delegate_ = std::move(delegate);
 }
 
-bool InteractivePopGesture::eventFilter(QObject *watched, QEvent *event)
+bool InteractivePopGesture::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) {
         return false;
     }
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!enabled_ || !area_ || !widget || !area_->isVisible()
-        || (widget != area_ && !area_->isAncestorOf(widget))) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!enabled_ || !area_ || !widget || !area_->isVisible() || (widget != area_ && !area_->isAncestorOf(widget))) {
         return false;
     }
-    auto *mouse = static_cast<QMouseEvent *>(event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) {
         return false;
     }

@@ -22,7 +22,7 @@ public:
     using Delegate = std::function<bool()>;
 
     // area: the widget whose left edge starts a swipe; onPop: what a finished swipe does.
-    InteractivePopGesture(QWidget *area, std::function<void()> onPop, QObject *parent = nullptr);
+    InteractivePopGesture(QWidget* area, std::function<void()> onPop, QObject* parent = nullptr);
     ~InteractivePopGesture() override;
 
     bool isEnabled() const;
@@ -32,7 +32,7 @@ public:
     void setDelegate(Delegate delegate);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> area_;

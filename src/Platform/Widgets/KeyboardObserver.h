@@ -22,7 +22,7 @@ public:
     static constexpr int keyboardHeight = 291;
 
     // Created on first use, alive as long as the application object.
-    static KeyboardObserver *instance();
+    static KeyboardObserver* instance();
 
     bool isKeyboardShown() const { return !field_.isNull(); }
     QRect keyboardFrame() const { return frame_; }
@@ -31,24 +31,24 @@ public:
     bool endsEditingOnTapOutside() const { return endsEditingOnTapOutside_; }
 
     // Ends the editing of the field that has focus when it is the view or lies inside it.
-    static void endEditing(QWidget *view);
+    static void endEditing(QWidget* view);
 
     // Presses on this widget (and inside it) leave the editing as it is.
-    static void markKeepsEditing(QWidget *widget);
-    static bool isEditable(const QWidget *widget);
+    static void markKeepsEditing(QWidget* widget);
+    static bool isEditable(const QWidget* widget);
 
 signals:
     // The keyboard's frame in the coordinates of the field's window.
-    void keyboardWillShow(const QRect &endFrame);
-    void keyboardWillHide(const QRect &endFrame);
+    void keyboardWillShow(const QRect& endFrame);
+    void keyboardWillHide(const QRect& endFrame);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit KeyboardObserver(QObject *parent);
-    void focusChanged(QWidget *old, QWidget *now);
-    static QRect frameFor(const QWidget *field);
+    explicit KeyboardObserver(QObject* parent);
+    void focusChanged(QWidget* old, QWidget* now);
+    static QRect frameFor(const QWidget* field);
 
     QPointer<QWidget> field_;
     QRect frame_;

@@ -29,8 +29,7 @@ QFont scaled(QFont font, qreal scale)
 
 // One laid-out text: the lines placed for a width, the height they take, and whether the text
 // went past the lines it may use.
-struct Label::Layout
-{
+struct Label::Layout {
     std::unique_ptr<QTextLayout> text;
     QString string;
     qreal height = 0;
@@ -39,29 +38,31 @@ struct Label::Layout
     bool truncated = false;
 };
 
-Label::Label(QWidget *parent) : QWidget(parent)
+Label::Label(QWidget* parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
-Label::Label(const QString &text, QWidget *parent) : Label(parent)
+Label::Label(const QString& text, QWidget* parent)
+    : Label(parent)
 {
     setText(text);
 }
 
-void Label::setText(const QString &text)
+void Label::setText(const QString& text)
 {
     text_ = AttributedString(text);
     textChanged();
 }
 
-void Label::setAttributedText(const AttributedString &text)
+void Label::setAttributedText(const AttributedString& text)
 {
     text_ = text;
     textChanged();
 }
 
-void Label::setTextColor(const QColor &color)
+void Label::setTextColor(const QColor& color)
 {
     textColor_ = color;
     update();
@@ -97,7 +98,7 @@ void Label::textChanged()
     update();
 }
 
-void Label::changeEvent(QEvent *event)
+void Label::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
@@ -105,7 +106,7 @@ void Label::changeEvent(QEvent *event)
     }
 }
 
-void Label::build(Layout &layout, qreal width, qreal scale) const
+void Label::build(Layout& layout, qreal width, qreal scale) const
 {
     // Hard line breaks become line separators, so that one paragraph holds the whole text.
     layout.string = text_.text();
@@ -115,7 +116,7 @@ void Label::build(Layout &layout, qreal width, qreal scale) const
     option.setWrapMode(numberOfLines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.text->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
-    for (const AttributedString::Run &run : text_.runs()) {
+    for (const AttributedString::Run& run : text_.runs()) {
         QTextLayout::FormatRange range;
         range.start = run.start;
         range.length = run.length;
@@ -233,7 +234,7 @@ QSize Label::minimumSizeHint() const
     return QSize(0, sizeHint().height());
 }
 
-void Label::paintEvent(QPaintEvent *)
+void Label::paintEvent(QPaintEvent*)
 {
     if (text_.isEmpty()) {
         return;
@@ -257,7 +258,7 @@ void Label::paintEvent(QPaintEvent *)
         const int start = line.textStart();
         QFont lineFont = scaled(font(), fittingScale(w));
         QColor color = textColor_;
-        for (const AttributedString::Run &run : text_.runs()) {
+        for (const AttributedString::Run& run : text_.runs()) {
             if (start >= run.start && start < run.start + run.length) {
                 if (run.attributes.font) {
                     lineFont = scaled(*run.attributes.font, fittingScale(w));

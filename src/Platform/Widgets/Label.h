@@ -17,16 +17,16 @@ class Label : public QWidget
     Q_OBJECT
 
 public:
-    explicit Label(QWidget *parent = nullptr);
-    explicit Label(const QString &text, QWidget *parent = nullptr);
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
 
     QString text() const { return text_.text(); }
-    void setText(const QString &text);
-    const AttributedString &attributedText() const { return text_; }
-    void setAttributedText(const AttributedString &text);
+    void setText(const QString& text);
+    const AttributedString& attributedText() const { return text_; }
+    void setAttributedText(const AttributedString& text);
 
     QColor textColor() const { return textColor_; }
-    void setTextColor(const QColor &color);
+    void setTextColor(const QColor& color);
     Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
     int numberOfLines() const { return numberOfLines_; }
@@ -49,12 +49,12 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Layout;
-    void build(Layout &layout, qreal width, qreal scale) const;
+    void build(Layout& layout, qreal width, qreal scale) const;
     qreal fittingScale(qreal width) const;
     void textChanged();
 

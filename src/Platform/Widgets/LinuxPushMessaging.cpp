@@ -118,7 +118,8 @@ bool LinuxPushMessaging::preparePrivateFolder(const QString& path, QString* erro
         }
         return false;
     }
-    struct stat info {};
+    struct stat info {
+    };
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
         if (error) {
             *error = QStringLiteral("not a folder");

@@ -6,7 +6,10 @@
 
 namespace ui {
 
-MemoryStorage::MemoryStorage(QObject *parent) : QObject(parent) {}
+MemoryStorage::MemoryStorage(QObject* parent)
+    : QObject(parent)
+{
+}
 
 int MemoryStorage::numberOfItems(int section) const
 {
@@ -19,13 +22,13 @@ int MemoryStorage::numberOfItems(int section) const
 int MemoryStorage::totalNumberOfItems() const
 {
     int total = 0;
-    for (const auto &section : sections_) {
+    for (const auto& section : sections_) {
         total += int(section.size());
     }
     return total;
 }
 
-ViewModelPtr MemoryStorage::item(const IndexPath &indexPath) const
+ViewModelPtr MemoryStorage::item(const IndexPath& indexPath) const
 {
     if (indexPath.row < 0 || indexPath.row >= numberOfItems(indexPath.section)) {
         return nullptr;
@@ -33,13 +36,13 @@ ViewModelPtr MemoryStorage::item(const IndexPath &indexPath) const
     return sections_[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
 }
 
-std::optional<IndexPath> MemoryStorage::indexPath(const ViewModelPtr &item) const
+std::optional<IndexPath> MemoryStorage::indexPath(const ViewModelPtr& item) const
 {
     for (std::size_t s = 0; s < sections_.size(); ++s) {
-        const auto &section = sections_[s];
+        const auto& section = sections_[s];
         const auto found = std::find(section.begin(), section.end(), item);
         if (found != section.end()) {
-            return IndexPath{int(s), int(found - section.begin())};
+            return IndexPath { int(s), int(found - section.begin()) };
         }
     }
     return std::nullopt;
@@ -53,7 +56,7 @@ std::vector<ViewModelPtr> MemoryStorage::items(int section) const
     return sections_[std::size_t(section)];
 }
 
-IndexPath MemoryStorage::requireIndexPath(const ViewModelPtr &item) const
+IndexPath MemoryStorage::requireIndexPath(const ViewModelPtr& item) const
 {
     const auto path = indexPath(item);
     if (!path) {
@@ -85,55 +88,55 @@ void MemoryStorage::setItems(std::vector<ViewModelPtr> items, int section)
 {
     ensureSection(section);
     sections_[std::size_t(section)] = std::move(items);
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
 void MemoryStorage::addItem(ViewModelPtr item, int section)
 {
-    addItems({std::move(item)}, section);
+    addItems({ std::move(item) }, section);
 }
 
 void MemoryStorage::addItems(std::vector<ViewModelPtr> items, int section)
 {
     const bool newSection = section >= numberOfSections();
     ensureSection(section);
-    auto &rows = sections_[std::size_t(section)];
-    StorageUpdate update{StorageUpdate::Kind::insertRows, {}};
-    for (auto &item : items) {
-        update.rows.push_back(IndexPath{section, int(rows.size())});
+    auto& rows = sections_[std::size_t(section)];
+    StorageUpdate update { StorageUpdate::Kind::insertRows, {} };
+    for (auto& item : items) {
+        update.rows.push_back(IndexPath { section, int(rows.size()) });
         rows.push_back(std::move(item));
     }
     if (newSection) {
-        update = {StorageUpdate::Kind::reloadAll, {}};
+        update = { StorageUpdate::Kind::reloadAll, {} };
     }
     announce(std::move(update));
 }
 
-void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath &indexPath)
+void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath& indexPath)
 {
     const bool newSection = indexPath.section >= numberOfSections();
     ensureSection(indexPath.section);
-    auto &rows = sections_[std::size_t(indexPath.section)];
+    auto& rows = sections_[std::size_t(indexPath.section)];
     if (indexPath.row < 0 || indexPath.row > int(rows.size())) {
         throw StorageError("No such place for an item in the storage");
     }
     rows.insert(rows.begin() + indexPath.row, std::move(item));
-    announce(newSection ? StorageUpdate{StorageUpdate::Kind::reloadAll, {}}
-                        : StorageUpdate{StorageUpdate::Kind::insertRows, {indexPath}});
+    announce(newSection ? StorageUpdate { StorageUpdate::Kind::reloadAll, {} }
+                        : StorageUpdate { StorageUpdate::Kind::insertRows, { indexPath } });
 }
 
-void MemoryStorage::removeItem(const ViewModelPtr &item)
+void MemoryStorage::removeItem(const ViewModelPtr& item)
 {
     const IndexPath path = requireIndexPath(item);
-    auto &rows = sections_[std::size_t(path.section)];
+    auto& rows = sections_[std::size_t(path.section)];
     rows.erase(rows.begin() + path.row);
-    announce({StorageUpdate::Kind::deleteRows, {path}});
+    announce({ StorageUpdate::Kind::deleteRows, { path } });
 }
 
-void MemoryStorage::removeItems(const std::vector<ViewModelPtr> &items)
+void MemoryStorage::removeItems(const std::vector<ViewModelPtr>& items)
 {
     std::vector<IndexPath> paths;
-    for (const auto &item : items) {
+    for (const auto& item : items) {
         if (const auto path = indexPath(item); path && std::find(paths.begin(), paths.end(), *path) == paths.end()) {
             paths.push_back(*path);
         }
@@ -143,21 +146,21 @@ void MemoryStorage::removeItems(const std::vector<ViewModelPtr> &items)
     }
     std::sort(paths.begin(), paths.end());
     for (auto it = paths.rbegin(); it != paths.rend(); ++it) {
-        auto &rows = sections_[std::size_t(it->section)];
+        auto& rows = sections_[std::size_t(it->section)];
         rows.erase(rows.begin() + it->row);
     }
-    announce({StorageUpdate::Kind::deleteRows, std::move(paths)});
+    announce({ StorageUpdate::Kind::deleteRows, std::move(paths) });
 }
 
 void MemoryStorage::removeAllItems()
 {
-    for (auto &section : sections_) {
+    for (auto& section : sections_) {
         section.clear();
     }
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
-void MemoryStorage::deleteSections(const std::vector<int> &sections)
+void MemoryStorage::deleteSections(const std::vector<int>& sections)
 {
     std::vector<int> sorted = sections;
     std::sort(sorted.begin(), sorted.end());
@@ -171,20 +174,20 @@ void MemoryStorage::deleteSections(const std::vector<int> &sections)
             headerModels_.erase(headerModels_.begin() + *it);
         }
     }
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
-void MemoryStorage::replaceItem(const ViewModelPtr &oldItem, ViewModelPtr newItem)
+void MemoryStorage::replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem)
 {
     const IndexPath path = requireIndexPath(oldItem);
     sections_[std::size_t(path.section)][std::size_t(path.row)] = std::move(newItem);
-    announce({StorageUpdate::Kind::reloadRows, {path}});
+    announce({ StorageUpdate::Kind::reloadRows, { path } });
 }
 
-void MemoryStorage::reloadItem(const ViewModelPtr &item)
+void MemoryStorage::reloadItem(const ViewModelPtr& item)
 {
     const IndexPath path = requireIndexPath(item);
-    announce({StorageUpdate::Kind::reloadRows, {path}});
+    announce({ StorageUpdate::Kind::reloadRows, { path } });
 }
 
 void MemoryStorage::setSectionHeaderModel(ViewModelPtr model, int section)
@@ -194,7 +197,7 @@ void MemoryStorage::setSectionHeaderModel(ViewModelPtr model, int section)
         headerModels_.resize(std::size_t(section) + 1);
     }
     headerModels_[std::size_t(section)] = std::move(model);
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
 void MemoryStorage::setSectionHeaderModels(std::vector<ViewModelPtr> models)
@@ -203,13 +206,13 @@ void MemoryStorage::setSectionHeaderModels(std::vector<ViewModelPtr> models)
         ensureSection(int(models.size()) - 1);
     }
     headerModels_ = std::move(models);
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
 void MemoryStorage::setHeaderModelProvider(HeaderModelProvider provider)
 {
     headerProvider_ = std::move(provider);
-    announce({StorageUpdate::Kind::reloadAll, {}});
+    announce({ StorageUpdate::Kind::reloadAll, {} });
 }
 
 ViewModelPtr MemoryStorage::headerModel(int section) const
@@ -223,7 +226,7 @@ ViewModelPtr MemoryStorage::headerModel(int section) const
     return section < int(headerModels_.size()) ? headerModels_[std::size_t(section)] : nullptr;
 }
 
-void MemoryStorage::performUpdates(const std::function<void()> &changes)
+void MemoryStorage::performUpdates(const std::function<void()>& changes)
 {
     ++batchDepth_;
     try {
@@ -231,13 +234,13 @@ void MemoryStorage::performUpdates(const std::function<void()> &changes)
     } catch (...) {
         --batchDepth_;
         batchChanged_ = false;
-        emit updated({StorageUpdate::Kind::reloadAll, {}});
+        emit updated({ StorageUpdate::Kind::reloadAll, {} });
         throw;
     }
     --batchDepth_;
     if (batchDepth_ == 0 && batchChanged_) {
         batchChanged_ = false;
-        emit updated({StorageUpdate::Kind::reloadAll, {}});
+        emit updated({ StorageUpdate::Kind::reloadAll, {} });
     }
 }
 

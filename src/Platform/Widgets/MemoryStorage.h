@@ -23,29 +23,29 @@ class MemoryStorage : public QObject
 public:
     using HeaderModelProvider = std::function<ViewModelPtr(int section)>;
 
-    explicit MemoryStorage(QObject *parent = nullptr);
+    explicit MemoryStorage(QObject* parent = nullptr);
 
     int numberOfSections() const { return int(sections_.size()); }
     int numberOfItems(int section) const;
     int totalNumberOfItems() const;
     // Null outside the storage.
-    ViewModelPtr item(const IndexPath &indexPath) const;
-    std::optional<IndexPath> indexPath(const ViewModelPtr &item) const;
+    ViewModelPtr item(const IndexPath& indexPath) const;
+    std::optional<IndexPath> indexPath(const ViewModelPtr& item) const;
     std::vector<ViewModelPtr> items(int section) const;
 
     // Sections up to the one named are created as needed.
     void setItems(std::vector<ViewModelPtr> items, int section = 0);
     void addItem(ViewModelPtr item, int section = 0);
     void addItems(std::vector<ViewModelPtr> items, int section = 0);
-    void insertItem(ViewModelPtr item, const IndexPath &indexPath);
-    void removeItem(const ViewModelPtr &item);
-    void removeItems(const std::vector<ViewModelPtr> &items);
+    void insertItem(ViewModelPtr item, const IndexPath& indexPath);
+    void removeItem(const ViewModelPtr& item);
+    void removeItems(const std::vector<ViewModelPtr>& items);
     // Empties every section; the sections stay.
     void removeAllItems();
-    void deleteSections(const std::vector<int> &sections);
-    void replaceItem(const ViewModelPtr &oldItem, ViewModelPtr newItem);
+    void deleteSections(const std::vector<int>& sections);
+    void replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem);
     // The list binds the item's row again (its view model changed in place).
-    void reloadItem(const ViewModelPtr &item);
+    void reloadItem(const ViewModelPtr& item);
 
     // Header models: either stored per section or, when a provider is set, built by it each
     // time they are asked for.
@@ -55,15 +55,15 @@ public:
     ViewModelPtr headerModel(int section) const;
 
     // Runs the changes and announces them as one full reload at the end.
-    void performUpdates(const std::function<void()> &changes);
+    void performUpdates(const std::function<void()>& changes);
 
 signals:
-    void updated(const ui::StorageUpdate &update);
+    void updated(const ui::StorageUpdate& update);
 
 private:
     void ensureSection(int section);
     void announce(StorageUpdate update);
-    IndexPath requireIndexPath(const ViewModelPtr &item) const;
+    IndexPath requireIndexPath(const ViewModelPtr& item) const;
 
     std::vector<std::vector<ViewModelPtr>> sections_;
     std::vector<ViewModelPtr> headerModels_;

@@ -15,14 +15,14 @@ constexpr int kEdgeMargin = 8;
 constexpr int kItemSpacing = 8;
 constexpr int kLargeTitleMargin = 16;
 
-QSize itemSize(QWidget *widget)
+QSize itemSize(QWidget* widget)
 {
     // A widget given a size by its screen keeps it; otherwise it takes its natural size.
     return widget->testAttribute(Qt::WA_Resized) ? widget->size() : widget->sizeHint();
 }
 } // namespace
 
-NavigationBar::NavigationBar(QWidget *parent)
+NavigationBar::NavigationBar(QWidget* parent)
     : QWidget(parent)
     , appearance_(NavigationBarAppearance::defaultAppearance())
 {
@@ -47,7 +47,7 @@ NavigationBarAppearance NavigationBar::appearance() const
     return appearance_;
 }
 
-void NavigationBar::setAppearance(const NavigationBarAppearance &appearance)
+void NavigationBar::setAppearance(const NavigationBarAppearance& appearance)
 {
     appearance_ = appearance;
     refresh();
@@ -63,7 +63,7 @@ void NavigationBar::setPrefersLargeTitles(bool prefers)
     appearance_.prefersLargeTitles = prefers;
 }
 
-void NavigationBar::setItem(NavigationItem *item, bool largeTitle, const std::optional<QString> &backTitle)
+void NavigationBar::setItem(NavigationItem* item, bool largeTitle, const std::optional<QString>& backTitle)
 {
     if (item_ != item) {
         takeItemWidgets();
@@ -74,7 +74,7 @@ void NavigationBar::setItem(NavigationItem *item, bool largeTitle, const std::op
     refresh();
 }
 
-NavigationItem *NavigationBar::item() const
+NavigationItem* NavigationBar::item() const
 {
     return item_;
 }
@@ -94,17 +94,17 @@ void NavigationBar::setTopInset(int inset)
     layoutContent();
 }
 
-QLabel *NavigationBar::titleLabel() const
+QLabel* NavigationBar::titleLabel() const
 {
     return title_;
 }
 
-QLabel *NavigationBar::largeTitleLabel() const
+QLabel* NavigationBar::largeTitleLabel() const
 {
     return largeTitle_;
 }
 
-QPushButton *NavigationBar::backButton() const
+QPushButton* NavigationBar::backButton() const
 {
     return back_;
 }
@@ -114,7 +114,7 @@ QSize NavigationBar::sizeHint() const
     return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0));
 }
 
-void NavigationBar::paintEvent(QPaintEvent *)
+void NavigationBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (appearance_.opaqueBackground) {
@@ -125,14 +125,14 @@ void NavigationBar::paintEvent(QPaintEvent *)
     }
 }
 
-void NavigationBar::resizeEvent(QResizeEvent *)
+void NavigationBar::resizeEvent(QResizeEvent*)
 {
     layoutContent();
 }
 
 void NavigationBar::takeItemWidgets()
 {
-    for (const auto &widget : std::as_const(shownWidgets_)) {
+    for (const auto& widget : std::as_const(shownWidgets_)) {
         if (widget && widget->parentWidget() == this) {
             widget->hide();
             widget->setParent(nullptr);
@@ -168,9 +168,9 @@ void NavigationBar::refresh()
 
     takeItemWidgets();
     if (item_) {
-        for (const auto &items : {item_->leftBarButtonItems(), item_->rightBarButtonItems()}) {
-            for (const BarButtonItem &item : items) {
-                QWidget *widget = item.customView();
+        for (const auto& items : { item_->leftBarButtonItems(), item_->rightBarButtonItems() }) {
+            for (const BarButtonItem& item : items) {
+                QWidget* widget = item.customView();
                 if (!widget) {
                     continue; // deleted by its screen
                 }
@@ -190,7 +190,7 @@ void NavigationBar::layoutContent()
     const int rowTop = topInset_;
     int left = kEdgeMargin;
     int right = width() - kEdgeMargin;
-    auto place = [&](QWidget *widget, bool fromRight) {
+    auto place = [&](QWidget* widget, bool fromRight) {
         const QSize size = itemSize(widget);
         const int y = rowTop + (kBarHeight - size.height()) / 2;
         if (fromRight) {
@@ -206,12 +206,12 @@ void NavigationBar::layoutContent()
         place(back_, false);
     }
     if (item_) {
-        for (const BarButtonItem &item : item_->leftBarButtonItems()) {
+        for (const BarButtonItem& item : item_->leftBarButtonItems()) {
             if (item.customView()) {
                 place(item.customView(), false);
             }
         }
-        for (const BarButtonItem &item : item_->rightBarButtonItems()) {
+        for (const BarButtonItem& item : item_->rightBarButtonItems()) {
             if (item.customView()) {
                 place(item.customView(), true);
             }
@@ -223,7 +223,7 @@ void NavigationBar::layoutContent()
     title_->setText(QFontMetrics(title_->font()).elidedText(title, Qt::ElideRight, 2 * half));
     title_->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
     largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
-                              kLargeTitleHeight);
+                             kLargeTitleHeight);
 }
 
 } // namespace ui

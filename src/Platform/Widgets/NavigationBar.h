@@ -25,26 +25,26 @@ public:
     static constexpr int kBarHeight = 44;
     static constexpr int kLargeTitleHeight = 52;
 
-    explicit NavigationBar(QWidget *parent = nullptr);
+    explicit NavigationBar(QWidget* parent = nullptr);
 
     NavigationBarAppearance appearance() const;
-    void setAppearance(const NavigationBarAppearance &appearance);
+    void setAppearance(const NavigationBarAppearance& appearance);
 
     bool prefersLargeTitles() const;
     void setPrefersLargeTitles(bool prefers);
 
     // The item shown, whether the large title row shows and the back button's title (none when
     // there is nothing to go back to).
-    void setItem(NavigationItem *item, bool largeTitle, const std::optional<QString> &backTitle);
-    NavigationItem *item() const;
+    void setItem(NavigationItem* item, bool largeTitle, const std::optional<QString>& backTitle);
+    NavigationItem* item() const;
     bool showsLargeTitle() const;
 
     void setTopInset(int inset);
 
     // The widgets shown (for tests and tools).
-    QLabel *titleLabel() const;
-    QLabel *largeTitleLabel() const;
-    QPushButton *backButton() const;
+    QLabel* titleLabel() const;
+    QLabel* largeTitleLabel() const;
+    QPushButton* backButton() const;
 
     QSize sizeHint() const override;
 
@@ -52,8 +52,8 @@ signals:
     void backRequested();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
@@ -63,9 +63,9 @@ private:
     NavigationBarAppearance appearance_;
     QPointer<NavigationItem> item_;
     QList<QPointer<QWidget>> shownWidgets_;
-    QLabel *title_ = nullptr;
-    QLabel *largeTitle_ = nullptr;
-    QPushButton *back_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* largeTitle_ = nullptr;
+    QPushButton* back_ = nullptr;
     bool largeTitleShown_ = false;
     std::optional<QString> backTitle_;
     int topInset_ = 0;

@@ -3,7 +3,7 @@
 namespace ui {
 
 namespace {
-NavigationBarAppearance &storedDefault()
+NavigationBarAppearance& storedDefault()
 {
     static NavigationBarAppearance appearance;
     return appearance;
@@ -15,7 +15,7 @@ NavigationBarAppearance NavigationBarAppearance::defaultAppearance()
     return storedDefault();
 }
 
-void NavigationBarAppearance::setDefault(const NavigationBarAppearance &appearance)
+void NavigationBarAppearance::setDefault(const NavigationBarAppearance& appearance)
 {
     storedDefault() = appearance;
 }

@@ -8,8 +8,7 @@ namespace ui {
 // The look of a navigation bar, one record for its standard, compact and scroll-edge states.
 // The process-wide default is set once at launch with setDefault(); every navigation bar built
 // afterwards takes it, and a bar scrolled to its edge keeps the same look.
-struct NavigationBarAppearance
-{
+struct NavigationBarAppearance {
     // Bar background. An opaque bar paints backgroundColor; a transparent one paints nothing.
     bool opaqueBackground = true;
     QColor backgroundColor = QColor(0xF8, 0xF8, 0xF8);
@@ -32,7 +31,7 @@ struct NavigationBarAppearance
     bool prefersLargeTitles = false;
 
     static NavigationBarAppearance defaultAppearance();
-    static void setDefault(const NavigationBarAppearance &appearance);
+    static void setDefault(const NavigationBarAppearance& appearance);
 
     // A font of the given size in points of the phone screen (one point is one pixel here)
     // and weight, from the system's default family.

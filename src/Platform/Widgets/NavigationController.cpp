@@ -10,28 +10,28 @@
 
 namespace ui {
 
-NavigationController::NavigationController(ViewController *rootViewController, QObject *parent)
+NavigationController::NavigationController(ViewController* rootViewController, QObject* parent)
     : ViewController(parent)
     , appearance_(NavigationBarAppearance::defaultAppearance())
 {
     if (rootViewController) {
-        replaceStack({rootViewController}, false);
+        replaceStack({ rootViewController }, false);
     }
 }
 
 NavigationController::~NavigationController() = default;
 
-QList<ViewController *> NavigationController::viewControllers() const
+QList<ViewController*> NavigationController::viewControllers() const
 {
     return childViewControllers();
 }
 
-void NavigationController::setViewControllers(const QList<ViewController *> &controllers, bool animated)
+void NavigationController::setViewControllers(const QList<ViewController*>& controllers, bool animated)
 {
     replaceStack(controllers, animated);
 }
 
-void NavigationController::pushViewController(ViewController *controller, bool animated)
+void NavigationController::pushViewController(ViewController* controller, bool animated)
 {
     if (!controller || viewControllers().contains(controller)) {
         return;
@@ -51,11 +51,11 @@ void NavigationController::popToRootViewController(bool animated)
 {
     const auto stack = viewControllers();
     if (stack.size() > 1) {
-        replaceStack({stack.first()}, animated);
+        replaceStack({ stack.first() }, animated);
     }
 }
 
-void NavigationController::popToViewController(ViewController *controller, bool animated)
+void NavigationController::popToViewController(ViewController* controller, bool animated)
 {
     const auto stack = viewControllers();
     const auto index = stack.indexOf(controller);
@@ -64,27 +64,27 @@ void NavigationController::popToViewController(ViewController *controller, bool 
     }
 }
 
-ViewController *NavigationController::topViewController() const
+ViewController* NavigationController::topViewController() const
 {
     const auto stack = childViewControllers();
     return stack.isEmpty() ? nullptr : stack.last();
 }
 
-ViewController *NavigationController::visibleViewController() const
+ViewController* NavigationController::visibleViewController() const
 {
-    if (ViewController *presented = presentedViewController()) {
+    if (ViewController* presented = presentedViewController()) {
         return presented;
     }
     return topViewController();
 }
 
-NavigationBar *NavigationController::navigationBar()
+NavigationBar* NavigationController::navigationBar()
 {
     loadViewIfNeeded();
     return bar_;
 }
 
-InteractivePopGesture *NavigationController::interactivePopGestureRecognizer()
+InteractivePopGesture* NavigationController::interactivePopGestureRecognizer()
 {
     loadViewIfNeeded();
     return popGesture_;
@@ -106,8 +106,8 @@ void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 
 void NavigationController::loadView()
 {
-    auto *root = new QWidget;
-    auto *layout = new QVBoxLayout(root);
+    auto* root = new QWidget;
+    auto* layout = new QVBoxLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     bar_ = new NavigationBar(root);
@@ -118,17 +118,18 @@ void NavigationController::loadView()
     new QStackedLayout(content_);
     layout->addWidget(bar_);
     layout->addWidget(content_, 1);
-    popGesture_ = new InteractivePopGesture(content_, [this] { popViewController(true); }, this);
+    popGesture_ = new InteractivePopGesture(
+        content_, [this] { popViewController(true); }, this);
     popGesture_->setDelegate([this] { return viewControllers().size() > 1; });
     setView(root);
     showTop();
     refreshBar();
 }
 
-QList<ViewController *> NavigationController::childrenForAppearance() const
+QList<ViewController*> NavigationController::childrenForAppearance() const
 {
-    ViewController *top = topViewController();
-    return top ? QList<ViewController *>{top} : QList<ViewController *>{};
+    ViewController* top = topViewController();
+    return top ? QList<ViewController*> { top } : QList<ViewController*> {};
 }
 
 void NavigationController::viewSafeAreaInsetsDidChange()
@@ -136,14 +137,14 @@ void NavigationController::viewSafeAreaInsetsDidChange()
     refreshBar();
 }
 
-void NavigationController::replaceStack(const QList<ViewController *> &requested, bool animated)
+void NavigationController::replaceStack(const QList<ViewController*>& requested, bool animated)
 {
     const auto change = childrenChange(requested);
     if (!change) {
         return;
     }
-    ViewController *oldTop = topViewController();
-    ViewController *newTop = change->controllers.isEmpty() ? nullptr : change->controllers.last();
+    ViewController* oldTop = topViewController();
+    ViewController* newTop = change->controllers.isEmpty() ? nullptr : change->controllers.last();
     const bool switchShown = oldTop != newTop && appearanceState() != AppearanceState::Disappeared;
 
     beginChildrenChange(*change);
@@ -172,12 +173,12 @@ void NavigationController::replaceStack(const QList<ViewController *> &requested
 
 void NavigationController::showTop()
 {
-    ViewController *top = topViewController();
+    ViewController* top = topViewController();
     if (!content_ || !top) {
         return;
     }
-    auto *stack = static_cast<QStackedLayout *>(content_->layout());
-    QWidget *view = top->view();
+    auto* stack = static_cast<QStackedLayout*>(content_->layout());
+    QWidget* view = top->view();
     if (stack->indexOf(view) < 0) {
         stack->addWidget(view);
     }
@@ -190,39 +191,33 @@ void NavigationController::refreshBar()
     if (!bar_) {
         return;
     }
-    for (const auto &connection : std::as_const(itemConnections_)) {
+    for (const auto& connection : std::as_const(itemConnections_)) {
         disconnect(connection);
     }
     itemConnections_.clear();
     const auto stack = viewControllers();
-    ViewController *top = stack.isEmpty() ? nullptr : stack.last();
+    ViewController* top = stack.isEmpty() ? nullptr : stack.last();
     if (!top) {
         bar_->setItem(nullptr, false, std::nullopt);
         return;
     }
-    NavigationItem *item = top->navigationItem();
+    NavigationItem* item = top->navigationItem();
     // The bar shows the top item and, in its back button, the title of the one below.
     itemConnections_.append(connect(item, &NavigationItem::changed, this, &NavigationController::refreshBar));
     if (stack.size() > 1) {
         itemConnections_.append(connect(stack.at(stack.size() - 2)->navigationItem(), &NavigationItem::changed, this,
-                                         &NavigationController::refreshBar));
+                                        &NavigationController::refreshBar));
     }
 
     // Large titles: an item asks for always or never; automatic follows the controller below
     // (the root shows one).
     bool large = false;
     if (bar_->prefersLargeTitles()) {
-        for (ViewController *c : stack) {
+        for (ViewController* c : stack) {
             switch (c->navigationItem()->largeTitleDisplayMode()) {
-            case NavigationItem::LargeTitleDisplayMode::Always:
-                large = true;
-                break;
-            case NavigationItem::LargeTitleDisplayMode::Never:
-                large = false;
-                break;
-            case NavigationItem::LargeTitleDisplayMode::Automatic:
-                large = (c == stack.first()) ? true : large;
-                break;
+            case NavigationItem::LargeTitleDisplayMode::Always: large = true; break;
+            case NavigationItem::LargeTitleDisplayMode::Never: large = false; break;
+            case NavigationItem::LargeTitleDisplayMode::Automatic: large = (c == stack.first()) ? true : large; break;
             }
         }
     }

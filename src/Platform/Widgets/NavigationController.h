@@ -21,26 +21,26 @@ class NavigationController : public ViewController
     Q_OBJECT
 
 public:
-    explicit NavigationController(ViewController *rootViewController = nullptr, QObject *parent = nullptr);
+    explicit NavigationController(ViewController* rootViewController = nullptr, QObject* parent = nullptr);
     ~NavigationController() override;
 
-    QList<ViewController *> viewControllers() const;
-    void setViewControllers(const QList<ViewController *> &controllers, bool animated);
+    QList<ViewController*> viewControllers() const;
+    void setViewControllers(const QList<ViewController*>& controllers, bool animated);
 
-    void pushViewController(ViewController *controller, bool animated);
+    void pushViewController(ViewController* controller, bool animated);
     // Each returns without effect when there is nothing to pop; popped controllers are deleted on
     // a later pass of the event loop.
     void popViewController(bool animated);
     void popToRootViewController(bool animated);
-    void popToViewController(ViewController *controller, bool animated);
+    void popToViewController(ViewController* controller, bool animated);
 
-    ViewController *topViewController() const;
+    ViewController* topViewController() const;
     // The top controller, or the controller this navigation controller presents when it does.
-    ViewController *visibleViewController() const;
+    ViewController* visibleViewController() const;
 
-    NavigationBar *navigationBar();
+    NavigationBar* navigationBar();
     // The back swipe over the content (created with the view).
-    InteractivePopGesture *interactivePopGestureRecognizer();
+    InteractivePopGesture* interactivePopGestureRecognizer();
     bool isNavigationBarHidden() const;
     void setNavigationBarHidden(bool hidden, bool animated);
 
@@ -49,20 +49,20 @@ signals:
 
 protected:
     void loadView() override;
-    QList<ViewController *> childrenForAppearance() const override;
+    QList<ViewController*> childrenForAppearance() const override;
     bool forwardsAppearanceByChildVisibility() const override { return false; }
     void viewSafeAreaInsetsDidChange() override;
 
 private:
     // Replaces the stack with the given one, firing the top's appearance change and dropping the
     // controllers that left.
-    void replaceStack(const QList<ViewController *> &controllers, bool animated);
+    void replaceStack(const QList<ViewController*>& controllers, bool animated);
     void showTop();
     void refreshBar();
 
-    NavigationBar *bar_ = nullptr;
-    QWidget *content_ = nullptr;
-    InteractivePopGesture *popGesture_ = nullptr;
+    NavigationBar* bar_ = nullptr;
+    QWidget* content_ = nullptr;
+    InteractivePopGesture* popGesture_ = nullptr;
     NavigationBarAppearance appearance_;
     bool barHidden_ = false;
     QList<QMetaObject::Connection> itemConnections_;

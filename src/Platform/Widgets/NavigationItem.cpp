@@ -4,15 +4,15 @@
 
 namespace ui {
 
-NavigationItem::NavigationItem(QObject *parent)
+NavigationItem::NavigationItem(QObject* parent)
     : QObject(parent)
 {
 }
 
 NavigationItem::~NavigationItem()
 {
-    for (const auto &items : {left_, right_}) {
-        for (const BarButtonItem &item : items) {
+    for (const auto& items : { left_, right_ }) {
+        for (const BarButtonItem& item : items) {
             delete item.customView();
         }
     }
@@ -23,7 +23,7 @@ QString NavigationItem::title() const
     return title_;
 }
 
-void NavigationItem::setTitle(const QString &title)
+void NavigationItem::setTitle(const QString& title)
 {
     if (title == title_) {
         return;
@@ -37,7 +37,7 @@ QList<BarButtonItem> NavigationItem::leftBarButtonItems() const
     return left_;
 }
 
-void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem> &items)
+void NavigationItem::setLeftBarButtonItems(const QList<BarButtonItem>& items)
 {
     replaceItems(left_, items);
 }
@@ -47,7 +47,7 @@ QList<BarButtonItem> NavigationItem::rightBarButtonItems() const
     return right_;
 }
 
-void NavigationItem::setRightBarButtonItems(const QList<BarButtonItem> &items)
+void NavigationItem::setRightBarButtonItems(const QList<BarButtonItem>& items)
 {
     replaceItems(right_, items);
 }
@@ -80,18 +80,18 @@ void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode)
     emit changed();
 }
 
-void NavigationItem::replaceItems(QList<BarButtonItem> &current, const QList<BarButtonItem> &items)
+void NavigationItem::replaceItems(QList<BarButtonItem>& current, const QList<BarButtonItem>& items)
 {
     const QList<BarButtonItem> old = current;
     current.clear();
-    for (const BarButtonItem &item : items) {
+    for (const BarButtonItem& item : items) {
         if (item.customView()) {
             current.append(item);
         }
     }
-    const QList<BarButtonItem> &other = (&current == &left_) ? right_ : left_;
-    for (const BarButtonItem &item : old) {
-        QWidget *widget = item.customView();
+    const QList<BarButtonItem>& other = (&current == &left_) ? right_ : left_;
+    for (const BarButtonItem& item : old) {
+        QWidget* widget = item.customView();
         if (widget && !current.contains(item) && !other.contains(item)) {
             // Later: the widget may be the button whose click handler replaces the items.
             widget->hide();

@@ -24,18 +24,18 @@ public:
         Never,
     };
 
-    explicit NavigationItem(QObject *parent = nullptr);
+    explicit NavigationItem(QObject* parent = nullptr);
     ~NavigationItem() override;
 
     QString title() const;
-    void setTitle(const QString &title);
+    void setTitle(const QString& title);
 
     // Left items are laid out from the left edge inwards, right items from the right edge
     // inwards: the first right item sits at the far right.
     QList<BarButtonItem> leftBarButtonItems() const;
-    void setLeftBarButtonItems(const QList<BarButtonItem> &items);
+    void setLeftBarButtonItems(const QList<BarButtonItem>& items);
     QList<BarButtonItem> rightBarButtonItems() const;
-    void setRightBarButtonItems(const QList<BarButtonItem> &items);
+    void setRightBarButtonItems(const QList<BarButtonItem>& items);
 
     // Hides the back button the bar shows when the left items are empty.
     bool hidesBackButton() const;
@@ -48,7 +48,7 @@ signals:
     void changed();
 
 private:
-    void replaceItems(QList<BarButtonItem> &current, const QList<BarButtonItem> &items);
+    void replaceItems(QList<BarButtonItem>& current, const QList<BarButtonItem>& items);
 
     QString title_;
     QList<BarButtonItem> left_;

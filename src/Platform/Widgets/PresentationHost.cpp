@@ -4,7 +4,7 @@
 
 namespace ui {
 
-PresentationHost::PresentationHost(ViewController::ModalPresentationStyle style, QWidget *layer)
+PresentationHost::PresentationHost(ViewController::ModalPresentationStyle style, QWidget* layer)
     : QWidget(layer)
     , style_(style)
 {
@@ -19,7 +19,7 @@ ViewController::ModalPresentationStyle PresentationHost::style() const
     return style_;
 }
 
-void PresentationHost::setContent(QWidget *content)
+void PresentationHost::setContent(QWidget* content)
 {
     content_ = content;
     if (content_) {
@@ -35,7 +35,7 @@ void PresentationHost::setTopInset(int inset)
     layoutContent();
 }
 
-void PresentationHost::paintEvent(QPaintEvent *)
+void PresentationHost::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     switch (style_) {
@@ -46,12 +46,11 @@ void PresentationHost::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), QColor(0, 0, 0, 0x66));
         painter.fillRect(content_ ? content_->geometry() : rect(), palette().color(QPalette::Window));
         break;
-    case ViewController::ModalPresentationStyle::OverFullScreen:
-        break;
+    case ViewController::ModalPresentationStyle::OverFullScreen: break;
     }
 }
 
-void PresentationHost::resizeEvent(QResizeEvent *)
+void PresentationHost::resizeEvent(QResizeEvent*)
 {
     layoutContent();
 }

@@ -17,15 +17,15 @@ class PresentationHost : public QWidget
 public:
     static constexpr int kSheetTopGap = 10;
 
-    PresentationHost(ViewController::ModalPresentationStyle style, QWidget *layer);
+    PresentationHost(ViewController::ModalPresentationStyle style, QWidget* layer);
 
     ViewController::ModalPresentationStyle style() const;
-    void setContent(QWidget *content);
+    void setContent(QWidget* content);
     void setTopInset(int inset);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutContent();

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-bool PressTracker::isFirstDelivery(const QMouseEvent &press)
+bool PressTracker::isFirstDelivery(const QMouseEvent& press)
 {
     const auto key = std::make_pair(press.timestamp(), press.globalPosition());
     if (key == last_) {

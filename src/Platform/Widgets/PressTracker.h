@@ -15,10 +15,10 @@ namespace ui {
 class PressTracker
 {
 public:
-    bool isFirstDelivery(const QMouseEvent &press);
+    bool isFirstDelivery(const QMouseEvent& press);
 
 private:
-    std::pair<quint64, QPointF> last_{0, QPointF(-1e9, -1e9)};
+    std::pair<quint64, QPointF> last_ { 0, QPointF(-1e9, -1e9) };
 };
 
 } // namespace ui

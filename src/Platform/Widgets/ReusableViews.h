@@ -19,22 +19,22 @@ template<typename Key, typename View>
 class ReusableViews
 {
 public:
-    using Factory = std::function<View *()>;
+    using Factory = std::function<View*()>;
 
-    void registerFactory(const QString &identifier, Factory factory)
+    void registerFactory(const QString& identifier, Factory factory)
     {
         factories_.insert(identifier, std::move(factory));
     }
 
     // Told of each view that goes to the pool.
-    void setEnqueueHook(std::function<void(View *)> hook) { enqueueHook_ = std::move(hook); }
+    void setEnqueueHook(std::function<void(View*)> hook) { enqueueHook_ = std::move(hook); }
 
     // A pooled view after its prepareForReuse(), a new one, or null for an unknown identifier.
-    View *dequeue(const QString &identifier, QWidget *parent)
+    View* dequeue(const QString& identifier, QWidget* parent)
     {
         auto pooled = pool_.find(identifier);
         if (pooled != pool_.end() && !pooled->isEmpty()) {
-            View *view = pooled->takeLast();
+            View* view = pooled->takeLast();
             view->prepareForReuse();
             return view;
         }
@@ -42,14 +42,14 @@ public:
         if (factory == factories_.constEnd()) {
             return nullptr;
         }
-        View *view = (*factory)();
+        View* view = (*factory)();
         view->setParent(parent);
         view->setReuseIdentifier(identifier);
         return view;
     }
 
     // Hides the view and pools it; a view that no factory made is deleted later.
-    void enqueue(View *view)
+    void enqueue(View* view)
     {
         if (enqueueHook_) {
             enqueueHook_(view);
@@ -62,20 +62,20 @@ public:
         }
     }
 
-    View *visible(const Key &key) const
+    View* visible(const Key& key) const
     {
         const auto found = visible_.find(key);
         return found == visible_.end() ? nullptr : found->second;
     }
-    void setVisible(const Key &key, View *view) { visible_[key] = view; }
-    bool isVisible(const Key &key) const { return visible_.count(key) > 0; }
+    void setVisible(const Key& key, View* view) { visible_[key] = view; }
+    bool isVisible(const Key& key) const { return visible_.count(key) > 0; }
     bool isEmpty() const { return visible_.empty(); }
-    const std::map<Key, View *> &visibleMap() const { return visible_; }
+    const std::map<Key, View*>& visibleMap() const { return visible_; }
 
-    std::vector<View *> visibleViews() const
+    std::vector<View*> visibleViews() const
     {
-        std::vector<View *> result;
-        for (const auto &[key, view] : visible_) {
+        std::vector<View*> result;
+        for (const auto& [key, view] : visible_) {
             result.push_back(view);
         }
         return result;
@@ -84,15 +84,15 @@ public:
     std::vector<Key> visibleKeys() const
     {
         std::vector<Key> result;
-        for (const auto &[key, view] : visible_) {
+        for (const auto& [key, view] : visible_) {
             result.push_back(key);
         }
         return result;
     }
 
-    std::optional<Key> keyOf(const View *view) const
+    std::optional<Key> keyOf(const View* view) const
     {
-        for (const auto &[key, shown] : visible_) {
+        for (const auto& [key, shown] : visible_) {
             if (shown == view) {
                 return key;
             }
@@ -101,11 +101,11 @@ public:
     }
 
     // Takes the view of the key off screen (into the pool).
-    void recycle(const Key &key)
+    void recycle(const Key& key)
     {
         const auto found = visible_.find(key);
         if (found != visible_.end()) {
-            View *view = found->second;
+            View* view = found->second;
             visible_.erase(found);
             enqueue(view);
         }
@@ -117,7 +117,7 @@ public:
     {
         for (auto it = visible_.begin(); it != visible_.end();) {
             if (!keep(it->first)) {
-                View *view = it->second;
+                View* view = it->second;
                 it = visible_.erase(it);
                 enqueue(view);
             } else {
@@ -128,14 +128,14 @@ public:
 
     void recycleAll()
     {
-        recycleUnless([](const Key &) { return false; });
+        recycleUnless([](const Key&) { return false; });
     }
 
 private:
     QHash<QString, Factory> factories_;
-    QHash<QString, QList<View *>> pool_;
-    std::map<Key, View *> visible_;
-    std::function<void(View *)> enqueueHook_;
+    QHash<QString, QList<View*>> pool_;
+    std::map<Key, View*> visible_;
+    std::function<void(View*)> enqueueHook_;
 };
 
 } // namespace ui

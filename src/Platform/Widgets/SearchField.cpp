@@ -19,7 +19,8 @@ constexpr int kIconSize = 14;
 constexpr int kIconAreaWidth = 30;
 } // namespace
 
-SearchField::SearchField(QWidget *parent) : QWidget(parent)
+SearchField::SearchField(QWidget* parent)
+    : QWidget(parent)
 {
     setAutoFillBackground(true);
     setBarColor(QColor(0xF7, 0xF7, 0xF7));
@@ -29,7 +30,7 @@ SearchField::SearchField(QWidget *parent) : QWidget(parent)
     field_->setCornerRadius(10);
     field_->setClearButtonMode(TextField::ClearButtonMode::whileEditing);
     field_->setReturnKeyType(TextField::ReturnKeyType::search);
-    auto *icon = new QLabel;
+    auto* icon = new QLabel;
     icon->resize(kIconAreaWidth, kFieldHeight);
     icon->setAlignment(Qt::AlignCenter);
     icon_ = icon;
@@ -56,7 +57,7 @@ SearchField::SearchField(QWidget *parent) : QWidget(parent)
             delegate_->searchDidEndEditing(*this);
         }
     });
-    connect(field_, &TextField::textChangedByUser, this, [this](const QString &text) {
+    connect(field_, &TextField::textChangedByUser, this, [this](const QString& text) {
         if (delegate_) {
             delegate_->searchTextDidChange(*this, text);
         }
@@ -70,12 +71,12 @@ QString SearchField::text() const
     return field_->text();
 }
 
-void SearchField::setText(const QString &text)
+void SearchField::setText(const QString& text)
 {
     field_->setText(text);
 }
 
-void SearchField::setPlaceholder(const QString &placeholder)
+void SearchField::setPlaceholder(const QString& placeholder)
 {
     field_->setPlaceholderText(placeholder);
 }
@@ -102,49 +103,49 @@ void SearchField::cancel()
     field_->endEditing();
 }
 
-void SearchField::setBarColor(const QColor &color)
+void SearchField::setBarColor(const QColor& color)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, color);
     setPalette(palette);
 }
 
-void SearchField::setFieldColor(const QColor &color)
+void SearchField::setFieldColor(const QColor& color)
 {
     field_->setBackgroundColor(color);
 }
 
-void SearchField::setTextColor(const QColor &color)
+void SearchField::setTextColor(const QColor& color)
 {
     field_->setTextColor(color);
 }
 
-void SearchField::setTintColor(const QColor &color)
+void SearchField::setTintColor(const QColor& color)
 {
     cancel_->setTitleColor(color);
 }
 
-void SearchField::setSearchIcon(const QString &imageName)
+void SearchField::setSearchIcon(const QString& imageName)
 {
     iconName_ = imageName;
-    auto *icon = static_cast<QLabel *>(icon_);
+    auto* icon = static_cast<QLabel*>(icon_);
     icon->setPixmap(SvgImage::pixmap(imageName, QSize(kIconSize, kIconSize), iconTint_, devicePixelRatioF()));
 }
 
-void SearchField::setClearIcon(const QString &imageName)
+void SearchField::setClearIcon(const QString& imageName)
 {
     if (SvgImage::exists(imageName)) {
         field_->clearButton()->setIcon(SvgImage::icon(imageName));
     }
 }
 
-void SearchField::setCancelButtonTitle(const QString &title)
+void SearchField::setCancelButtonTitle(const QString& title)
 {
     cancel_->setTitle(title);
     layoutParts();
 }
 
-void SearchField::setCancelButtonFont(const QFont &font)
+void SearchField::setCancelButtonFont(const QFont& font)
 {
     cancel_->setFont(font);
     layoutParts();
@@ -155,7 +156,7 @@ QSize SearchField::sizeHint() const
     return QSize(375, kBarHeight);
 }
 
-void SearchField::resizeEvent(QResizeEvent *event)
+void SearchField::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutParts();

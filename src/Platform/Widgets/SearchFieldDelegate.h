@@ -11,11 +11,11 @@ class SearchFieldDelegate
 {
 public:
     virtual ~SearchFieldDelegate() = default;
-    virtual void searchDidBeginEditing(SearchField &) {}
+    virtual void searchDidBeginEditing(SearchField&) { }
     // Only edits of the user; setText() raises none.
-    virtual void searchTextDidChange(SearchField &, const QString &) {}
-    virtual void searchCancelButtonClicked(SearchField &) {}
-    virtual void searchDidEndEditing(SearchField &) {}
+    virtual void searchTextDidChange(SearchField&, const QString&) { }
+    virtual void searchCancelButtonClicked(SearchField&) { }
+    virtual void searchDidEndEditing(SearchField&) { }
 };
 
 } // namespace ui

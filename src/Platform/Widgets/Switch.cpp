@@ -6,7 +6,8 @@
 
 namespace ui {
 
-Switch::Switch(QWidget *parent) : QAbstractButton(parent)
+Switch::Switch(QWidget* parent)
+    : QAbstractButton(parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
@@ -14,7 +15,7 @@ Switch::Switch(QWidget *parent) : QAbstractButton(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     animation_ = new QVariantAnimation(this);
     animation_->setDuration(150);
-    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         thumbPosition_ = value.toReal();
         update();
     });
@@ -49,7 +50,7 @@ void Switch::moveThumb(bool animated)
     }
 }
 
-void Switch::setOnTintColor(const QColor &color)
+void Switch::setOnTintColor(const QColor& color)
 {
     onTint_ = color;
     update();
@@ -60,7 +61,7 @@ QSize Switch::sizeHint() const
     return QSize(51, 31);
 }
 
-void Switch::paintEvent(QPaintEvent *)
+void Switch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -14,13 +14,13 @@ class Switch : public QAbstractButton
     Q_OBJECT
 
 public:
-    explicit Switch(QWidget *parent = nullptr);
+    explicit Switch(QWidget* parent = nullptr);
 
     bool isOn() const { return isChecked(); }
     void setOn(bool on, bool animated = false);
 
     QColor onTintColor() const { return onTint_; }
-    void setOnTintColor(const QColor &color);
+    void setOnTintColor(const QColor& color);
 
     QSize sizeHint() const override;
 
@@ -28,7 +28,7 @@ signals:
     void valueChanged(bool on);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 
 private:
@@ -36,7 +36,7 @@ private:
 
     QColor onTint_ = QColor(0x34, 0xC7, 0x59);
     qreal thumbPosition_ = 0; // 0 off, 1 on
-    QVariantAnimation *animation_ = nullptr;
+    QVariantAnimation* animation_ = nullptr;
 };
 
 } // namespace ui

@@ -15,12 +15,12 @@ namespace ui {
 
 namespace {
 // A page's name on the bar: its title, or for a navigation stack without one, its root's title.
-QString pageTitle(ViewController *page)
+QString pageTitle(ViewController* page)
 {
     if (!page->title().isEmpty()) {
         return page->title();
     }
-    if (auto *navigation = qobject_cast<NavigationController *>(page)) {
+    if (auto* navigation = qobject_cast<NavigationController*>(page)) {
         const auto stack = navigation->viewControllers();
         if (!stack.isEmpty()) {
             return stack.first()->title();
@@ -30,29 +30,30 @@ QString pageTitle(ViewController *page)
 }
 } // namespace
 
-TabBarController::TabBarController(QObject *parent)
+TabBarController::TabBarController(QObject* parent)
     : ViewController(parent)
 {
 }
 
 TabBarController::~TabBarController() = default;
 
-QList<ViewController *> TabBarController::viewControllers() const
+QList<ViewController*> TabBarController::viewControllers() const
 {
     return childViewControllers();
 }
 
-void TabBarController::setViewControllers(const QList<ViewController *> &requested, bool animated)
+void TabBarController::setViewControllers(const QList<ViewController*>& requested, bool animated)
 {
     const auto change = childrenChange(requested);
     if (!change) {
         return;
     }
-    const auto &pages = change->controllers;
-    ViewController *oldSelected = selectedViewController();
-    const int newIndex =
-        pages.isEmpty() ? -1 : ((selectedIndex_ >= 0 && selectedIndex_ < pages.size()) ? selectedIndex_ : 0);
-    ViewController *newSelected = newIndex >= 0 ? pages.at(newIndex) : nullptr;
+    const auto& pages = change->controllers;
+    ViewController* oldSelected = selectedViewController();
+    const int newIndex = pages.isEmpty()
+        ? -1
+        : ((selectedIndex_ >= 0 && selectedIndex_ < pages.size()) ? selectedIndex_ : 0);
+    ViewController* newSelected = newIndex >= 0 ? pages.at(newIndex) : nullptr;
     const bool switchShown = oldSelected != newSelected && appearanceState() != AppearanceState::Disappeared;
 
     beginChildrenChange(*change);
@@ -95,8 +96,8 @@ void TabBarController::setSelectedIndex(int index)
     if (index < 0 || index >= pages.size() || index == selectedIndex_) {
         return;
     }
-    ViewController *oldSelected = selectedViewController();
-    ViewController *newSelected = pages.at(index);
+    ViewController* oldSelected = selectedViewController();
+    ViewController* newSelected = pages.at(index);
     const bool onScreen = appearanceState() != AppearanceState::Disappeared;
     // The arriving page hears first, as on the phone.
     if (onScreen) {
@@ -108,7 +109,7 @@ void TabBarController::setSelectedIndex(int index)
     selectedIndex_ = index;
     showSelected();
     if (systemButtons_) {
-        if (QAbstractButton *button = systemButtons_->button(index)) {
+        if (QAbstractButton* button = systemButtons_->button(index)) {
             button->setChecked(true);
         }
     }
@@ -123,13 +124,13 @@ void TabBarController::setSelectedIndex(int index)
     emit selectedIndexChanged(index);
 }
 
-ViewController *TabBarController::selectedViewController() const
+ViewController* TabBarController::selectedViewController() const
 {
     const auto pages = viewControllers();
     return (selectedIndex_ >= 0 && selectedIndex_ < pages.size()) ? pages.at(selectedIndex_) : nullptr;
 }
 
-void TabBarController::setSelectedViewController(ViewController *controller)
+void TabBarController::setSelectedViewController(ViewController* controller)
 {
     const auto index = viewControllers().indexOf(controller);
     if (index >= 0) {
@@ -152,17 +153,17 @@ void TabBarController::setTabBarHidden(bool hidden)
 
 void TabBarController::loadView()
 {
-    auto *root = new QWidget;
+    auto* root = new QWidget;
     pages_ = new QWidget(root);
     new QStackedLayout(pages_);
     systemBar_ = new QWidget(root);
     systemBar_->setObjectName(QStringLiteral("systemTabBar"));
     systemBar_->setAttribute(Qt::WA_StyledBackground, true);
-    systemBar_->setStyleSheet(QStringLiteral(
-        "#systemTabBar { background: #F9F9F9; border-top: 1px solid #D8D8D8; }"
-        "#systemTabBar QToolButton { border: none; color: #8E8E93; font-size: 11px; }"
-        "#systemTabBar QToolButton:checked { color: #007AFF; }"));
-    auto *barLayout = new QHBoxLayout(systemBar_);
+    systemBar_->setStyleSheet(
+        QStringLiteral("#systemTabBar { background: #F9F9F9; border-top: 1px solid #D8D8D8; }"
+                       "#systemTabBar QToolButton { border: none; color: #8E8E93; font-size: 11px; }"
+                       "#systemTabBar QToolButton:checked { color: #007AFF; }"));
+    auto* barLayout = new QHBoxLayout(systemBar_);
     barLayout->setContentsMargins(0, 0, 0, 0);
     barLayout->setSpacing(0);
     systemButtons_ = new QButtonGroup(systemBar_);
@@ -176,13 +177,13 @@ void TabBarController::loadView()
     layoutBar();
 }
 
-QList<ViewController *> TabBarController::childrenForAppearance() const
+QList<ViewController*> TabBarController::childrenForAppearance() const
 {
-    ViewController *selected = selectedViewController();
-    return selected ? QList<ViewController *>{selected} : QList<ViewController *>{};
+    ViewController* selected = selectedViewController();
+    return selected ? QList<ViewController*> { selected } : QList<ViewController*> {};
 }
 
-bool TabBarController::eventFilter(QObject *watched, QEvent *event)
+bool TabBarController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == viewIfLoaded() && event->type() == QEvent::Resize) {
         layoutBar();
@@ -197,12 +198,12 @@ void TabBarController::viewSafeAreaInsetsDidChange()
 
 void TabBarController::showSelected()
 {
-    ViewController *selected = selectedViewController();
+    ViewController* selected = selectedViewController();
     if (!pages_ || !selected) {
         return;
     }
-    auto *stack = static_cast<QStackedLayout *>(pages_->layout());
-    QWidget *view = selected->view();
+    auto* stack = static_cast<QStackedLayout*>(pages_->layout());
+    QWidget* view = selected->view();
     if (stack->indexOf(view) < 0) {
         stack->addWidget(view);
     }
@@ -215,13 +216,13 @@ void TabBarController::rebuildSystemBar()
     if (!systemBar_) {
         return;
     }
-    for (QAbstractButton *button : systemButtons_->buttons()) {
+    for (QAbstractButton* button : systemButtons_->buttons()) {
         systemButtons_->removeButton(button);
         delete button;
     }
     const auto pages = viewControllers();
     for (int i = 0; i < pages.size(); ++i) {
-        auto *button = new QToolButton(systemBar_);
+        auto* button = new QToolButton(systemBar_);
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -230,7 +231,7 @@ void TabBarController::rebuildSystemBar()
         systemBar_->layout()->addWidget(button);
         button->setChecked(i == selectedIndex_);
         connect(pages[i], &ViewController::titleChanged, this, &TabBarController::updateSystemBarTitles);
-        if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
+        if (auto* navigation = qobject_cast<NavigationController*>(pages[i])) {
             connect(navigation, &NavigationController::viewControllersChanged, this,
                     &TabBarController::updateSystemBarTitles);
         }
@@ -245,10 +246,10 @@ void TabBarController::updateSystemBarTitles()
     }
     const auto pages = viewControllers();
     for (int i = 0; i < pages.size(); ++i) {
-        if (QAbstractButton *button = systemButtons_->button(i)) {
+        if (QAbstractButton* button = systemButtons_->button(i)) {
             button->setText(plainButtonText(pageTitle(pages[i])));
         }
-        if (auto *navigation = qobject_cast<NavigationController *>(pages[i])) {
+        if (auto* navigation = qobject_cast<NavigationController*>(pages[i])) {
             if (!navigation->viewControllers().isEmpty()) {
                 connect(navigation->viewControllers().first(), &ViewController::titleChanged, this,
                         &TabBarController::updateSystemBarTitles, Qt::UniqueConnection);
@@ -259,7 +260,7 @@ void TabBarController::updateSystemBarTitles()
 
 void TabBarController::layoutBar()
 {
-    QWidget *root = viewIfLoaded();
+    QWidget* root = viewIfLoaded();
     if (!root) {
         return;
     }

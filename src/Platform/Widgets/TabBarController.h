@@ -18,19 +18,19 @@ class TabBarController : public ViewController
 public:
     static constexpr int kTabBarHeight = 49;
 
-    explicit TabBarController(QObject *parent = nullptr);
+    explicit TabBarController(QObject* parent = nullptr);
     ~TabBarController() override;
 
-    QList<ViewController *> viewControllers() const;
+    QList<ViewController*> viewControllers() const;
     // Pages that are not in the new list are deleted. The selected index stays when it is still
     // valid, otherwise the first page is selected.
-    void setViewControllers(const QList<ViewController *> &controllers, bool animated);
+    void setViewControllers(const QList<ViewController*>& controllers, bool animated);
 
     // -1 without pages. An index outside the pages is ignored.
     int selectedIndex() const;
     void setSelectedIndex(int index);
-    ViewController *selectedViewController() const;
-    void setSelectedViewController(ViewController *controller);
+    ViewController* selectedViewController() const;
+    void setSelectedViewController(ViewController* controller);
 
     bool isTabBarHidden() const;
     void setTabBarHidden(bool hidden);
@@ -40,9 +40,9 @@ signals:
 
 protected:
     void loadView() override;
-    QList<ViewController *> childrenForAppearance() const override;
+    QList<ViewController*> childrenForAppearance() const override;
     bool forwardsAppearanceByChildVisibility() const override { return false; }
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void viewSafeAreaInsetsDidChange() override;
 
 private:
@@ -52,9 +52,9 @@ private:
     void layoutBar();
 
     int selectedIndex_ = -1;
-    QWidget *pages_ = nullptr;
-    QWidget *systemBar_ = nullptr;
-    QButtonGroup *systemButtons_ = nullptr;
+    QWidget* pages_ = nullptr;
+    QWidget* systemBar_ = nullptr;
+    QButtonGroup* systemButtons_ = nullptr;
     bool tabBarHidden_ = false;
 };
 

@@ -23,9 +23,11 @@ int pixel(qreal value)
 }
 } // namespace
 
-TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent), style_(style)
+TableView::TableView(Style style, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , style_(style)
 {
-    cells_.setEnqueueHook([this](TableViewCell *cell) {
+    cells_.setEnqueueHook([this](TableViewCell* cell) {
         if (openSwipeCell_ == cell) {
             openSwipeCell_.clear();
         }
@@ -45,17 +47,17 @@ TableView::TableView(Style style, QWidget *parent) : QAbstractScrollArea(parent)
 
 TableView::~TableView() = default;
 
-void TableView::setDataSource(TableViewDataSource *dataSource)
+void TableView::setDataSource(TableViewDataSource* dataSource)
 {
     dataSource_ = dataSource;
 }
 
-void TableView::setDelegate(TableViewDelegate *delegate)
+void TableView::setDelegate(TableViewDelegate* delegate)
 {
     delegate_ = delegate;
 }
 
-void TableView::setBackgroundColor(const QColor &color)
+void TableView::setBackgroundColor(const QColor& color)
 {
     QPalette palette = viewport()->palette();
     palette.setColor(QPalette::Window, color);
@@ -69,35 +71,34 @@ void TableView::setShowsVerticalScrollIndicator(bool shows)
 
 // ---- reuse ----
 
-void TableView::registerCell(const QString &identifier, std::function<TableViewCell *()> factory)
+void TableView::registerCell(const QString& identifier, std::function<TableViewCell*()> factory)
 {
     cells_.registerFactory(identifier, std::move(factory));
 }
 
-void TableView::registerHeaderFooter(const QString &identifier,
-                                     std::function<TableViewHeaderFooterView *()> factory)
+void TableView::registerHeaderFooter(const QString& identifier, std::function<TableViewHeaderFooterView*()> factory)
 {
     sectionViews_.registerFactory(identifier, std::move(factory));
 }
 
-TableViewCell *TableView::dequeueReusableCell(const QString &identifier)
+TableViewCell* TableView::dequeueReusableCell(const QString& identifier)
 {
     return cells_.dequeue(identifier, viewport());
 }
 
-TableViewHeaderFooterView *TableView::dequeueReusableHeaderFooter(const QString &identifier)
+TableViewHeaderFooterView* TableView::dequeueReusableHeaderFooter(const QString& identifier)
 {
     return sectionViews_.dequeue(identifier, viewport());
 }
 
 int TableView::cellWidgetCount() const
 {
-    return int(viewport()->findChildren<TableViewCell *>(Qt::FindDirectChildrenOnly).size());
+    return int(viewport()->findChildren<TableViewCell*>(Qt::FindDirectChildrenOnly).size());
 }
 
 // ---- model ----
 
-qreal TableView::estimateFor(const IndexPath &indexPath)
+qreal TableView::estimateFor(const IndexPath& indexPath)
 {
     if (!delegate_) {
         return rowHeight_ >= 0 ? rowHeight_ : estimatedRowHeight_;
@@ -116,7 +117,7 @@ TableView::Section TableView::makeSection(int section)
     }
     std::vector<double> heights(std::size_t(rows), 0.0);
     for (int row = 0; row < rows; ++row) {
-        heights[std::size_t(row)] = estimateFor(IndexPath{section, row});
+        heights[std::size_t(row)] = estimateFor(IndexPath { section, row });
     }
     result.rows.assign(std::move(heights));
     result.measured.assign(std::size_t(rows), false);
@@ -161,10 +162,10 @@ void TableView::reloadData()
     applyOffset(offsetY_, false);
 }
 
-void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
+void TableView::reloadRows(const std::vector<IndexPath>& indexPaths)
 {
     bool valid = !indexPaths.empty();
-    for (const IndexPath &path : indexPaths) {
+    for (const IndexPath& path : indexPaths) {
         if (path.section < 0 || path.section >= numberOfSections() || path.row < 0
             || path.row >= numberOfRows(path.section)) {
             valid = false;
@@ -175,8 +176,8 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
         reloadData();
         return;
     }
-    for (const IndexPath &path : indexPaths) {
-        Section &section = sections_[std::size_t(path.section)];
+    for (const IndexPath& path : indexPaths) {
+        Section& section = sections_[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
         cells_.recycle(path);
@@ -188,13 +189,13 @@ void TableView::reloadRows(const std::vector<IndexPath> &indexPaths)
 void TableView::insertRows(std::vector<IndexPath> indexPaths)
 {
     std::sort(indexPaths.begin(), indexPaths.end());
-    for (const IndexPath &path : indexPaths) {
+    for (const IndexPath& path : indexPaths) {
         if (!dataSource_ || path.section < 0 || path.section >= numberOfSections() || path.row < 0
             || path.row > numberOfRows(path.section)) {
             reloadData();
             return;
         }
-        Section &section = sections_[std::size_t(path.section)];
+        Section& section = sections_[std::size_t(path.section)];
         section.rows.insert(std::size_t(path.row), estimateFor(path));
         section.measured.insert(section.measured.begin() + path.row, false);
         if (selected_ && selected_->section == path.section && selected_->row >= path.row) {
@@ -204,10 +205,10 @@ void TableView::insertRows(std::vector<IndexPath> indexPaths)
     finishRowChange(indexPaths);
 }
 
-void TableView::finishRowChange(const std::vector<IndexPath> &indexPaths)
+void TableView::finishRowChange(const std::vector<IndexPath>& indexPaths)
 {
     // The height index has followed the change; the data source must tell the same counts.
-    for (const IndexPath &path : indexPaths) {
+    for (const IndexPath& path : indexPaths) {
         if (dataSource_->numberOfRows(*this, path.section) != numberOfRows(path.section)) {
             reloadData();
             return;
@@ -225,13 +226,13 @@ void TableView::deleteRows(std::vector<IndexPath> indexPaths)
     std::sort(indexPaths.begin(), indexPaths.end());
     indexPaths.erase(std::unique(indexPaths.begin(), indexPaths.end()), indexPaths.end());
     for (auto it = indexPaths.rbegin(); it != indexPaths.rend(); ++it) {
-        const IndexPath &path = *it;
+        const IndexPath& path = *it;
         if (!dataSource_ || path.section < 0 || path.section >= numberOfSections() || path.row < 0
             || path.row >= numberOfRows(path.section)) {
             reloadData();
             return;
         }
-        Section &section = sections_[std::size_t(path.section)];
+        Section& section = sections_[std::size_t(path.section)];
         section.rows.erase(std::size_t(path.row));
         section.measured.erase(section.measured.begin() + path.row);
         if (selected_ && selected_->section == path.section) {
@@ -247,26 +248,26 @@ void TableView::deleteRows(std::vector<IndexPath> indexPaths)
 
 // ---- selection ----
 
-void TableView::selectRow(const IndexPath &indexPath)
+void TableView::selectRow(const IndexPath& indexPath)
 {
     if (selected_) {
-        if (TableViewCell *cell = cellForRow(*selected_)) {
+        if (TableViewCell* cell = cellForRow(*selected_)) {
             cell->setSelected(false);
         }
     }
     selected_ = indexPath;
-    if (TableViewCell *cell = cellForRow(indexPath)) {
+    if (TableViewCell* cell = cellForRow(indexPath)) {
         cell->setSelected(true);
     }
 }
 
-void TableView::deselectRow(const IndexPath &indexPath)
+void TableView::deselectRow(const IndexPath& indexPath)
 {
     if (selected_ != indexPath) {
         return;
     }
     selected_.reset();
-    if (TableViewCell *cell = cellForRow(indexPath)) {
+    if (TableViewCell* cell = cellForRow(indexPath)) {
         cell->setSelected(false);
     }
 }
@@ -296,13 +297,13 @@ qreal TableView::maxOffset() const
     return std::max(minOffset(), contentHeight() + inset_.bottom() - viewport()->height());
 }
 
-QRectF TableView::rectForRow(const IndexPath &indexPath) const
+QRectF TableView::rectForRow(const IndexPath& indexPath) const
 {
     if (indexPath.section < 0 || indexPath.section >= numberOfSections() || indexPath.row < 0
         || indexPath.row >= numberOfRows(indexPath.section)) {
         return {};
     }
-    const Section &section = sections_[std::size_t(indexPath.section)];
+    const Section& section = sections_[std::size_t(indexPath.section)];
     const qreal y = sectionTops_[std::size_t(indexPath.section)] + section.headerHeight
         + section.rows.top(std::size_t(indexPath.row));
     return QRectF(0, y, viewport()->width(), section.rows.height(std::size_t(indexPath.row)));
@@ -317,33 +318,33 @@ QRectF TableView::rectForHeader(int section) const
                   sections_[std::size_t(section)].headerHeight);
 }
 
-std::optional<IndexPath> TableView::indexPathForRow(const QPointF &viewportPoint) const
+std::optional<IndexPath> TableView::indexPathForRow(const QPointF& viewportPoint) const
 {
     const qreal y = viewportPoint.y() + offsetY_;
     for (std::size_t s = 0; s < sections_.size(); ++s) {
-        const Section &section = sections_[s];
+        const Section& section = sections_[s];
         const qreal rowsTop = sectionTops_[s] + section.headerHeight;
         if (y < rowsTop) {
             return std::nullopt;
         }
         if (y < rowsTop + section.rows.total()) {
-            return IndexPath{int(s), int(section.rows.rowAt(y - rowsTop))};
+            return IndexPath { int(s), int(section.rows.rowAt(y - rowsTop)) };
         }
     }
     return std::nullopt;
 }
 
-std::optional<IndexPath> TableView::indexPath(const TableViewCell *cell) const
+std::optional<IndexPath> TableView::indexPath(const TableViewCell* cell) const
 {
     return cells_.keyOf(cell);
 }
 
-TableViewCell *TableView::cellForRow(const IndexPath &indexPath) const
+TableViewCell* TableView::cellForRow(const IndexPath& indexPath) const
 {
     return cells_.visible(indexPath);
 }
 
-std::vector<TableViewCell *> TableView::visibleCells() const
+std::vector<TableViewCell*> TableView::visibleCells() const
 {
     return cells_.visibleViews();
 }
@@ -353,14 +354,14 @@ std::vector<IndexPath> TableView::indexPathsForVisibleRows() const
     return cells_.visibleKeys();
 }
 
-TableViewHeaderFooterView *TableView::headerView(int section) const
+TableViewHeaderFooterView* TableView::headerView(int section) const
 {
-    return sectionViews_.visible({section, false});
+    return sectionViews_.visible({ section, false });
 }
 
-TableViewHeaderFooterView *TableView::footerView(int section) const
+TableViewHeaderFooterView* TableView::footerView(int section) const
 {
-    return sectionViews_.visible({section, true});
+    return sectionViews_.visible({ section, true });
 }
 
 std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
@@ -370,7 +371,7 @@ std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
     auto first = std::upper_bound(sectionTops_.begin(), sectionTops_.end(), top);
     std::size_t s = first == sectionTops_.begin() ? 0 : std::size_t(first - sectionTops_.begin()) - 1;
     for (; s < sections_.size(); ++s) {
-        const Section &section = sections_[s];
+        const Section& section = sections_[s];
         const qreal rowsTop = sectionTops_[s] + section.headerHeight;
         if (rowsTop >= bottom) {
             break;
@@ -381,7 +382,7 @@ std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
         std::size_t row = top > rowsTop ? section.rows.rowAt(top - rowsTop) : 0;
         qreal y = rowsTop + section.rows.top(row);
         for (; row < section.rows.size() && y < bottom; ++row) {
-            result.push_back(IndexPath{int(s), int(row)});
+            result.push_back(IndexPath { int(s), int(row) });
             y += section.rows.height(row);
         }
     }
@@ -390,12 +391,12 @@ std::vector<IndexPath> TableView::rowsBetween(qreal top, qreal bottom) const
 
 // ---- scrolling ----
 
-void TableView::setContentOffset(const QPointF &offset)
+void TableView::setContentOffset(const QPointF& offset)
 {
     applyOffset(offset.y(), true);
 }
 
-void TableView::setContentInset(const QMarginsF &inset)
+void TableView::setContentInset(const QMarginsF& inset)
 {
     inset_ = inset;
     applyOffset(offsetY_, true);
@@ -420,7 +421,7 @@ void TableView::applyOffset(qreal y, bool notify)
 void TableView::updateScrollBar()
 {
     syncingScrollBar_ = true;
-    QScrollBar *bar = verticalScrollBar();
+    QScrollBar* bar = verticalScrollBar();
     bar->setRange(int(std::floor(minOffset())), int(std::ceil(maxOffset())));
     bar->setPageStep(std::max(1, viewport()->height()));
     bar->setValue(pixel(offsetY_));
@@ -437,12 +438,12 @@ void TableView::closeOpenSwipe()
 
 // ---- layout ----
 
-TableViewCell *TableView::obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created)
+TableViewCell* TableView::obtainCell(const IndexPath& indexPath, std::vector<IndexPath>& created)
 {
-    if (TableViewCell *shown = cells_.visible(indexPath)) {
+    if (TableViewCell* shown = cells_.visible(indexPath)) {
         return shown;
     }
-    TableViewCell *cell = dataSource_ ? dataSource_->cellForRow(*this, indexPath) : nullptr;
+    TableViewCell* cell = dataSource_ ? dataSource_->cellForRow(*this, indexPath) : nullptr;
     if (!cell) {
         cell = new TableViewCell(viewport());
     }
@@ -465,7 +466,7 @@ void TableView::layoutContent()
     const qreal height = viewport()->height();
     if (width != measuredWidth_) {
         // Heights may depend on the width: ask again for each row as it shows.
-        for (Section &section : sections_) {
+        for (Section& section : sections_) {
             std::fill(section.measured.begin(), section.measured.end(), false);
         }
         measuredWidth_ = width;
@@ -487,8 +488,8 @@ void TableView::layoutContent()
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         visible = rowsBetween(offsetY_, offsetY_ + height);
         bool changed = false;
-        for (const IndexPath &path : visible) {
-            Section &section = sections_[std::size_t(path.section)];
+        for (const IndexPath& path : visible) {
+            Section& section = sections_[std::size_t(path.section)];
             if (section.measured[std::size_t(path.row)]) {
                 continue;
             }
@@ -514,11 +515,10 @@ void TableView::layoutContent()
     }
 
     // Rows that left go back to the pool; rows that came get cells.
-    cells_.recycleUnless([&visible](const IndexPath &path) {
-        return std::binary_search(visible.begin(), visible.end(), path);
-    });
-    for (const IndexPath &path : visible) {
-        TableViewCell *cell = obtainCell(path, created);
+    cells_.recycleUnless(
+        [&visible](const IndexPath& path) { return std::binary_search(visible.begin(), visible.end(), path); });
+    for (const IndexPath& path : visible) {
+        TableViewCell* cell = obtainCell(path, created);
         const QRectF rect = rectForRow(path);
         const int top = pixel(rect.top() - offsetY_);
         const int bottom = pixel(rect.bottom() - offsetY_);
@@ -538,8 +538,8 @@ void TableView::layoutContent()
     // Tell about rows that came into view only now that the table is consistent: the delegate
     // may change the table in turn (load the next page).
     if (delegate_) {
-        for (const IndexPath &path : created) {
-            if (TableViewCell *cell = cells_.visible(path)) {
+        for (const IndexPath& path : created) {
+            if (TableViewCell* cell = cells_.visible(path)) {
                 delegate_->willDisplayCell(*this, *cell, path);
             }
         }
@@ -553,7 +553,7 @@ void TableView::layoutSectionViews(bool headers)
     const qreal bottom = offsetY_ + viewport()->height();
     std::vector<SectionViewKey> kept;
     for (std::size_t s = 0; s < sections_.size(); ++s) {
-        const Section &section = sections_[s];
+        const Section& section = sections_[s];
         const qreal sectionTop = sectionTops_[s];
         const qreal sectionBottom = sectionTop + section.height();
         const qreal viewHeight = headers ? section.headerHeight : section.footerHeight;
@@ -568,8 +568,8 @@ void TableView::layoutSectionViews(bool headers)
         if (y + viewHeight <= top || y >= bottom) {
             continue;
         }
-        const SectionViewKey key{int(s), !headers};
-        TableViewHeaderFooterView *view = sectionViews_.visible(key);
+        const SectionViewKey key { int(s), !headers };
+        TableViewHeaderFooterView* view = sectionViews_.visible(key);
         if (!view && delegate_) {
             view = headers ? delegate_->viewForHeader(*this, int(s)) : delegate_->viewForFooter(*this, int(s));
         }
@@ -587,7 +587,7 @@ void TableView::layoutSectionViews(bool headers)
         kept.push_back(key);
     }
     // Views of the other kind stay; those of this kind that no longer show go to the pool.
-    sectionViews_.recycleUnless([&kept, headers](const SectionViewKey &key) {
+    sectionViews_.recycleUnless([&kept, headers](const SectionViewKey& key) {
         return key.second == headers || std::find(kept.begin(), kept.end(), key) != kept.end();
     });
 }
@@ -598,14 +598,14 @@ void TableView::placeBackgroundAndOverlays()
         backgroundView_->setGeometry(viewport()->rect());
         backgroundView_->lower();
     }
-    for (const auto &overlay : overlays_) {
+    for (const auto& overlay : overlays_) {
         if (overlay) {
             overlay->raise();
         }
     }
 }
 
-void TableView::setTableHeaderView(QWidget *view, qreal height)
+void TableView::setTableHeaderView(QWidget* view, qreal height)
 {
     if (tableHeaderView_ && tableHeaderView_ != view) {
         tableHeaderView_->deleteLater();
@@ -620,7 +620,7 @@ void TableView::setTableHeaderView(QWidget *view, qreal height)
     applyOffset(offsetY_, false);
 }
 
-void TableView::setBackgroundView(QWidget *view)
+void TableView::setBackgroundView(QWidget* view)
 {
     if (backgroundView_ && backgroundView_ != view) {
         backgroundView_->deleteLater();
@@ -633,7 +633,7 @@ void TableView::setBackgroundView(QWidget *view)
     placeBackgroundAndOverlays();
 }
 
-void TableView::addOverlayView(QWidget *view)
+void TableView::addOverlayView(QWidget* view)
 {
     if (!view) {
         return;
@@ -644,7 +644,7 @@ void TableView::addOverlayView(QWidget *view)
     overlays_.append(view);
 }
 
-void TableView::removeOverlayView(QWidget *view)
+void TableView::removeOverlayView(QWidget* view)
 {
     overlays_.removeAll(view);
     if (view && view->parentWidget() == viewport()) {
@@ -653,10 +653,10 @@ void TableView::removeOverlayView(QWidget *view)
     }
 }
 
-QList<QWidget *> TableView::overlayViews() const
+QList<QWidget*> TableView::overlayViews() const
 {
-    QList<QWidget *> result;
-    for (const auto &overlay : overlays_) {
+    QList<QWidget*> result;
+    for (const auto& overlay : overlays_) {
         if (overlay) {
             result.append(overlay.data());
         }
@@ -664,7 +664,7 @@ QList<QWidget *> TableView::overlayViews() const
     return result;
 }
 
-void TableView::resizeEvent(QResizeEvent *event)
+void TableView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     applyOffset(offsetY_, false);
@@ -672,11 +672,11 @@ void TableView::resizeEvent(QResizeEvent *event)
 
 // ---- pointer ----
 
-bool TableView::viewportEvent(QEvent *event)
+bool TableView::viewportEvent(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton) {
             break;
         }
@@ -694,12 +694,12 @@ bool TableView::viewportEvent(QEvent *event)
         if (!press_) {
             break;
         }
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF delta = mouse->position() - press_->position;
         if (dragMode_ == DragMode::none) {
             const bool horizontal = std::abs(delta.x()) > kDragThreshold && std::abs(delta.x()) > std::abs(delta.y());
             const bool vertical = std::abs(delta.y()) > kDragThreshold && std::abs(delta.y()) >= std::abs(delta.x());
-            TableViewCell *cell = press_->cell;
+            TableViewCell* cell = press_->cell;
             if (horizontal && cell && cell->hasSwipeButtons() && (delta.x() < 0 || cell->isSwipeOpen())) {
                 if (openSwipeCell_ && openSwipeCell_ != cell) {
                     closeOpenSwipe();
@@ -739,7 +739,7 @@ bool TableView::viewportEvent(QEvent *event)
                 closeOpenSwipe();
                 return true;
             }
-            const auto row = indexPathForRow(static_cast<QMouseEvent *>(event)->position());
+            const auto row = indexPathForRow(static_cast<QMouseEvent*>(event)->position());
             if (row && row == press.row) {
                 selectRow(*row);
                 if (delegate_) {
@@ -749,8 +749,7 @@ bool TableView::viewportEvent(QEvent *event)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QAbstractScrollArea::viewportEvent(event);
 }

@@ -11,8 +11,8 @@
 #include <QPointer>
 
 #include <functional>
-#include <utility>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -35,23 +35,23 @@ public:
     // A row height that the bound cell measures for the table's width (wrapping text).
     static constexpr qreal automaticDimension = -1;
 
-    explicit TableView(Style style = Style::plain, QWidget *parent = nullptr);
+    explicit TableView(Style style = Style::plain, QWidget* parent = nullptr);
     ~TableView() override;
 
     Style style() const { return style_; }
 
     // Neither is owned; each must outlive the table or be reset to null first.
-    void setDataSource(TableViewDataSource *dataSource);
-    void setDelegate(TableViewDelegate *delegate);
-    TableViewDataSource *dataSource() const { return dataSource_; }
-    TableViewDelegate *delegate() const { return delegate_; }
+    void setDataSource(TableViewDataSource* dataSource);
+    void setDelegate(TableViewDelegate* delegate);
+    TableViewDataSource* dataSource() const { return dataSource_; }
+    TableViewDelegate* delegate() const { return delegate_; }
 
     // Reuse: one factory per identifier; dequeue hands out a pooled cell (after its
     // prepareForReuse()) or a new one, or null for an unknown identifier.
-    void registerCell(const QString &identifier, std::function<TableViewCell *()> factory);
-    void registerHeaderFooter(const QString &identifier, std::function<TableViewHeaderFooterView *()> factory);
-    TableViewCell *dequeueReusableCell(const QString &identifier);
-    TableViewHeaderFooterView *dequeueReusableHeaderFooter(const QString &identifier);
+    void registerCell(const QString& identifier, std::function<TableViewCell*()> factory);
+    void registerHeaderFooter(const QString& identifier, std::function<TableViewHeaderFooterView*()> factory);
+    TableViewCell* dequeueReusableCell(const QString& identifier);
+    TableViewHeaderFooterView* dequeueReusableHeaderFooter(const QString& identifier);
 
     // Used when there is no delegate or the delegate keeps the default answers.
     qreal rowHeight() const { return rowHeight_; }
@@ -63,64 +63,63 @@ public:
     // paths of insertRows are those after the change, those of deleteRows before it. A change
     // that does not agree with the data source's counts falls back to a full reload.
     void reloadData();
-    void reloadRows(const std::vector<IndexPath> &indexPaths);
+    void reloadRows(const std::vector<IndexPath>& indexPaths);
     void insertRows(std::vector<IndexPath> indexPaths);
     void deleteRows(std::vector<IndexPath> indexPaths);
 
     int numberOfSections() const { return int(sections_.size()); }
     int numberOfRows(int section) const;
 
-    void selectRow(const IndexPath &indexPath);
-    void deselectRow(const IndexPath &indexPath);
+    void selectRow(const IndexPath& indexPath);
+    void deselectRow(const IndexPath& indexPath);
     std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
 
     // Scrolling. The offset is the content point at the viewport's top-left; it stays within
     // [-inset.top, contentHeight + inset.bottom - viewportHeight].
     QPointF contentOffset() const { return QPointF(0, offsetY_); }
-    void setContentOffset(const QPointF &offset);
+    void setContentOffset(const QPointF& offset);
     QMarginsF contentInset() const { return inset_; }
-    void setContentInset(const QMarginsF &inset);
+    void setContentInset(const QMarginsF& inset);
     QSizeF contentSize() const;
     void setShowsVerticalScrollIndicator(bool shows);
 
     // Geometry in content coordinates (y grows down from the top of the table header view).
-    QRectF rectForRow(const IndexPath &indexPath) const;
+    QRectF rectForRow(const IndexPath& indexPath) const;
     QRectF rectForHeader(int section) const;
-    std::optional<IndexPath> indexPathForRow(const QPointF &viewportPoint) const;
-    std::optional<IndexPath> indexPath(const TableViewCell *cell) const;
+    std::optional<IndexPath> indexPathForRow(const QPointF& viewportPoint) const;
+    std::optional<IndexPath> indexPath(const TableViewCell* cell) const;
 
-    TableViewCell *cellForRow(const IndexPath &indexPath) const;
-    std::vector<TableViewCell *> visibleCells() const;
+    TableViewCell* cellForRow(const IndexPath& indexPath) const;
+    std::vector<TableViewCell*> visibleCells() const;
     std::vector<IndexPath> indexPathsForVisibleRows() const;
-    TableViewHeaderFooterView *headerView(int section) const;
-    TableViewHeaderFooterView *footerView(int section) const;
+    TableViewHeaderFooterView* headerView(int section) const;
+    TableViewHeaderFooterView* footerView(int section) const;
     // Cell widgets alive: the visible ones plus the reuse pool.
     int cellWidgetCount() const;
 
     // A view above the first section, as high as given; the table owns it.
-    void setTableHeaderView(QWidget *view, qreal height);
-    QWidget *tableHeaderView() const { return tableHeaderView_; }
+    void setTableHeaderView(QWidget* view, qreal height);
+    QWidget* tableHeaderView() const { return tableHeaderView_; }
 
     // A view behind the rows filling the viewport (an empty state); the table owns it.
-    void setBackgroundView(QWidget *view);
-    QWidget *backgroundView() const { return backgroundView_; }
+    void setBackgroundView(QWidget* view);
+    QWidget* backgroundView() const { return backgroundView_; }
     // Views kept above rows and headers, not scrolling; the table owns them until removed.
-    void addOverlayView(QWidget *view);
-    void removeOverlayView(QWidget *view);
-    QList<QWidget *> overlayViews() const;
+    void addOverlayView(QWidget* view);
+    void removeOverlayView(QWidget* view);
+    QList<QWidget*> overlayViews() const;
 
-    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(const QColor& color);
 
 signals:
     void scrolled();
 
 protected:
-    bool viewportEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct Section
-    {
+    struct Section {
         qreal headerHeight = 0;
         qreal footerHeight = 0;
         RowHeightIndex rows;
@@ -128,15 +127,15 @@ private:
         qreal height() const { return headerHeight + rows.total() + footerHeight; }
     };
 
-    qreal estimateFor(const IndexPath &indexPath);
+    qreal estimateFor(const IndexPath& indexPath);
     Section makeSection(int section);
     void recomputeSectionTops();
-    void finishRowChange(const std::vector<IndexPath> &indexPaths);
+    void finishRowChange(const std::vector<IndexPath>& indexPaths);
     qreal contentHeight() const;
     qreal minOffset() const;
     qreal maxOffset() const;
     std::vector<IndexPath> rowsBetween(qreal top, qreal bottom) const;
-    TableViewCell *obtainCell(const IndexPath &indexPath, std::vector<IndexPath> &created);
+    TableViewCell* obtainCell(const IndexPath& indexPath, std::vector<IndexPath>& created);
     void layoutContent();
     void layoutSectionViews(bool headers);
     void placeBackgroundAndOverlays();
@@ -145,8 +144,8 @@ private:
     void closeOpenSwipe();
 
     Style style_;
-    TableViewDataSource *dataSource_ = nullptr;
-    TableViewDelegate *delegate_ = nullptr;
+    TableViewDataSource* dataSource_ = nullptr;
+    TableViewDelegate* delegate_ = nullptr;
     // Section views by (section, is footer).
     using SectionViewKey = std::pair<int, bool>;
     ReusableViews<IndexPath, TableViewCell> cells_;
@@ -164,16 +163,15 @@ private:
     bool inLayout_ = false;
     bool syncingScrollBar_ = false;
 
-    QWidget *tableHeaderView_ = nullptr;
+    QWidget* tableHeaderView_ = nullptr;
     qreal tableHeaderHeight_ = 0;
-    QWidget *backgroundView_ = nullptr;
+    QWidget* backgroundView_ = nullptr;
     QList<QPointer<QWidget>> overlays_;
 
     // Pointer interaction on the viewport: a tap selects, a vertical drag scrolls, a
     // horizontal drag moves a row's swipe buttons.
     enum class DragMode { none, scroll, swipe };
-    struct Press
-    {
+    struct Press {
         QPointF position;
         std::optional<IndexPath> row;
         qreal offsetY = 0;

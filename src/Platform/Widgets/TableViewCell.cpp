@@ -13,7 +13,8 @@ namespace {
 const QColor kSelectedBackground(0xD9, 0xD9, 0xD9);
 }
 
-TableViewCell::TableViewCell(QWidget *parent) : QWidget(parent)
+TableViewCell::TableViewCell(QWidget* parent)
+    : QWidget(parent)
 {
     swipeContainer_ = new QWidget(this);
     swipeContainer_->hide();
@@ -42,7 +43,7 @@ void TableViewCell::setSelected(bool selected)
     applyBackground();
 }
 
-void TableViewCell::setBackgroundColor(const QColor &color)
+void TableViewCell::setBackgroundColor(const QColor& color)
 {
     background_ = color;
     applyBackground();
@@ -58,14 +59,14 @@ void TableViewCell::applyBackground()
 
 void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
 {
-    for (auto &widget : swipeButtonWidgets_) {
+    for (auto& widget : swipeButtonWidgets_) {
         delete widget.data();
     }
     swipeButtonWidgets_.clear();
     swipeButtons_ = std::move(buttons);
     for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
-        const SwipeButton &spec = swipeButtons_[i];
-        auto *button = new Button(swipeContainer_);
+        const SwipeButton& spec = swipeButtons_[i];
+        auto* button = new Button(swipeContainer_);
         button->setTitle(spec.title);
         button->setTitleColor(Qt::white);
         button->setBackgroundColor(spec.backgroundColor);
@@ -81,10 +82,10 @@ void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
     layoutSwipe();
 }
 
-QList<Button *> TableViewCell::swipeButtonWidgets() const
+QList<Button*> TableViewCell::swipeButtonWidgets() const
 {
-    QList<Button *> result;
-    for (const auto &widget : swipeButtonWidgets_) {
+    QList<Button*> result;
+    for (const auto& widget : swipeButtonWidgets_) {
         result.append(widget.data());
     }
     return result;
@@ -93,7 +94,7 @@ QList<Button *> TableViewCell::swipeButtonWidgets() const
 qreal TableViewCell::swipeButtonsWidth() const
 {
     qreal width = 0;
-    for (const auto &widget : swipeButtonWidgets_) {
+    for (const auto& widget : swipeButtonWidgets_) {
         width += widget->sizeHint().width();
     }
     return width;
@@ -143,15 +144,15 @@ void TableViewCell::triggerSwipeButton(int index)
     }
 }
 
-QMenu *TableViewCell::makeSwipeActionsMenu(QWidget *parent)
+QMenu* TableViewCell::makeSwipeActionsMenu(QWidget* parent)
 {
     if (swipeButtons_.empty()) {
         return nullptr;
     }
-    auto *menu = new QMenu(parent);
+    auto* menu = new QMenu(parent);
     for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
-        const SwipeButton &spec = swipeButtons_[i];
-        QAction *action = menu->addAction(spec.imageName.isEmpty() ? QIcon() : SvgImage::icon(spec.imageName),
+        const SwipeButton& spec = swipeButtons_[i];
+        QAction* action = menu->addAction(spec.imageName.isEmpty() ? QIcon() : SvgImage::icon(spec.imageName),
                                           spec.title);
         QPointer<TableViewCell> cell(this);
         connect(action, &QAction::triggered, menu, [cell, i] {
@@ -163,9 +164,9 @@ QMenu *TableViewCell::makeSwipeActionsMenu(QWidget *parent)
     return menu;
 }
 
-void TableViewCell::contextMenuEvent(QContextMenuEvent *event)
+void TableViewCell::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu *menu = makeSwipeActionsMenu(this);
+    QMenu* menu = makeSwipeActionsMenu(this);
     if (!menu) {
         event->ignore();
         return;
@@ -182,7 +183,7 @@ bool TableViewCell::hasHeightForWidth() const
 
 int TableViewCell::heightForWidth(int width) const
 {
-    if (QLayout *layout = contentView_->layout()) {
+    if (QLayout* layout = contentView_->layout()) {
         if (layout->hasHeightForWidth()) {
             return layout->totalHeightForWidth(width);
         }
@@ -193,13 +194,13 @@ int TableViewCell::heightForWidth(int width) const
 
 QSize TableViewCell::sizeHint() const
 {
-    if (QLayout *layout = contentView_->layout()) {
+    if (QLayout* layout = contentView_->layout()) {
         return layout->totalSizeHint();
     }
     return QSize(320, 44);
 }
 
-void TableViewCell::resizeEvent(QResizeEvent *event)
+void TableViewCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutSwipe();
@@ -219,7 +220,7 @@ void TableViewCell::layoutSwipe()
     const int total = int(std::round(swipeButtonsWidth()));
     swipeContainer_->setGeometry(w - revealed, 0, total, h);
     int right = total;
-    for (const auto &button : swipeButtonWidgets_) {
+    for (const auto& button : swipeButtonWidgets_) {
         const int bw = button->sizeHint().width();
         button->setGeometry(right - bw, 0, bw, h);
         right -= bw;

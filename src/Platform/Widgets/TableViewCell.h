@@ -24,12 +24,12 @@ class TableViewCell : public QWidget
 public:
     enum class SelectionStyle { none, gray };
 
-    explicit TableViewCell(QWidget *parent = nullptr);
+    explicit TableViewCell(QWidget* parent = nullptr);
     ~TableViewCell() override;
 
-    QWidget *contentView() const { return contentView_; }
+    QWidget* contentView() const { return contentView_; }
     QString reuseIdentifier() const { return reuseIdentifier_; }
-    void setReuseIdentifier(const QString &identifier) { reuseIdentifier_ = identifier; }
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
 
     // Called by the table before the cell shows another row: closes the swipe buttons and
     // clears the selection. Subclasses that override it call this one.
@@ -40,13 +40,13 @@ public:
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
 
-    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(const QColor& color);
 
     // Buttons revealed by a left swipe, the first one at the right edge.
     void setRightSwipeButtons(std::vector<SwipeButton> buttons);
-    const std::vector<SwipeButton> &rightSwipeButtons() const { return swipeButtons_; }
+    const std::vector<SwipeButton>& rightSwipeButtons() const { return swipeButtons_; }
     bool hasSwipeButtons() const { return !swipeButtons_.empty(); }
-    QList<Button *> swipeButtonWidgets() const;
+    QList<Button*> swipeButtonWidgets() const;
     qreal swipeButtonsWidth() const;
 
     // The horizontal displacement of the content (0 closed, -swipeButtonsWidth() open).
@@ -62,7 +62,7 @@ public:
     void triggerSwipeButton(int index);
 
     // A menu with one entry per swipe button (null when the row has none); the caller owns it.
-    QMenu *makeSwipeActionsMenu(QWidget *parent);
+    QMenu* makeSwipeActionsMenu(QWidget* parent);
 
     // Height for automatic row heights: the content's layout decides when it has one.
     bool hasHeightForWidth() const override;
@@ -73,15 +73,15 @@ signals:
     void swipeStateChanged(bool open);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void layoutSwipe();
     void applyBackground();
 
-    QWidget *contentView_ = nullptr;
-    QWidget *swipeContainer_ = nullptr;
+    QWidget* contentView_ = nullptr;
+    QWidget* swipeContainer_ = nullptr;
     QString reuseIdentifier_;
     SelectionStyle selectionStyle_ = SelectionStyle::gray;
     bool selected_ = false;

@@ -13,9 +13,9 @@ class TableViewDataSource
 {
 public:
     virtual ~TableViewDataSource() = default;
-    virtual int numberOfSections(TableView &table) = 0;
-    virtual int numberOfRows(TableView &table, int section) = 0;
-    virtual TableViewCell *cellForRow(TableView &table, const IndexPath &indexPath) = 0;
+    virtual int numberOfSections(TableView& table) = 0;
+    virtual int numberOfRows(TableView& table, int section) = 0;
+    virtual TableViewCell* cellForRow(TableView& table, const IndexPath& indexPath) = 0;
 };
 
 } // namespace ui

@@ -4,12 +4,12 @@
 
 namespace ui {
 
-qreal TableViewDelegate::heightForRow(TableView &table, const IndexPath &)
+qreal TableViewDelegate::heightForRow(TableView& table, const IndexPath&)
 {
     return table.rowHeight();
 }
 
-qreal TableViewDelegate::estimatedHeightForRow(TableView &table, const IndexPath &indexPath)
+qreal TableViewDelegate::estimatedHeightForRow(TableView& table, const IndexPath& indexPath)
 {
     const qreal exact = heightForRow(table, indexPath);
     return exact >= 0 ? exact : table.estimatedRowHeight();

@@ -11,20 +11,20 @@ class TableViewHeaderFooterView : public QWidget
     Q_OBJECT
 
 public:
-    explicit TableViewHeaderFooterView(QWidget *parent = nullptr);
+    explicit TableViewHeaderFooterView(QWidget* parent = nullptr);
 
-    QWidget *contentView() const { return contentView_; }
+    QWidget* contentView() const { return contentView_; }
     QString reuseIdentifier() const { return reuseIdentifier_; }
-    void setReuseIdentifier(const QString &identifier) { reuseIdentifier_ = identifier; }
-    virtual void prepareForReuse() {}
+    void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
+    virtual void prepareForReuse() { }
 
-    void setBackgroundColor(const QColor &color);
+    void setBackgroundColor(const QColor& color);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget *contentView_ = nullptr;
+    QWidget* contentView_ = nullptr;
     QString reuseIdentifier_;
 };
 

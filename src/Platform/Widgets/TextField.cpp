@@ -18,7 +18,7 @@ namespace {
 constexpr int kClearButtonWidth = 24;
 
 // The length of the character (one or two UTF-16 units) that ends at `end`.
-int lengthOfCharacterBefore(const QString &text, int end)
+int lengthOfCharacterBefore(const QString& text, int end)
 {
     if (end >= 2 && text.at(end - 1).isLowSurrogate() && text.at(end - 2).isHighSurrogate()) {
         return 2;
@@ -27,7 +27,7 @@ int lengthOfCharacterBefore(const QString &text, int end)
 }
 
 // The length of the character (one or two UTF-16 units) that starts at `start`.
-int lengthOfCharacterAt(const QString &text, int start)
+int lengthOfCharacterAt(const QString& text, int start)
 {
     if (start + 1 < text.size() && text.at(start).isHighSurrogate() && text.at(start + 1).isLowSurrogate()) {
         return 2;
@@ -36,7 +36,8 @@ int lengthOfCharacterAt(const QString &text, int start)
 }
 } // namespace
 
-TextField::TextField(QWidget *parent) : QLineEdit(parent)
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
 {
     // Fields need the application-wide keyboard signals and the end of editing by a tap outside.
     KeyboardObserver::instance();
@@ -54,7 +55,7 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
     clearButton_->hide();
     connect(clearButton_, &QToolButton::clicked, this, [this] {
         if (!text().isEmpty()) {
-            replace(TextRange{0, int(text().size())}, QString());
+            replace(TextRange { 0, int(text().size()) }, QString());
         }
         if (!hasFocus()) {
             setFocus(Qt::OtherFocusReason);
@@ -62,7 +63,7 @@ TextField::TextField(QWidget *parent) : QLineEdit(parent)
     });
 
     connect(this, &QLineEdit::textEdited, this, &TextField::onEditedElsewhere);
-    connect(this, &QLineEdit::textChanged, this, [this](const QString &current) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& current) {
         lastText_ = current;
         updateClearButton();
     });
@@ -83,23 +84,12 @@ void TextField::setKeyboardType(KeyboardType type)
     keyboardType_ = type;
     Qt::InputMethodHints hints = Qt::ImhNone;
     switch (type) {
-    case KeyboardType::standard:
-        break;
-    case KeyboardType::decimalPad:
-        hints = Qt::ImhFormattedNumbersOnly;
-        break;
-    case KeyboardType::numberPad:
-        hints = Qt::ImhDigitsOnly;
-        break;
-    case KeyboardType::phonePad:
-        hints = Qt::ImhDialableCharactersOnly;
-        break;
-    case KeyboardType::emailAddress:
-        hints = Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase;
-        break;
-    case KeyboardType::url:
-        hints = Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase;
-        break;
+    case KeyboardType::standard: break;
+    case KeyboardType::decimalPad: hints = Qt::ImhFormattedNumbersOnly; break;
+    case KeyboardType::numberPad: hints = Qt::ImhDigitsOnly; break;
+    case KeyboardType::phonePad: hints = Qt::ImhDialableCharactersOnly; break;
+    case KeyboardType::emailAddress: hints = Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase; break;
+    case KeyboardType::url: hints = Qt::ImhUrlCharactersOnly | Qt::ImhNoAutoUppercase; break;
     }
     setInputMethodHints(hints);
 }
@@ -110,7 +100,7 @@ void TextField::setClearButtonMode(ClearButtonMode mode)
     layoutSideViews();
 }
 
-void TextField::setLeftView(QWidget *view)
+void TextField::setLeftView(QWidget* view)
 {
     if (leftView_ && leftView_ != view) {
         leftView_->deleteLater();
@@ -123,7 +113,7 @@ void TextField::setLeftView(QWidget *view)
     layoutSideViews();
 }
 
-void TextField::setRightView(QWidget *view)
+void TextField::setRightView(QWidget* view)
 {
     if (rightView_ && rightView_ != view) {
         rightView_->deleteLater();
@@ -143,27 +133,27 @@ void TextField::setCutAndPasteAllowed(bool allowed)
     setAcceptDrops(allowed);
 }
 
-void TextField::setTextColor(const QColor &color)
+void TextField::setTextColor(const QColor& color)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, color);
     setPalette(palette);
 }
 
-void TextField::setPlaceholderColor(const QColor &color)
+void TextField::setPlaceholderColor(const QColor& color)
 {
     QPalette palette = this->palette();
     palette.setColor(QPalette::PlaceholderText, color);
     setPalette(palette);
 }
 
-void TextField::setBackgroundColor(const QColor &color)
+void TextField::setBackgroundColor(const QColor& color)
 {
     background_ = color;
     update();
 }
 
-void TextField::setBorder(qreal width, const QColor &color)
+void TextField::setBorder(qreal width, const QColor& color)
 {
     borderWidth_ = width;
     borderColor_ = color;
@@ -181,12 +171,12 @@ void TextField::setCornerRadius(qreal radius)
 TextRange TextField::selectionOrCursor() const
 {
     if (hasSelectedText()) {
-        return TextRange{selectionStart(), int(selectedText().size())};
+        return TextRange { selectionStart(), int(selectedText().size()) };
     }
-    return TextRange{cursorPosition(), 0};
+    return TextRange { cursorPosition(), 0 };
 }
 
-bool TextField::replace(const TextRange &range, const QString &replacement)
+bool TextField::replace(const TextRange& range, const QString& replacement)
 {
     const int length = int(text().size());
     if (range.location < 0 || range.length < 0 || range.location + range.length > length) {
@@ -199,7 +189,7 @@ bool TextField::replace(const TextRange &range, const QString &replacement)
     return true;
 }
 
-void TextField::apply(const TextRange &range, const QString &replacement)
+void TextField::apply(const TextRange& range, const QString& replacement)
 {
     const QString before = text();
     applying_ = true;
@@ -218,7 +208,7 @@ void TextField::apply(const TextRange &range, const QString &replacement)
 // Edits that did not pass through keyPressEvent (input methods, undo, the context menu, drag
 // and drop, word deletions): the change is worked out from the text before and after, and
 // taken back when the delegate refuses it.
-void TextField::onEditedElsewhere(const QString &current)
+void TextField::onEditedElsewhere(const QString& current)
 {
     if (applying_) {
         return;
@@ -235,7 +225,7 @@ void TextField::onEditedElsewhere(const QString &current)
            && before.at(before.size() - 1 - suffix) == current.at(current.size() - 1 - suffix)) {
         ++suffix;
     }
-    const TextRange range{prefix, int(before.size()) - prefix - suffix};
+    const TextRange range { prefix, int(before.size()) - prefix - suffix };
     const QString replacement = current.mid(prefix, current.size() - prefix - suffix);
     if (delegate_ && !delegate_->shouldChangeCharacters(*this, range, replacement)) {
         applying_ = true;
@@ -247,7 +237,7 @@ void TextField::onEditedElsewhere(const QString &current)
     emit textChangedByUser(current);
 }
 
-void TextField::keyPressEvent(QKeyEvent *event)
+void TextField::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (delegate_) {
@@ -297,16 +287,17 @@ void TextField::keyPressEvent(QKeyEvent *event)
             replace(selectionOrCursor(), QString());
         } else if (cursorPosition() > 0) {
             const int length = lengthOfCharacterBefore(current, cursorPosition());
-            replace(TextRange{cursorPosition() - length, length}, QString());
+            replace(TextRange { cursorPosition() - length, length }, QString());
         }
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Delete) || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)) {
+    if (event->matches(QKeySequence::Delete)
+        || (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier)) {
         if (hasSelectedText()) {
             replace(selectionOrCursor(), QString());
         } else if (cursorPosition() < current.size()) {
-            replace(TextRange{cursorPosition(), lengthOfCharacterAt(current, cursorPosition())}, QString());
+            replace(TextRange { cursorPosition(), lengthOfCharacterAt(current, cursorPosition()) }, QString());
         }
         event->accept();
         return;
@@ -324,7 +315,7 @@ void TextField::keyPressEvent(QKeyEvent *event)
 
 // ---- editing state ----
 
-void TextField::focusInEvent(QFocusEvent *event)
+void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     updateClearButton();
@@ -337,7 +328,7 @@ void TextField::focusInEvent(QFocusEvent *event)
     }
 }
 
-void TextField::focusOutEvent(QFocusEvent *event)
+void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     // A menu or another window taking focus for a while does not end the editing.
@@ -354,11 +345,11 @@ void TextField::focusOutEvent(QFocusEvent *event)
     }
 }
 
-void TextField::contextMenuEvent(QContextMenuEvent *event)
+void TextField::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu *menu = createStandardContextMenu();
+    QMenu* menu = createStandardContextMenu();
     if (!cutPasteAllowed_) {
-        for (QAction *action : menu->actions()) {
+        for (QAction* action : menu->actions()) {
             const QString name = action->objectName();
             if (name != QLatin1String("edit-copy") && name != QLatin1String("select-all")) {
                 menu->removeAction(action);
@@ -401,13 +392,13 @@ void TextField::layoutSideViews()
     updateClearButton();
 }
 
-void TextField::resizeEvent(QResizeEvent *event)
+void TextField::resizeEvent(QResizeEvent* event)
 {
     QLineEdit::resizeEvent(event);
     layoutSideViews();
 }
 
-void TextField::paintEvent(QPaintEvent *event)
+void TextField::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);

@@ -25,12 +25,12 @@ public:
     enum class ReturnKeyType { standard, done, search, next };
     enum class ClearButtonMode { never, whileEditing, always };
 
-    explicit TextField(QWidget *parent = nullptr);
+    explicit TextField(QWidget* parent = nullptr);
     ~TextField() override;
 
     // Not owned; the delegate (as a rule the view that holds the field) outlives it or resets it.
-    void setDelegate(TextFieldDelegate *delegate) { delegate_ = delegate; }
-    TextFieldDelegate *delegate() const { return delegate_; }
+    void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
+    TextFieldDelegate* delegate() const { return delegate_; }
 
     bool isEditing() const { return editing_; }
     void endEditing();
@@ -43,53 +43,53 @@ public:
 
     void setClearButtonMode(ClearButtonMode mode);
     ClearButtonMode clearButtonMode() const { return clearMode_; }
-    QToolButton *clearButton() const { return clearButton_; }
+    QToolButton* clearButton() const { return clearButton_; }
 
     // Views at the sides, always shown at their own size; the field owns them.
-    void setLeftView(QWidget *view);
-    void setRightView(QWidget *view);
-    QWidget *leftView() const { return leftView_; }
-    QWidget *rightView() const { return rightView_; }
+    void setLeftView(QWidget* view);
+    void setRightView(QWidget* view);
+    QWidget* leftView() const { return leftView_; }
+    QWidget* rightView() const { return rightView_; }
 
     // Off: the field offers only selecting and copying (no cut, paste, undo, drag and drop).
     void setCutAndPasteAllowed(bool allowed);
     bool isCutAndPasteAllowed() const { return cutPasteAllowed_; }
 
-    void setTextColor(const QColor &color);
-    void setPlaceholderColor(const QColor &color);
-    void setBackgroundColor(const QColor &color);
-    void setBorder(qreal width, const QColor &color);
+    void setTextColor(const QColor& color);
+    void setPlaceholderColor(const QColor& color);
+    void setBackgroundColor(const QColor& color);
+    void setBorder(qreal width, const QColor& color);
     void setCornerRadius(qreal radius);
 
     // Applies an edit as the user would make it: the delegate decides first.
-    bool replace(const TextRange &range, const QString &replacement);
+    bool replace(const TextRange& range, const QString& replacement);
 
 signals:
     void editingDidBegin();
     void editingDidEnd();
     // The text changed through an edit of the user (not through setText()).
-    void textChangedByUser(const QString &text);
+    void textChangedByUser(const QString& text);
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     TextRange selectionOrCursor() const;
-    void apply(const TextRange &range, const QString &replacement);
-    void onEditedElsewhere(const QString &text);
+    void apply(const TextRange& range, const QString& replacement);
+    void onEditedElsewhere(const QString& text);
     void layoutSideViews();
     void updateClearButton();
 
-    TextFieldDelegate *delegate_ = nullptr;
+    TextFieldDelegate* delegate_ = nullptr;
     KeyboardType keyboardType_ = KeyboardType::standard;
     ReturnKeyType returnKeyType_ = ReturnKeyType::standard;
     ClearButtonMode clearMode_ = ClearButtonMode::never;
-    QToolButton *clearButton_ = nullptr;
+    QToolButton* clearButton_ = nullptr;
     QPointer<QWidget> leftView_;
     QPointer<QWidget> rightView_;
     bool cutPasteAllowed_ = true;

@@ -16,11 +16,11 @@ public:
     // Asked before each edit: the range of the current text to replace and its replacement
     // (empty for a deletion). True lets the field apply it; false leaves the text as it is
     // now (the delegate may have changed it itself).
-    virtual bool shouldChangeCharacters(TextField &, const TextRange &, const QString &) { return true; }
-    virtual void didBeginEditing(TextField &) {}
-    virtual void didEndEditing(TextField &) {}
+    virtual bool shouldChangeCharacters(TextField&, const TextRange&, const QString&) { return true; }
+    virtual void didBeginEditing(TextField&) { }
+    virtual void didEndEditing(TextField&) { }
     // The return key; the answer is the delegate's to give, the field does nothing more.
-    virtual bool shouldReturn(TextField &) { return true; }
+    virtual bool shouldReturn(TextField&) { return true; }
 };
 
 } // namespace ui

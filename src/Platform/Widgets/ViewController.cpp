@@ -15,13 +15,13 @@
 namespace ui {
 
 namespace {
-const char *nameOf(const QObject *object)
+const char* nameOf(const QObject* object)
 {
     return object->metaObject()->className();
 }
 } // namespace
 
-ViewController::ViewController(QObject *parent)
+ViewController::ViewController(QObject* parent)
     : QObject(parent)
 {
 }
@@ -43,7 +43,7 @@ ViewController::~ViewController()
     // Children first, while this controller is still whole; their views go with them.
     const auto children = children_;
     children_.clear();
-    for (ViewController *child : children) {
+    for (ViewController* child : children) {
         child->parent_ = nullptr;
         delete child;
     }
@@ -51,7 +51,7 @@ ViewController::~ViewController()
     delete presentationHost_.data();
 }
 
-QWidget *ViewController::view()
+QWidget* ViewController::view()
 {
     if (!view_ && !loadingView_) {
         loadingView_ = true;
@@ -65,7 +65,7 @@ QWidget *ViewController::view()
     return view_;
 }
 
-QWidget *ViewController::viewIfLoaded() const
+QWidget* ViewController::viewIfLoaded() const
 {
     return view_;
 }
@@ -85,7 +85,7 @@ void ViewController::loadView()
     setView(new QWidget);
 }
 
-void ViewController::setView(QWidget *view)
+void ViewController::setView(QWidget* view)
 {
     if (view_ == view) {
         return;
@@ -104,7 +104,7 @@ QString ViewController::title() const
     return title_;
 }
 
-void ViewController::setTitle(const QString &title)
+void ViewController::setTitle(const QString& title)
 {
     if (title_ == title) {
         return;
@@ -114,7 +114,7 @@ void ViewController::setTitle(const QString &title)
     emit titleChanged(title);
 }
 
-NavigationItem *ViewController::navigationItem()
+NavigationItem* ViewController::navigationItem()
 {
     if (!navigationItem_) {
         navigationItem_ = new NavigationItem(this);
@@ -123,43 +123,43 @@ NavigationItem *ViewController::navigationItem()
     return navigationItem_;
 }
 
-ViewController *ViewController::parentViewController() const
+ViewController* ViewController::parentViewController() const
 {
     return parent_;
 }
 
-NavigationController *ViewController::navigationController() const
+NavigationController* ViewController::navigationController() const
 {
-    for (ViewController *c = parent_; c; c = c->parent_) {
-        if (auto *navigation = qobject_cast<NavigationController *>(c)) {
+    for (ViewController* c = parent_; c; c = c->parent_) {
+        if (auto* navigation = qobject_cast<NavigationController*>(c)) {
             return navigation;
         }
     }
     return nullptr;
 }
 
-TabBarController *ViewController::tabBarController() const
+TabBarController* ViewController::tabBarController() const
 {
-    for (ViewController *c = parent_; c; c = c->parent_) {
-        if (auto *tabBar = qobject_cast<TabBarController *>(c)) {
+    for (ViewController* c = parent_; c; c = c->parent_) {
+        if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
             return tabBar;
         }
     }
     return nullptr;
 }
 
-ViewController *ViewController::presentationRoot() const
+ViewController* ViewController::presentationRoot() const
 {
-    auto *c = const_cast<ViewController *>(this);
+    auto* c = const_cast<ViewController*>(this);
     while (c->parent_) {
         c = c->parent_;
     }
     return c;
 }
 
-Window *ViewController::window() const
+Window* ViewController::window() const
 {
-    const ViewController *root = presentationRoot();
+    const ViewController* root = presentationRoot();
     if (root->window_) {
         return root->window_;
     }
@@ -169,12 +169,12 @@ Window *ViewController::window() const
     return nullptr;
 }
 
-QList<ViewController *> ViewController::childViewControllers() const
+QList<ViewController*> ViewController::childViewControllers() const
 {
     return children_;
 }
 
-void ViewController::attachChild(ViewController *child, int index)
+void ViewController::attachChild(ViewController* child, int index)
 {
     if (child->parent_ && child->parent_ != this) {
         child->parent_->detachChild(child);
@@ -191,7 +191,7 @@ void ViewController::attachChild(ViewController *child, int index)
     }
 }
 
-void ViewController::detachChild(ViewController *child)
+void ViewController::detachChild(ViewController* child)
 {
     if (child->parent_ != this) {
         return;
@@ -201,10 +201,10 @@ void ViewController::detachChild(ViewController *child)
 }
 
 std::optional<ViewController::ChildrenChange>
-ViewController::childrenChange(const QList<ViewController *> &requested) const
+ViewController::childrenChange(const QList<ViewController*>& requested) const
 {
     ChildrenChange change;
-    for (ViewController *c : requested) {
+    for (ViewController* c : requested) {
         if (c && c != this && !change.controllers.contains(c)) {
             change.controllers.append(c);
         }
@@ -212,12 +212,12 @@ ViewController::childrenChange(const QList<ViewController *> &requested) const
     if (change.controllers == children_) {
         return std::nullopt;
     }
-    for (ViewController *c : change.controllers) {
+    for (ViewController* c : change.controllers) {
         if (!children_.contains(c)) {
             change.added.append(c);
         }
     }
-    for (ViewController *c : children_) {
+    for (ViewController* c : children_) {
         if (!change.controllers.contains(c)) {
             change.removed.append(c);
         }
@@ -225,21 +225,21 @@ ViewController::childrenChange(const QList<ViewController *> &requested) const
     return change;
 }
 
-void ViewController::beginChildrenChange(const ChildrenChange &change)
+void ViewController::beginChildrenChange(const ChildrenChange& change)
 {
-    for (ViewController *c : change.added) {
+    for (ViewController* c : change.added) {
         c->willMove(this);
     }
-    for (ViewController *c : change.removed) {
+    for (ViewController* c : change.removed) {
         c->willMove(nullptr);
     }
 }
 
-void ViewController::applyChildrenChange(const ChildrenChange &change, QLayout *pages)
+void ViewController::applyChildrenChange(const ChildrenChange& change, QLayout* pages)
 {
-    for (ViewController *c : change.removed) {
+    for (ViewController* c : change.removed) {
         detachChild(c);
-        if (QWidget *view = c->viewIfLoaded(); view && pages) {
+        if (QWidget* view = c->viewIfLoaded(); view && pages) {
             pages->removeWidget(view);
             view->hide();
         }
@@ -249,18 +249,18 @@ void ViewController::applyChildrenChange(const ChildrenChange &change, QLayout *
     }
 }
 
-void ViewController::endChildrenChange(const ChildrenChange &change)
+void ViewController::endChildrenChange(const ChildrenChange& change)
 {
-    for (ViewController *c : change.added) {
+    for (ViewController* c : change.added) {
         c->didMove(this);
     }
-    for (ViewController *c : change.removed) {
+    for (ViewController* c : change.removed) {
         c->didMove(nullptr);
         c->deleteLater();
     }
 }
 
-void ViewController::addChild(ViewController *child)
+void ViewController::addChild(ViewController* child)
 {
     if (!child || child == this || child->parent_ == this) {
         return;
@@ -275,7 +275,7 @@ void ViewController::addChild(ViewController *child)
 
 void ViewController::removeFromParent()
 {
-    ViewController *parent = parent_;
+    ViewController* parent = parent_;
     if (!parent) {
         return;
     }
@@ -285,12 +285,12 @@ void ViewController::removeFromParent()
     didMove(nullptr);
 }
 
-void ViewController::willMove(ViewController *parent)
+void ViewController::willMove(ViewController* parent)
 {
     Q_UNUSED(parent);
 }
 
-void ViewController::didMove(ViewController *parent)
+void ViewController::didMove(ViewController* parent)
 {
     Q_UNUSED(parent);
 }
@@ -305,25 +305,25 @@ void ViewController::setModalPresentationStyle(ModalPresentationStyle style)
     modalPresentationStyle_ = style;
 }
 
-ViewController *ViewController::presentedViewController() const
+ViewController* ViewController::presentedViewController() const
 {
-    const ViewController *owner = presentationOwner();
+    const ViewController* owner = presentationOwner();
     return owner ? owner->presented_.data() : nullptr;
 }
 
-ViewController *ViewController::presentationOwner() const
+ViewController* ViewController::presentationOwner() const
 {
-    for (const ViewController *c = this; c; c = c->parent_) {
+    for (const ViewController* c = this; c; c = c->parent_) {
         if (c->presented_) {
-            return const_cast<ViewController *>(c);
+            return const_cast<ViewController*>(c);
         }
     }
     return nullptr;
 }
 
-ViewController *ViewController::presentingViewController() const
+ViewController* ViewController::presentingViewController() const
 {
-    for (const ViewController *c = this; c; c = c->parent_) {
+    for (const ViewController* c = this; c; c = c->parent_) {
         if (c->presenting_) {
             return c->presenting_;
         }
@@ -331,12 +331,12 @@ ViewController *ViewController::presentingViewController() const
     return nullptr;
 }
 
-void ViewController::present(ViewController *controller, bool animated, std::function<void()> completion)
+void ViewController::present(ViewController* controller, bool animated, std::function<void()> completion)
 {
     if (!controller || controller == this) {
         return;
     }
-    Window *window = this->window();
+    Window* window = this->window();
     if (!window) {
         qWarning("ui: %s cannot present %s: it is not in a window", nameOf(this), nameOf(controller));
         return;
@@ -346,7 +346,7 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
                  nameOf(presented_));
         return;
     }
-    ViewController *context = presentationRoot();
+    ViewController* context = presentationRoot();
     if (context != window->topPresentedViewController()) {
         qWarning("ui: %s cannot present %s: another controller is presented above it", nameOf(this),
                  nameOf(controller));
@@ -360,7 +360,7 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
     controller->presenting_ = this;
     controller->setParent(this);
     presented_ = controller;
-    auto *host = new PresentationHost(controller->modalPresentationStyle_, window->presentationLayer());
+    auto* host = new PresentationHost(controller->modalPresentationStyle_, window->presentationLayer());
     controller->presentationHost_ = host;
     host->setContent(controller->view());
 
@@ -387,16 +387,16 @@ void ViewController::present(ViewController *controller, bool animated, std::fun
 void ViewController::dismiss(bool animated, std::function<void()> completion)
 {
     // What this controller (or a container of it) presents goes; otherwise this controller goes.
-    ViewController *presenter = presentationOwner();
+    ViewController* presenter = presentationOwner();
     if (!presenter) {
         presenter = presentingViewController();
     }
     if (!presenter || !presenter->presented_) {
         return;
     }
-    ViewController *first = presenter->presented_;
-    Window *window = presenter->window();
-    QList<ViewController *> removed;
+    ViewController* first = presenter->presented_;
+    Window* window = presenter->window();
+    QList<ViewController*> removed;
     if (window) {
         const auto layers = window->presentedViewControllers();
         const auto from = layers.indexOf(first);
@@ -409,18 +409,19 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
     }
 
     const bool onScreen = window && window->isVisible();
-    ViewController *revealed = presenter->presentationRoot();
-    QList<ViewController *> leaving;
+    ViewController* revealed = presenter->presentationRoot();
+    QList<ViewController*> leaving;
     for (auto it = removed.crbegin(); it != removed.crend(); ++it) {
         const auto state = (*it)->appearance_;
         if (state == AppearanceState::Appeared || state == AppearanceState::Appearing) {
             leaving.append(*it);
         }
     }
-    const bool revealedAppears = onScreen && (revealed->appearance_ == AppearanceState::Disappeared
-                                              || revealed->appearance_ == AppearanceState::Disappearing);
+    const bool revealedAppears = onScreen
+        && (revealed->appearance_ == AppearanceState::Disappeared
+            || revealed->appearance_ == AppearanceState::Disappearing);
     if (onScreen) {
-        for (ViewController *c : leaving) {
+        for (ViewController* c : leaving) {
             c->beginAppearanceTransition(false, animated);
         }
         if (revealedAppears) {
@@ -430,7 +431,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
     if (window) {
         window->removePresentations(removed);
     }
-    for (ViewController *c : removed) {
+    for (ViewController* c : removed) {
         if (c->presenting_ && c->presenting_->presented_ == c) {
             c->presenting_->presented_ = nullptr;
         }
@@ -442,7 +443,7 @@ void ViewController::dismiss(bool animated, std::function<void()> completion)
         if (revealedAppears) {
             revealed->endAppearanceTransition();
         }
-        for (ViewController *c : leaving) {
+        for (ViewController* c : leaving) {
             c->endAppearanceTransition();
         }
     }
@@ -462,7 +463,7 @@ ViewController::AppearanceState ViewController::appearanceState() const
 
 QMargins ViewController::safeAreaInsets() const
 {
-    Window *window = this->window();
+    Window* window = this->window();
     if (!window || !view_ || !window->isAncestorOf(view_)) {
         return {};
     }
@@ -492,7 +493,7 @@ void ViewController::beginAppearanceTransition(bool isAppearing, bool animated)
         appearanceAnimated_ = animated;
         viewWillDisappear(animated);
     }
-    for (ViewController *child : childrenForAppearance()) {
+    for (ViewController* child : childrenForAppearance()) {
         child->beginAppearanceTransition(isAppearing, animated);
     }
 }
@@ -509,21 +510,20 @@ void ViewController::endAppearanceTransition()
         return;
     }
     const auto children = children_;
-    for (ViewController *child : children) {
-        if (child->appearance_ == AppearanceState::Appearing
-            || child->appearance_ == AppearanceState::Disappearing) {
+    for (ViewController* child : children) {
+        if (child->appearance_ == AppearanceState::Appearing || child->appearance_ == AppearanceState::Disappearing) {
             child->endAppearanceTransition();
         }
     }
 }
 
-QList<ViewController *> ViewController::childrenForAppearance() const
+QList<ViewController*> ViewController::childrenForAppearance() const
 {
-    QList<ViewController *> shown;
+    QList<ViewController*> shown;
     if (!view_) {
         return shown;
     }
-    for (ViewController *child : children_) {
+    for (ViewController* child : children_) {
         if (child->view_ && view_->isAncestorOf(child->view_) && child->view_->isVisibleTo(view_)) {
             shown.append(child);
         }
@@ -531,29 +531,25 @@ QList<ViewController *> ViewController::childrenForAppearance() const
     return shown;
 }
 
-bool ViewController::eventFilter(QObject *watched, QEvent *event)
+bool ViewController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == view_) {
         switch (event->type()) {
         case QEvent::Resize:
-        case QEvent::LayoutRequest:
-            viewWillLayoutSubviews();
-            break;
+        case QEvent::LayoutRequest: viewWillLayoutSubviews(); break;
         case QEvent::Show:
         case QEvent::Hide:
             // A custom container showing or hiding a child's view while the container is on screen.
             if (!event->spontaneous() && parent_ && parent_->forwardsAppearanceByChildVisibility()
                 && parent_->appearance_ == AppearanceState::Appeared) {
                 const bool showing = event->type() == QEvent::Show;
-                if (showing ? appearance_ == AppearanceState::Disappeared
-                            : appearance_ == AppearanceState::Appeared) {
+                if (showing ? appearance_ == AppearanceState::Disappeared : appearance_ == AppearanceState::Appeared) {
                     beginAppearanceTransition(showing, false);
                     endAppearanceTransition();
                 }
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -48,52 +48,52 @@ public:
 
     enum class AppearanceState { Disappeared, Appearing, Appeared, Disappearing };
 
-    explicit ViewController(QObject *parent = nullptr);
+    explicit ViewController(QObject* parent = nullptr);
     ~ViewController() override;
 
     // The root view, created (loadView, viewDidLoad) on first use.
-    QWidget *view();
-    QWidget *viewIfLoaded() const;
+    QWidget* view();
+    QWidget* viewIfLoaded() const;
     bool isViewLoaded() const;
     void loadViewIfNeeded();
 
     QString title() const;
-    void setTitle(const QString &title);
+    void setTitle(const QString& title);
 
     // The items the navigation bar shows while this controller is on top of a navigation stack.
-    NavigationItem *navigationItem();
+    NavigationItem* navigationItem();
 
     // Containers this controller sits in (nearest first), or null.
-    ViewController *parentViewController() const;
-    NavigationController *navigationController() const;
-    TabBarController *tabBarController() const;
+    ViewController* parentViewController() const;
+    NavigationController* navigationController() const;
+    TabBarController* tabBarController() const;
     // The window this controller is shown in (through its containers and presenters), or null.
-    Window *window() const;
+    Window* window() const;
 
     // Child controllers of a custom container. addChild calls willMove(this) on the child; the
     // container adds the child's view to its own and then calls didMove(this) on the child.
     // removeFromParent calls didMove(nullptr); the caller calls willMove(nullptr) first.
-    QList<ViewController *> childViewControllers() const;
-    void addChild(ViewController *child);
+    QList<ViewController*> childViewControllers() const;
+    void addChild(ViewController* child);
     void removeFromParent();
-    virtual void willMove(ViewController *parent);
-    virtual void didMove(ViewController *parent);
+    virtual void willMove(ViewController* parent);
+    virtual void didMove(ViewController* parent);
 
     // Presentation. present() puts the controller above this one's window content and runs the
     // completion once, on a later pass of the event loop, after the change. It is refused (logged,
     // the completion does not run) when this controller is in no window, already presents one,
     // or lies under another presented controller; present from the top-most controller. The
-    // animated flags are accepted for the screens' sake; changes happen at once. dismiss() closes the controller this one presents (with everything
-    // presented above it), or, when it presents none, this controller itself. The controller a
-    // container presents counts as presented by its children too.
+    // animated flags are accepted for the screens' sake; changes happen at once. dismiss() closes the controller this
+    // one presents (with everything presented above it), or, when it presents none, this controller itself. The
+    // controller a container presents counts as presented by its children too.
     ModalPresentationStyle modalPresentationStyle() const;
     void setModalPresentationStyle(ModalPresentationStyle style);
-    void present(ViewController *controller, bool animated, std::function<void()> completion = {});
+    void present(ViewController* controller, bool animated, std::function<void()> completion = {});
     void dismiss(bool animated, std::function<void()> completion = {});
     // The controller presented by this one or, as on the phone, by one of its containers.
-    ViewController *presentedViewController() const;
+    ViewController* presentedViewController() const;
     // The controller that presented this one or one of its containers, or null.
-    ViewController *presentingViewController() const;
+    ViewController* presentingViewController() const;
 
     AppearanceState appearanceState() const;
 
@@ -107,75 +107,74 @@ public:
     void endAppearanceTransition();
 
 signals:
-    void titleChanged(const QString &title);
+    void titleChanged(const QString& title);
 
 protected:
     // Makes the root view; an override calls setView() with its own widget.
     virtual void loadView();
-    void setView(QWidget *view);
-    virtual void viewDidLoad() {}
+    void setView(QWidget* view);
+    virtual void viewDidLoad() { }
     virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
     virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
     virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
     // Before the root view lays its subviews out (its size changed or its layout was requested).
-    virtual void viewWillLayoutSubviews() {}
+    virtual void viewWillLayoutSubviews() { }
     // The window's safe-area insets changed.
-    virtual void viewSafeAreaInsetsDidChange() {}
+    virtual void viewSafeAreaInsetsDidChange() { }
 
     // The children that take part in this controller's appearance changes. By default the loaded
     // children whose views sit inside this controller's view; containers answer their shown child.
-    virtual QList<ViewController *> childrenForAppearance() const;
+    virtual QList<ViewController*> childrenForAppearance() const;
     // Whether a child's view being shown or hidden by Qt (inside this controller's visible view)
     // makes that child appear or disappear. True for custom containers; the built-in containers
     // fire their children's callbacks themselves.
     virtual bool forwardsAppearanceByChildVisibility() const { return true; }
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Containers: add or remove a controller as a child without the willMove/didMove calls.
-    void attachChild(ViewController *child, int index = -1);
-    void detachChild(ViewController *child);
+    void attachChild(ViewController* child, int index = -1);
+    void detachChild(ViewController* child);
 
     // A container replacing all its children: the new list (without duplicates and without the
     // container itself) and the controllers it adds and drops.
-    struct ChildrenChange
-    {
-        QList<ViewController *> controllers;
-        QList<ViewController *> added;
-        QList<ViewController *> removed;
+    struct ChildrenChange {
+        QList<ViewController*> controllers;
+        QList<ViewController*> added;
+        QList<ViewController*> removed;
     };
     // Empty when the requested list equals the current children.
-    std::optional<ChildrenChange> childrenChange(const QList<ViewController *> &requested) const;
+    std::optional<ChildrenChange> childrenChange(const QList<ViewController*>& requested) const;
     // willMove on the arriving and leaving children.
-    void beginChildrenChange(const ChildrenChange &change);
+    void beginChildrenChange(const ChildrenChange& change);
     // Takes the leaving children (and their views, out of the pages layout) away and puts the
     // new list in place.
-    void applyChildrenChange(const ChildrenChange &change, QLayout *pages);
+    void applyChildrenChange(const ChildrenChange& change, QLayout* pages);
     // didMove on the arriving and leaving children; the leaving ones are deleted on a later pass
     // (one of them may be removing itself from one of its own handlers).
-    void endChildrenChange(const ChildrenChange &change);
+    void endChildrenChange(const ChildrenChange& change);
 
 private:
     friend class Window;
 
     void notifySafeAreaInsetsChanged();
     // The outermost container of this controller (itself when it has no parent).
-    ViewController *presentationRoot() const;
+    ViewController* presentationRoot() const;
     // This controller or the nearest container of it that presents a controller, or null.
-    ViewController *presentationOwner() const;
+    ViewController* presentationOwner() const;
 
     QPointer<QWidget> view_;
     bool loadingView_ = false;
     QString title_;
-    NavigationItem *navigationItem_ = nullptr;
-    ViewController *parent_ = nullptr; // the parent owns this controller and outlives it
-    QList<ViewController *> children_;
+    NavigationItem* navigationItem_ = nullptr;
+    ViewController* parent_ = nullptr; // the parent owns this controller and outlives it
+    QList<ViewController*> children_;
     ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::Automatic;
     QPointer<ViewController> presented_;
-    ViewController *presenting_ = nullptr; // the presenter owns this controller and outlives it
+    ViewController* presenting_ = nullptr; // the presenter owns this controller and outlives it
     QPointer<QWidget> presentationHost_;
-    Window *window_ = nullptr; // set while this is a window's root; the window clears it
+    Window* window_ = nullptr; // set while this is a window's root; the window clears it
     AppearanceState appearance_ = AppearanceState::Disappeared;
     bool appearanceAnimated_ = false;
 };

@@ -11,18 +11,18 @@
 namespace ui {
 
 namespace {
-void settleLayout(QWidget *widget)
+void settleLayout(QWidget* widget)
 {
     // Pending layout and show requests are handled so that the picture shows the final geometry.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout *layout = widget->layout()) {
+    if (QLayout* layout = widget->layout()) {
         layout->activate();
     }
     QCoreApplication::sendPostedEvents();
 }
 } // namespace
 
-QImage ViewSnapshot::image(QWidget *widget, qreal scale)
+QImage ViewSnapshot::image(QWidget* widget, qreal scale)
 {
     if (!widget) {
         return {};
@@ -42,16 +42,16 @@ QImage ViewSnapshot::image(QWidget *widget, qreal scale)
     return picture;
 }
 
-QImage ViewSnapshot::image(ViewController *controller, qreal scale)
+QImage ViewSnapshot::image(ViewController* controller, qreal scale)
 {
     if (!controller) {
         return {};
     }
-    Window *window = controller->window();
+    Window* window = controller->window();
     if (window && window->rootViewController() == controller) {
-        return image(static_cast<QWidget *>(window), scale);
+        return image(static_cast<QWidget*>(window), scale);
     }
-    QWidget *view = controller->view();
+    QWidget* view = controller->view();
     if (!window && !view->parentWidget() && view->size() != QSize(Window::kWidth, Window::kHeight)) {
         // A controller on its own is pictured at the size of the phone window.
         view->resize(Window::kWidth, Window::kHeight);
@@ -59,13 +59,13 @@ QImage ViewSnapshot::image(ViewController *controller, qreal scale)
     return image(view, scale);
 }
 
-bool ViewSnapshot::savePng(ViewController *controller, const QString &path, qreal scale)
+bool ViewSnapshot::savePng(ViewController* controller, const QString& path, qreal scale)
 {
     const QImage picture = image(controller, scale);
     return !picture.isNull() && picture.save(path, "PNG");
 }
 
-bool ViewSnapshot::savePng(QWidget *widget, const QString &path, qreal scale)
+bool ViewSnapshot::savePng(QWidget* widget, const QString& path, qreal scale)
 {
     const QImage picture = image(widget, scale);
     return !picture.isNull() && picture.save(path, "PNG");

@@ -10,7 +10,7 @@
 
 namespace ui {
 
-Window::Window(QWidget *parent)
+Window::Window(QWidget* parent)
     : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
@@ -20,7 +20,7 @@ Window::Window(QWidget *parent)
     setPalette(background);
 
     rootHost_ = new QWidget(this);
-    auto *rootLayout = new QVBoxLayout(rootHost_);
+    auto* rootLayout = new QVBoxLayout(rootHost_);
     rootLayout->setContentsMargins(0, 0, 0, 0);
     rootLayout->setSpacing(0);
     rootHost_->setGeometry(rect());
@@ -36,16 +36,16 @@ Window::~Window()
 {
     Application::shared()->unregisterWindow(this);
     if (root_) {
-        ViewController *root = root_;
+        ViewController* root = root_;
         root_ = nullptr;
         root->window_ = nullptr;
         delete root;
     }
     // Controllers still waiting for their deferred deletion (a replaced root and whatever it
     // presents) go now, while this is still a whole window: they report their end to it.
-    const auto leftovers = findChildren<ViewController *>();
+    const auto leftovers = findChildren<ViewController*>();
     QList<QPointer<ViewController>> pending(leftovers.cbegin(), leftovers.cend());
-    for (const QPointer<ViewController> &controller : pending) {
+    for (const QPointer<ViewController>& controller : pending) {
         if (controller) {
             controller->window_ = nullptr;
             delete controller.data();
@@ -53,25 +53,24 @@ Window::~Window()
     }
 }
 
-ViewController *Window::rootViewController() const
+ViewController* Window::rootViewController() const
 {
     return root_;
 }
 
-void Window::setRootViewController(ViewController *controller)
+void Window::setRootViewController(ViewController* controller)
 {
     if (controller == root_) {
         return;
     }
     if (controller && (controller->parentViewController() || controller->presenting_ || controller->window_)) {
-        qWarning("ui: %s cannot become the root: it is already shown elsewhere",
-                 controller->metaObject()->className());
+        qWarning("ui: %s cannot become the root: it is already shown elsewhere", controller->metaObject()->className());
         return;
     }
-    ViewController *old = root_;
+    ViewController* old = root_;
     const bool onScreen = isVisible();
     // Everything shown now leaves: the old root and what is presented over it.
-    const QList<ViewController *> leaving = onScreen ? shownLayerControllers() : QList<ViewController *>();
+    const QList<ViewController*> leaving = onScreen ? shownLayerControllers() : QList<ViewController*>();
     if (onScreen) {
         for (auto it = leaving.crbegin(); it != leaving.crend(); ++it) {
             (*it)->beginAppearanceTransition(false, false);
@@ -84,7 +83,7 @@ void Window::setRootViewController(ViewController *controller)
     }
     root_ = controller;
     if (controller) {
-        QWidget *view = controller->view();
+        QWidget* view = controller->view();
         rootHost_->layout()->addWidget(view);
         view->show();
         if (onScreen) {
@@ -93,7 +92,7 @@ void Window::setRootViewController(ViewController *controller)
     }
 
     // Presentations belonged to the old root's controllers; they go with it.
-    for (const auto &presented : std::as_const(presented_)) {
+    for (const auto& presented : std::as_const(presented_)) {
         if (presented && presented->presentationHost_) {
             presented->presentationHost_->hide();
         }
@@ -101,7 +100,7 @@ void Window::setRootViewController(ViewController *controller)
     presented_.clear();
     if (old) {
         old->window_ = nullptr;
-        if (QWidget *view = old->viewIfLoaded()) {
+        if (QWidget* view = old->viewIfLoaded()) {
             rootHost_->layout()->removeWidget(view);
             view->hide();
         }
@@ -109,7 +108,7 @@ void Window::setRootViewController(ViewController *controller)
     updateLayerVisibility();
 
     if (onScreen) {
-        for (ViewController *c : leaving) {
+        for (ViewController* c : leaving) {
             c->endAppearanceTransition();
         }
         if (controller) {
@@ -126,7 +125,7 @@ void Window::setRootViewController(ViewController *controller)
     emit rootViewControllerChanged(controller);
 }
 
-void Window::rootDestroyed(ViewController *root)
+void Window::rootDestroyed(ViewController* root)
 {
     if (root_ == root) {
         root_ = nullptr;
@@ -151,10 +150,10 @@ bool Window::isKeyWindow() const
     return Application::shared()->keyWindow() == this;
 }
 
-QList<ViewController *> Window::presentedViewControllers() const
+QList<ViewController*> Window::presentedViewControllers() const
 {
-    QList<ViewController *> result;
-    for (const auto &presented : presented_) {
+    QList<ViewController*> result;
+    for (const auto& presented : presented_) {
         if (presented) {
             result.append(presented);
         }
@@ -162,7 +161,7 @@ QList<ViewController *> Window::presentedViewControllers() const
     return result;
 }
 
-ViewController *Window::topPresentedViewController() const
+ViewController* Window::topPresentedViewController() const
 {
     const auto presented = presentedViewControllers();
     return presented.isEmpty() ? root_ : presented.last();
@@ -173,22 +172,22 @@ QMargins Window::safeAreaInsets() const
     return safeAreaInsets_;
 }
 
-void Window::setSafeAreaInsets(const QMargins &insets)
+void Window::setSafeAreaInsets(const QMargins& insets)
 {
     if (insets == safeAreaInsets_) {
         return;
     }
     safeAreaInsets_ = insets;
-    for (ViewController *presented : presentedViewControllers()) {
-        if (auto *host = qobject_cast<PresentationHost *>(presented->presentationHost_.data())) {
+    for (ViewController* presented : presentedViewControllers()) {
+        if (auto* host = qobject_cast<PresentationHost*>(presented->presentationHost_.data())) {
             host->setTopInset(insets.top());
         }
     }
-    forEachController([](ViewController *c) { c->notifySafeAreaInsetsChanged(); });
+    forEachController([](ViewController* c) { c->notifySafeAreaInsetsChanged(); });
     emit safeAreaInsetsChanged(insets);
 }
 
-QWidget *Window::presentationLayer() const
+QWidget* Window::presentationLayer() const
 {
     return presentationLayer_;
 }
@@ -200,18 +199,18 @@ void Window::setVisible(bool visible)
         QWidget::setVisible(visible);
         return;
     }
-    const QList<ViewController *> shown = shownLayerControllers();
-    for (ViewController *c : shown) {
+    const QList<ViewController*> shown = shownLayerControllers();
+    for (ViewController* c : shown) {
         c->beginAppearanceTransition(visible, false);
     }
     QWidget::setVisible(visible);
-    for (ViewController *c : shown) {
+    for (ViewController* c : shown) {
         c->endAppearanceTransition();
     }
     Application::shared()->updateState();
 }
 
-void Window::changeEvent(QEvent *event)
+void Window::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
@@ -220,25 +219,25 @@ void Window::changeEvent(QEvent *event)
     }
 }
 
-void Window::resizeEvent(QResizeEvent *event)
+void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     rootHost_->setGeometry(rect());
     presentationLayer_->setGeometry(rect());
-    for (QObject *child : presentationLayer_->children()) {
-        if (auto *host = qobject_cast<QWidget *>(child)) {
+    for (QObject* child : presentationLayer_->children()) {
+        if (auto* host = qobject_cast<QWidget*>(child)) {
             host->setGeometry(presentationLayer_->rect());
         }
     }
 }
 
-void Window::pushPresentation(ViewController *presented)
+void Window::pushPresentation(ViewController* presented)
 {
     presented_.append(presented);
     // A presenter deleted without dismissing takes its presented controller along; the layers
     // below show again.
     connect(presented, &QObject::destroyed, this, &Window::updateLayerVisibility, Qt::UniqueConnection);
-    if (auto *host = qobject_cast<PresentationHost *>(presented->presentationHost_.data())) {
+    if (auto* host = qobject_cast<PresentationHost*>(presented->presentationHost_.data())) {
         host->setGeometry(presentationLayer_->rect());
         host->setTopInset(safeAreaInsets_.top());
         host->raise();
@@ -246,7 +245,7 @@ void Window::pushPresentation(ViewController *presented)
     updateLayerVisibility();
 }
 
-void Window::removePresentations(const QList<ViewController *> &removed)
+void Window::removePresentations(const QList<ViewController*>& removed)
 {
     for (auto it = presented_.begin(); it != presented_.end();) {
         if (!*it || removed.contains(it->data())) {
@@ -255,7 +254,7 @@ void Window::removePresentations(const QList<ViewController *> &removed)
             ++it;
         }
     }
-    for (ViewController *c : removed) {
+    for (ViewController* c : removed) {
         if (c->presentationHost_) {
             c->presentationHost_->hide();
         }
@@ -263,9 +262,9 @@ void Window::removePresentations(const QList<ViewController *> &removed)
     updateLayerVisibility();
 }
 
-QList<ViewController *> Window::shownLayerControllers() const
+QList<ViewController*> Window::shownLayerControllers() const
 {
-    QList<ViewController *> shown;
+    QList<ViewController*> shown;
     const auto presented = presentedViewControllers();
     for (auto it = presented.crbegin(); it != presented.crend(); ++it) {
         shown.prepend(*it);
@@ -284,7 +283,7 @@ void Window::updateLayerVisibility()
     const auto shown = shownLayerControllers();
     rootHost_->setVisible(root_ && shown.contains(root_));
     bool anyPresented = false;
-    for (ViewController *presented : presentedViewControllers()) {
+    for (ViewController* presented : presentedViewControllers()) {
         if (presented->presentationHost_) {
             const bool visible = shown.contains(presented);
             presented->presentationHost_->setVisible(visible);
@@ -297,14 +296,14 @@ void Window::updateLayerVisibility()
     }
 }
 
-void Window::forEachController(const std::function<void(ViewController *)> &visit) const
+void Window::forEachController(const std::function<void(ViewController*)>& visit) const
 {
-    std::function<void(ViewController *)> walk = [&](ViewController *c) {
+    std::function<void(ViewController*)> walk = [&](ViewController* c) {
         visit(c);
-        for (ViewController *child : c->childViewControllers()) {
+        for (ViewController* child : c->childViewControllers()) {
             walk(child);
         }
-        if (ViewController *presented = c->presentedViewController()) {
+        if (ViewController* presented = c->presentedViewController()) {
             walk(presented);
         }
     };

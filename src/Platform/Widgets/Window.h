@@ -25,11 +25,11 @@ public:
     static constexpr int kWidth = 375;
     static constexpr int kHeight = 812;
 
-    explicit Window(QWidget *parent = nullptr);
+    explicit Window(QWidget* parent = nullptr);
     ~Window() override;
 
-    ViewController *rootViewController() const;
-    void setRootViewController(ViewController *controller);
+    ViewController* rootViewController() const;
+    void setRootViewController(ViewController* controller);
 
     // Makes this the application's key window and shows it. The key window stays the one made key
     // last, whatever window the desktop gives the input focus to.
@@ -38,43 +38,43 @@ public:
     bool isKeyWindow() const;
 
     // The controllers presented in this window, lowest first.
-    QList<ViewController *> presentedViewControllers() const;
+    QList<ViewController*> presentedViewControllers() const;
     // The last presented controller, or the root when nothing is presented.
-    ViewController *topPresentedViewController() const;
+    ViewController* topPresentedViewController() const;
 
     // Insets of the window that its content keeps clear of (0 by default).
     QMargins safeAreaInsets() const;
-    void setSafeAreaInsets(const QMargins &insets);
+    void setSafeAreaInsets(const QMargins& insets);
 
     // The widget that holds the views of presented controllers, above the root view.
-    QWidget *presentationLayer() const;
+    QWidget* presentationLayer() const;
 
     void setVisible(bool visible) override;
 
 signals:
-    void rootViewControllerChanged(ViewController *controller);
-    void safeAreaInsetsChanged(const QMargins &insets);
+    void rootViewControllerChanged(ViewController* controller);
+    void safeAreaInsetsChanged(const QMargins& insets);
 
 protected:
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class ViewController;
 
     // Presentation stack, kept by ViewController::present/dismiss.
-    void pushPresentation(ViewController *presented);
-    void rootDestroyed(ViewController *root);
-    void removePresentations(const QList<ViewController *> &removed);
+    void pushPresentation(ViewController* presented);
+    void rootDestroyed(ViewController* root);
+    void removePresentations(const QList<ViewController*>& removed);
     // Shows the layers that are not covered by a full-screen layer above them.
     void updateLayerVisibility();
     // The controllers whose views fill a shown layer (the root and the presented ones not covered).
-    QList<ViewController *> shownLayerControllers() const;
-    void forEachController(const std::function<void(ViewController *)> &visit) const;
+    QList<ViewController*> shownLayerControllers() const;
+    void forEachController(const std::function<void(ViewController*)>& visit) const;
 
-    QWidget *rootHost_ = nullptr;
-    QWidget *presentationLayer_ = nullptr;
-    ViewController *root_ = nullptr;
+    QWidget* rootHost_ = nullptr;
+    QWidget* presentationLayer_ = nullptr;
+    ViewController* root_ = nullptr;
     QList<QPointer<ViewController>> presented_;
     QMargins safeAreaInsets_;
 };

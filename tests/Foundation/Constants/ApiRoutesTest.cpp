@@ -11,7 +11,7 @@ using namespace K::ApiRoutes;
 
 // Every case's key reads back as that case, keys are unique, and all but the view flag carry
 // the "filter." prefix.
-template <typename Key, typename FromRaw>
+template<typename Key, typename FromRaw>
 void expectConsistentKeys(int caseCount, FromRaw fromRawValue, const QString& viewFlag)
 {
     QSet<QString> seen;

@@ -67,7 +67,8 @@ TEST(ErrorBuilder, MissingTableEntryShowsTheKey)
 {
     // The fallback of the lookup the error texts use: an empty default gives the key itself.
     const StringTable table;
-    EXPECT_EQ(table.localized(QStringLiteral("error.description.code.404")), QStringLiteral("error.description.code.404"));
+    EXPECT_EQ(table.localized(QStringLiteral("error.description.code.404")),
+              QStringLiteral("error.description.code.404"));
 }
 
 TEST(ErrorBuilder, OtherErrorsTravelUnchanged)

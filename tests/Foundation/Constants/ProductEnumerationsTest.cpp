@@ -10,13 +10,8 @@ using K::StrikeType;
 TEST(CategoryType, RawValuesStartAtOne)
 {
     const std::pair<qint64, std::optional<CategoryType>> cases[] = {
-        { 0, std::nullopt },
-        { 1, CategoryType::warrants },
-        { 2, CategoryType::knockOut },
-        { 3, CategoryType::range },
-        { 4, std::nullopt },
-        { -1, std::nullopt },
-        { 0x100000001, std::nullopt },
+        { 0, std::nullopt }, { 1, CategoryType::warrants }, { 2, CategoryType::knockOut }, { 3, CategoryType::range },
+        { 4, std::nullopt }, { -1, std::nullopt },          { 0x100000001, std::nullopt },
     };
     for (const auto& [raw, expected] : cases) {
         EXPECT_EQ(K::categoryTypeFromRawValue(raw), expected) << raw;

@@ -23,7 +23,7 @@ TEST(ColorFromHex, LayoutChosenByCharacterCount)
         { "zzzzzzzz", 0, 0, 0, 0 },     // nothing scanned, 8 characters: transparent
         { "#12 34 56", 0, 0, 0x12, 0 }, // inner blanks kept, only the leading 12 read
         { "0xF", 0, 0, 255, 255 },
-        { "0X00FF00", 0, 255, 0, 0 },  // 8 characters: alpha first, whatever was scanned
+        { "0X00FF00", 0, 255, 0, 0 }, // 8 characters: alpha first, whatever was scanned
         { "", 0, 0, 0, 255 },
         { "ffffffffff", 0, 0, 0, 255 },
     };

@@ -40,11 +40,12 @@ TEST(TextFieldConfig, PhoneInputFilter)
 TEST(TextFieldConfig, AsksItsFilterForEveryEdit)
 {
     QString seen;
-    const TextFieldConfig config(QStringLiteral("email"), TextFieldConfig::KeyboardType::emailAddress, 100,
-                                 [&seen](const QString& current, Range range, const QString& replacement) {
-                                     seen = QStringLiteral("%1|%2,%3|%4").arg(current).arg(range.location).arg(range.length).arg(replacement);
-                                     return replacement != QLatin1String("!");
-                                 });
+    const TextFieldConfig config(
+        QStringLiteral("email"), TextFieldConfig::KeyboardType::emailAddress, 100,
+        [&seen](const QString& current, Range range, const QString& replacement) {
+            seen = QStringLiteral("%1|%2,%3|%4").arg(current).arg(range.location).arg(range.length).arg(replacement);
+            return replacement != QLatin1String("!");
+        });
     EXPECT_TRUE(config.shouldChangeCharacters(QStringLiteral("ab"), Range { 1, 1 }, QStringLiteral("c")));
     EXPECT_EQ(seen, QStringLiteral("ab|1,1|c"));
     EXPECT_FALSE(config.shouldChangeCharacters(QStringLiteral("ab"), Range { 2, 0 }, QStringLiteral("!")));

@@ -78,9 +78,9 @@ struct CategoryCase {
     QList<LogType> expected;
 };
 
-const QList<LogType> everyCategory = { LogType::default_,        LogType::apiRequest,   LogType::apiResponse,
-                                       LogType::apiError,        LogType::socketsResponse, LogType::socketsError,
-                                       LogType::notifications,   LogType::statistic };
+const QList<LogType> everyCategory = { LogType::default_,      LogType::apiRequest,      LogType::apiResponse,
+                                       LogType::apiError,      LogType::socketsResponse, LogType::socketsError,
+                                       LogType::notifications, LogType::statistic };
 
 TEST_F(LoggerTest, ReadsSwitchedOnCategoriesFromStoredTexts)
 {
@@ -89,7 +89,9 @@ TEST_F(LoggerTest, ReadsSwitchedOnCategoriesFromStoredTexts)
         { "empty array", QJsonArray {}, {} },
         { "mixed texts", QJsonArray { "3", "x", "12", "-1", "+5", "" }, { LogType::apiError, LogType::socketsError } },
         { "duplicates kept", QJsonArray { "2", "2" }, { LogType::apiResponse, LogType::apiResponse } },
-        { "stored order", QJsonArray { "7", "0", "+03" }, { LogType::statistic, LogType::default_, LogType::apiError } },
+        { "stored order",
+          QJsonArray { "7", "0", "+03" },
+          { LogType::statistic, LogType::default_, LogType::apiError } },
         { "no blanks or overflow", QJsonArray { " 1", "1 ", "4294967297", "1.0", "0x1" }, {} },
         { "not an array", QJsonValue(QStringLiteral("3")), everyCategory },
         { "array of numbers", QJsonArray { 3 }, everyCategory },
@@ -106,8 +108,7 @@ TEST_F(LoggerTest, ReadsSwitchedOnCategoriesFromStoredTexts)
 TEST_F(LoggerTest, SavesCategoriesAsDecimalTextsInGivenOrder)
 {
     Logger::saveEnabledLogTypes({ LogType::notifications, LogType::default_ });
-    EXPECT_EQ(testDefaults().stringArrayForKey(QString::fromLatin1(Logger::kSettingsKey)),
-              QStringList({ "6", "0" }));
+    EXPECT_EQ(testDefaults().stringArrayForKey(QString::fromLatin1(Logger::kSettingsKey)), QStringList({ "6", "0" }));
     EXPECT_EQ(Logger::enabledLogTypes(), QList<LogType>({ LogType::notifications, LogType::default_ }));
 }
 
@@ -115,14 +116,24 @@ TEST_F(LoggerTest, SwitchedOffCategoryWritesNothingAndBuildsNoMessage)
 {
     store(QJsonArray {});
     int built = 0;
-    Logger::log([&built] { ++built; return QStringLiteral("never"); }, LogType::apiError, Level::error);
+    Logger::log(
+        [&built] {
+            ++built;
+            return QStringLiteral("never");
+        },
+        LogType::apiError, Level::error);
     EXPECT_EQ(built, 0);
     EXPECT_FALSE(fileContent().contains("never"));
     EXPECT_TRUE(systemLog_->entries().isEmpty());
 
     // A change of the setting takes effect with the next call.
     Logger::saveEnabledLogTypes({ LogType::apiError });
-    Logger::log([&built] { ++built; return QStringLiteral("now"); }, LogType::apiError, Level::error);
+    Logger::log(
+        [&built] {
+            ++built;
+            return QStringLiteral("now");
+        },
+        LogType::apiError, Level::error);
     EXPECT_EQ(built, 1);
     EXPECT_TRUE(fileContent().contains("now"));
 }
@@ -136,10 +147,8 @@ TEST_F(LoggerTest, RoutesEntriesBySeverity)
         bool inSystemLog;
     };
     const Case cases[] = {
-        { Level::verbose, "verbose entry", false, false },
-        { Level::debug, "debug entry", true, false },
-        { Level::info, "info entry", true, false },
-        { Level::warning, "warning entry", true, false },
+        { Level::verbose, "verbose entry", false, false }, { Level::debug, "debug entry", true, false },
+        { Level::info, "info entry", true, false },        { Level::warning, "warning entry", true, false },
         { Level::error, "error entry", true, true },
     };
     for (const auto& testCase : cases) {
@@ -221,7 +230,8 @@ TEST_F(LoggerTest, FileIsReadableByOwnerOnly)
 {
     Logger::log(QStringLiteral("entry"), LogType::default_, Level::info);
     Logger::flush();
-    struct stat status {};
+    struct stat status {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(filePath_).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     ASSERT_EQ(::stat(QFile::encodeName(RotatingLogFileSink::startTimePath(filePath_)).constData(), &status), 0);
@@ -379,8 +389,10 @@ TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)
     };
     for (const auto& testCase : cases) {
         const QString result = Logger::redacted(QString::fromUtf8(testCase.input));
-        EXPECT_FALSE(result.contains(QString::fromUtf8(testCase.hidden))) << testCase.input << " -> " << result.toStdString();
-        EXPECT_TRUE(result.contains(QString::fromUtf8(testCase.kept))) << testCase.input << " -> " << result.toStdString();
+        EXPECT_FALSE(result.contains(QString::fromUtf8(testCase.hidden)))
+            << testCase.input << " -> " << result.toStdString();
+        EXPECT_TRUE(result.contains(QString::fromUtf8(testCase.kept)))
+            << testCase.input << " -> " << result.toStdString();
     }
 }
 

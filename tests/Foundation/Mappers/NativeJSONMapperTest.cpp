@@ -1,5 +1,5 @@
-#include "Foundation/Logger/CapturingSystemLogSink.h"
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Foundation/Logger/CapturingSystemLogSink.h"
 #include "Library/BusinessLogic/Models/News/NewsDomainModel.h"
 #include "Library/BusinessLogic/Models/User/UserProfileDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/FilterDomainModel.h"
@@ -81,20 +81,25 @@ TEST_F(NativeJSONMapperTest, ObjectPathFailuresAreLoggedAndBecomeTheMappingError
         std::function<Mapped<bool>()> map; // whether the mapping succeeded
         const char* logPrefix;
     };
-    auto failed = [](auto mapped) { return mapped.hasValue() ? Mapped<bool>(true) : Mapped<bool>(std::move(mapped).error()); };
+    auto failed = [](auto mapped) {
+        return mapped.hasValue() ? Mapped<bool>(true) : Mapped<bool>(std::move(mapped).error());
+    };
     QJsonArray threeWarrants { parseJson(R"({"Id": 1, "PriceBid": 1, "PriceAsk": 1, "PriceChangePct": 0})"),
-        parseJson(R"({"Id": 2, "PriceAsk": 1, "PriceChangePct": 0})"),
-        parseJson(R"({"Id": 3, "PriceBid": 1, "PriceAsk": 1, "PriceChangePct": 0})") };
+                               parseJson(R"({"Id": 2, "PriceAsk": 1, "PriceChangePct": 0})"),
+                               parseJson(R"({"Id": 3, "PriceBid": 1, "PriceAsk": 1, "PriceChangePct": 0})") };
     for (Case& c : std::vector<Case> {
-             { "empty list as optional", [&] { return failed(mapper_.map<std::optional<UserProfileDomainModel>>(QJsonValue(QJsonArray()))); },
-                 "Mapping to Optional<UserProfileDomainModel> throw: typeMismatch" },
+             { "empty list as optional",
+               [&] { return failed(mapper_.map<std::optional<UserProfileDomainModel>>(QJsonValue(QJsonArray()))); },
+               "Mapping to Optional<UserProfileDomainModel> throw: typeMismatch" },
              { "object as list", [&] { return failed(mapper_.map<std::vector<NewsDomainModel>>(parseJson(news))); },
-                 "Mapping to Array<NewsDomainModel> throw: typeMismatch" },
-             { "second of three lacks a key", [&] { return failed(mapper_.map<std::vector<WarrantDomainModel>>(QJsonValue(threeWarrants))); },
-                 "Mapping to Array<WarrantDomainModel> throw: keyNotFound at \"[1].PriceBid\"" },
+               "Mapping to Array<NewsDomainModel> throw: typeMismatch" },
+             { "second of three lacks a key",
+               [&] { return failed(mapper_.map<std::vector<WarrantDomainModel>>(QJsonValue(threeWarrants))); },
+               "Mapping to Array<WarrantDomainModel> throw: keyNotFound at \"[1].PriceBid\"" },
              { "list as single", [&] { return failed(mapper_.map<NewsDomainModel>(QJsonValue(QJsonArray()))); },
-                 "Mapping to NewsDomainModel throw: " },
-             { "a bare number", [&] { return failed(mapper_.map<NewsDomainModel>(QJsonValue(5))); }, "Mapping to NewsDomainModel throw: " },
+               "Mapping to NewsDomainModel throw: " },
+             { "a bare number", [&] { return failed(mapper_.map<NewsDomainModel>(QJsonValue(5))); },
+               "Mapping to NewsDomainModel throw: " },
          }) {
         SCOPED_TRACE(c.name);
         systemLog_->clear();
@@ -172,8 +177,9 @@ TEST_F(NativeJSONMapperTest, DictionaryFromText)
 TEST_F(NativeJSONMapperTest, EncodesRecordsToBytesTextAndDictionary)
 {
     const UserProfileDomainModel profile { true, false, std::nullopt, true, false };
-    const QByteArray expected = R"({"IsNotificationForAlertsEnable":true,"IsNotificationForNewsEnable":false,)"
-                                R"("IsNotificationForOnlyFXNewsEnable":true,"IsNotificationForOnlyFundNewsEnable":false})";
+    const QByteArray expected
+        = R"({"IsNotificationForAlertsEnable":true,"IsNotificationForNewsEnable":false,)"
+          R"("IsNotificationForOnlyFXNewsEnable":true,"IsNotificationForOnlyFundNewsEnable":false})";
     EXPECT_EQ(mapper_.encode(profile).value(), expected);
     EXPECT_EQ(mapper_.encodeToString(profile).value(), QString::fromUtf8(expected));
 
@@ -198,10 +204,12 @@ TEST_F(NativeJSONMapperTest, TheDecoderCanBeReadAndReplaced)
 {
     NativeJSONMapper payloadMapper { JSONDecoder() };
     EXPECT_EQ(payloadMapper.decoder().dateDecodingStrategy, JSONDecoder::DateDecodingStrategy::secondsSince2001);
-    const auto since2001 = payloadMapper.map<NewsDomainModel>(parseJson(R"({"Id": 1, "Headline": "H", "PublishDate": 0})"));
+    const auto since2001 = payloadMapper.map<NewsDomainModel>(
+        parseJson(R"({"Id": 1, "Headline": "H", "PublishDate": 0})"));
     EXPECT_EQ(since2001.value().publishDate, QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
     payloadMapper.setDecoder(JSONDecoder::secondsSince1970());
-    const auto since1970 = payloadMapper.map<NewsDomainModel>(parseJson(R"({"Id": 1, "Headline": "H", "PublishDate": 0})"));
+    const auto since1970 = payloadMapper.map<NewsDomainModel>(
+        parseJson(R"({"Id": 1, "Headline": "H", "PublishDate": 0})"));
     EXPECT_EQ(since1970.value().publishDate, QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
 }
 

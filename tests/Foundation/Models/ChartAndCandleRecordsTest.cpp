@@ -18,19 +18,23 @@ TEST(ChartAndCandleRecordsTest, CandleKeysAndTheirFailures)
     EXPECT_EQ(decoded.value().priceCurrency, QStringLiteral("CHF"));
 
     const QJsonValue valid = parseJson(candle);
-    expectDecodes<CandlestickDomainModel>(valid, {
-        { "ProductId", QStringLiteral("42"), false },
-        { "ProductId", removed, false },
-        { "Increasing", 1, false },
-        { "Low", removed, false },
-        { "Last", QJsonValue(), false },
-        { "PriceCurrency", removed, true },
-        { "PriceCurrency", 3, true },
-    });
+    expectDecodes<CandlestickDomainModel>(valid,
+                                          {
+                                              { "ProductId", QStringLiteral("42"), false },
+                                              { "ProductId", removed, false },
+                                              { "Increasing", 1, false },
+                                              { "Low", removed, false },
+                                              { "Last", QJsonValue(), false },
+                                              { "PriceCurrency", removed, true },
+                                              { "PriceCurrency", 3, true },
+                                          });
     // "Id" is not the key of the candle's product.
-    const QJsonValue withIdInstead = withMember(withMember(valid, QStringLiteral("ProductId"), removed), QStringLiteral("Id"), 42);
+    const QJsonValue withIdInstead = withMember(withMember(valid, QStringLiteral("ProductId"), removed),
+                                                QStringLiteral("Id"), 42);
     EXPECT_FALSE(decodeAs<CandlestickDomainModel>(withIdInstead).hasValue());
-    EXPECT_EQ(decodeAs<CandlestickDomainModel>(withMember(valid, QStringLiteral("PriceCurrency"), 3)).value().priceCurrency, std::nullopt);
+    EXPECT_EQ(
+        decodeAs<CandlestickDomainModel>(withMember(valid, QStringLiteral("PriceCurrency"), 3)).value().priceCurrency,
+        std::nullopt);
 }
 
 TEST(ChartAndCandleRecordsTest, SeriesKeepsItsPointsInTheOrderReceived)
@@ -56,7 +60,8 @@ TEST(ChartAndCandleRecordsTest, SeriesFailuresAndTheEmptySeries)
              { R"({"Data": null, "XAxisInterval": 3600, "Precision": 2})", false },
              { R"({"Data": {}, "XAxisInterval": 3600, "Precision": 2})", false },
              { R"({"Data": [{"X": -1, "Y": 1}], "XAxisInterval": 1, "Precision": 2})", false },
-             { R"({"Data": [{"X": 1, "Y": 1}, {"X": 2, "Y": 2}, {"X": 3}], "XAxisInterval": 1, "Precision": 2})", false },
+             { R"({"Data": [{"X": 1, "Y": 1}, {"X": 2, "Y": 2}, {"X": 3}], "XAxisInterval": 1, "Precision": 2})",
+               false },
              { R"({"Data": [{"X": 1, "Y": "1"}], "XAxisInterval": 1, "Precision": 2})", false },
          }) {
         SCOPED_TRACE(c.json);
@@ -66,8 +71,8 @@ TEST(ChartAndCandleRecordsTest, SeriesFailuresAndTheEmptySeries)
 
 TEST(ChartAndCandleRecordsTest, AFailingPointIsReportedWithItsPlace)
 {
-    const auto series = decodeAs<ChartDataDomainModel>(QByteArray(
-        R"({"Data": [{"X": 1, "Y": 1}, {"X": 2, "Y": 2}, {"X": 3}], "XAxisInterval": 1, "Precision": 2})"));
+    const auto series = decodeAs<ChartDataDomainModel>(
+        QByteArray(R"({"Data": [{"X": 1, "Y": 1}, {"X": 2, "Y": 2}, {"X": 3}], "XAxisInterval": 1, "Precision": 2})"));
     ASSERT_FALSE(series.hasValue());
     EXPECT_EQ(series.error().path(), QStringLiteral("Data[2].Y"));
 }

@@ -15,13 +15,13 @@ QJsonValue wireValue(const char* literal)
     return parseJson(QByteArray("{\"v\":") + literal + "}").toObject().value(QStringLiteral("v"));
 }
 
-template <typename T>
+template<typename T>
 struct WireCase {
     const char* literal;
     std::optional<T> expected;
 };
 
-template <typename T>
+template<typename T>
 void expectConversions(std::initializer_list<WireCase<T>> cases)
 {
     for (const WireCase<T>& c : cases) {
@@ -95,8 +95,10 @@ TEST(DecodingRulesTest, TheDecoderSettingChoosesTheReferenceMoment)
     JSONDecoder platformDefault;
     RecordReader since2001(json, platformDefault);
     RecordReader since1970(json, JSONDecoder::secondsSince1970());
-    EXPECT_EQ(since2001.required<QDateTime>(QLatin1StringView("D")), QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
-    EXPECT_EQ(since1970.required<QDateTime>(QLatin1StringView("D")), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(since2001.required<QDateTime>(QLatin1StringView("D")),
+              QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(since1970.required<QDateTime>(QLatin1StringView("D")),
+              QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
 }
 
 TEST(DecodingRulesTest, IdentifiersAreIntegersKeptAsDecimalText)
@@ -169,7 +171,8 @@ TEST(DecodingRulesTest, TheFirstFailingKeyIsReportedAndNoRecordIsMade)
 
 TEST(DecodingRulesTest, AValueThatIsNoObjectFailsTheRecord)
 {
-    for (const QJsonValue& json : { QJsonValue(QJsonArray()), QJsonValue(3), QJsonValue(QStringLiteral("{}")), QJsonValue() }) {
+    for (const QJsonValue& json :
+         { QJsonValue(QJsonArray()), QJsonValue(3), QJsonValue(QStringLiteral("{}")), QJsonValue() }) {
         RecordReader reader(json, JSONDecoder::secondsSince1970());
         EXPECT_FALSE(reader.ok());
         EXPECT_EQ(reader.finish(1).error().kind(), DecodingError::Kind::typeMismatch);

@@ -19,7 +19,7 @@ namespace {
 using WarrantKey = K::ApiRoutes::Warrants::Filter;
 using MiniKey = K::ApiRoutes::MiniFutures::Filter;
 
-template <typename Record>
+template<typename Record>
 QByteArray encoded(const Record& record)
 {
     JsonObjectWriter writer;
@@ -46,7 +46,8 @@ FilterDomainModel fullFilter()
 
 TEST(FiltersTest, SavedWarrantsFilterDecodesLeniently)
 {
-    const auto filter = decodeAs<FilterDomainModel>(QByteArray(R"({"ContractOption": "Call", "Categories": [3, 1, 9, 1]})"));
+    const auto filter = decodeAs<FilterDomainModel>(
+        QByteArray(R"({"ContractOption": "Call", "Categories": [3, 1, 9, 1]})"));
     ASSERT_TRUE(filter.hasValue());
     FilterDomainModel expected;
     expected.strikeType = K::StrikeType::call;
@@ -79,11 +80,13 @@ TEST(FiltersTest, SavedWarrantsFilterDecodesLeniently)
 
 TEST(FiltersTest, SavedMiniFuturesFilterDecodesStrictly)
 {
-    const auto filter = decodeAs<MiniFuturesFilterDomainModel>(QByteArray(R"({"ContractOption": "Long", "TopOnly": true})"));
+    const auto filter = decodeAs<MiniFuturesFilterDomainModel>(
+        QByteArray(R"({"ContractOption": "Long", "TopOnly": true})"));
     ASSERT_TRUE(filter.hasValue());
     EXPECT_EQ(filter.value().strikeType, MiniFutureDomainModel::StrikeType::long_);
     EXPECT_EQ(filter.value().topOnly, true);
-    for (const char* failing : { R"({"ContractOption": "Call"})", R"({"TopOnly": "yes"})", R"({"StrikePriceMin": "1"})" }) {
+    for (const char* failing :
+         { R"({"ContractOption": "Call"})", R"({"TopOnly": "yes"})", R"({"StrikePriceMin": "1"})" }) {
         SCOPED_TRACE(failing);
         EXPECT_FALSE(decodeAs<MiniFuturesFilterDomainModel>(QByteArray(failing)).hasValue());
     }
@@ -93,9 +96,10 @@ TEST(FiltersTest, SavedMiniFuturesFilterDecodesStrictly)
 TEST(FiltersTest, FiltersEncodeThePresentFieldsInTheirOrder)
 {
     FilterDomainModel filter = fullFilter();
-    EXPECT_EQ(encoded(filter).toStdString(), std::string(R"({"ContractOption":"Call","StrikePriceMin":100,"StrikePriceMax":250.5,)"
-                                          R"("MaturityStartDate":1700000000,"MaturityEndDate":1800000000.9,)"
-                                          R"("TradedVolumeMin":99999.99,"TopOnly":false,"Categories":[3]})"));
+    EXPECT_EQ(encoded(filter).toStdString(),
+              std::string(R"({"ContractOption":"Call","StrikePriceMin":100,"StrikePriceMax":250.5,)"
+                          R"("MaturityStartDate":1700000000,"MaturityEndDate":1800000000.9,)"
+                          R"("TradedVolumeMin":99999.99,"TopOnly":false,"Categories":[3]})"));
     EXPECT_EQ(encoded(FilterDomainModel()), QByteArray("{}"));
 
     MiniFuturesFilterDomainModel mini;
@@ -144,7 +148,8 @@ TEST(FiltersTest, NumberParametersTruncateAndKeepADecimal)
              Case { 0.25, QStringLiteral("0"), QStringLiteral("0.25") },
              Case { 9.2e18, QStringLiteral("9200000000000000000"), QStringLiteral("9.2e+18") },
              Case { 9.3e18, std::nullopt, QStringLiteral("9.3e+18") }, // beyond 64 signed bits
-             Case { -9223372036854775808.0, QStringLiteral("-9223372036854775808"), QStringLiteral("-9.223372036854776e+18") },
+             Case { -9223372036854775808.0, QStringLiteral("-9223372036854775808"),
+                    QStringLiteral("-9.223372036854776e+18") },
              Case { nan, std::nullopt, std::nullopt },
              Case { infinity, std::nullopt, std::nullopt },
          }) {
@@ -188,8 +193,9 @@ TEST(FiltersTest, TitlesFollowTheCriteriaThatAreSet)
 {
     FilterDomainModel filter = fullFilter();
     EXPECT_EQ(filter.filterTitles(),
-        (QStringList { "ABB", "Call", "Maturity", "Strike Price", "Category", "Min. Traded volume" }));
-    EXPECT_EQ(filter.filterSummary(), QStringLiteral("ABB, Call, Maturity, Strike Price, Category, Min. Traded volume"));
+              (QStringList { "ABB", "Call", "Maturity", "Strike Price", "Category", "Min. Traded volume" }));
+    EXPECT_EQ(filter.filterSummary(),
+              QStringLiteral("ABB, Call, Maturity, Strike Price, Category, Min. Traded volume"));
 
     // One bound alone adds no title but is still sent; an empty product title adds none either.
     FilterDomainModel partial;
@@ -223,10 +229,15 @@ TEST(FiltersTest, HeaderShowsAllCriteriaOnlyAtTheFullCount)
     const QString fiveTitles = QStringLiteral("ABB, Call, Maturity, Strike Price, Category");
     for (const Case& c : {
              Case { full.attributedDescription(false), QStringLiteral("Filtered by all criteria"), { textColor } },
-             Case { five.attributedDescription(false), QStringLiteral("Filtered by: ") + fiveTitles, { prefixColor, textColor } },
+             Case { five.attributedDescription(false),
+                    QStringLiteral("Filtered by: ") + fiveTitles,
+                    { prefixColor, textColor } },
              Case { five.attributedDescription(true), QStringLiteral("Filtered by all criteria"), { textColor } },
-             Case { full.attributedDescription(true), QStringLiteral("Filtered by: ") + full.filterSummary(), { prefixColor, textColor } },
-             Case { FilterDomainModel().attributedDescription(false), QStringLiteral("Filtered by: "), { prefixColor } },
+             Case { full.attributedDescription(true),
+                    QStringLiteral("Filtered by: ") + full.filterSummary(),
+                    { prefixColor, textColor } },
+             Case {
+                 FilterDomainModel().attributedDescription(false), QStringLiteral("Filtered by: "), { prefixColor } },
          }) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(c.header.text(), c.text);
@@ -261,14 +272,19 @@ TEST(FiltersTest, RangeRecordsAreStrictAndEncodeInOrder)
     ASSERT_TRUE(ranges.hasValue());
     EXPECT_EQ(ranges.value().maturityStartUnix, 1700000000);
     EXPECT_EQ(ranges.value().warrantsExist, false);
-    EXPECT_EQ(encoded(ranges.value()),
-        QByteArray(R"({"MaturityStartDate":1700000000,"StrikePriceMax":120.5,"ProductTitle":"ABB","WarrantsExist":false})"));
+    EXPECT_EQ(
+        encoded(ranges.value()),
+        QByteArray(
+            R"({"MaturityStartDate":1700000000,"StrikePriceMax":120.5,"ProductTitle":"ABB","WarrantsExist":false})"));
 
-    const auto mini = decodeAs<MiniFuturesFilterRangesDomainModel>(QByteArray(R"({"MiniFutureExist": true, "IsOpenEnd": false, "DistanceToStrikeMin": -1})"));
+    const auto mini = decodeAs<MiniFuturesFilterRangesDomainModel>(
+        QByteArray(R"({"MiniFutureExist": true, "IsOpenEnd": false, "DistanceToStrikeMin": -1})"));
     ASSERT_TRUE(mini.hasValue());
-    EXPECT_EQ(encoded(mini.value()), QByteArray(R"({"DistanceToStrikeMin":-1,"MiniFutureExist":true,"IsOpenEnd":false})"));
+    EXPECT_EQ(encoded(mini.value()),
+              QByteArray(R"({"DistanceToStrikeMin":-1,"MiniFutureExist":true,"IsOpenEnd":false})"));
 
-    for (const char* failing : { R"({"MaturityStartDate": 1.5})", R"({"WarrantsExist": 1})", R"({"ProductTitle": 3})" }) {
+    for (const char* failing :
+         { R"({"MaturityStartDate": 1.5})", R"({"WarrantsExist": 1})", R"({"ProductTitle": 3})" }) {
         SCOPED_TRACE(failing);
         EXPECT_FALSE(decodeAs<FilterRangesDomainModel>(QByteArray(failing)).hasValue());
     }
@@ -277,9 +293,10 @@ TEST(FiltersTest, RangeRecordsAreStrictAndEncodeInOrder)
 
 TEST(FiltersTest, PaginationSendsPageAndSize)
 {
-    EXPECT_EQ(Pagination(20).parameters(), (std::map<K::ApiRoutes::Pagination, QString> {
-                                               { K::ApiRoutes::Pagination::page, QStringLiteral("0") },
-                                               { K::ApiRoutes::Pagination::count, QStringLiteral("20") } }));
+    EXPECT_EQ(
+        Pagination(20).parameters(),
+        (std::map<K::ApiRoutes::Pagination, QString> { { K::ApiRoutes::Pagination::page, QStringLiteral("0") },
+                                                       { K::ApiRoutes::Pagination::count, QStringLiteral("20") } }));
     EXPECT_EQ(Pagination(20, 60, 3).parameters().at(K::ApiRoutes::Pagination::page), QStringLiteral("3"));
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 TEST(JsonObjectWriterTest, TextsAreEscapedAndReadBackUnchanged)
 {
-    const QString tricky = QStringLiteral("quote \" backslash \\ newline \n tab \t bell \x07 umlaut \u00e4 emoji \U0001F600");
+    const QString tricky = QStringLiteral(
+        "quote \" backslash \\ newline \n tab \t bell \x07 umlaut \u00e4 emoji \U0001F600");
     JsonObjectWriter writer;
     writer.write(QLatin1StringView("Text"), tricky);
     EXPECT_EQ(parseJson(writer.bytes()).toObject().value(QStringLiteral("Text")).toString(), tricky);

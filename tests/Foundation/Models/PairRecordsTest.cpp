@@ -26,7 +26,8 @@ TEST(PairRecordsTest, AMinimalPairDecodesAsEitherKind)
     EXPECT_EQ(currency.value().id, 12);
     EXPECT_EQ(currency.value().priceDateTime, QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
     EXPECT_EQ(currency.value().lastTraded, 43123.456);
-    EXPECT_EQ(static_cast<const PairQuoteFields&>(currency.value()), static_cast<const PairQuoteFields&>(metal.value()));
+    EXPECT_EQ(static_cast<const PairQuoteFields&>(currency.value()),
+              static_cast<const PairQuoteFields&>(metal.value()));
     PairQuoteFields onlyRequired;
     onlyRequired.id = 12;
     onlyRequired.title = QStringLiteral("EUR/CHF");
@@ -40,14 +41,10 @@ TEST(PairRecordsTest, AMinimalPairDecodesAsEitherKind)
 TEST(PairRecordsTest, PairKeysFailStrictly)
 {
     const std::initializer_list<MemberCase> cases = {
-        { "Title", QJsonValue(), false },
-        { "Precision", removed, false },
-        { "Name", QJsonValue(), true },
-        { "Name", 5, false },
-        { "Id", QStringLiteral("12"), false },
-        { "IsInWatchList", 1, false },
-        { "YTDPerformance", removed, true },
-        { "PriceBidMaxYearDate", QStringLiteral("2023-01-01"), false },
+        { "Title", QJsonValue(), false },      { "Precision", removed, false },
+        { "Name", QJsonValue(), true },        { "Name", 5, false },
+        { "Id", QStringLiteral("12"), false }, { "IsInWatchList", 1, false },
+        { "YTDPerformance", removed, true },   { "PriceBidMaxYearDate", QStringLiteral("2023-01-01"), false },
     };
     expectDecodes<CurrencyPairDomainModel>(parseJson(minimalPair), cases);
     expectDecodes<PreciousMetalDomainModel>(parseJson(minimalPair), cases);
@@ -55,17 +52,18 @@ TEST(PairRecordsTest, PairKeysFailStrictly)
 
 TEST(PairRecordsTest, CryptoDetailsRequireWhatThePairLeavesOptional)
 {
-    expectDecodes<CryptoDetailsDTO>(parseJson(cryptoDetails), {
-        { "YTDPerformance", removed, false },
-        { "Open", removed, false },
-        { "PriceSettled", removed, false },
-        { "NotificationReceived", removed, false },
-        { "IsInWatchList", removed, false },
-        { "IsInWatchList", 1, false },
-        { "Title", removed, true },
-        { "PriceBidMinYear", QJsonValue(), true },
-        { "PriceBidMinYear", QStringLiteral("1"), false },
-    });
+    expectDecodes<CryptoDetailsDTO>(parseJson(cryptoDetails),
+                                    {
+                                        { "YTDPerformance", removed, false },
+                                        { "Open", removed, false },
+                                        { "PriceSettled", removed, false },
+                                        { "NotificationReceived", removed, false },
+                                        { "IsInWatchList", removed, false },
+                                        { "IsInWatchList", 1, false },
+                                        { "Title", removed, true },
+                                        { "PriceBidMinYear", QJsonValue(), true },
+                                        { "PriceBidMinYear", QStringLiteral("1"), false },
+                                    });
 }
 
 TEST(PairRecordsTest, CryptoPricesKeepTheirCents)

@@ -14,20 +14,23 @@ TEST(ProductListAndDisclaimerTest, ListItemKeepsAnIntegerIdentifier)
         SCOPED_TRACE(json);
         const auto item = decodeAs<ProductListItemDomainModel>(QByteArray(json));
         ASSERT_TRUE(item.hasValue());
-        EXPECT_EQ(item.value(), (ProductListItemDomainModel { 17, std::nullopt, std::nullopt, std::nullopt, std::nullopt }));
+        EXPECT_EQ(item.value(),
+                  (ProductListItemDomainModel { 17, std::nullopt, std::nullopt, std::nullopt, std::nullopt }));
     }
 }
 
 TEST(ProductListAndDisclaimerTest, ListItemFailsOnAnyValueOfAnotherType)
 {
-    expectDecodes<ProductListItemDomainModel>(parseJson(R"({"Id": 17, "Valor": "1", "ISIN": "CH1", "Ticker": "T", "Title": "X"})"), {
-        { "Id", QStringLiteral("17"), false },
-        { "Id", removed, false },
-        { "Ticker", false, false },
-        { "Title", 5, false },
-        { "Valor", 12, false },
-        { "ISIN", QJsonValue(), true },
-    });
+    expectDecodes<ProductListItemDomainModel>(
+        parseJson(R"({"Id": 17, "Valor": "1", "ISIN": "CH1", "Ticker": "T", "Title": "X"})"),
+        {
+            { "Id", QStringLiteral("17"), false },
+            { "Id", removed, false },
+            { "Ticker", false, false },
+            { "Title", 5, false },
+            { "Valor", 12, false },
+            { "ISIN", QJsonValue(), true },
+        });
 }
 
 TEST(ProductListAndDisclaimerTest, DisclaimersHaveTheirTitlesAndFindTheirDocuments)
@@ -38,7 +41,7 @@ TEST(ProductListAndDisclaimerTest, DisclaimersHaveTheirTitlesAndFindTheirDocumen
         const char* file;
     };
     for (const Case& c : { Case { Disclaimer::marketData(), "Market data", ":/documents/marketData.html" },
-             Case { Disclaimer::terms(), "Terms of use", ":/documents/terms.html" } }) {
+                           Case { Disclaimer::terms(), "Terms of use", ":/documents/terms.html" } }) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(c.disclaimer.title(), QString::fromLatin1(c.title));
         // A document missing from the resources leaves the address absent; a present one is used.

@@ -59,7 +59,8 @@ TEST(QuoteRecordsTest, RequiredKeysOfShareAndFundFailTheRecord)
 TEST(QuoteRecordsTest, IdentifiersKeepTheirSignAndZero)
 {
     for (const auto& [id, text] : { std::pair { -3, "-3" }, std::pair { 0, "0" } }) {
-        const auto share = decodeAs<UnderlyingDomainModel>(withMember(parseJson(minimalShare), QStringLiteral("Id"), id));
+        const auto share = decodeAs<UnderlyingDomainModel>(
+            withMember(parseJson(minimalShare), QStringLiteral("Id"), id));
         ASSERT_TRUE(share.hasValue());
         EXPECT_EQ(share.value().id, QString::fromLatin1(text));
     }
@@ -87,7 +88,8 @@ TEST(QuoteRecordsTest, LenientOptionalKeysOfAnotherTypeAreAbsent)
 TEST(QuoteRecordsTest, ShareTimeStampIsSecondsSince1970)
 {
     for (const double seconds : { 60.0, 60.5 }) {
-        const auto share = decodeAs<UnderlyingDomainModel>(withMember(parseJson(minimalShare), QStringLiteral("PriceDateTime"), seconds));
+        const auto share = decodeAs<UnderlyingDomainModel>(
+            withMember(parseJson(minimalShare), QStringLiteral("PriceDateTime"), seconds));
         ASSERT_TRUE(share.hasValue());
         EXPECT_EQ(share.value().priceUpdateTime, utcSeconds(seconds));
     }
@@ -142,8 +144,9 @@ TEST(QuoteRecordsTest, FundClosingTravelsAsPriceSettled)
 TEST(QuoteRecordsTest, IndexHasDetailsDefaultsToFalse)
 {
     const QJsonValue index = parseJson(minimalIndex);
-    for (const auto& [value, expected] : { std::pair { removed, false }, std::pair { QJsonValue(QStringLiteral("yes")), false },
-             std::pair { QJsonValue(1), false }, std::pair { QJsonValue(true), true } }) {
+    for (const auto& [value, expected] :
+         { std::pair { removed, false }, std::pair { QJsonValue(QStringLiteral("yes")), false },
+           std::pair { QJsonValue(1), false }, std::pair { QJsonValue(true), true } }) {
         const auto decoded = decodeAs<IndexDomainModel>(withMember(index, QStringLiteral("HasDetails"), value));
         ASSERT_TRUE(decoded.hasValue());
         EXPECT_EQ(decoded.value().hasDetails, expected);
@@ -152,15 +155,16 @@ TEST(QuoteRecordsTest, IndexHasDetailsDefaultsToFalse)
 
 TEST(QuoteRecordsTest, IndexRequiresItsTimeStampButNotItsTicker)
 {
-    expectDecodes<IndexDomainModel>(parseJson(minimalIndex), {
-        { "PriceDateTime", removed, false },
-        { "PriceDateTime", QStringLiteral("2023-11-14"), false },
-        { "LastTraded", removed, false },
-        { "Valor", removed, false },
-        { "Ticker", removed, true },
-        { "PriceAsk", removed, true },
-        { "PriceChangeAbs", QStringLiteral("12.5"), true },
-    });
+    expectDecodes<IndexDomainModel>(parseJson(minimalIndex),
+                                    {
+                                        { "PriceDateTime", removed, false },
+                                        { "PriceDateTime", QStringLiteral("2023-11-14"), false },
+                                        { "LastTraded", removed, false },
+                                        { "Valor", removed, false },
+                                        { "Ticker", removed, true },
+                                        { "PriceAsk", removed, true },
+                                        { "PriceChangeAbs", QStringLiteral("12.5"), true },
+                                    });
 }
 
 TEST(QuoteRecordsTest, IndexFieldsAndTheirKeys)
@@ -186,30 +190,44 @@ const QByteArray everyQuoteKey = R"({"Id": 7, "Title": "T", "Valor": "V", "Price
     "PriceCurrency": "CHF", "IsInWatchList": true, "NotificationReceived": false, "PriceBidMaxYear": 10,
     "PriceBidMaxYearDate": 11, "PriceBidMinYear": 12, "PriceBidMinYearDate": 13, "YTDPerformance": 14})";
 
-template <typename Record>
+template<typename Record>
 void expectSharedQuoteFields(const ProductQuoteFields& expected)
 {
     SCOPED_TRACE(Record::typeName);
     const auto record = decodeAs<Record>(everyQuoteKey);
     ASSERT_TRUE(record.hasValue());
     EXPECT_EQ(static_cast<const ProductQuoteFields&>(record.value()), expected);
-    expectDecodes<Record>(parseJson(everyQuoteKey), {
-        { "Id", removed, false },
-        { "Title", QJsonValue(), false },
-        { "Valor", 123, false },
-        { "PriceChangePct", removed, false },
-        { "ISIN", 5, true },
-    });
+    expectDecodes<Record>(parseJson(everyQuoteKey),
+                          {
+                              { "Id", removed, false },
+                              { "Title", QJsonValue(), false },
+                              { "Valor", 123, false },
+                              { "PriceChangePct", removed, false },
+                              { "ISIN", 5, true },
+                          });
 }
 
 TEST(QuoteRecordsTest, SharesFundsAndIndicesReadTheSharedFieldsAlike)
 {
-    const ProductQuoteFields expected { .id = QStringLiteral("7"), .title = QStringLiteral("T"), .name = QStringLiteral("N"),
-        .priceChangePct = 1.5, .valor = QStringLiteral("V"), .isin = QStringLiteral("I"), .maxLastTraded = 4,
-        .minLastTraded = 5, .priceChangeAbs = 6, .closing = 8, .open = 9, .priceCurrency = QStringLiteral("CHF"),
-        .isInWatchList = true, .notificationReceived = false, .priceBidMaxYear = 10,
-        .priceBidMaxYearDate = utcSeconds(11), .priceBidMinYear = 12, .priceBidMinYearDate = utcSeconds(13),
-        .ytdPerformance = 14 };
+    const ProductQuoteFields expected { .id = QStringLiteral("7"),
+                                        .title = QStringLiteral("T"),
+                                        .name = QStringLiteral("N"),
+                                        .priceChangePct = 1.5,
+                                        .valor = QStringLiteral("V"),
+                                        .isin = QStringLiteral("I"),
+                                        .maxLastTraded = 4,
+                                        .minLastTraded = 5,
+                                        .priceChangeAbs = 6,
+                                        .closing = 8,
+                                        .open = 9,
+                                        .priceCurrency = QStringLiteral("CHF"),
+                                        .isInWatchList = true,
+                                        .notificationReceived = false,
+                                        .priceBidMaxYear = 10,
+                                        .priceBidMaxYearDate = utcSeconds(11),
+                                        .priceBidMinYear = 12,
+                                        .priceBidMinYearDate = utcSeconds(13),
+                                        .ytdPerformance = 14 };
     expectSharedQuoteFields<UnderlyingDomainModel>(expected);
     expectSharedQuoteFields<FundDomainModel>(expected);
     expectSharedQuoteFields<IndexDomainModel>(expected);

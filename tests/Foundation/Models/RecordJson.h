@@ -36,13 +36,13 @@ inline QJsonValue withMember(const QJsonValue& object, const QString& key, const
 inline const QJsonValue removed = QJsonValue(QJsonValue::Undefined);
 
 // Decodes a target (a record, a list or an optional) with the system's date setting.
-template <typename Target>
+template<typename Target>
 Decoded<Target> decodeAs(const QJsonValue& json)
 {
     return JsonForm<Target>::decode(json, JSONDecoder::secondsSince1970());
 }
 
-template <typename Target>
+template<typename Target>
 Decoded<Target> decodeAs(const QByteArray& text)
 {
     return decodeAs<Target>(parseJson(text));
@@ -61,7 +61,7 @@ inline std::ostream& operator<<(std::ostream& out, const MemberCase& c)
 }
 
 // Applies every case to the valid object and checks whether the record decodes.
-template <typename Record>
+template<typename Record>
 void expectDecodes(const QJsonValue& valid, std::initializer_list<MemberCase> cases)
 {
     for (const MemberCase& c : cases) {

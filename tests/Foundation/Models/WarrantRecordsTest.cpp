@@ -23,16 +23,17 @@ TEST(WarrantRecordsTest, AWarrantWithOnlyItsRequiredKeys)
 
 TEST(WarrantRecordsTest, WarrantKeysAbsorbWhatTheyMayAndFailOnRequiredOnes)
 {
-    expectDecodes<WarrantDomainModel>(parseJson(minimalWarrant), {
-        { "Id", QStringLiteral("7"), false },
-        { "PriceChangePct", removed, false },
-        { "PriceBid", QJsonValue(), false },
-        { "Title", QJsonValue(), true },
-        { "Title", 5, true },
-        { "IsTop", QStringLiteral("true"), true },
-        { "EventsInRange", 2.5, true },
-        { "Category", QStringLiteral("1"), true },
-    });
+    expectDecodes<WarrantDomainModel>(parseJson(minimalWarrant),
+                                      {
+                                          { "Id", QStringLiteral("7"), false },
+                                          { "PriceChangePct", removed, false },
+                                          { "PriceBid", QJsonValue(), false },
+                                          { "Title", QJsonValue(), true },
+                                          { "Title", 5, true },
+                                          { "IsTop", QStringLiteral("true"), true },
+                                          { "EventsInRange", 2.5, true },
+                                          { "Category", QStringLiteral("1"), true },
+                                      });
 }
 
 TEST(WarrantRecordsTest, CategoryAndStrikeTypeCodes)
@@ -80,17 +81,18 @@ TEST(WarrantRecordsTest, WarrantFieldsTravelUnderTheirKeys)
 
 TEST(WarrantRecordsTest, MiniFutureIsDecodedStrictly)
 {
-    expectDecodes<MiniFutureDomainModel>(parseJson(minimalMiniFuture), {
-        { "PriceChangePct", removed, true },
-        { "Title", removed, false },
-        { "Id", QStringLiteral("9"), false },
-        { "Id", 9.5, false },
-        { "StrikeType", QStringLiteral("long"), false },
-        { "StrikeType", QJsonValue(), true },
-        { "IsOpenEnd", QStringLiteral("yes"), false },
-        { "Ratio", 5, false },
-        { "PriceDateTime", QStringLiteral("today"), false },
-    });
+    expectDecodes<MiniFutureDomainModel>(parseJson(minimalMiniFuture),
+                                         {
+                                             { "PriceChangePct", removed, true },
+                                             { "Title", removed, false },
+                                             { "Id", QStringLiteral("9"), false },
+                                             { "Id", 9.5, false },
+                                             { "StrikeType", QStringLiteral("long"), false },
+                                             { "StrikeType", QJsonValue(), true },
+                                             { "IsOpenEnd", QStringLiteral("yes"), false },
+                                             { "Ratio", 5, false },
+                                             { "PriceDateTime", QStringLiteral("today"), false },
+                                         });
 }
 
 TEST(WarrantRecordsTest, MiniFutureFieldsTravelUnderTheirKeys)
@@ -120,8 +122,10 @@ TEST(WarrantRecordsTest, OneMiniFutureWithAWronglyTypedKeyFailsTheList)
 
 TEST(WarrantRecordsTest, MiniFutureStrikeTypeCodes)
 {
-    EXPECT_EQ(MiniFutureDomainModel::strikeTypeFromRawValue(QStringLiteral("Long")), MiniFutureDomainModel::StrikeType::long_);
-    EXPECT_EQ(MiniFutureDomainModel::strikeTypeFromRawValue(QStringLiteral("Short")), MiniFutureDomainModel::StrikeType::short_);
+    EXPECT_EQ(MiniFutureDomainModel::strikeTypeFromRawValue(QStringLiteral("Long")),
+              MiniFutureDomainModel::StrikeType::long_);
+    EXPECT_EQ(MiniFutureDomainModel::strikeTypeFromRawValue(QStringLiteral("Short")),
+              MiniFutureDomainModel::StrikeType::short_);
     EXPECT_EQ(MiniFutureDomainModel::strikeTypeFromRawValue(QStringLiteral("Call")), std::nullopt);
     EXPECT_EQ(MiniFutureDomainModel::rawValue(MiniFutureDomainModel::StrikeType::long_), QStringLiteral("Long"));
 }

@@ -26,19 +26,18 @@ protected:
     }
 
     // What a handler saw when it ran.
-    struct Seen
-    {
+    struct Seen {
         int runs = 0;
         bool alertStillPresented = true;
         QString title;
     };
 
-    ui::AlertController *presentAlert(std::optional<QString> message, QList<Style> styles, Seen &seen)
+    ui::AlertController* presentAlert(std::optional<QString> message, QList<Style> styles, Seen& seen)
     {
-        auto *alert = new ui::AlertController(QStringLiteral("Delete?"), std::move(message));
+        auto* alert = new ui::AlertController(QStringLiteral("Delete?"), std::move(message));
         for (int i = 0; i < styles.size(); ++i) {
             alert->addAction(ui::AlertAction(QStringLiteral("Button %1").arg(i), styles[i],
-                                             [this, &seen](const ui::AlertAction &action) {
+                                             [this, &seen](const ui::AlertAction& action) {
                                                  ++seen.runs;
                                                  seen.title = action.title();
                                                  seen.alertStillPresented = root->presentedViewController() != nullptr;
@@ -50,16 +49,16 @@ protected:
     }
 
     ui::Window window;
-    ui::ViewController *root = nullptr;
+    ui::ViewController* root = nullptr;
 };
 
 TEST_F(Alert, EachActionRunsItsHandlerOnceAfterTheAlertHasClosed)
 {
     for (int tapped = 0; tapped < 3; ++tapped) {
         Seen seen;
-        auto *alert = presentAlert(std::nullopt, {Style::Destructive, Style::Cancel, Style::Default}, seen);
+        auto* alert = presentAlert(std::nullopt, { Style::Destructive, Style::Cancel, Style::Default }, seen);
         QPointer<ui::AlertController> watch(alert);
-        auto *button = qobject_cast<QPushButton *>(alert->buttonForAction(tapped));
+        auto* button = qobject_cast<QPushButton*>(alert->buttonForAction(tapped));
         ASSERT_NE(button, nullptr);
 
         QTest::mouseClick(button, Qt::LeftButton);
@@ -78,14 +77,14 @@ TEST_F(Alert, EachActionRunsItsHandlerOnceAfterTheAlertHasClosed)
 TEST_F(Alert, ShowsTitleMessageAndTextsAsPlainText)
 {
     Seen seen;
-    auto *alert = presentAlert(QStringLiteral("<i>not markup</i>"), {Style::Cancel}, seen);
+    auto* alert = presentAlert(QStringLiteral("<i>not markup</i>"), { Style::Cancel }, seen);
     alert->view();
     QStringList texts;
-    for (QLabel *label : alert->view()->findChildren<QLabel *>()) {
+    for (QLabel* label : alert->view()->findChildren<QLabel*>()) {
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
         texts.append(label->text());
     }
-    EXPECT_EQ(texts, (QStringList{"Delete?", "<i>not markup</i>"}));
+    EXPECT_EQ(texts, (QStringList { "Delete?", "<i>not markup</i>" }));
     EXPECT_TRUE(alert->buttonForAction(0)->isVisible());
     EXPECT_EQ(alert->view()->geometry(), window.rect()) << "the alert covers the window";
     EXPECT_TRUE(root->view()->isVisible()) << "the presenter stays on screen under it";
@@ -93,14 +92,14 @@ TEST_F(Alert, ShowsTitleMessageAndTextsAsPlainText)
 
 TEST_F(Alert, TextFieldsAreConfiguredAndShown)
 {
-    auto *alert = new ui::AlertController(QStringLiteral("Log in"), std::nullopt);
-    alert->addTextField([](QLineEdit *field) { field->setPlaceholderText(QStringLiteral("Password")); });
+    auto* alert = new ui::AlertController(QStringLiteral("Log in"), std::nullopt);
+    alert->addTextField([](QLineEdit* field) { field->setPlaceholderText(QStringLiteral("Password")); });
     alert->addAction(ui::AlertAction(QStringLiteral("OK"), Style::Default));
     root->present(alert, false);
     uitest::drainEvents();
 
     ASSERT_EQ(alert->textFields().size(), 1);
-    QLineEdit *field = alert->textFields().first();
+    QLineEdit* field = alert->textFields().first();
     EXPECT_EQ(field->placeholderText(), QStringLiteral("Password"));
     EXPECT_TRUE(field->isVisible());
     QTest::keyClicks(field, QStringLiteral("secret"));
@@ -110,7 +109,7 @@ TEST_F(Alert, TextFieldsAreConfiguredAndShown)
 TEST(AlertWithoutView, OwnsItsTextFields)
 {
     // Under the address sanitizer a leak or a double delete here fails the run.
-    auto *alert = new ui::AlertController(std::nullopt, std::nullopt);
+    auto* alert = new ui::AlertController(std::nullopt, std::nullopt);
     alert->addTextField();
     EXPECT_EQ(alert->alertTitle(), std::nullopt);
     delete alert;

@@ -22,7 +22,7 @@ class LifeCycleLog
 public:
     LifeCycleLog()
     {
-        auto *app = ui::Application::shared();
+        auto* app = ui::Application::shared();
         add(app, &ui::Application::didFinishLaunching, "didFinishLaunching");
         add(app, &ui::Application::didBecomeActive, "didBecomeActive");
         add(app, &ui::Application::willResignActive, "willResignActive");
@@ -32,7 +32,7 @@ public:
     }
     ~LifeCycleLog()
     {
-        for (const auto &connection : connections_) {
+        for (const auto& connection : connections_) {
             QObject::disconnect(connection);
         }
     }
@@ -40,8 +40,8 @@ public:
     QStringList entries;
 
 private:
-    template <typename Signal>
-    void add(ui::Application *app, Signal signal, const char *name)
+    template<typename Signal>
+    void add(ui::Application* app, Signal signal, const char* name)
     {
         connections_.append(QObject::connect(app, signal, [this, name] { entries.append(QString::fromLatin1(name)); }));
     }
@@ -49,16 +49,15 @@ private:
     QList<QMetaObject::Connection> connections_;
 };
 
-struct WindowCase
-{
-    const char *name;
-    std::function<void(ui::Window &)> act;
+struct WindowCase {
+    const char* name;
+    std::function<void(ui::Window&)> act;
     QStringList lifeCycle;
     QStringList appearance;
     ui::Application::State stateAfter;
 };
 
-void PrintTo(const WindowCase &c, std::ostream *os)
+void PrintTo(const WindowCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -93,35 +92,41 @@ TEST_P(WindowStateChanges, MoveTheStateAndFireOnlyTheExpectedCallbacks)
 INSTANTIATE_TEST_SUITE_P(
     Window, WindowStateChanges,
     ::testing::Values(
-        WindowCase{"minimise", [](ui::Window &w) { w.showMinimized(); },
-                   {"willResignActive", "didEnterBackground"}, {}, ui::Application::State::Background},
-        WindowCase{"minimise and restore",
-                   [](ui::Window &w) {
-                       w.showMinimized();
-                       uitest::drainEvents();
-                       w.showNormal();
-                   },
-                   {"willResignActive", "didEnterBackground", "willEnterForeground", "didBecomeActive"}, {},
-                   ui::Application::State::Active},
-        WindowCase{"hide and show",
-                   [](ui::Window &w) {
-                       w.hide();
-                       uitest::drainEvents();
-                       w.show();
-                   },
-                   {"willResignActive", "didEnterBackground", "willEnterForeground", "didBecomeActive"},
-                   {"R.willDisappear", "R.didDisappear", "R.willAppear", "R.didAppear"},
-                   ui::Application::State::Active},
-        WindowCase{"minimising twice sends the signals once",
-                   [](ui::Window &w) {
-                       w.showMinimized();
-                       uitest::drainEvents();
-                       w.showMinimized();
-                   },
-                   {"willResignActive", "didEnterBackground"}, {}, ui::Application::State::Background}),
-    [](const ::testing::TestParamInfo<WindowCase> &caseInfo) {
+        WindowCase { "minimise",
+                     [](ui::Window& w) { w.showMinimized(); },
+                     { "willResignActive", "didEnterBackground" },
+                     {},
+                     ui::Application::State::Background },
+        WindowCase { "minimise and restore",
+                     [](ui::Window& w) {
+                         w.showMinimized();
+                         uitest::drainEvents();
+                         w.showNormal();
+                     },
+                     { "willResignActive", "didEnterBackground", "willEnterForeground", "didBecomeActive" },
+                     {},
+                     ui::Application::State::Active },
+        WindowCase { "hide and show",
+                     [](ui::Window& w) {
+                         w.hide();
+                         uitest::drainEvents();
+                         w.show();
+                     },
+                     { "willResignActive", "didEnterBackground", "willEnterForeground", "didBecomeActive" },
+                     { "R.willDisappear", "R.didDisappear", "R.willAppear", "R.didAppear" },
+                     ui::Application::State::Active },
+        WindowCase { "minimising twice sends the signals once",
+                     [](ui::Window& w) {
+                         w.showMinimized();
+                         uitest::drainEvents();
+                         w.showMinimized();
+                     },
+                     { "willResignActive", "didEnterBackground" },
+                     {},
+                     ui::Application::State::Background }),
+    [](const ::testing::TestParamInfo<WindowCase>& caseInfo) {
         std::string name;
-        for (const char *p = caseInfo.param.name; *p; ++p) {
+        for (const char* p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;
@@ -129,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Launch, AWindowShownByTheLaunchHandlerBecomesActiveAfterTheLaunch)
 {
-    auto *app = ui::Application::shared();
+    auto* app = ui::Application::shared();
     if (app->isLaunched()) {
         GTEST_SKIP() << "the launch happens once per process; CTest runs this case in a process of its own";
     }
@@ -145,7 +150,7 @@ TEST(Launch, AWindowShownByTheLaunchHandlerBecomesActiveAfterTheLaunch)
     app->finishLaunching();
     QObject::disconnect(connection);
 
-    EXPECT_EQ(log.entries, (QStringList{"didFinishLaunching", "window shown", "didBecomeActive"}));
+    EXPECT_EQ(log.entries, (QStringList { "didFinishLaunching", "window shown", "didBecomeActive" }));
     EXPECT_EQ(app->applicationState(), ui::Application::State::Active);
 }
 
@@ -163,12 +168,12 @@ TEST(ApplicationState, StaysActiveWhileAnotherWindowIsStillOnScreen)
     EXPECT_TRUE(log.entries.isEmpty());
     second.hide();
 
-    EXPECT_EQ(log.entries, (QStringList{"willResignActive", "didEnterBackground"}));
+    EXPECT_EQ(log.entries, (QStringList { "willResignActive", "didEnterBackground" }));
 }
 
 TEST(KeyWindow, IsTheWindowMadeKeyWhateverHasTheFocus)
 {
-    auto *app = ui::Application::shared();
+    auto* app = ui::Application::shared();
     ui::Window first;
     first.makeKeyAndVisible();
     auto second = std::make_unique<ui::Window>();
@@ -192,7 +197,7 @@ TEST(KeyWindow, IsTheWindowMadeKeyWhateverHasTheFocus)
 
 TEST(IconBadge, ReportsEachChangeOnce)
 {
-    auto *app = ui::Application::shared();
+    auto* app = ui::Application::shared();
     app->setApplicationIconBadgeNumber(0);
     QSignalSpy changed(app, &ui::Application::applicationIconBadgeNumberChanged);
 
@@ -226,32 +231,31 @@ public:
     QList<QUrl> opened;
 
 public slots:
-    void handle(const QUrl &url) { opened.append(url); }
+    void handle(const QUrl& url) { opened.append(url); }
 };
 
 namespace {
 
-struct UrlCase
-{
-    const char *url;
+struct UrlCase {
+    const char* url;
     bool opened;
 };
 
 class OpeningUrls : public ::testing::TestWithParam<UrlCase>
 {
 protected:
-    static inline const QStringList kSchemes{"https", "http", "tel", "mailto", "file", "ftp", "javascript",
-                                             "sms", "data", "itms-apps"};
+    static inline const QStringList kSchemes { "https", "http",       "tel", "mailto", "file",
+                                               "ftp",   "javascript", "sms", "data",   "itms-apps" };
 
     void SetUp() override
     {
-        for (const QString &scheme : kSchemes) {
+        for (const QString& scheme : kSchemes) {
             QDesktopServices::setUrlHandler(scheme, &recorder, "handle");
         }
     }
     void TearDown() override
     {
-        for (const QString &scheme : kSchemes) {
+        for (const QString& scheme : kSchemes) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
     }
@@ -262,7 +266,7 @@ protected:
 TEST_P(OpeningUrls, OpensOnlyWebPhoneAndMailAddresses)
 {
     const QUrl url(QString::fromUtf8(GetParam().url));
-    auto *app = ui::Application::shared();
+    auto* app = ui::Application::shared();
     std::optional<bool> reported;
 
     EXPECT_EQ(app->canOpenURL(url), GetParam().opened);
@@ -271,29 +275,24 @@ TEST_P(OpeningUrls, OpensOnlyWebPhoneAndMailAddresses)
 
     ASSERT_TRUE(reported.has_value());
     EXPECT_EQ(*reported, GetParam().opened);
-    EXPECT_EQ(recorder.opened, GetParam().opened ? QList<QUrl>{url} : QList<QUrl>{});
+    EXPECT_EQ(recorder.opened, GetParam().opened ? QList<QUrl> { url } : QList<QUrl> {});
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemes, OpeningUrls,
-                         ::testing::Values(UrlCase{"https://example.org/terms", true},
-                                           UrlCase{"http://127.0.0.1/page", true},
-                                           UrlCase{"HTTPS://EXAMPLE.ORG", true},
-                                           UrlCase{"tel:+41441234567", true},
-                                           UrlCase{"mailto:desk@example.org", true},
-                                           UrlCase{"file:///etc/passwd", false},
-                                           UrlCase{"javascript:alert(1)", false},
-                                           UrlCase{"ftp://example.org/file", false},
-                                           UrlCase{"sms:+41441234567", false},
-                                           UrlCase{"data:text/html,hello", false},
-                                           UrlCase{"itms-apps://example.org", false},
-                                           UrlCase{"", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, OpeningUrls,
+    ::testing::Values(UrlCase { "https://example.org/terms", true }, UrlCase { "http://127.0.0.1/page", true },
+                      UrlCase { "HTTPS://EXAMPLE.ORG", true }, UrlCase { "tel:+41441234567", true },
+                      UrlCase { "mailto:desk@example.org", true }, UrlCase { "file:///etc/passwd", false },
+                      UrlCase { "javascript:alert(1)", false }, UrlCase { "ftp://example.org/file", false },
+                      UrlCase { "sms:+41441234567", false }, UrlCase { "data:text/html,hello", false },
+                      UrlCase { "itms-apps://example.org", false }, UrlCase { "", false }));
 
 TEST(OpeningUrls, RefusalIsLoggedWithTheSchemeOnly)
 {
     QStringList warnings;
-    static QStringList *sink = nullptr;
+    static QStringList* sink = nullptr;
     sink = &warnings;
-    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+    const auto previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtWarningMsg && sink) {
             sink->append(text);
         }

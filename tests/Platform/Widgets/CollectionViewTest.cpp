@@ -16,29 +16,30 @@ class NumberCell : public CollectionViewCell
 {
 public:
     NumberCell() { label = new QLabel(contentView()); }
-    QLabel *label;
+    QLabel* label;
 };
 
 // A data source of numbered items that records what the view tells its delegate.
 class Items : public CollectionViewDataSource, public CollectionViewDelegate
 {
 public:
-    explicit Items(CollectionView &view, int itemCount) : count(itemCount)
+    explicit Items(CollectionView& view, int itemCount)
+        : count(itemCount)
     {
         view.registerCell(QStringLiteral("number"), [] { return new NumberCell; });
         view.setDataSource(this);
         view.setDelegate(this);
     }
-    int numberOfItems(CollectionView &, int) override { return count; }
-    CollectionViewCell *cellForItem(CollectionView &view, const IndexPath &path) override
+    int numberOfItems(CollectionView&, int) override { return count; }
+    CollectionViewCell* cellForItem(CollectionView& view, const IndexPath& path) override
     {
-        auto *cell = static_cast<NumberCell *>(view.dequeueReusableCell(QStringLiteral("number")));
+        auto* cell = static_cast<NumberCell*>(view.dequeueReusableCell(QStringLiteral("number")));
         cell->label->setText(QString::number(path.row));
         return cell;
     }
-    void didSelectItem(CollectionView &, const IndexPath &path) override { selected.push_back(path.row); }
-    void didEndDecelerating(CollectionView &view) override { restedAt.push_back(view.contentOffset()); }
-    void didEndScrollingAnimation(CollectionView &view) override { animationEndedAt.push_back(view.contentOffset()); }
+    void didSelectItem(CollectionView&, const IndexPath& path) override { selected.push_back(path.row); }
+    void didEndDecelerating(CollectionView& view) override { restedAt.push_back(view.contentOffset()); }
+    void didEndScrollingAnimation(CollectionView& view) override { animationEndedAt.push_back(view.contentOffset()); }
 
     int count;
     std::vector<int> selected;
@@ -46,13 +47,13 @@ public:
     std::vector<QPointF> animationEndedAt;
 };
 
-QString shownNumber(CollectionViewCell *cell)
+QString shownNumber(CollectionViewCell* cell)
 {
-    return cell ? static_cast<NumberCell *>(cell)->label->text() : QString();
+    return cell ? static_cast<NumberCell*>(cell)->label->text() : QString();
 }
 
 // A drag in viewport coordinates with a few intermediate moves.
-void drag(CollectionView &view, QPoint from, QPoint to)
+void drag(CollectionView& view, QPoint from, QPoint to)
 {
     QTest::mousePress(view.viewport(), Qt::LeftButton, {}, from);
     for (int i = 1; i <= 4; ++i) {
@@ -87,8 +88,8 @@ TEST(CollectionViewTest, VerticalFlowWrapsItemsIntoRowsAndReusesCells)
     view.reloadData();
 
     // Three items of 100 with 10 between fit in 340 less the insets of 10.
-    EXPECT_EQ(view.frameForItem({0, 2}), QRectF(230, 0, 100, 40));
-    EXPECT_EQ(view.frameForItem({0, 3}), QRectF(10, 45, 100, 40));
+    EXPECT_EQ(view.frameForItem({ 0, 2 }), QRectF(230, 0, 100, 40));
+    EXPECT_EQ(view.frameForItem({ 0, 3 }), QRectF(10, 45, 100, 40));
     EXPECT_EQ(view.contentSize().height(), 100 * 45 - 5);
 
     int largest = 0;
@@ -97,7 +98,7 @@ TEST(CollectionViewTest, VerticalFlowWrapsItemsIntoRowsAndReusesCells)
         largest = std::max(largest, view.cellWidgetCount());
     }
     EXPECT_LE(largest, 3 * (200 / 45 + 2) + 3);
-    EXPECT_EQ(shownNumber(view.cellForItem({0, 299})), QStringLiteral("299"));
+    EXPECT_EQ(shownNumber(view.cellForItem({ 0, 299 })), QStringLiteral("299"));
 }
 
 TEST(CollectionViewTest, TapSelectsTheItemUnderThePointer)
@@ -112,10 +113,10 @@ TEST(CollectionViewTest, TapSelectsTheItemUnderThePointer)
     Items items(view, 4);
     view.reloadData();
 
-    QTest::mouseClick(view.cellForItem({0, 2})->contentView(), Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(items.selected, std::vector<int>{2});
-    EXPECT_EQ(view.indexPathForSelectedItem(), (IndexPath{0, 2}));
-    EXPECT_TRUE(view.cellForItem({0, 2})->isSelected());
+    QTest::mouseClick(view.cellForItem({ 0, 2 })->contentView(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(items.selected, std::vector<int> { 2 });
+    EXPECT_EQ(view.indexPathForSelectedItem(), (IndexPath { 0, 2 }));
+    EXPECT_TRUE(view.cellForItem({ 0, 2 })->isSelected());
 
     // With scrolling off a drag neither scrolls nor selects.
     drag(view, QPoint(300, 20), QPoint(100, 20));
@@ -134,15 +135,18 @@ TEST(CollectionViewTest, HorizontalPagingSnapsADragToWholePages)
     view.reloadData();
     EXPECT_EQ(view.contentSize(), QSizeF(3 * 375, 556));
 
-    struct Case { int from; int to; qreal page; };
-    const Case cases[] = {
-        {300, 100, 1}, // far enough: next page
-        {300, 260, 1}, // too short: back to where it was
-        {300, 100, 2},
-        {300, 100, 2}, // no page after the last
-        {100, 300, 1}, // to the right: previous page
+    struct Case {
+        int from;
+        int to;
+        qreal page;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        { 300, 100, 1 },                  // far enough: next page
+        { 300, 260, 1 },                  // too short: back to where it was
+        { 300, 100, 2 }, { 300, 100, 2 }, // no page after the last
+        { 100, 300, 1 },                  // to the right: previous page
+    };
+    for (const Case& c : cases) {
         drag(view, QPoint(c.from, 200), QPoint(c.to, 200));
         QTRY_VERIFY(!view.isDecelerating());
         EXPECT_EQ(view.contentOffset(), QPointF(c.page * 375, 0));
@@ -150,7 +154,7 @@ TEST(CollectionViewTest, HorizontalPagingSnapsADragToWholePages)
         EXPECT_EQ(items.restedAt.back(), QPointF(c.page * 375, 0)) << "told where the swipe came to rest";
     }
     EXPECT_EQ(items.restedAt.size(), std::size(cases));
-    EXPECT_EQ(shownNumber(view.cellForItem({0, 1})), QStringLiteral("1"));
+    EXPECT_EQ(shownNumber(view.cellForItem({ 0, 1 })), QStringLiteral("1"));
     EXPECT_EQ(view.visibleCells().size(), 1u);
 }
 
@@ -185,11 +189,11 @@ TEST(CollectionViewTest, ScrollToItemCentresItWithOrWithoutAnimation)
     Items items(view, 3);
     view.reloadData();
 
-    view.scrollToItem({0, 2}, CollectionView::ScrollPosition::centeredHorizontally, false);
+    view.scrollToItem({ 0, 2 }, CollectionView::ScrollPosition::centeredHorizontally, false);
     EXPECT_EQ(view.contentOffset(), QPointF(750, 0));
     EXPECT_TRUE(items.animationEndedAt.empty());
 
-    view.scrollToItem({0, 1}, CollectionView::ScrollPosition::centeredHorizontally, true);
+    view.scrollToItem({ 0, 1 }, CollectionView::ScrollPosition::centeredHorizontally, true);
     QTRY_COMPARE(items.animationEndedAt.size(), 1u);
     EXPECT_EQ(view.contentOffset(), QPointF(375, 0));
     EXPECT_TRUE(items.restedAt.empty()) << "a scroll by code is no deceleration";
@@ -206,6 +210,6 @@ TEST(CollectionViewTest, ReloadFollowsTheDataSourceAndKeepsTheOffsetInRange)
     items.count = 1;
     view.reloadData();
     EXPECT_EQ(view.contentOffset(), QPointF(0, 0)) << "no offset beyond the content that is left";
-    EXPECT_EQ(shownNumber(view.cellForItem({0, 0})), QStringLiteral("0"));
+    EXPECT_EQ(shownNumber(view.cellForItem({ 0, 0 })), QStringLiteral("0"));
     EXPECT_EQ(view.numberOfItems(0), 1);
 }

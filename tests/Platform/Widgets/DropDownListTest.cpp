@@ -23,7 +23,7 @@ protected:
         elsewhere->setGeometry(0, 400, 375, 100);
         list = new DropDownList(field);
         list->setBottomOffset(QPoint(0, 45));
-        list->setSelectionAction([this](int index, const QString &entry) {
+        list->setSelectionAction([this](int index, const QString& entry) {
             chosen.emplace_back(index, entry);
             field->setText(entry);
         });
@@ -33,9 +33,9 @@ protected:
     }
 
     QWidget window;
-    TextField *field;
-    QWidget *elsewhere;
-    DropDownList *list;
+    TextField* field;
+    QWidget* elsewhere;
+    DropDownList* list;
     std::vector<std::pair<int, QString>> chosen;
 };
 
@@ -44,7 +44,7 @@ protected:
 TEST_F(DropDownListTest, OpensUnderItsAnchorAndReportsTheChosenEntry)
 {
     QTest::mouseClick(field, Qt::LeftButton);
-    list->setEntries({QStringLiteral("ABB"), QStringLiteral("Nestlé"), QStringLiteral("Novartis")});
+    list->setEntries({ QStringLiteral("ABB"), QStringLiteral("Nestlé"), QStringLiteral("Novartis") });
     list->showList();
     EXPECT_TRUE(list->isShown());
     EXPECT_EQ(list->parentWidget(), &window);
@@ -52,10 +52,10 @@ TEST_F(DropDownListTest, OpensUnderItsAnchorAndReportsTheChosenEntry)
     EXPECT_EQ(list->width(), 343);
 
     // Typing replaces the entries while the list stays open.
-    list->setEntries({QStringLiteral("Nestlé"), QStringLiteral("Novartis")});
+    list->setEntries({ QStringLiteral("Nestlé"), QStringLiteral("Novartis") });
     ASSERT_EQ(list->listWidget()->count(), 2);
 
-    QListWidget *entries = list->listWidget();
+    QListWidget* entries = list->listWidget();
     const QRect second = entries->visualItemRect(entries->item(1));
     QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, second.center());
     ASSERT_EQ(chosen.size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(DropDownListTest, OpensUnderItsAnchorAndReportsTheChosenEntry)
 
 TEST_F(DropDownListTest, APressOutsideClosesItWithoutAChoice)
 {
-    list->setEntries({QStringLiteral("ABB")});
+    list->setEntries({ QStringLiteral("ABB") });
     list->showList();
     QTest::mouseClick(field, Qt::LeftButton);
     EXPECT_TRUE(list->isShown()) << "the anchor itself keeps it open";
@@ -78,7 +78,7 @@ TEST_F(DropDownListTest, APressOutsideClosesItWithoutAChoice)
 
 TEST_F(DropDownListTest, EntriesAreShownAsPlainText)
 {
-    list->setEntries({QStringLiteral("<img src=x>")});
+    list->setEntries({ QStringLiteral("<img src=x>") });
     EXPECT_EQ(list->listWidget()->item(0)->text(), QStringLiteral("<img src=x>"));
 }
 

@@ -37,15 +37,17 @@ TEST(LabelTest, LinesFollowTheLineCountAndTheWidth)
     label.setText(QStringLiteral("one two three four five six seven eight nine ten eleven twelve"));
     const qreal oneLineWidth = label.sizeHint().width();
 
-    struct Case { int numberOfLines; qreal width; int lines; bool truncated; };
-    const Case cases[] = {
-        {1, oneLineWidth + 1, 1, false},
-        {1, oneLineWidth / 2, 1, true},
-        {0, oneLineWidth / 3, 3, false},
-        {2, oneLineWidth / 3, 2, true},
-        {0, oneLineWidth / 3 + 100, 2, false},
+    struct Case {
+        int numberOfLines;
+        qreal width;
+        int lines;
+        bool truncated;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        { 1, oneLineWidth + 1, 1, false }, { 1, oneLineWidth / 2, 1, true },        { 0, oneLineWidth / 3, 3, false },
+        { 2, oneLineWidth / 3, 2, true },  { 0, oneLineWidth / 3 + 100, 2, false },
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.numberOfLines << " lines at " << c.width);
         label.setNumberOfLines(c.numberOfLines);
         if (c.numberOfLines == 0) {
@@ -70,7 +72,7 @@ TEST(LabelTest, LineHeightMultipleSpreadsTheLines)
     spread.setFont(sized(15));
     spread.setNumberOfLines(0);
     AttributedString text(QStringLiteral("first line\nsecond line"));
-    text.addAttributes(0, 5, AttributedString::Attributes{std::nullopt, std::nullopt, false, 1.5});
+    text.addAttributes(0, 5, AttributedString::Attributes { std::nullopt, std::nullopt, false, 1.5 });
     spread.setAttributedText(text);
     EXPECT_EQ(plain.lineCount(300), 2);
     EXPECT_NEAR(spread.heightForWidth(300), 1.5 * plain.heightForWidth(300), 2.0);
@@ -105,7 +107,8 @@ TEST(LabelTest, RunsDrawTheirOwnColourAndUnderline)
     label.setFont(sized(20));
     label.setTextColor(Qt::black);
     AttributedString text(QStringLiteral("MMMM"));
-    text.append(QStringLiteral("MMMM"), AttributedString::Attributes{std::nullopt, QColor(Qt::red), true, std::nullopt});
+    text.append(QStringLiteral("MMMM"),
+                AttributedString::Attributes { std::nullopt, QColor(Qt::red), true, std::nullopt });
     label.setAttributedText(text);
     label.resize(label.sizeHint() + QSize(0, 10));
     const QImage image = label.grab().toImage();

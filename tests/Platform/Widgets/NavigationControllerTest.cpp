@@ -17,9 +17,9 @@ using LargeTitle = ui::NavigationItem::LargeTitleDisplayMode;
 
 namespace {
 
-QWidget *button(int width)
+QWidget* button(int width)
 {
-    auto *widget = new QPushButton;
+    auto* widget = new QPushButton;
     widget->setGeometry(0, 0, width, 44);
     return widget;
 }
@@ -37,22 +37,22 @@ protected:
         uitest::drainEvents();
     }
 
-    ui::NavigationBar *bar() { return navigation->navigationBar(); }
+    ui::NavigationBar* bar() { return navigation->navigationBar(); }
 
     ui::Window window;
-    ui::ViewController *root = nullptr;
-    ui::NavigationController *navigation = nullptr;
+    ui::ViewController* root = nullptr;
+    ui::NavigationController* navigation = nullptr;
 };
 
 TEST_F(Navigation, RightItemsAreLaidOutFromTheRightEdgeInwards)
 {
-    QWidget *phone = button(30);
-    QWidget *watchlist = button(32);
-    QWidget *alert = button(28);
+    QWidget* phone = button(30);
+    QWidget* watchlist = button(32);
+    QWidget* alert = button(28);
     root->navigationItem()->setRightBarButtonItems(
-        {ui::BarButtonItem(phone), ui::BarButtonItem(watchlist), ui::BarButtonItem(alert)});
-    QWidget *back = button(40);
-    root->navigationItem()->setLeftBarButtonItems({ui::BarButtonItem(back)});
+        { ui::BarButtonItem(phone), ui::BarButtonItem(watchlist), ui::BarButtonItem(alert) });
+    QWidget* back = button(40);
+    root->navigationItem()->setLeftBarButtonItems({ ui::BarButtonItem(back) });
     uitest::drainEvents();
 
     EXPECT_EQ(phone->geometry().right(), window.width() - 1 - 8) << "the first item sits at the far right";
@@ -60,7 +60,7 @@ TEST_F(Navigation, RightItemsAreLaidOutFromTheRightEdgeInwards)
     EXPECT_LT(alert->geometry().right(), watchlist->geometry().left());
     EXPECT_EQ(alert->size(), QSize(28, 44)) << "a widget sized by its screen keeps its size";
     EXPECT_EQ(back->geometry().left(), 8);
-    for (QWidget *w : {phone, watchlist, alert, back}) {
+    for (QWidget* w : { phone, watchlist, alert, back }) {
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->parentWidget(), bar());
     }
@@ -69,9 +69,9 @@ TEST_F(Navigation, RightItemsAreLaidOutFromTheRightEdgeInwards)
 
 TEST_F(Navigation, ABarButtonDeletedByItsScreenLeavesTheOthersInPlace)
 {
-    QWidget *kept = button(30);
-    QWidget *deleted = button(30);
-    root->navigationItem()->setRightBarButtonItems({ui::BarButtonItem(deleted), ui::BarButtonItem(kept)});
+    QWidget* kept = button(30);
+    QWidget* deleted = button(30);
+    root->navigationItem()->setRightBarButtonItems({ ui::BarButtonItem(deleted), ui::BarButtonItem(kept) });
     delete deleted;
 
     root->setTitle(QStringLiteral("Watchlist"));
@@ -84,7 +84,7 @@ TEST_F(Navigation, ABarButtonDeletedByItsScreenLeavesTheOthersInPlace)
 
 TEST_F(Navigation, PushedControllerGetsABackButtonWithThePreviousTitleThatPops)
 {
-    auto *detail = new ui::ViewController;
+    auto* detail = new ui::ViewController;
     detail->setTitle(QStringLiteral("Details"));
     navigation->pushViewController(detail, true);
     uitest::drainEvents();
@@ -99,19 +99,19 @@ TEST_F(Navigation, PushedControllerGetsABackButtonWithThePreviousTitleThatPops)
     QPointer<ui::ViewController> watch(detail);
     QTest::mouseClick(bar()->backButton(), Qt::LeftButton);
     uitest::drainEvents();
-    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController *>{root});
+    EXPECT_EQ(navigation->viewControllers(), QList<ui::ViewController*> { root });
     EXPECT_TRUE(watch.isNull()) << "a popped controller is deleted";
     EXPECT_FALSE(bar()->backButton()->isVisible());
 }
 
 TEST_F(Navigation, OwnLeftItemsOrAHiddenBackButtonReplaceTheBackButton)
 {
-    auto *withItems = new ui::ViewController;
-    withItems->navigationItem()->setLeftBarButtonItems({ui::BarButtonItem(button(44))});
+    auto* withItems = new ui::ViewController;
+    withItems->navigationItem()->setLeftBarButtonItems({ ui::BarButtonItem(button(44)) });
     navigation->pushViewController(withItems, false);
     EXPECT_FALSE(bar()->backButton()->isVisible());
 
-    auto *hiding = new ui::ViewController;
+    auto* hiding = new ui::ViewController;
     hiding->navigationItem()->setHidesBackButton(true);
     navigation->pushViewController(hiding, false);
     EXPECT_FALSE(bar()->backButton()->isVisible());
@@ -139,16 +139,15 @@ TEST_F(Navigation, HiddenBarLeavesTheWholeViewToTheContent)
     EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), ui::NavigationBar::kBarHeight);
 }
 
-struct LargeTitleCase
-{
-    const char *name;
+struct LargeTitleCase {
+    const char* name;
     bool prefersLargeTitles;
     LargeTitle rootMode;
     std::optional<LargeTitle> pushedMode; // a second controller on the stack when set
     bool expectLarge;
 };
 
-void PrintTo(const LargeTitleCase &c, std::ostream *os)
+void PrintTo(const LargeTitleCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -159,18 +158,18 @@ class LargeTitles : public ::testing::TestWithParam<LargeTitleCase>
 
 TEST_P(LargeTitles, ShowAsTheModesAndTheBarPreferenceSay)
 {
-    const LargeTitleCase &c = GetParam();
+    const LargeTitleCase& c = GetParam();
     ui::NavigationBarAppearance appearance;
     appearance.prefersLargeTitles = c.prefersLargeTitles;
     ui::NavigationBarAppearance::setDefault(appearance);
     ui::Window window;
-    auto *root = new ui::ViewController;
+    auto* root = new ui::ViewController;
     root->setTitle(QStringLiteral("Root"));
     root->navigationItem()->setLargeTitleDisplayMode(c.rootMode);
-    auto *navigation = new ui::NavigationController(root);
+    auto* navigation = new ui::NavigationController(root);
     window.setRootViewController(navigation);
     if (c.pushedMode) {
-        auto *pushed = new ui::ViewController;
+        auto* pushed = new ui::ViewController;
         pushed->setTitle(QStringLiteral("Pushed"));
         pushed->navigationItem()->setLargeTitleDisplayMode(*c.pushedMode);
         navigation->pushViewController(pushed, false);
@@ -179,27 +178,26 @@ TEST_P(LargeTitles, ShowAsTheModesAndTheBarPreferenceSay)
     uitest::drainEvents();
     ui::NavigationBarAppearance::setDefault(ui::NavigationBarAppearance());
 
-    ui::NavigationBar *bar = navigation->navigationBar();
+    ui::NavigationBar* bar = navigation->navigationBar();
     EXPECT_EQ(bar->showsLargeTitle(), c.expectLarge);
     EXPECT_EQ(bar->largeTitleLabel()->isVisible(), c.expectLarge);
-    EXPECT_EQ(bar->height(), ui::NavigationBar::kBarHeight + (c.expectLarge ? ui::NavigationBar::kLargeTitleHeight : 0));
+    EXPECT_EQ(bar->height(),
+              ui::NavigationBar::kBarHeight + (c.expectLarge ? ui::NavigationBar::kLargeTitleHeight : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, LargeTitles,
-    ::testing::Values(LargeTitleCase{"not preferred", false, LargeTitle::Always, std::nullopt, false},
-                      LargeTitleCase{"automatic root", true, LargeTitle::Automatic, std::nullopt, true},
-                      LargeTitleCase{"never on root", true, LargeTitle::Never, std::nullopt, false},
-                      LargeTitleCase{"automatic follows a large root", true, LargeTitle::Automatic,
-                                     LargeTitle::Automatic, true},
-                      LargeTitleCase{"automatic follows a small root", true, LargeTitle::Never,
-                                     LargeTitle::Automatic, false},
-                      LargeTitleCase{"always over a small root", true, LargeTitle::Never, LargeTitle::Always, true},
-                      LargeTitleCase{"never over a large root", true, LargeTitle::Always, LargeTitle::Never,
-                                     false}),
-    [](const ::testing::TestParamInfo<LargeTitleCase> &caseInfo) {
+    ::testing::Values(
+        LargeTitleCase { "not preferred", false, LargeTitle::Always, std::nullopt, false },
+        LargeTitleCase { "automatic root", true, LargeTitle::Automatic, std::nullopt, true },
+        LargeTitleCase { "never on root", true, LargeTitle::Never, std::nullopt, false },
+        LargeTitleCase { "automatic follows a large root", true, LargeTitle::Automatic, LargeTitle::Automatic, true },
+        LargeTitleCase { "automatic follows a small root", true, LargeTitle::Never, LargeTitle::Automatic, false },
+        LargeTitleCase { "always over a small root", true, LargeTitle::Never, LargeTitle::Always, true },
+        LargeTitleCase { "never over a large root", true, LargeTitle::Always, LargeTitle::Never, false }),
+    [](const ::testing::TestParamInfo<LargeTitleCase>& caseInfo) {
         std::string name;
-        for (const char *p = caseInfo.param.name; *p; ++p) {
+        for (const char* p = caseInfo.param.name; *p; ++p) {
             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         }
         return name;
@@ -214,7 +212,7 @@ TEST(NavigationBarLook, ComesFromTheDefaultAppearanceSetBeforeTheBarIsMade)
     ui::NavigationBarAppearance::setDefault(look);
     ui::NavigationController navigation(new ui::ViewController);
     ui::NavigationBarAppearance::setDefault(ui::NavigationBarAppearance());
-    ui::NavigationBar *bar = navigation.navigationBar();
+    ui::NavigationBar* bar = navigation.navigationBar();
     bar->resize(375, 44);
 
     EXPECT_EQ(bar->appearance().backgroundColor, QColor(0x14, 0x1E, 0x55));
@@ -227,31 +225,30 @@ TEST(NavigationBarLook, ComesFromTheDefaultAppearanceSetBeforeTheBarIsMade)
 TEST(NavigationStack, SettingTheStackKeepsTheControllersThatStayAndDropsTheOthers)
 {
     QStringList log;
-    auto *a = new uitest::RecordingController(QStringLiteral("A"), &log);
-    auto *b = new uitest::RecordingController(QStringLiteral("B"), &log);
+    auto* a = new uitest::RecordingController(QStringLiteral("A"), &log);
+    auto* b = new uitest::RecordingController(QStringLiteral("B"), &log);
     ui::NavigationController navigation(a);
     navigation.pushViewController(b, false);
     QPointer<ui::ViewController> watchB(b);
-    auto *c = new uitest::RecordingController(QStringLiteral("C"), &log);
+    auto* c = new uitest::RecordingController(QStringLiteral("C"), &log);
 
-    navigation.setViewControllers({a, c}, false);
+    navigation.setViewControllers({ a, c }, false);
     uitest::drainEvents();
 
-    EXPECT_EQ(navigation.viewControllers(), (QList<ui::ViewController *>{a, c}));
+    EXPECT_EQ(navigation.viewControllers(), (QList<ui::ViewController*> { a, c }));
     EXPECT_EQ(navigation.topViewController(), c);
     EXPECT_EQ(navigation.visibleViewController(), c);
     EXPECT_TRUE(watchB.isNull());
     EXPECT_TRUE(log.isEmpty()) << "a stack that is not on screen fires no appearance callback";
 
     navigation.popToViewController(a, false);
-    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController *>{a});
+    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController*> { a });
     navigation.pushViewController(a, false);
-    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController *>{a}) << "a controller is on a stack once";
+    EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController*> { a }) << "a controller is on a stack once";
 }
 
-struct SwipeCase
-{
-    const char *name;
+struct SwipeCase {
+    const char* name;
     int stackSize;
     int fromX;
     int toX;
@@ -260,7 +257,7 @@ struct SwipeCase
     int stackSizeAfter;
 };
 
-void PrintTo(const SwipeCase &c, std::ostream *os)
+void PrintTo(const SwipeCase& c, std::ostream* os)
 {
     *os << c.name;
 }
@@ -271,24 +268,24 @@ class BackSwipe : public ::testing::TestWithParam<SwipeCase>
 
 TEST_P(BackSwipe, PopsOnlyForADragFromTheLeftEdge)
 {
-    const SwipeCase &c = GetParam();
+    const SwipeCase& c = GetParam();
     ui::Window window;
-    auto *navigation = new ui::NavigationController(new ui::ViewController);
+    auto* navigation = new ui::NavigationController(new ui::ViewController);
     window.setRootViewController(navigation);
     for (int i = 1; i < c.stackSize; ++i) {
         navigation->pushViewController(new ui::ViewController, false);
     }
     window.show();
     uitest::drainEvents();
-    ui::InteractivePopGesture *gesture = navigation->interactivePopGestureRecognizer();
+    ui::InteractivePopGesture* gesture = navigation->interactivePopGestureRecognizer();
     EXPECT_TRUE(gesture->hasDelegate());
     gesture->setEnabled(c.enabled);
     if (c.removeDelegate) {
         gesture->setDelegate(nullptr);
     }
     // A button under the pointer: a swipe that pops is not also a click on it.
-    auto *content = navigation->topViewController()->view();
-    auto *button = new QPushButton(content);
+    auto* content = navigation->topViewController()->view();
+    auto* button = new QPushButton(content);
     button->setGeometry(content->rect());
     button->show();
     int clicks = 0;
@@ -304,21 +301,20 @@ TEST_P(BackSwipe, PopsOnlyForADragFromTheLeftEdge)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gestures, BackSwipe,
-    ::testing::Values(SwipeCase{"edge drag pops", 2, 5, 250, true, false, 1},
-                      SwipeCase{"drag from the middle", 2, 100, 350, true, false, 2},
-                      SwipeCase{"short drag", 2, 5, 100, true, false, 2},
-                      SwipeCase{"disabled", 2, 5, 250, false, false, 2},
-                      SwipeCase{"root with the stack's delegate", 1, 5, 250, true, false, 1},
-                      SwipeCase{"delegate removed still pops", 3, 5, 250, true, true, 2},
-                      SwipeCase{"delegate removed on the root", 1, 5, 250, true, true, 1}),
-    [](const ::testing::TestParamInfo<SwipeCase> &caseInfo) {
-        std::string name;
-        for (const char *p = caseInfo.param.name; *p; ++p) {
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        }
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Gestures, BackSwipe,
+                         ::testing::Values(SwipeCase { "edge drag pops", 2, 5, 250, true, false, 1 },
+                                           SwipeCase { "drag from the middle", 2, 100, 350, true, false, 2 },
+                                           SwipeCase { "short drag", 2, 5, 100, true, false, 2 },
+                                           SwipeCase { "disabled", 2, 5, 250, false, false, 2 },
+                                           SwipeCase { "root with the stack's delegate", 1, 5, 250, true, false, 1 },
+                                           SwipeCase { "delegate removed still pops", 3, 5, 250, true, true, 2 },
+                                           SwipeCase { "delegate removed on the root", 1, 5, 250, true, true, 1 }),
+                         [](const ::testing::TestParamInfo<SwipeCase>& caseInfo) {
+                             std::string name;
+                             for (const char* p = caseInfo.param.name; *p; ++p) {
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             }
+                             return name;
+                         });
 
 } // namespace

@@ -26,12 +26,12 @@ protected:
     }
 
     ui::Window window;
-    ui::ViewController *root = nullptr;
+    ui::ViewController* root = nullptr;
 };
 
 TEST_F(Presentation, CompletionsRunOnceAfterTheChange)
 {
-    auto *sheet = new ui::ViewController;
+    auto* sheet = new ui::ViewController;
     int presentedRuns = 0;
     bool presentedWhenRun = false;
     root->present(sheet, true, [&] {
@@ -58,21 +58,21 @@ TEST_F(Presentation, CompletionsRunOnceAfterTheChange)
 
 TEST_F(Presentation, RefusedPresentationsChangeNothingAndRunNoCompletion)
 {
-    auto *first = new ui::ViewController;
+    auto* first = new ui::ViewController;
     root->present(first, false);
     int runs = 0;
 
-    auto *second = new ui::ViewController;
+    auto* second = new ui::ViewController;
     root->present(second, false, [&] { ++runs; }); // the root already presents one
 
     ui::ViewController detached;
-    auto *third = new ui::ViewController;
+    auto* third = new ui::ViewController;
     detached.present(third, false, [&] { ++runs; }); // not in a window
     uitest::drainEvents();
 
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(root->presentedViewController(), first);
-    EXPECT_EQ(window.presentedViewControllers(), QList<ui::ViewController *>{first});
+    EXPECT_EQ(window.presentedViewControllers(), QList<ui::ViewController*> { first });
     delete second;
     delete third;
 }
@@ -81,18 +81,18 @@ TEST_F(Presentation, TopPresentedControllerFollowsTheStack)
 {
     EXPECT_EQ(window.topPresentedViewController(), root);
 
-    auto *navigation = new ui::NavigationController(new ui::ViewController);
+    auto* navigation = new ui::NavigationController(new ui::ViewController);
     navigation->setModalPresentationStyle(Style::FullScreen);
     root->present(navigation, false);
-    auto *alert = new ui::AlertController(QStringLiteral("Title"), std::nullopt);
+    auto* alert = new ui::AlertController(QStringLiteral("Title"), std::nullopt);
     navigation->topViewController()->present(alert, false);
 
     EXPECT_EQ(window.topPresentedViewController(), alert);
-    EXPECT_TRUE(qobject_cast<ui::AlertController *>(window.topPresentedViewController()));
+    EXPECT_TRUE(qobject_cast<ui::AlertController*>(window.topPresentedViewController()));
     EXPECT_EQ(alert->presentingViewController(), navigation->topViewController());
     EXPECT_EQ(navigation->topViewController()->presentingViewController(), root)
         << "a controller inside a presented container reports the container's presenter";
-    EXPECT_EQ(window.presentedViewControllers(), (QList<ui::ViewController *>{navigation, alert}));
+    EXPECT_EQ(window.presentedViewControllers(), (QList<ui::ViewController*> { navigation, alert }));
 
     QPointer<ui::ViewController> watchNavigation(navigation);
     QPointer<ui::ViewController> watchAlert(alert);
@@ -106,12 +106,12 @@ TEST_F(Presentation, TopPresentedControllerFollowsTheStack)
 
 TEST_F(Presentation, OnlyTheTopLayerMayPresent)
 {
-    auto *sheet = new ui::ViewController;
+    auto* sheet = new ui::ViewController;
     root->present(sheet, false);
-    auto *child = new ui::ViewController;
+    auto* child = new ui::ViewController;
     root->addChild(child);
 
-    auto *refused = new ui::ViewController;
+    auto* refused = new ui::ViewController;
     child->present(refused, false);
     uitest::drainEvents();
 
@@ -132,12 +132,12 @@ TEST_F(Presentation, DismissWithNothingPresentedDoesNothing)
 
 TEST_F(Presentation, FullScreenHidesTheLayersBelowAndASheetKeepsThemShown)
 {
-    auto *full = new ui::ViewController;
+    auto* full = new ui::ViewController;
     full->setModalPresentationStyle(Style::FullScreen);
     root->present(full, false);
     EXPECT_FALSE(root->view()->isVisible());
 
-    auto *sheet = new ui::ViewController;
+    auto* sheet = new ui::ViewController;
     full->present(sheet, false);
     EXPECT_TRUE(full->view()->isVisible());
     EXPECT_TRUE(sheet->view()->isVisible());
@@ -150,10 +150,10 @@ TEST_F(Presentation, FullScreenHidesTheLayersBelowAndASheetKeepsThemShown)
 
 TEST_F(Presentation, DeletingThePresenterTakesThePresentedAlongAndShowsTheLayersBelow)
 {
-    auto *navigation = new ui::NavigationController(new ui::ViewController);
+    auto* navigation = new ui::NavigationController(new ui::ViewController);
     navigation->setModalPresentationStyle(Style::FullScreen);
     root->present(navigation, false);
-    auto *detail = new ui::ViewController;
+    auto* detail = new ui::ViewController;
     navigation->pushViewController(detail, false);
     QPointer<ui::ViewController> cover = new ui::ViewController;
     cover->setModalPresentationStyle(Style::FullScreen);
@@ -174,7 +174,7 @@ TEST_F(Presentation, ReplacingTheRootTakesThePresentationsAlong)
     root->present(sheet, false);
     QPointer<ui::ViewController> oldRoot = root;
 
-    auto *newRoot = new ui::ViewController;
+    auto* newRoot = new ui::ViewController;
     window.setRootViewController(newRoot);
     uitest::drainEvents();
 
@@ -187,13 +187,13 @@ TEST_F(Presentation, ReplacingTheRootTakesThePresentationsAlong)
 TEST(ContainerLookups, AControllerDeepInATabSeesWhatTheTabBarPresents)
 {
     ui::Window window;
-    auto *leaf = new ui::ViewController;
-    auto *navigation = new ui::NavigationController(leaf);
-    auto *tabs = new ui::TabBarController;
-    tabs->setViewControllers({navigation}, false);
+    auto* leaf = new ui::ViewController;
+    auto* navigation = new ui::NavigationController(leaf);
+    auto* tabs = new ui::TabBarController;
+    tabs->setViewControllers({ navigation }, false);
     window.setRootViewController(tabs);
     window.show();
-    auto *login = new ui::ViewController;
+    auto* login = new ui::ViewController;
     tabs->present(login, false);
 
     EXPECT_EQ(leaf->presentedViewController(), login);
@@ -209,10 +209,10 @@ TEST(ContainerLookups, AControllerDeepInATabSeesWhatTheTabBarPresents)
 
 TEST(ContainerLookups, FindTheNearestNavigationAndTabBarControllers)
 {
-    auto *leaf = new ui::ViewController;
-    auto *navigation = new ui::NavigationController(leaf);
+    auto* leaf = new ui::ViewController;
+    auto* navigation = new ui::NavigationController(leaf);
     ui::TabBarController tabs;
-    tabs.setViewControllers({navigation}, false);
+    tabs.setViewControllers({ navigation }, false);
 
     EXPECT_EQ(leaf->navigationController(), navigation);
     EXPECT_EQ(leaf->tabBarController(), &tabs);
@@ -224,40 +224,41 @@ TEST(ContainerLookups, FindTheNearestNavigationAndTabBarControllers)
 
 TEST(ChildControllers, AddChildAndRemoveFromParentCallTheMoveHooks)
 {
-    struct Moves : ui::ViewController
-    {
-        QStringList *log;
-        explicit Moves(QStringList *l) : log(l) {}
-        void willMove(ui::ViewController *p) override { log->append(p ? "willMove(parent)" : "willMove(null)"); }
-        void didMove(ui::ViewController *p) override { log->append(p ? "didMove(parent)" : "didMove(null)"); }
+    struct Moves : ui::ViewController {
+        QStringList* log;
+        explicit Moves(QStringList* l)
+            : log(l)
+        {
+        }
+        void willMove(ui::ViewController* p) override { log->append(p ? "willMove(parent)" : "willMove(null)"); }
+        void didMove(ui::ViewController* p) override { log->append(p ? "didMove(parent)" : "didMove(null)"); }
     };
     QStringList log;
     ui::ViewController parent;
-    auto *child = new Moves(&log);
+    auto* child = new Moves(&log);
 
     parent.addChild(child);
     child->didMove(&parent);
-    EXPECT_EQ(parent.childViewControllers(), QList<ui::ViewController *>{child});
+    EXPECT_EQ(parent.childViewControllers(), QList<ui::ViewController*> { child });
     EXPECT_EQ(child->parentViewController(), &parent);
 
     child->willMove(nullptr);
     child->removeFromParent();
     EXPECT_TRUE(parent.childViewControllers().isEmpty());
     EXPECT_EQ(child->parentViewController(), nullptr);
-    EXPECT_EQ(log, (QStringList{"willMove(parent)", "didMove(parent)", "willMove(null)", "didMove(null)"}));
+    EXPECT_EQ(log, (QStringList { "willMove(parent)", "didMove(parent)", "willMove(null)", "didMove(null)" }));
     delete child;
 }
 
 TEST(SafeArea, InsetsReachTheControllersAndTheBar)
 {
-    struct Counting : ui::ViewController
-    {
+    struct Counting : ui::ViewController {
         int changes = 0;
         void viewSafeAreaInsetsDidChange() override { ++changes; }
     };
     ui::Window window;
-    auto *content = new Counting;
-    auto *navigation = new ui::NavigationController(content);
+    auto* content = new Counting;
+    auto* navigation = new ui::NavigationController(content);
     navigation->setNavigationBarHidden(true, false);
     window.setRootViewController(navigation);
     window.show();
@@ -284,11 +285,11 @@ TEST(WindowTeardown, DestroyedRightAfterItsRootWasReplaced)
     for (const bool withPresentation : { false, true }) {
         SCOPED_TRACE(withPresentation ? "with a presented controller" : "root only");
         auto window = std::make_unique<ui::Window>();
-        auto *root = new ui::NavigationController(new ui::ViewController);
+        auto* root = new ui::NavigationController(new ui::ViewController);
         window->setRootViewController(root);
         window->makeKeyAndVisible();
         if (withPresentation) {
-            auto *sheet = new ui::ViewController;
+            auto* sheet = new ui::ViewController;
             sheet->setModalPresentationStyle(Style::FullScreen);
             root->present(sheet, false, {});
             uitest::drainEvents();

@@ -13,7 +13,7 @@ namespace uitest {
 class RecordingController : public ui::ViewController
 {
 public:
-    RecordingController(QString name, QStringList *log)
+    RecordingController(QString name, QStringList* log)
         : name_(std::move(name))
         , log_(log)
     {
@@ -29,7 +29,7 @@ protected:
     void viewDidDisappear(bool) override { record("didDisappear"); }
 
 private:
-    void record(const char *callback)
+    void record(const char* callback)
     {
         if (log_) {
             log_->append(name_ + QLatin1Char('.') + QLatin1String(callback));
@@ -37,7 +37,7 @@ private:
     }
 
     QString name_;
-    QStringList *log_;
+    QStringList* log_;
 };
 
 // Runs what the event loop has queued: posted tasks, completions and deferred deletions.

@@ -1,5 +1,5 @@
-#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/SearchField.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/SearchFieldDelegate.h"
 #include "Platform/Widgets/TextField.h"
 
@@ -16,14 +16,14 @@ namespace {
 class RecordingSearchDelegate : public SearchFieldDelegate
 {
 public:
-    void searchDidBeginEditing(SearchField &) override { events << QStringLiteral("begin"); }
-    void searchTextDidChange(SearchField &, const QString &text) override { events << QStringLiteral("text:") + text; }
-    void searchCancelButtonClicked(SearchField &field) override
+    void searchDidBeginEditing(SearchField&) override { events << QStringLiteral("begin"); }
+    void searchTextDidChange(SearchField&, const QString& text) override { events << QStringLiteral("text:") + text; }
+    void searchCancelButtonClicked(SearchField& field) override
     {
         events << QStringLiteral("cancel");
         field.setText(QString()); // as the watchlist does: raises no text change
     }
-    void searchDidEndEditing(SearchField &field) override { events << QStringLiteral("end:") + field.text(); }
+    void searchDidEndEditing(SearchField& field) override { events << QStringLiteral("end:") + field.text(); }
     QStringList events;
 };
 
@@ -32,9 +32,9 @@ class SearchFieldTest : public ::testing::Test
 protected:
     SearchFieldTest()
     {
-        auto *layout = new QVBoxLayout(&window);
+        auto* layout = new QVBoxLayout(&window);
         // Takes the focus that the window hands out when it is activated.
-        auto *first = new QWidget;
+        auto* first = new QWidget;
         first->setFocusPolicy(Qt::StrongFocus);
         layout->addWidget(first);
         search = new SearchField;
@@ -50,8 +50,8 @@ protected:
     }
 
     QWidget window;
-    SearchField *search;
-    QWidget *below;
+    SearchField* search;
+    QWidget* below;
     RecordingSearchDelegate delegate;
 };
 
@@ -69,7 +69,7 @@ TEST_F(SearchFieldTest, BeginTypingAndCancelInThisOrder)
     search->setText(QStringLiteral("by code"));
 
     QTest::mouseClick(search->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(delegate.events, (QStringList{"begin", "text:a", "text:ab", "text:a", "cancel", "end:"}));
+    EXPECT_EQ(delegate.events, (QStringList { "begin", "text:a", "text:ab", "text:a", "cancel", "end:" }));
     EXPECT_FALSE(search->isActive());
     EXPECT_FALSE(search->cancelButton()->isVisible());
     EXPECT_FALSE(search->isEditing());
@@ -80,7 +80,7 @@ TEST_F(SearchFieldTest, EditingEndsByATapOutsideAndTheSearchStaysActive)
     QTest::mouseClick(search->textField(), Qt::LeftButton);
     QTest::keyClicks(search->textField(), QStringLiteral("x"));
     QTest::mouseClick(below, Qt::LeftButton);
-    EXPECT_EQ(delegate.events, (QStringList{"begin", "text:x", "end:x"}));
+    EXPECT_EQ(delegate.events, (QStringList { "begin", "text:x", "end:x" }));
     EXPECT_TRUE(search->isActive()) << "the results stay until Cancel";
     EXPECT_FALSE(search->isEditing());
 }

@@ -44,7 +44,8 @@ TEST_F(SvgImageTest, RendersAtTheAskedSizeWithTint)
     EXPECT_EQ(plain.pixelColor(4, 4), QColor(Qt::black));
     EXPECT_EQ(plain.pixelColor(28, 4).alpha(), 0);
 
-    const QImage tinted = SvgImage::pixmap(QStringLiteral("testSquare"), QSize(32, 24), QColor(0x99, 0x99, 0x99)).toImage();
+    const QImage tinted
+        = SvgImage::pixmap(QStringLiteral("testSquare"), QSize(32, 24), QColor(0x99, 0x99, 0x99)).toImage();
     EXPECT_EQ(tinted.pixelColor(4, 4), QColor(0x99, 0x99, 0x99));
     EXPECT_EQ(tinted.pixelColor(28, 4).alpha(), 0);
 
@@ -55,8 +56,8 @@ TEST_F(SvgImageTest, RendersAtTheAskedSizeWithTint)
 
 TEST_F(SvgImageTest, MissingOrPathLikeNamesGiveNoImage)
 {
-    for (const QString &name : {QStringLiteral("noSuchImage"), QStringLiteral("../testSquare"),
-                               folder.filePath(QStringLiteral("testSquare")), QString()}) {
+    for (const QString& name : { QStringLiteral("noSuchImage"), QStringLiteral("../testSquare"),
+                                 folder.filePath(QStringLiteral("testSquare")), QString() }) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(SvgImage::exists(name));
         EXPECT_TRUE(SvgImage::pixmap(name, QSize(10, 10)).isNull());

@@ -17,7 +17,7 @@ class TabBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const char *name : {"Equities", "Markets", "More"}) {
+        for (const char* name : { "Equities", "Markets", "More" }) {
             pages.append(new uitest::RecordingController(QString::fromLatin1(name), &log));
         }
         tabs = new ui::TabBarController;
@@ -29,20 +29,20 @@ protected:
     }
 
     QStringList log;
-    QList<ui::ViewController *> pages;
-    ui::TabBarController *tabs = nullptr;
+    QList<ui::ViewController*> pages;
+    ui::TabBarController* tabs = nullptr;
     ui::Window window;
 };
 
 TEST_F(TabBar, PagesFillTheViewAndTheBarLiesOverTheirBottom)
 {
-    QWidget *page = pages[0]->view();
+    QWidget* page = pages[0]->view();
     EXPECT_EQ(page->mapTo(&window, QPoint()), QPoint(0, 0));
     EXPECT_EQ(page->size(), window.size());
 
-    const auto buttons = tabs->view()->findChildren<QToolButton *>();
+    const auto buttons = tabs->view()->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 3);
-    for (QToolButton *button : buttons) {
+    for (QToolButton* button : buttons) {
         const QRect inWindow(button->mapTo(&window, QPoint()), button->size());
         EXPECT_EQ(inWindow.bottom(), window.height() - 1);
         EXPECT_EQ(inWindow.height(), ui::TabBarController::kTabBarHeight);
@@ -55,7 +55,7 @@ TEST_F(TabBar, PagesFillTheViewAndTheBarLiesOverTheirBottom)
 TEST_F(TabBar, SystemBarCanBeHiddenForACustomOne)
 {
     tabs->setTabBarHidden(true);
-    for (QToolButton *button : tabs->view()->findChildren<QToolButton *>()) {
+    for (QToolButton* button : tabs->view()->findChildren<QToolButton*>()) {
         EXPECT_FALSE(button->isVisible());
     }
     EXPECT_EQ(pages[0]->view()->size(), window.size()) << "the pages keep the whole view";
@@ -64,15 +64,15 @@ TEST_F(TabBar, SystemBarCanBeHiddenForACustomOne)
 TEST_F(TabBar, TappingASystemButtonSelectsItsPage)
 {
     QSignalSpy selected(tabs, &ui::TabBarController::selectedIndexChanged);
-    QTest::mouseClick(tabs->view()->findChildren<QToolButton *>().at(2), Qt::LeftButton);
+    QTest::mouseClick(tabs->view()->findChildren<QToolButton*>().at(2), Qt::LeftButton);
 
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_EQ(tabs->selectedViewController(), pages[2]);
     EXPECT_TRUE(pages[2]->view()->isVisible());
     EXPECT_FALSE(pages[0]->view()->isVisible());
     EXPECT_EQ(selected.count(), 1);
-    EXPECT_EQ(log, (QStringList{"More.willAppear", "Equities.willDisappear", "Equities.didDisappear",
-                                "More.didAppear"}));
+    EXPECT_EQ(log,
+              (QStringList { "More.willAppear", "Equities.willDisappear", "Equities.didDisappear", "More.didAppear" }));
 }
 
 TEST_F(TabBar, IndexesOutsideThePagesAreIgnored)
@@ -86,20 +86,20 @@ TEST_F(TabBar, IndexesOutsideThePagesAreIgnored)
 TEST_F(TabBar, NewPagesKeepAValidSelectionAndFallBackToTheFirst)
 {
     tabs->setSelectedIndex(2);
-    auto *replacement = new uitest::RecordingController(QStringLiteral("News"), &log);
+    auto* replacement = new uitest::RecordingController(QStringLiteral("News"), &log);
     QPointer<ui::ViewController> dropped(pages[1]);
 
-    tabs->setViewControllers({pages[0], replacement, pages[2]}, false);
+    tabs->setViewControllers({ pages[0], replacement, pages[2] }, false);
     uitest::drainEvents();
     EXPECT_EQ(tabs->selectedIndex(), 2);
     EXPECT_EQ(tabs->selectedViewController(), pages[2]);
     EXPECT_TRUE(dropped.isNull()) << "a page that left is deleted";
 
     log.clear();
-    tabs->setViewControllers({pages[0]}, false);
+    tabs->setViewControllers({ pages[0] }, false);
     EXPECT_EQ(tabs->selectedIndex(), 0);
-    EXPECT_EQ(log, (QStringList{"Equities.willAppear", "More.willDisappear", "More.didDisappear",
-                                "Equities.didAppear"}));
+    EXPECT_EQ(log,
+              (QStringList { "Equities.willAppear", "More.willDisappear", "More.didDisappear", "Equities.didAppear" }));
 }
 
 TEST(TabBarWithoutPages, HasNoSelection)
@@ -117,20 +117,20 @@ namespace {
 
 TEST(TabBarTitles, ANavigationStackWithoutATitleIsNamedByItsRoot)
 {
-    auto *root = new ui::ViewController;
+    auto* root = new ui::ViewController;
     root->setTitle(QStringLiteral("Watchlist"));
     ui::TabBarController tabs;
-    tabs.setViewControllers({new ui::NavigationController(root)}, false);
-    const auto buttons = tabs.view()->findChildren<QToolButton *>();
+    tabs.setViewControllers({ new ui::NavigationController(root) }, false);
+    const auto buttons = tabs.view()->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons.first()->text(), QStringLiteral("Watchlist"));
 
     root->setTitle(QStringLiteral("Favourites"));
     EXPECT_EQ(buttons.first()->text(), QStringLiteral("Favourites"));
 
-    auto *newRoot = new ui::ViewController;
+    auto* newRoot = new ui::ViewController;
     newRoot->setTitle(QStringLiteral("Alerts"));
-    static_cast<ui::NavigationController *>(tabs.viewControllers().first())->setViewControllers({newRoot}, false);
+    static_cast<ui::NavigationController*>(tabs.viewControllers().first())->setViewControllers({ newRoot }, false);
     EXPECT_EQ(buttons.first()->text(), QStringLiteral("Alerts"));
 }
 

@@ -1,7 +1,7 @@
+#include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/StorageError.h"
-#include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 
 #include <QLabel>
@@ -17,29 +17,24 @@ using namespace ui;
 
 namespace {
 
-struct TextModel : BaseViewModel<QString>
-{
+struct TextModel : BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
-struct OtherModel : BaseViewModel<QString>
-{
+struct OtherModel : BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
 // A row whose height depends on its state, read from a spare cell (as the alert editor does).
-struct ExpandableModel : BaseViewModel<bool>
-{
+struct ExpandableModel : BaseViewModel<bool> {
     using BaseViewModel::BaseViewModel;
 };
 
-struct WrappingModel : BaseViewModel<QString>
-{
+struct WrappingModel : BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
-struct HeaderModel : BaseViewModel<QString>
-{
+struct HeaderModel : BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
@@ -54,20 +49,20 @@ public:
         label = new QLabel(contentView());
         label->setGeometry(16, 0, 300, 40);
     }
-    void update(const std::shared_ptr<TextModel> &model) { label->setText(model->item); }
-    void update(const std::shared_ptr<OtherModel> &model) { label->setText(QStringLiteral("other ") + model->item); }
+    void update(const std::shared_ptr<TextModel>& model) { label->setText(model->item); }
+    void update(const std::shared_ptr<OtherModel>& model) { label->setText(QStringLiteral("other ") + model->item); }
     void prepareForReuse() override
     {
         TableViewCell::prepareForReuse();
         ++g_prepared;
     }
-    QLabel *label = nullptr;
+    QLabel* label = nullptr;
 };
 
 class ExpandableCell : public TableViewCell
 {
 public:
-    void update(const std::shared_ptr<ExpandableModel> &model) { expanded = model->item; }
+    void update(const std::shared_ptr<ExpandableModel>& model) { expanded = model->item; }
     qreal cellHeight() const { return expanded ? 212 : 78; }
     bool expanded = false;
 };
@@ -77,22 +72,22 @@ class WrappingCell : public TableViewCell
 public:
     WrappingCell()
     {
-        auto *layout = new QVBoxLayout(contentView());
+        auto* layout = new QVBoxLayout(contentView());
         layout->setContentsMargins(16, 8, 16, 8);
         label = new QLabel;
         label->setWordWrap(true);
         layout->addWidget(label);
     }
-    void update(const std::shared_ptr<WrappingModel> &model) { label->setText(model->item); }
-    QLabel *label = nullptr;
+    void update(const std::shared_ptr<WrappingModel>& model) { label->setText(model->item); }
+    QLabel* label = nullptr;
 };
 
 class TitleHeader : public TableViewHeaderFooterView
 {
 public:
     TitleHeader() { label = new QLabel(contentView()); }
-    void update(const std::shared_ptr<HeaderModel> &model) { label->setText(model->item); }
-    QLabel *label = nullptr;
+    void update(const std::shared_ptr<HeaderModel>& model) { label->setText(model->item); }
+    QLabel* label = nullptr;
 };
 
 std::vector<ViewModelPtr> textRows(int count, int from = 0)
@@ -104,16 +99,17 @@ std::vector<ViewModelPtr> textRows(int count, int from = 0)
     return rows;
 }
 
-QString shownText(TableViewCell *cell)
+QString shownText(TableViewCell* cell)
 {
-    auto *text = dynamic_cast<TextCell *>(cell);
+    auto* text = dynamic_cast<TextCell*>(cell);
     return text ? text->label->text() : QString();
 }
 
 class TableViewTest : public ::testing::Test
 {
 protected:
-    explicit TableViewTest(TableView::Style style = TableView::Style::plain) : table(style)
+    explicit TableViewTest(TableView::Style style = TableView::Style::plain)
+        : table(style)
     {
         table.resize(375, 600);
         table.show();
@@ -130,8 +126,8 @@ protected:
     void expectVisibleRowsConsistent()
     {
         const auto paths = table.indexPathsForVisibleRows();
-        for (const IndexPath &path : paths) {
-            TableViewCell *cell = table.cellForRow(path);
+        for (const IndexPath& path : paths) {
+            TableViewCell* cell = table.cellForRow(path);
             ASSERT_NE(cell, nullptr);
             EXPECT_TRUE(cell->isVisible());
             EXPECT_EQ(cell->y(), qRound(table.rectForRow(path).y() - table.contentOffset().y()));
@@ -143,13 +139,16 @@ protected:
 
     TableView table;
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
-    TableViewManager manager{&table};
+    TableViewManager manager { &table };
 };
 
 class GroupedTableViewTest : public TableViewTest
 {
 protected:
-    GroupedTableViewTest() : TableViewTest(TableView::Style::grouped) {}
+    GroupedTableViewTest()
+        : TableViewTest(TableView::Style::grouped)
+    {
+    }
 };
 
 } // namespace
@@ -174,29 +173,31 @@ TEST_F(TableViewTest, ReuseKeepsCellWidgetsBoundedWhileScrollingThroughTheWholeL
 
 TEST_F(TableViewTest, FixedHeightsPerViewModelTypeGiveRowPositionsAndContentSize)
 {
-    std::vector<ViewModelPtr> rows{std::make_shared<TextModel>("a"), std::make_shared<OtherModel>("b"),
-                                   std::make_shared<TextModel>("c")};
+    std::vector<ViewModelPtr> rows { std::make_shared<TextModel>("a"), std::make_shared<OtherModel>("b"),
+                                     std::make_shared<TextModel>("c") };
     storage->setItems(rows, 0);
     storage->setSectionHeaderModel(std::make_shared<HeaderModel>("first"), 0);
     storage->setItems(textRows(2), 1);
 
-    struct Case { IndexPath path; qreal y; qreal height; };
-    const Case cases[] = {
-        {{0, 0}, 40, 50},
-        {{0, 1}, 90, 70},
-        {{0, 2}, 160, 50},
-        {{1, 0}, 210, 50}, // section 1 has no header model, so no header
-        {{1, 1}, 260, 50},
+    struct Case {
+        IndexPath path;
+        qreal y;
+        qreal height;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        { { 0, 0 }, 40, 50 },  { { 0, 1 }, 90, 70 },
+        { { 0, 2 }, 160, 50 }, { { 1, 0 }, 210, 50 }, // section 1 has no header model, so no header
+        { { 1, 1 }, 260, 50 },
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.path.section << "/" << c.path.row);
         EXPECT_EQ(table.rectForRow(c.path).y(), c.y);
         EXPECT_EQ(table.rectForRow(c.path).height(), c.height);
     }
     EXPECT_EQ(table.contentSize().height(), 310);
-    EXPECT_EQ(shownText(table.cellForRow({0, 1})), QStringLiteral("other b"));
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 1 })), QStringLiteral("other b"));
     ASSERT_NE(table.headerView(0), nullptr);
-    EXPECT_EQ(static_cast<TitleHeader *>(table.headerView(0))->label->text(), QStringLiteral("first"));
+    EXPECT_EQ(static_cast<TitleHeader*>(table.headerView(0))->label->text(), QStringLiteral("first"));
     EXPECT_EQ(table.headerView(0)->height(), 40);
     EXPECT_EQ(table.headerView(1), nullptr);
 }
@@ -204,28 +205,28 @@ TEST_F(TableViewTest, FixedHeightsPerViewModelTypeGiveRowPositionsAndContentSize
 TEST_F(TableViewTest, MeasuredHeightsComeFromASpareCellAndFollowReloads)
 {
     manager.registerCell<ExpandableCell, ExpandableModel>();
-    manager.setMeasuredRowHeight<ExpandableModel, ExpandableCell>([](ExpandableCell &cell) {
+    manager.setMeasuredRowHeight<ExpandableModel, ExpandableCell>([](ExpandableCell& cell) {
         ++g_measured;
         return cell.cellHeight();
     });
     auto first = std::make_shared<ExpandableModel>(false);
     auto second = std::make_shared<ExpandableModel>(true);
-    storage->setItems({first, second});
-    EXPECT_EQ(table.rectForRow({0, 0}).height(), 78);
-    EXPECT_EQ(table.rectForRow({0, 1}).y(), 78);
-    EXPECT_EQ(table.rectForRow({0, 1}).height(), 212);
+    storage->setItems({ first, second });
+    EXPECT_EQ(table.rectForRow({ 0, 0 }).height(), 78);
+    EXPECT_EQ(table.rectForRow({ 0, 1 }).y(), 78);
+    EXPECT_EQ(table.rectForRow({ 0, 1 }).height(), 212);
 
     first->item = true;
     storage->reloadItem(first);
-    EXPECT_EQ(table.rectForRow({0, 0}).height(), 212);
-    EXPECT_EQ(table.rectForRow({0, 1}).y(), 212);
-    EXPECT_EQ(table.cellForRow({0, 0})->height(), 212);
+    EXPECT_EQ(table.rectForRow({ 0, 0 }).height(), 212);
+    EXPECT_EQ(table.rectForRow({ 0, 1 }).y(), 212);
+    EXPECT_EQ(table.cellForRow({ 0, 0 })->height(), 212);
 }
 
 TEST_F(TableViewTest, MeasuredHeightsAreAskedOnlyForRowsThatShow)
 {
     manager.registerCell<ExpandableCell, ExpandableModel>();
-    manager.setMeasuredRowHeight<ExpandableModel, ExpandableCell>([](ExpandableCell &cell) {
+    manager.setMeasuredRowHeight<ExpandableModel, ExpandableCell>([](ExpandableCell& cell) {
         ++g_measured;
         return cell.cellHeight();
     });
@@ -251,42 +252,43 @@ TEST_F(TableViewTest, AutomaticHeightsWrapTextForTheTableWidth)
 {
     manager.registerCell<WrappingCell, WrappingModel>();
     manager.setAutomaticRowHeight<WrappingModel>();
-    const QString longText = QStringLiteral("A long line of text that has to wrap over several lines of the row ").repeated(4);
-    storage->setItems({std::make_shared<WrappingModel>("Short"), std::make_shared<WrappingModel>(longText)});
+    const QString longText
+        = QStringLiteral("A long line of text that has to wrap over several lines of the row ").repeated(4);
+    storage->setItems({ std::make_shared<WrappingModel>("Short"), std::make_shared<WrappingModel>(longText) });
 
-    const qreal shortHeight = table.rectForRow({0, 0}).height();
-    const qreal longHeight = table.rectForRow({0, 1}).height();
+    const qreal shortHeight = table.rectForRow({ 0, 0 }).height();
+    const qreal longHeight = table.rectForRow({ 0, 1 }).height();
     EXPECT_GT(shortHeight, 16);
     EXPECT_GT(longHeight, 2 * shortHeight);
-    EXPECT_EQ(table.rectForRow({0, 1}).y(), shortHeight);
+    EXPECT_EQ(table.rectForRow({ 0, 1 }).y(), shortHeight);
 
     table.resize(200, 600);
-    EXPECT_EQ(table.rectForRow({0, 0}).height(), shortHeight);
-    EXPECT_GT(table.rectForRow({0, 1}).height(), longHeight) << "a narrower table wraps into more lines";
+    EXPECT_EQ(table.rectForRow({ 0, 0 }).height(), shortHeight);
+    EXPECT_GT(table.rectForRow({ 0, 1 }).height(), longHeight) << "a narrower table wraps into more lines";
 }
 
 TEST_F(TableViewTest, RowUpdatesInsertDeleteAndReplaceWithoutAFullReload)
 {
     storage->setItems(textRows(3));
-    TableViewCell *untouched = table.cellForRow({0, 0});
+    TableViewCell* untouched = table.cellForRow({ 0, 0 });
 
     storage->addItems(textRows(2, 3));
     EXPECT_EQ(table.numberOfRows(0), 5);
-    EXPECT_EQ(shownText(table.cellForRow({0, 4})), QStringLiteral("4"));
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 4 })), QStringLiteral("4"));
 
-    storage->insertItem(std::make_shared<TextModel>("new"), {0, 1});
-    EXPECT_EQ(shownText(table.cellForRow({0, 1})), QStringLiteral("new"));
-    EXPECT_EQ(shownText(table.cellForRow({0, 2})), QStringLiteral("1"));
+    storage->insertItem(std::make_shared<TextModel>("new"), { 0, 1 });
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 1 })), QStringLiteral("new"));
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 2 })), QStringLiteral("1"));
 
-    storage->removeItem(storage->item({0, 1}));
-    storage->removeItems({storage->item({0, 0}), storage->item({0, 4})});
+    storage->removeItem(storage->item({ 0, 1 }));
+    storage->removeItems({ storage->item({ 0, 0 }), storage->item({ 0, 4 }) });
     EXPECT_EQ(table.numberOfRows(0), 3);
-    EXPECT_EQ(shownText(table.cellForRow({0, 0})), QStringLiteral("1"));
-    EXPECT_EQ(shownText(table.cellForRow({0, 2})), QStringLiteral("3"));
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 0 })), QStringLiteral("1"));
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 2 })), QStringLiteral("3"));
 
-    storage->replaceItem(storage->item({0, 1}), std::make_shared<OtherModel>("x"));
-    EXPECT_EQ(table.rectForRow({0, 1}).height(), 70);
-    EXPECT_EQ(shownText(table.cellForRow({0, 1})), QStringLiteral("other x"));
+    storage->replaceItem(storage->item({ 0, 1 }), std::make_shared<OtherModel>("x"));
+    EXPECT_EQ(table.rectForRow({ 0, 1 }).height(), 70);
+    EXPECT_EQ(shownText(table.cellForRow({ 0, 1 })), QStringLiteral("other x"));
     expectVisibleRowsConsistent();
     EXPECT_LE(table.cellWidgetCount(), 6);
     Q_UNUSED(untouched);
@@ -299,7 +301,7 @@ TEST_F(TableViewTest, StorageRefusesItemsItDoesNotHold)
     EXPECT_THROW(storage->removeItem(stranger), StorageError);
     EXPECT_THROW(storage->replaceItem(stranger, stranger), StorageError);
     EXPECT_THROW(storage->reloadItem(stranger), StorageError);
-    EXPECT_THROW(storage->insertItem(stranger, {0, 5}), StorageError);
+    EXPECT_THROW(storage->insertItem(stranger, { 0, 5 }), StorageError);
     EXPECT_EQ(table.numberOfRows(0), 2);
 }
 
@@ -307,9 +309,8 @@ TEST_F(TableViewTest, SectionsAndHeaderProviderInOneBatch)
 {
     int providerCalls = 0;
     int reloads = 0;
-    QObject::connect(storage.get(), &MemoryStorage::updated, [&](const StorageUpdate &update) {
-        reloads += update.kind == StorageUpdate::Kind::reloadAll;
-    });
+    QObject::connect(storage.get(), &MemoryStorage::updated,
+                     [&](const StorageUpdate& update) { reloads += update.kind == StorageUpdate::Kind::reloadAll; });
     storage->performUpdates([&] {
         storage->setItems(textRows(2), 0);
         storage->setItems({}, 1); // a kind without products: no rows and no header
@@ -325,12 +326,12 @@ TEST_F(TableViewTest, SectionsAndHeaderProviderInOneBatch)
     EXPECT_NE(table.headerView(0), nullptr);
     EXPECT_EQ(table.headerView(1), nullptr);
     ASSERT_NE(table.headerView(2), nullptr);
-    EXPECT_EQ(static_cast<TitleHeader *>(table.headerView(2))->label->text(), QStringLiteral("S2"));
-    EXPECT_EQ(table.rectForRow({2, 0}).y(), 40 + 100 + 40);
+    EXPECT_EQ(static_cast<TitleHeader*>(table.headerView(2))->label->text(), QStringLiteral("S2"));
+    EXPECT_EQ(table.rectForRow({ 2, 0 }).y(), 40 + 100 + 40);
 
     storage->performUpdates([&] {
         storage->removeAllItems();
-        storage->deleteSections({0, 1, 2});
+        storage->deleteSections({ 0, 1, 2 });
     });
     EXPECT_EQ(table.numberOfSections(), 0);
     EXPECT_EQ(table.cellWidgetCount() - int(table.visibleCells().size()), table.cellWidgetCount());
@@ -340,7 +341,7 @@ TEST_F(TableViewTest, PlainHeadersStayPinnedWhileTheirSectionScrolls)
 {
     storage->setItems(textRows(30), 0);
     storage->setItems(textRows(30), 1);
-    storage->setSectionHeaderModels({std::make_shared<HeaderModel>("A"), std::make_shared<HeaderModel>("B")});
+    storage->setSectionHeaderModels({ std::make_shared<HeaderModel>("A"), std::make_shared<HeaderModel>("B") });
     table.setContentOffset(QPointF(0, 500));
     ASSERT_NE(table.headerView(0), nullptr);
     EXPECT_EQ(table.headerView(0)->y(), 0);
@@ -366,18 +367,18 @@ TEST_F(TableViewTest, TapRunsTheHandlerOfTheRowTypeAndSelectsTheRow)
     QString tapped;
     IndexPath tappedPath;
     manager.setTapHandler<TextCell, TextModel>(
-        [&](TextCell &cell, const std::shared_ptr<TextModel> &model, const IndexPath &path) {
+        [&](TextCell& cell, const std::shared_ptr<TextModel>& model, const IndexPath& path) {
             tapped = model->item + QLatin1Char('/') + cell.label->text();
             tappedPath = path;
         });
-    TableViewCell *cell = table.cellForRow({0, 2});
+    TableViewCell* cell = table.cellForRow({ 0, 2 });
     QTest::mouseClick(cell->contentView(), Qt::LeftButton, {}, QPoint(100, 25));
     EXPECT_EQ(tapped, QStringLiteral("2/2"));
-    EXPECT_EQ(tappedPath, (IndexPath{0, 2}));
-    EXPECT_EQ(table.indexPathForSelectedRow(), (IndexPath{0, 2}));
+    EXPECT_EQ(tappedPath, (IndexPath { 0, 2 }));
+    EXPECT_EQ(table.indexPathForSelectedRow(), (IndexPath { 0, 2 }));
     EXPECT_TRUE(cell->isSelected());
 
-    table.deselectRow({0, 2});
+    table.deselectRow({ 0, 2 });
     EXPECT_FALSE(table.indexPathForSelectedRow());
     EXPECT_FALSE(cell->isSelected());
 }
@@ -386,9 +387,9 @@ TEST_F(TableViewTest, DraggingTheTableScrollsItWithoutSelecting)
 {
     storage->setItems(textRows(100));
     int scrolls = 0;
-    manager.setScrollHandler([&](TableView &) { ++scrolls; });
+    manager.setScrollHandler([&](TableView&) { ++scrolls; });
     // Positions are the viewport's: the rows move under the pointer while it drags.
-    QWidget *target = table.viewport();
+    QWidget* target = table.viewport();
     QTest::mousePress(target, Qt::LeftButton, {}, QPoint(100, 290));
     QTest::mouseMove(target, QPoint(100, 270));
     QTest::mouseMove(target, QPoint(100, 90));
@@ -402,21 +403,27 @@ namespace {
 
 // A row with two swipe buttons whose actions record their taps; the second keeps the buttons
 // open by answering false.
-void addSwipeButtons(TableViewCell *cell, QStringList &log)
+void addSwipeButtons(TableViewCell* cell, QStringList& log)
 {
     cell->setRightSwipeButtons({
-        SwipeButton{QString(), QStringLiteral("Delete"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0),
-                    [&log](TableViewCell &) { log << QStringLiteral("delete"); return true; }},
-        SwipeButton{QString(), QStringLiteral("Alert"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0),
-                    [&log](TableViewCell &) { log << QStringLiteral("alert"); return false; }},
+        SwipeButton { QString(), QStringLiteral("Delete"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0),
+                      [&log](TableViewCell&) {
+                          log << QStringLiteral("delete");
+                          return true;
+                      } },
+        SwipeButton { QString(), QStringLiteral("Alert"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0),
+                      [&log](TableViewCell&) {
+                          log << QStringLiteral("alert");
+                          return false;
+                      } },
     });
 }
 
 // Drags a row to the left, in the coordinates of the table's viewport (the row's content
 // moves under the pointer).
-void dragLeft(TableView &table, TableViewCell *cell, int distance)
+void dragLeft(TableView& table, TableViewCell* cell, int distance)
 {
-    QWidget *viewport = table.viewport();
+    QWidget* viewport = table.viewport();
     const int y = cell->y() + 20;
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(300, y));
     for (int step = 10; step <= distance; step += 10) {
@@ -431,10 +438,11 @@ TEST_F(TableViewTest, SwipeRevealedByADragRunsItsActionAndClosesWhenTheActionSay
 {
     storage->setItems(textRows(5));
     QStringList log;
-    TableViewCell *cell = table.cellForRow({0, 1});
+    TableViewCell* cell = table.cellForRow({ 0, 1 });
     addSwipeButtons(cell, log);
     int taps = 0;
-    manager.setTapHandler<TextCell, TextModel>([&](TextCell &, const std::shared_ptr<TextModel> &, const IndexPath &) { ++taps; });
+    manager.setTapHandler<TextCell, TextModel>(
+        [&](TextCell&, const std::shared_ptr<TextModel>&, const IndexPath&) { ++taps; });
 
     dragLeft(table, cell, 30);
     EXPECT_FALSE(cell->isSwipeOpen()) << "a short drag springs back";
@@ -442,7 +450,7 @@ TEST_F(TableViewTest, SwipeRevealedByADragRunsItsActionAndClosesWhenTheActionSay
     dragLeft(table, cell, 200);
     ASSERT_TRUE(cell->isSwipeOpen());
     EXPECT_EQ(cell->swipeOffset(), -cell->swipeButtonsWidth());
-    const QList<Button *> buttons = cell->swipeButtonWidgets();
+    const QList<Button*> buttons = cell->swipeButtonWidgets();
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_TRUE(buttons[0]->isVisible());
     EXPECT_GT(buttons[0]->mapTo(cell, QPoint()).x(), buttons[1]->mapTo(cell, QPoint()).x())
@@ -450,15 +458,15 @@ TEST_F(TableViewTest, SwipeRevealedByADragRunsItsActionAndClosesWhenTheActionSay
     EXPECT_EQ(taps, 0);
 
     QTest::mouseClick(buttons[1], Qt::LeftButton);
-    EXPECT_EQ(log, QStringList{QStringLiteral("alert")});
+    EXPECT_EQ(log, QStringList { QStringLiteral("alert") });
     EXPECT_TRUE(cell->isSwipeOpen());
     QTest::mouseClick(buttons[0], Qt::LeftButton);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("alert"), QStringLiteral("delete")}));
+    EXPECT_EQ(log, (QStringList { QStringLiteral("alert"), QStringLiteral("delete") }));
     EXPECT_FALSE(cell->isSwipeOpen());
 
     // A tap on the table while a row is open closes it and selects nothing.
     dragLeft(table, cell, 200);
-    QTest::mouseClick(table.cellForRow({0, 3})->contentView(), Qt::LeftButton, {}, QPoint(50, 20));
+    QTest::mouseClick(table.cellForRow({ 0, 3 })->contentView(), Qt::LeftButton, {}, QPoint(50, 20));
     EXPECT_FALSE(cell->isSwipeOpen());
     EXPECT_EQ(taps, 0);
     EXPECT_FALSE(table.indexPathForSelectedRow());
@@ -468,7 +476,7 @@ TEST_F(TableViewTest, SwipeActionsAreOfferedAsAContextMenu)
 {
     storage->setItems(textRows(2));
     QStringList log;
-    TableViewCell *cell = table.cellForRow({0, 0});
+    TableViewCell* cell = table.cellForRow({ 0, 0 });
     EXPECT_EQ(cell->makeSwipeActionsMenu(&table), nullptr);
     addSwipeButtons(cell, log);
     std::unique_ptr<QMenu> menu(cell->makeSwipeActionsMenu(&table));
@@ -476,21 +484,21 @@ TEST_F(TableViewTest, SwipeActionsAreOfferedAsAContextMenu)
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Delete"));
     menu->actions()[0]->trigger();
-    EXPECT_EQ(log, QStringList{QStringLiteral("delete")});
+    EXPECT_EQ(log, QStringList { QStringLiteral("delete") });
 }
 
 TEST_F(TableViewTest, ReusedCellComesBackClosedAndUnselected)
 {
     storage->setItems(textRows(200));
     QStringList log;
-    TableViewCell *cell = table.cellForRow({0, 0});
+    TableViewCell* cell = table.cellForRow({ 0, 0 });
     addSwipeButtons(cell, log);
     cell->showSwipe();
-    table.selectRow({0, 0});
+    table.selectRow({ 0, 0 });
     table.setContentOffset(QPointF(0, 5000));
     // The cell went to the pool and came back for another row.
     bool reused = false;
-    for (TableViewCell *visible : table.visibleCells()) {
+    for (TableViewCell* visible : table.visibleCells()) {
         if (visible == cell) {
             reused = true;
         }
@@ -503,14 +511,18 @@ TEST_F(TableViewTest, ReusedCellComesBackClosedAndUnselected)
 TEST_F(TableViewTest, OffsetStaysInTheScrollRangeWithInsets)
 {
     storage->setItems(textRows(20)); // 1000 high in a 600 high view
-    struct Case { qreal asked; QMarginsF inset; qreal expected; };
-    const Case cases[] = {
-        {-50, {}, 0},
-        {10000, {}, 400},
-        {-50, QMarginsF(0, 30, 0, 0), -30},
-        {10000, QMarginsF(0, 0, 0, 242), 642},
+    struct Case {
+        qreal asked;
+        QMarginsF inset;
+        qreal expected;
     };
-    for (const Case &c : cases) {
+    const Case cases[] = {
+        { -50, {}, 0 },
+        { 10000, {}, 400 },
+        { -50, QMarginsF(0, 30, 0, 0), -30 },
+        { 10000, QMarginsF(0, 0, 0, 242), 642 },
+    };
+    for (const Case& c : cases) {
         table.setContentInset(c.inset);
         table.setContentOffset(QPointF(0, c.asked));
         EXPECT_EQ(table.contentOffset().y(), c.expected);
@@ -522,7 +534,7 @@ TEST_F(TableViewTest, RowsAboutToShowCanLoadTheNextPage)
 {
     storage->setItems(textRows(20));
     int pages = 1;
-    manager.setWillDisplayHandler([&](TableViewCell &, const IndexPath &path) {
+    manager.setWillDisplayHandler([&](TableViewCell&, const IndexPath& path) {
         if (path.row == storage->numberOfItems(0) - 1 && pages < 3) {
             storage->addItems(textRows(20, 20 * pages));
             ++pages;
@@ -537,12 +549,12 @@ TEST_F(TableViewTest, RowsAboutToShowCanLoadTheNextPage)
 
 TEST_F(TableViewTest, BackgroundViewStaysBehindAndOverlaysAboveTheRows)
 {
-    auto *background = new QLabel(QStringLiteral("Your watchlist is empty"));
+    auto* background = new QLabel(QStringLiteral("Your watchlist is empty"));
     table.setBackgroundView(background);
     EXPECT_EQ(background->geometry(), table.viewport()->rect());
 
     storage->setItems(textRows(10));
-    auto *dimming = new QWidget;
+    auto* dimming = new QWidget;
     dimming->setGeometry(table.viewport()->rect());
     table.addOverlayView(dimming);
     storage->setItems(textRows(10, 100)); // new cells are made after the overlay was added
@@ -560,6 +572,6 @@ TEST_F(TableViewTest, TableHeaderViewShiftsTheSections)
 {
     table.setTableHeaderView(new QWidget, 0.1);
     storage->setItems(textRows(2));
-    EXPECT_DOUBLE_EQ(table.rectForRow({0, 0}).y(), 0.1);
+    EXPECT_DOUBLE_EQ(table.rectForRow({ 0, 0 }).y(), 0.1);
     EXPECT_DOUBLE_EQ(table.contentSize().height(), 100.1);
 }

@@ -1,5 +1,5 @@
-#include "Platform/Widgets/KeyboardObserver.h"
 #include "Platform/Widgets/TextField.h"
+#include "Platform/Widgets/KeyboardObserver.h"
 #include "Platform/Widgets/TextFieldDelegate.h"
 
 #include <QApplication>
@@ -20,22 +20,22 @@ namespace {
 class RecordingDelegate : public TextFieldDelegate
 {
 public:
-    bool shouldChangeCharacters(TextField &field, const TextRange &range, const QString &replacement) override
+    bool shouldChangeCharacters(TextField& field, const TextRange& range, const QString& replacement) override
     {
         ranges.push_back(range);
         replacements.push_back(replacement);
         return decide ? decide(field, range, replacement) : accept;
     }
-    void didBeginEditing(TextField &) override { events << QStringLiteral("begin"); }
-    void didEndEditing(TextField &) override { events << QStringLiteral("end"); }
-    bool shouldReturn(TextField &) override
+    void didBeginEditing(TextField&) override { events << QStringLiteral("begin"); }
+    void didEndEditing(TextField&) override { events << QStringLiteral("end"); }
+    bool shouldReturn(TextField&) override
     {
         events << QStringLiteral("return");
         return true;
     }
 
     bool accept = true;
-    std::function<bool(TextField &, const TextRange &, const QString &)> decide;
+    std::function<bool(TextField&, const TextRange&, const QString&)> decide;
     std::vector<TextRange> ranges;
     QStringList replacements;
     QStringList events;
@@ -46,7 +46,7 @@ class TextFieldTest : public ::testing::Test
 protected:
     TextFieldTest()
     {
-        auto *layout = new QVBoxLayout(&window);
+        auto* layout = new QVBoxLayout(&window);
         field = new TextField;
         other = new TextField;
         outside = new QWidget;
@@ -60,16 +60,16 @@ protected:
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         // The window gave its first field the focus on activation: start from no editing.
-        if (QWidget *focus = QApplication::focusWidget()) {
+        if (QWidget* focus = QApplication::focusWidget()) {
             focus->clearFocus();
         }
         delegate.events.clear();
     }
 
     QWidget window;
-    TextField *field;
-    TextField *other;
-    QWidget *outside;
+    TextField* field;
+    TextField* other;
+    QWidget* outside;
     RecordingDelegate delegate;
 };
 
@@ -77,9 +77,8 @@ protected:
 
 TEST_F(TextFieldTest, TheDelegateSeesEachEditAsRangeAndReplacement)
 {
-    struct Case
-    {
-        const char *name;
+    struct Case {
+        const char* name;
         QString text;
         int selectionStart;
         int selectionLength; // 0: a caret at selectionStart
@@ -90,14 +89,14 @@ TEST_F(TextFieldTest, TheDelegateSeesEachEditAsRangeAndReplacement)
         QString result;
     };
     const Case cases[] = {
-        {"insertion at the caret", "12", 0, 0, Qt::Key_5, "5", {0, 0}, "5", "512"},
-        {"insertion at the end", "12", 2, 0, Qt::Key_Comma, ",", {2, 0}, ",", "12,"},
-        {"replacement of a selection", "12.5", 1, 2, Qt::Key_9, "9", {1, 2}, "9", "195"},
-        {"backspace inside the text", "12.5", 2, 0, Qt::Key_Backspace, "", {1, 1}, "", "1.5"},
-        {"delete inside the text", "12.5", 1, 0, Qt::Key_Delete, "", {1, 1}, "", "1.5"},
-        {"backspace over a selection", "12.5", 0, 4, Qt::Key_Backspace, "", {0, 4}, "", ""},
+        { "insertion at the caret", "12", 0, 0, Qt::Key_5, "5", { 0, 0 }, "5", "512" },
+        { "insertion at the end", "12", 2, 0, Qt::Key_Comma, ",", { 2, 0 }, ",", "12," },
+        { "replacement of a selection", "12.5", 1, 2, Qt::Key_9, "9", { 1, 2 }, "9", "195" },
+        { "backspace inside the text", "12.5", 2, 0, Qt::Key_Backspace, "", { 1, 1 }, "", "1.5" },
+        { "delete inside the text", "12.5", 1, 0, Qt::Key_Delete, "", { 1, 1 }, "", "1.5" },
+        { "backspace over a selection", "12.5", 0, 4, Qt::Key_Backspace, "", { 0, 4 }, "", "" },
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         field->setText(c.text);
         if (c.selectionLength > 0) {
@@ -127,7 +126,7 @@ TEST_F(TextFieldTest, ARefusedEditLeavesTheTextAndTheDelegateMayEditItself)
     EXPECT_EQ(userChanges.count(), 0);
 
     // A comma becomes a point that the delegate writes itself.
-    delegate.decide = [](TextField &f, const TextRange &, const QString &replacement) {
+    delegate.decide = [](TextField& f, const TextRange&, const QString& replacement) {
         if (replacement == QStringLiteral(",")) {
             f.setText(f.text() + QStringLiteral("."));
             return false;
@@ -150,7 +149,7 @@ TEST_F(TextFieldTest, EditsFromOutsideTheKeysAreAskedForAndUndoneWhenRefused)
     commit.setCommitString(QStringLiteral("de"));
     QApplication::sendEvent(field, &commit);
     ASSERT_EQ(delegate.ranges.size(), 1u);
-    EXPECT_EQ(delegate.ranges[0], (TextRange{3, 0}));
+    EXPECT_EQ(delegate.ranges[0], (TextRange { 3, 0 }));
     EXPECT_EQ(delegate.replacements[0], QStringLiteral("de"));
     EXPECT_EQ(field->text(), QStringLiteral("abcde"));
 
@@ -168,12 +167,12 @@ TEST_F(TextFieldTest, PasteAndCutGoThroughTheDelegateUnlessFiltered)
     field->setCursorPosition(1);
     QTest::keySequence(field, QKeySequence::Paste);
     ASSERT_EQ(delegate.ranges.size(), 1u);
-    EXPECT_EQ(delegate.ranges[0], (TextRange{1, 0}));
+    EXPECT_EQ(delegate.ranges[0], (TextRange { 1, 0 }));
     EXPECT_EQ(field->text(), QStringLiteral("142"));
 
     field->setSelection(0, 1);
     QTest::keySequence(field, QKeySequence::Cut);
-    EXPECT_EQ(delegate.ranges.back(), (TextRange{0, 1}));
+    EXPECT_EQ(delegate.ranges.back(), (TextRange { 0, 1 }));
     EXPECT_EQ(field->text(), QStringLiteral("42"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1"));
 
@@ -194,10 +193,11 @@ TEST_F(TextFieldTest, BeginEndAndReturnReachTheDelegate)
     field->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(field->isEditing());
     ASSERT_EQ(shows.count(), 1);
-    EXPECT_EQ(shows.at(0).at(0).toRect(), QRect(0, 300 - KeyboardObserver::keyboardHeight, 375, KeyboardObserver::keyboardHeight));
+    EXPECT_EQ(shows.at(0).at(0).toRect(),
+              QRect(0, 300 - KeyboardObserver::keyboardHeight, 375, KeyboardObserver::keyboardHeight));
     QTest::keyClick(field, Qt::Key_Return);
     field->endEditing();
-    EXPECT_EQ(delegate.events, (QStringList{"begin", "return", "end"}));
+    EXPECT_EQ(delegate.events, (QStringList { "begin", "return", "end" }));
     EXPECT_FALSE(field->isEditing());
     EXPECT_EQ(hides.count(), 1);
 }
@@ -228,7 +228,7 @@ TEST_F(TextFieldTest, ATapOutsideEndsEditingButATapInAnotherFieldMovesIt)
     QTest::mouseClick(outside, Qt::LeftButton);
     EXPECT_FALSE(other->hasFocus());
     EXPECT_EQ(hides.count(), 1);
-    EXPECT_EQ(delegate.events, (QStringList{"begin", "end"}));
+    EXPECT_EQ(delegate.events, (QStringList { "begin", "end" }));
 
     // A widget marked as part of the editing (a drop-down list) keeps it.
     QTest::mouseClick(field, Qt::LeftButton);
@@ -239,9 +239,9 @@ TEST_F(TextFieldTest, ATapOutsideEndsEditingButATapInAnotherFieldMovesIt)
 
 TEST_F(TextFieldTest, ClearButtonAndSideViewsSitBesideTheText)
 {
-    auto *left = new QWidget;
+    auto* left = new QWidget;
     left->resize(18, 45);
-    auto *right = new QWidget;
+    auto* right = new QWidget;
     right->resize(32, 32);
     field->setLeftView(left);
     field->setRightView(right);
@@ -254,7 +254,7 @@ TEST_F(TextFieldTest, ClearButtonAndSideViewsSitBesideTheText)
     EXPECT_EQ(field->textMargins().left(), 18);
 
     QTest::mouseClick(field->clearButton(), Qt::LeftButton);
-    EXPECT_EQ(delegate.ranges.back(), (TextRange{0, 6}));
+    EXPECT_EQ(delegate.ranges.back(), (TextRange { 0, 6 }));
     EXPECT_TRUE(field->text().isEmpty());
     EXPECT_FALSE(field->clearButton()->isVisible());
 }

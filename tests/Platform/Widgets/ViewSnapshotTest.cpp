@@ -1,5 +1,5 @@
-#include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/ViewSnapshot.h"
+#include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,15 @@ namespace {
 class Coloured : public ui::ViewController
 {
 public:
-    explicit Coloured(QColor colour) : colour_(colour) {}
+    explicit Coloured(QColor colour)
+        : colour_(colour)
+    {
+    }
 
 protected:
     void loadView() override
     {
-        auto *view = new QWidget;
+        auto* view = new QWidget;
         view->setAutoFillBackground(true);
         QPalette palette = view->palette();
         palette.setColor(QPalette::Window, colour_);
@@ -44,10 +47,10 @@ TEST(ViewSnapshot, PicturesAControllerOnItsOwnAtThePhoneSize)
 TEST(ViewSnapshot, PicturesAWindowRootWithWhatIsPresentedOverIt)
 {
     ui::Window window;
-    auto *root = new Coloured(Qt::red);
+    auto* root = new Coloured(Qt::red);
     window.setRootViewController(root);
     window.show();
-    auto *cover = new Coloured(Qt::blue);
+    auto* cover = new Coloured(Qt::blue);
     cover->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
     root->present(cover, false);
 

@@ -22,7 +22,7 @@ protected:
         secondRoot = new ui::ViewController();
         firstTab = new ui::NavigationController(firstRoot);
         firstTab->pushViewController(detail, false);
-        tabBar->setViewControllers({firstTab, new ui::NavigationController(secondRoot)}, false);
+        tabBar->setViewControllers({ firstTab, new ui::NavigationController(secondRoot) }, false);
         keyWindow.window->setRootViewController(tabBar);
         KeyWindow::settle();
     }
@@ -79,7 +79,7 @@ TEST_F(ShellTree, ClosingSecondScreenPopsWithoutRunningCompletion)
     bool completed = false;
     wireframe.close(false, [&] { completed = true; });
     KeyWindow::settle();
-    EXPECT_EQ(firstTab->viewControllers(), QList<ui::ViewController*>{firstRoot});
+    EXPECT_EQ(firstTab->viewControllers(), QList<ui::ViewController*> { firstRoot });
     EXPECT_FALSE(completed);
 }
 

@@ -23,12 +23,15 @@ using K::TabBar::ButtonType;
 class RecordingHandler : public TabBarModuleInterface
 {
 public:
-    explicit RecordingHandler(std::shared_ptr<TabBarWireframe> real) : wireframe(std::move(real)) {}
+    explicit RecordingHandler(std::shared_ptr<TabBarWireframe> real)
+        : wireframe(std::move(real))
+    {
+    }
 
     void installTabs(ui::Window* window) override { wireframe->installTabs(window); }
     void popToRoot(int tab, bool animated) override
     {
-        pops.append({tab, animated});
+        pops.append({ tab, animated });
         wireframe->popToRoot(tab, animated);
     }
     RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const override
@@ -105,8 +108,8 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
     build();
     ASSERT_EQ(keyWindow->window->rootViewController(), tabBar);
     EXPECT_TRUE(tabBar->isTabBarHidden());
-    const QStringList titles = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
-    const QStringList modules = {"Equities & Funds", "Markets", "Watchlist", "Most active", "More"};
+    const QStringList titles = { "Equities & Funds", "Markets", "Watchlist", "Most active", "More" };
+    const QStringList modules = { "Equities & Funds", "Markets", "Watchlist", "Most active", "More" };
     ASSERT_EQ(tabBar->buttonsArray().size(), 5);
     for (int i = 0; i < 5; ++i) {
         TabBarButton* button = tabBar->buttonsArray().at(i);
@@ -120,7 +123,7 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         EXPECT_EQ(root->moduleName(), modules.at(i));
     }
     EXPECT_EQ(tabBar->selectedIndex(), 0);
-    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_EQ(highlighted(), QList<int> { 0 });
     EXPECT_EQ(tabBar->buttonsArray().at(0)->tabTitleLabel()->textColor(), QColor("#141e55"));
     EXPECT_EQ(tabBar->buttonsArray().at(1)->tabTitleLabel()->textColor(), QColor("#9b9b9b"));
     EXPECT_EQ(tabBar->buttonsContainerView()->geometry(), QRect(0, 812 - 49, 375, 49));
@@ -140,7 +143,7 @@ TEST_F(TabBar, GatedTabPresentsLoginAndClosingKeepsPreviousTab)
 {
     build();
     tap(ButtonType::internationalMarkets);
-    for (ButtonType gated : {ButtonType::watchlist, ButtonType::mostActive}) {
+    for (ButtonType gated : { ButtonType::watchlist, ButtonType::mostActive }) {
         tap(gated);
         AuthVC* login = presentedLogin();
         ASSERT_NE(login, nullptr);
@@ -148,7 +151,7 @@ TEST_F(TabBar, GatedTabPresentsLoginAndClosingKeepsPreviousTab)
         KeyWindow::settle();
         EXPECT_EQ(presentedLogin(), nullptr);
         EXPECT_EQ(tabBar->selectedIndex(), 1);
-        EXPECT_EQ(highlighted(), QList<int>{1});
+        EXPECT_EQ(highlighted(), QList<int> { 1 });
         EXPECT_EQ(tabBar->selectedTabType, gated);
     }
 }
@@ -162,13 +165,13 @@ TEST_F(TabBar, LoginSelectsTheGatedTab)
     login->loginSucceeded();
     KeyWindow::settle();
     EXPECT_EQ(tabBar->selectedIndex(), 2);
-    EXPECT_EQ(highlighted(), QList<int>{2});
+    EXPECT_EQ(highlighted(), QList<int> { 2 });
 }
 
 TEST_F(TabBar, SubscriberPassesAtOnceOthersGetTheLogin)
 {
-    const std::vector<std::pair<AuthStatus, bool>> cases = {{AuthStatus::subscriber, true},
-                                                           {AuthStatus::notConfirmed, false}};
+    const std::vector<std::pair<AuthStatus, bool>> cases = { { AuthStatus::subscriber, true },
+                                                             { AuthStatus::notConfirmed, false } };
     for (const auto& [status, passes] : cases) {
         signInAs(status);
         build();
@@ -192,7 +195,7 @@ TEST_F(TabBar, SelectingShowsTheTabRootPoppingAnimatedOnlyForTheShownTab)
     EXPECT_EQ(tab(ButtonType::equities)->viewControllers().size(), 1);
     tap(ButtonType::other);
     EXPECT_EQ(tab(ButtonType::other)->viewControllers().size(), 1);
-    const QList<QPair<int, bool>> expected = {{0, true}, {4, false}};
+    const QList<QPair<int, bool>> expected = { { 0, true }, { 4, false } };
     EXPECT_EQ(handler->pops, expected);
 }
 
@@ -222,7 +225,7 @@ TEST_F(TabBar, LogoutReturnsToFirstTabRoot)
     wireframe->moreModuleDidLogout();
     KeyWindow::settle();
     EXPECT_EQ(tabBar->selectedIndex(), 0);
-    EXPECT_EQ(highlighted(), QList<int>{0});
+    EXPECT_EQ(highlighted(), QList<int> { 0 });
     EXPECT_EQ(tab(ButtonType::equities)->viewControllers().size(), 1);
 }
 

@@ -45,8 +45,8 @@ protected:
     void signIn(const QString& email = QString::fromLatin1(kSubscriber))
     {
         UserTransportService users(transport_);
-        const StreamEvent<QJsonValue> reply
-            = awaitEvent(users.requestToken(QStringLiteral("content-service-tests"), email, std::nullopt));
+        const StreamEvent<QJsonValue> reply = awaitEvent(
+            users.requestToken(QStringLiteral("content-service-tests"), email, std::nullopt));
         ASSERT_TRUE(reply.value) << "no token";
         const QString token = reply.value->toObject().value("access_token").toString();
         ASSERT_FALSE(token.isEmpty());
@@ -103,7 +103,7 @@ protected:
 };
 
 // The error code of an event, or 0 when it carried a value (or nothing).
-template <typename T>
+template<typename T>
 int errorCode(const StreamEvent<T>& event)
 {
     return event.error ? event.error->code() : 0;

@@ -86,7 +86,8 @@ TEST_F(CryptosScreenContentServiceTest, ListRowsComeSortedByNameAndNeverFromWith
 
 TEST_F(CryptosScreenContentServiceTest, NamesSortByCodePointsStably)
 {
-    const QJsonObject sample = currentReply("api/Cryptos", K::Pairs::listParameters(K::Pairs::Currency::usd)).toArray().at(0).toObject();
+    const QJsonObject sample
+        = currentReply("api/Cryptos", K::Pairs::listParameters(K::Pairs::Currency::usd)).toArray().at(0).toObject();
     ASSERT_FALSE(sample.isEmpty());
     auto record = [&](qint64 id, const QJsonValue& name) {
         QJsonObject crypto = sample;
@@ -100,9 +101,16 @@ TEST_F(CryptosScreenContentServiceTest, NamesSortByCodePointsStably)
     };
     // "Ä" composed and decomposed are one name; "Z" (U+005A) sorts before "bitcoin" and "É".
     const QJsonArray reply {
-        record(1, "Ether"), record(2, "Bitcoin"), record(3, QJsonValue()), record(4, "bitcoin"), record(5, "Stellar"),
-        record(6, "Bitcoin"), record(7, QString::fromUtf8("A\u0308")), record(8, QString::fromUtf8("\u00c4")),
-        record(9, "Z"), record(10, QJsonValue::Null),
+        record(1, "Ether"),
+        record(2, "Bitcoin"),
+        record(3, QJsonValue()),
+        record(4, "bitcoin"),
+        record(5, "Stellar"),
+        record(6, "Bitcoin"),
+        record(7, QString::fromUtf8("A\u0308")),
+        record(8, QString::fromUtf8("\u00c4")),
+        record(9, "Z"),
+        record(10, QJsonValue::Null),
     };
     answerNext("GET", "/api/Cryptos", reply);
     const std::optional<Rows> rows = loadRows();
@@ -130,7 +138,8 @@ TEST_F(CryptosScreenContentServiceTest, DetailsAndFailuresArriveThroughTheClosur
 
     std::optional<int> detailsError;
     service->loadCrypto(
-        999999, [](CryptoDetailsDTO) { ADD_FAILURE() << "details"; }, [&](ErrorBuilder error) { detailsError = error.code(); });
+        999999, [](CryptoDetailsDTO) { ADD_FAILURE() << "details"; },
+        [&](ErrorBuilder error) { detailsError = error.code(); });
     ASSERT_TRUE(spinUntil([&] { return detailsError.has_value(); }));
     EXPECT_EQ(*detailsError, 404);
 }
@@ -138,14 +147,13 @@ TEST_F(CryptosScreenContentServiceTest, DetailsAndFailuresArriveThroughTheClosur
 TEST_F(CryptosScreenContentServiceTest, ANewStartReplacesTheFollowedCryptosAndTheirClosures)
 {
     std::vector<qint64> first;
-    service->startUpdates(
-        { 6001 },
-        [&](std::vector<ProductUpdateModel> batch) {
-            for (const ProductUpdateModel& update : batch) {
-                first.push_back(update.id);
-            }
-        },
-        {});
+    service->startUpdates({ 6001 },
+                          [&](std::vector<ProductUpdateModel> batch) {
+                              for (const ProductUpdateModel& update : batch) {
+                                  first.push_back(update.id);
+                              }
+                          },
+                          {});
     // The socket connects in the background: publish until an update gets through.
     ASSERT_TRUE(spinUntil([&] {
         publish(6001);
@@ -154,14 +162,13 @@ TEST_F(CryptosScreenContentServiceTest, ANewStartReplacesTheFollowedCryptosAndTh
     EXPECT_EQ(std::set<qint64>(first.begin(), first.end()), std::set<qint64> { 6001 });
 
     std::vector<qint64> second;
-    service->startUpdates(
-        { 6002, 6003 },
-        [&](std::vector<ProductUpdateModel> batch) {
-            for (const ProductUpdateModel& update : batch) {
-                second.push_back(update.id);
-            }
-        },
-        {});
+    service->startUpdates({ 6002, 6003 },
+                          [&](std::vector<ProductUpdateModel> batch) {
+                              for (const ProductUpdateModel& update : batch) {
+                                  second.push_back(update.id);
+                              }
+                          },
+                          {});
     ASSERT_TRUE(spinUntil([&] {
         publish(6001);
         publish(6003);

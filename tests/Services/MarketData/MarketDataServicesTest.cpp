@@ -22,14 +22,15 @@ class MarketDataServicesTest : public SubscriberServiceTest
 public:
     std::shared_ptr<UnderlyingContentServiceImpl> underlyings = std::make_shared<UnderlyingContentServiceImpl>(
         std::make_shared<UnderlyingTransportService>(), mapper());
-    std::shared_ptr<IndicesContentServiceImpl> indices
-        = std::make_shared<IndicesContentServiceImpl>(std::make_shared<IndicesTransportService>(), mapper());
-    std::shared_ptr<FundDataContentServiceImpl> funds
-        = std::make_shared<FundDataContentServiceImpl>(std::make_shared<FundDataTransportService>(), mapper());
-    std::shared_ptr<TitleDataContentServiceImpl> titles
-        = std::make_shared<TitleDataContentServiceImpl>(std::make_shared<TitleDataTransportService>(), mapper());
-    std::shared_ptr<CandlestickDataContentServiceImpl> candlesticks = std::make_shared<CandlestickDataContentServiceImpl>(
-        std::make_shared<CandlestickDataTransportService>(), mapper());
+    std::shared_ptr<IndicesContentServiceImpl> indices = std::make_shared<IndicesContentServiceImpl>(
+        std::make_shared<IndicesTransportService>(), mapper());
+    std::shared_ptr<FundDataContentServiceImpl> funds = std::make_shared<FundDataContentServiceImpl>(
+        std::make_shared<FundDataTransportService>(), mapper());
+    std::shared_ptr<TitleDataContentServiceImpl> titles = std::make_shared<TitleDataContentServiceImpl>(
+        std::make_shared<TitleDataTransportService>(), mapper());
+    std::shared_ptr<CandlestickDataContentServiceImpl> candlesticks
+        = std::make_shared<CandlestickDataContentServiceImpl>(std::make_shared<CandlestickDataTransportService>(),
+                                                              mapper());
     PerformanceContentServiceImpl performance { std::make_shared<PerformanceTransportService>(), mapper() };
 };
 
@@ -46,14 +47,14 @@ QString idText(const QString& id)
     return id;
 }
 
-template <typename T>
+template<typename T>
 StreamEvent<QString> countOf(const Single<std::vector<T>>& stream)
 {
     StreamEvent<std::vector<T>> event = awaitEvent(stream);
     return { event.value ? std::optional<QString>(QString::number(event.value->size())) : std::nullopt, event.error };
 }
 
-template <typename T>
+template<typename T>
 StreamEvent<QString> idOf(const Single<T>& stream)
 {
     StreamEvent<T> event = awaitEvent(stream);
@@ -73,10 +74,12 @@ StreamEvent<QString> idOf(const Single<T>& stream)
 TEST_F(MarketDataServicesTest, EveryOperationSendsItsRouteAndReadsItsRecords)
 {
     const std::vector<OperationRow> rows {
-        { "SMI shares", [](auto& t) { return countOf(t.underlyings->loadSMIUnderlyings()); }, "GET /api/Underlyings/SMI" },
+        { "SMI shares", [](auto& t) { return countOf(t.underlyings->loadSMIUnderlyings()); },
+          "GET /api/Underlyings/SMI" },
         { "MidCap shares", [](auto& t) { return countOf(t.underlyings->loadMidCapUnderlyings()); },
           "GET /api/Underlyings/MidCap" },
-        { "one share", [](auto& t) { return idOf(t.underlyings->loadUnderlying("2001")); }, "GET /api/Underlying/2001/" },
+        { "one share", [](auto& t) { return idOf(t.underlyings->loadUnderlying("2001")); },
+          "GET /api/Underlying/2001/" },
         { "foreign indices", [](auto& t) { return countOf(t.indices->loadExternalIndices()); },
           "GET /api/Indices/external" },
         { "SMI header", [](auto& t) { return idOf(t.indices->loadSMIIndex()); }, "GET /api/Indices/SMI" },
@@ -96,7 +99,8 @@ TEST_F(MarketDataServicesTest, EveryOperationSendsItsRouteAndReadsItsRecords)
           "GET /api/CandlesticksGraph/Funds/ETF" },
         { "mutual fund candles", [](auto& t) { return countOf(t.candlesticks->loadMutualFundCandlesticks()); },
           "GET /api/CandlesticksGraph/Funds/MutualFunds" },
-        { "performance", [](auto& t) { return idOf(t.performance.loadPerformance("2001", K::Chart::Period::oneMonth)); },
+        { "performance",
+          [](auto& t) { return idOf(t.performance.loadPerformance("2001", K::Chart::Period::oneMonth)); },
           "GET /api/PerformanceSeries/2001 period=1month" },
     };
     for (const OperationRow& row : rows) {
@@ -134,7 +138,8 @@ TEST_F(MarketDataServicesTest, PerformancePeriodsTravelAsTheServiceSpellsThem)
     for (const auto& [period, value] : rows) {
         SCOPED_TRACE(value);
         ASSERT_TRUE(awaitEvent(performance.loadPerformance("1001", period)).value);
-        EXPECT_EQ(describe(onlyRequest()).toStdString(), std::string("GET /api/PerformanceSeries/1001 period=") + value);
+        EXPECT_EQ(describe(onlyRequest()).toStdString(),
+                  std::string("GET /api/PerformanceSeries/1001 period=") + value);
         clearRequests();
     }
 }
@@ -214,10 +219,12 @@ TEST_F(MarketDataServicesTest, UnderlyingsDataProviderLoadsAreIndependent)
     provider.loadCandlesticks(
         K::UnderlyingType::smi, [](std::vector<CandlestickDomainModel>) { ADD_FAILURE() << "candles loaded"; },
         [&](ErrorBuilder error) { candleError = error.code(); });
-    provider.loadUnderlyings(K::UnderlyingType::smi, [&](std::vector<UnderlyingDomainModel> value) { shares = value.size(); },
-                             [](ErrorBuilder) { ADD_FAILURE() << "shares failed"; });
-    provider.loadIndex(K::UnderlyingType::midcap, [&](IndexDomainModel value) { index = value.id; },
-                       [](ErrorBuilder) { ADD_FAILURE() << "index failed"; });
+    provider.loadUnderlyings(
+        K::UnderlyingType::smi, [&](std::vector<UnderlyingDomainModel> value) { shares = value.size(); },
+        [](ErrorBuilder) { ADD_FAILURE() << "shares failed"; });
+    provider.loadIndex(
+        K::UnderlyingType::midcap, [&](IndexDomainModel value) { index = value.id; },
+        [](ErrorBuilder) { ADD_FAILURE() << "index failed"; });
     ASSERT_TRUE(spinUntil([&] { return shares && candleError && index; }));
     EXPECT_EQ(*candleError, 500);
     EXPECT_EQ(*shares, 12u);

@@ -18,7 +18,8 @@ protected:
     {
         auto outcomes = std::make_shared<std::vector<AuthorizationHandler::Outcome>>();
         for (int i = 0; i < count; ++i) {
-            AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome& outcome) { outcomes->push_back(outcome); });
+            AuthorizationHandler::refreshToken(
+                [outcomes](const AuthorizationHandler::Outcome& outcome) { outcomes->push_back(outcome); });
         }
         EXPECT_TRUE(spinUntil([&] { return int(outcomes->size()) == count; }));
         return *outcomes;
@@ -68,14 +69,12 @@ TEST_F(AuthorizationHandlerTest, RenewalRequestedOffTheMainThreadJoinsOnTheMainT
 {
     auto outcomes = std::make_shared<std::vector<bool>>();
     std::thread worker([outcomes] {
-        AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome&) {
-            outcomes->push_back(MainQueue::isMainThread());
-        });
+        AuthorizationHandler::refreshToken(
+            [outcomes](const AuthorizationHandler::Outcome&) { outcomes->push_back(MainQueue::isMainThread()); });
     });
     worker.join();
-    AuthorizationHandler::refreshToken([outcomes](const AuthorizationHandler::Outcome&) {
-        outcomes->push_back(MainQueue::isMainThread());
-    });
+    AuthorizationHandler::refreshToken(
+        [outcomes](const AuthorizationHandler::Outcome&) { outcomes->push_back(MainQueue::isMainThread()); });
     ASSERT_TRUE(spinUntil([&] { return outcomes->size() == 2; }));
     EXPECT_EQ(*outcomes, (std::vector<bool> { true, true }));
     EXPECT_EQ(requests("POST", "/token").size(), 1);

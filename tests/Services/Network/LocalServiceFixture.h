@@ -25,8 +25,8 @@
 #include <QUrlQuery>
 
 #include <memory>
-#include <ostream>
 #include <optional>
+#include <ostream>
 
 // Failures name the error rather than its bytes.
 inline void PrintTo(const ErrorBuilder& error, std::ostream* os)
@@ -36,7 +36,7 @@ inline void PrintTo(const ErrorBuilder& error, std::ostream* os)
 }
 
 // The one event of a stream, or neither when it never came.
-template <typename T>
+template<typename T>
 struct StreamEvent {
     std::optional<T> value;
     std::optional<ErrorBuilder> error;
@@ -45,7 +45,7 @@ struct StreamEvent {
 
 // Runs the event loop until the stream delivers its event. The guard only keeps a broken
 // exchange from hanging the suite; it is not a speed requirement.
-template <typename T>
+template<typename T>
 StreamEvent<T> awaitEvent(const AsyncResult<T, ErrorBuilder>& stream, int guardMilliseconds = 30000)
 {
     struct State {
@@ -70,7 +70,7 @@ StreamEvent<T> awaitEvent(const AsyncResult<T, ErrorBuilder>& stream, int guardM
 }
 
 // Processes events until the condition holds (bounded by the same kind of guard).
-template <typename Condition>
+template<typename Condition>
 bool spinUntil(Condition condition, int guardMilliseconds = 30000)
 {
     QEventLoop loop;
@@ -91,7 +91,8 @@ protected:
         service_ = std::make_unique<LocalServiceProcess>(LocalServiceProcess::Options { 1, 0, {} });
         ASSERT_TRUE(service_->start()) << service_->errorString().toStdString();
         trustCertificateAuthority(service_->caFile());
-        transport_ = std::make_shared<NetworkTransport>(service_->httpsBaseUrl(), std::make_shared<SessionTokenRenewal>());
+        transport_ = std::make_shared<NetworkTransport>(service_->httpsBaseUrl(),
+                                                        std::make_shared<SessionTokenRenewal>());
         NetworkTransport::setShared(transport_);
         NetworkReachability::setForcedConnected(true);
         clearSession();
@@ -109,7 +110,8 @@ protected:
     // new CA under the same name, and an earlier one would shadow it.
     static void trustCertificateAuthority(const QString& caFile)
     {
-        static const QList<QSslCertificate> systemAuthorities = QSslConfiguration::defaultConfiguration().caCertificates();
+        static const QList<QSslCertificate> systemAuthorities
+            = QSslConfiguration::defaultConfiguration().caCertificates();
         QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
         configuration.setCaCertificates(systemAuthorities + QSslCertificate::fromPath(caFile));
         QSslConfiguration::setDefaultConfiguration(configuration);
@@ -117,8 +119,9 @@ protected:
 
     static void clearSession()
     {
-        for (const char* key : { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey,
-                                 StoredSettings::kSocketsPublicKeyKey, StoredSettings::kFirebaseTokenKey }) {
+        for (const char* key :
+             { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey,
+               StoredSettings::kSocketsPublicKeyKey, StoredSettings::kFirebaseTokenKey }) {
             Keychain::shared().remove(QString::fromLatin1(key));
         }
         UserDefaults::standard().remove(QString::fromLatin1(StoredSettings::kAuthStatusKey));
@@ -139,7 +142,9 @@ protected:
 
     void delay(const char* method, const char* path, int milliseconds, int count)
     {
-        const QJsonObject rule { { "method", method }, { "path", path }, { "milliseconds", milliseconds }, { "count", count } };
+        const QJsonObject rule {
+            { "method", method }, { "path", path }, { "milliseconds", milliseconds }, { "count", count }
+        };
         ASSERT_EQ(service_->control("POST", "/_control/delay", rule).status, 200);
     }
 

@@ -12,10 +12,12 @@
 
 namespace {
 
-const QStringList kSessionItems { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey,
-                                  StoredSettings::kSocketsPublicKeyKey, StoredSettings::kFirebaseTokenKey };
+const QStringList kSessionItems { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey,
+                                  StoredSettings::kPhoneKey, StoredSettings::kSocketsPublicKeyKey,
+                                  StoredSettings::kFirebaseTokenKey };
 
-class SessionStoreTest : public ::testing::Test {
+class SessionStoreTest : public ::testing::Test
+{
 protected:
     void SetUp() override { clear(); }
     void TearDown() override { clear(); }
@@ -48,9 +50,12 @@ TEST_F(SessionStoreTest, IsSubscriberNeedsTokenAndSubscriberStatus)
         bool subscriber;
     };
     const Case cases[] = {
-        { true, QStringLiteral("Subscriber"), true },     { false, QStringLiteral("Subscriber"), false },
-        { true, std::nullopt, false },                    { true, QStringLiteral("NotConfirmed"), false },
-        { true, QStringLiteral("NotRegistered"), false }, { true, QStringLiteral("subscriber"), false },
+        { true, QStringLiteral("Subscriber"), true },
+        { false, QStringLiteral("Subscriber"), false },
+        { true, std::nullopt, false },
+        { true, QStringLiteral("NotConfirmed"), false },
+        { true, QStringLiteral("NotRegistered"), false },
+        { true, QStringLiteral("subscriber"), false },
     };
     for (const Case& c : cases) {
         clear();
@@ -90,9 +95,12 @@ TEST_F(SessionStoreTest, ClearCredentialsKeepsFeedKeyAndDeviceToken)
 TEST(AuthStatusTest, RoleTextMapsToStoredStatus)
 {
     const std::pair<const char*, AuthStatus> cases[] = {
-        { "Subscriber", AuthStatus::subscriber },      { "NotRegistered", AuthStatus::notRegistered },
-        { "NotConfirmed", AuthStatus::notConfirmed },  { "Administrator", AuthStatus::notConfirmed },
-        { "", AuthStatus::notConfirmed },              { "subscriber", AuthStatus::notConfirmed },
+        { "Subscriber", AuthStatus::subscriber },
+        { "NotRegistered", AuthStatus::notRegistered },
+        { "NotConfirmed", AuthStatus::notConfirmed },
+        { "Administrator", AuthStatus::notConfirmed },
+        { "", AuthStatus::notConfirmed },
+        { "subscriber", AuthStatus::notConfirmed },
     };
     for (const auto& [role, status] : cases) {
         EXPECT_EQ(authStatusFromRole(QString::fromLatin1(role)), status) << role;
@@ -127,9 +135,9 @@ TEST_F(SessionStoreTest, TokenReplyNeedsThreeTexts)
 TEST_F(SessionStoreTest, ResetEmailClearsCredentialsOnlyWhenItsTextReadsTrue)
 {
     const std::pair<const char*, bool> cases[] = {
-        { R"("true")", true },  { R"("false")", false }, { R"("0")", false }, { R"(true)", false },
-        { R"(1)", false },      { R"("YES")", true },    { R"("  +007")", true }, { R"("-0")", false },
-        { R"("")", false },     { R"(null)", false },
+        { R"("true")", true }, { R"("false")", false }, { R"("0")", false },     { R"(true)", false },
+        { R"(1)", false },     { R"("YES")", true },    { R"("  +007")", true }, { R"("-0")", false },
+        { R"("")", false },    { R"(null)", false },
     };
     for (const auto& [resetEmail, clears] : cases) {
         storeFullSession();

@@ -45,7 +45,7 @@ protected:
 
 struct StatusRow {
     int status;
-    QJsonValue body;                        // undefined: no body
+    QJsonValue body;                           // undefined: no body
     std::optional<ErrorsConstant> requestWith; // none: the value below
     QJsonValue requestWithValue;
     std::optional<ErrorsConstant> send;
@@ -190,16 +190,16 @@ TEST_F(TransportExchangeTest, WithoutARenewalEveryStepThatNeedsOneFailsUnauthori
     const Row rows[] = {
         { "request that needs a token, none stored", std::nullopt,
           [&] {
-              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt,
-                                            {}, true, true);
+              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
+                                            std::nullopt, {}, true, true);
           },
           0 },
         { "send, no token stored", std::nullopt,
           [&] { return transport->send("api/UserProfile", HTTPMethod::put, QJsonValue(QJsonObject {}), {}); }, 0 },
         { "401 to the stored token", QStringLiteral("stale"),
           [&] {
-              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt,
-                                            {}, false, true);
+              return transport->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
+                                            std::nullopt, {}, false, true);
           },
           1 },
     };
@@ -223,7 +223,8 @@ TEST_F(TransportExchangeTest, TokenEndpointNeverRenewsNorHandsOverItsOwnRefusal)
     for (int status : { 401, 403 }) {
         fault("POST", "/token", status);
         const auto event = awaitEvent(transport_->requestWith("token", HTTPMethod::post, URLEncoding::httpBody,
-                                                              QJsonObject { { "grant_type", "identity" } }, {}, false, true));
+                                                              QJsonObject { { "grant_type", "identity" } }, {}, false,
+                                                              true));
         ASSERT_TRUE(event.error);
         EXPECT_EQ(event.error->code(), status);
     }
@@ -287,9 +288,17 @@ TEST_F(TransportExchangeTest, ConcurrentCallersWithoutTokenShareOneRenewal)
     std::vector<StreamEvent<QJsonValue>> events(3);
     int arrived = 0;
     for (auto& slot : events) {
-        transport_->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true)
-            .subscribe([&slot, &arrived](QJsonValue value) { slot.value = value; ++arrived; },
-                       [&slot, &arrived](ErrorBuilder error) { slot.error = error; ++arrived; });
+        transport_
+            ->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true)
+            .subscribe(
+                [&slot, &arrived](QJsonValue value) {
+                    slot.value = value;
+                    ++arrived;
+                },
+                [&slot, &arrived](ErrorBuilder error) {
+                    slot.error = error;
+                    ++arrived;
+                });
     }
     ASSERT_TRUE(spinUntil([&arrived] { return arrived == 3; }));
     for (const auto& event : events) {
@@ -318,8 +327,13 @@ TEST_F(TransportExchangeTest, FailedRenewalFailsEveryWaiterAndTheNextRequestRene
     std::vector<std::optional<ErrorBuilder>> errors(3);
     int arrived = 0;
     for (auto& slot : errors) {
-        transport_->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true)
-            .subscribe([&arrived](QJsonValue) { ++arrived; }, [&slot, &arrived](ErrorBuilder error) { slot = error; ++arrived; });
+        transport_
+            ->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true)
+            .subscribe([&arrived](QJsonValue) { ++arrived; },
+                       [&slot, &arrived](ErrorBuilder error) {
+                           slot = error;
+                           ++arrived;
+                       });
     }
     ASSERT_TRUE(spinUntil([&arrived] { return arrived == 3; }));
     for (const auto& error : errors) {
@@ -347,7 +361,8 @@ TEST_F(TransportExchangeTest, GetQueryCarriesListElementsUnderBracketedKey)
 {
     renewToken();
     const QJsonObject parameters { { "filter.categories", QJsonArray { 1, 3 } }, { "productId", "" } };
-    awaitEvent(transport_->requestWith("api/Warrants", HTTPMethod::get, URLEncoding::methodDependent, parameters, {}, true, true));
+    awaitEvent(transport_->requestWith("api/Warrants", HTTPMethod::get, URLEncoding::methodDependent, parameters, {},
+                                       true, true));
     const QList<QJsonObject> sent = requests("GET", "/api/Warrants");
     ASSERT_FALSE(sent.isEmpty());
     const QJsonObject query = sent[0].value("query").toObject();
@@ -364,9 +379,8 @@ public:
     void handle(Completion completion) override
     {
         ++calls;
-        AuthorizationHandler::refreshToken([completion](const AuthorizationHandler::Outcome&) {
-            completion(K::RequestResultRetry {});
-        });
+        AuthorizationHandler::refreshToken(
+            [completion](const AuthorizationHandler::Outcome&) { completion(K::RequestResultRetry {}); });
     }
     int calls = 0;
 };
@@ -419,8 +433,8 @@ TEST_F(TransportExchangeTest, SubscriptionFromAnotherThreadIsServedOnTheMainThre
 {
     renewToken();
     auto deliveredOnMain = std::make_shared<std::optional<bool>>();
-    const Single<QJsonValue> stream = transport_->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
-                                                              std::nullopt, {}, true, true);
+    const Single<QJsonValue> stream = transport_->requestWith(
+        "api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true);
     std::thread watchSession([stream, deliveredOnMain] {
         stream.subscribe([deliveredOnMain](QJsonValue) { *deliveredOnMain = MainQueue::isMainThread(); },
                          [deliveredOnMain](ErrorBuilder) { *deliveredOnMain = false; });

@@ -64,7 +64,8 @@ TEST(NetworkTransportStatusMap, MapsEveryStatusClass)
     }
 }
 
-class MakeHeadersTest : public ::testing::Test {
+class MakeHeadersTest : public ::testing::Test
+{
 protected:
     void TearDown() override { Keychain::shared().remove(StoredSettings::kUserTokenKey); }
 };
@@ -73,7 +74,8 @@ TEST_F(MakeHeadersTest, BearerFirstWhenATokenIsStored)
 {
     Keychain::shared().set(StoredSettings::kUserTokenKey, QStringLiteral("tok-1"));
     const HTTPHeaders headers = NetworkTransport::makeHeaders({ { "Content-Type", "application/json" } });
-    const QList<HTTPHeaders::Field> expected { { "Authorization", "Bearer tok-1" }, { "Content-Type", "application/json" } };
+    const QList<HTTPHeaders::Field> expected { { "Authorization", "Bearer tok-1" },
+                                               { "Content-Type", "application/json" } };
     EXPECT_EQ(headers.fields(), expected);
 }
 
@@ -117,8 +119,8 @@ TEST(NetworkTransportBody, RefusesWhatJsonCannotCarry)
 TEST(RoutePathIdTest, AcceptsOnlyDecimalIntegers)
 {
     const std::pair<const char*, bool> cases[] = {
-        { "42", true },   { "-3", true },  { "0", true },       { "007", true }, { "", false },
-        { "-", false },   { "+4", false }, { "4.0", false },    { "1e3", false }, { " 1", false },
+        { "42", true },   { "-3", true },  { "0", true },      { "007", true },  { "", false },
+        { "-", false },   { "+4", false }, { "4.0", false },   { "1e3", false }, { " 1", false },
         { "1/2", false }, { "..", false }, { "1?x=2", false }, { "--1", false }, { "١٢", false },
     };
     for (const auto& [id, valid] : cases) {

@@ -21,7 +21,9 @@ void PrintTo(const EncodingCase& encodingCase, std::ostream* os)
     *os << encodingCase.name;
 }
 
-class URLFormEncoderTest : public ::testing::TestWithParam<EncodingCase> {};
+class URLFormEncoderTest : public ::testing::TestWithParam<EncodingCase>
+{
+};
 
 TEST_P(URLFormEncoderTest, WritesTheExactBytes)
 {
@@ -41,15 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "filter.categories%5B%5D=1&filter.categories%5B%5D=3&filter.pageSize=20" },
         EncodingCase { "emptyListWritesNothing", QJsonObject { { "filter.categories", QJsonArray {} } }, "" },
         EncodingCase { "emptyValueKeepsItsKey", QJsonObject { { "productId", "" } }, "productId=" },
-        EncodingCase { "reservedCharactersEscapedInKeysAndValues",
-                       QJsonObject { { "a&b=c", "x=1&y=[2] z" } },
+        EncodingCase { "reservedCharactersEscapedInKeysAndValues", QJsonObject { { "a&b=c", "x=1&y=[2] z" } },
                        "a%26b%3Dc=x%3D1%26y%3D%5B2%5D%20z" },
         EncodingCase { "unreservedCharactersKept", QJsonObject { { "k", "A-z_0.9~" } }, "k=A-z_0.9~" },
         EncodingCase { "nonAsciiAsUtf8", QJsonObject { { "q", QString::fromUtf8("Zürich") } }, "q=Z%C3%BCrich" },
-        EncodingCase { "keysSortedAscending", QJsonObject { { "b", "2" }, { "B", "1" }, { "a", "3" } },
-                       "B=1&a=3&b=2" },
+        EncodingCase { "keysSortedAscending", QJsonObject { { "b", "2" }, { "B", "1" }, { "a", "3" } }, "B=1&a=3&b=2" },
         EncodingCase { "numbersWithoutLocale",
-                       QJsonObject { { "i", 42 }, { "d", 1.5 }, { "w", 3.0 }, { "n", -0.25 },
+                       QJsonObject { { "i", 42 },
+                                     { "d", 1.5 },
+                                     { "w", 3.0 },
+                                     { "n", -0.25 },
                                      { "big", QJsonValue(qint64(9007199254740993LL)) } },
                        "big=9007199254740993&d=1.5&i=42&n=-0.25&w=3" },
         EncodingCase { "booleansAndNull", QJsonObject { { "t", true }, { "f", false }, { "z", QJsonValue::Null } },

@@ -32,7 +32,8 @@ TEST_F(NewsContentServiceTest, NewsPagesSendTheProductFilterOnlyWhenGiven)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.request);
-        const StreamEvent<std::vector<NewsDomainModel>> news = awaitEvent(service.loadNews(row.productIds, row.paging, true));
+        const StreamEvent<std::vector<NewsDomainModel>> news = awaitEvent(
+            service.loadNews(row.productIds, row.paging, true));
         ASSERT_TRUE(news.value) << errorCode(news);
         EXPECT_FALSE(news.value->empty());
         EXPECT_EQ(describe(onlyRequest()).toStdString(), row.request);

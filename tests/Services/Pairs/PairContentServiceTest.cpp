@@ -13,7 +13,7 @@ class PairContentServiceTest : public SubscriberServiceTest
 {
 protected:
     // Loads a list of the family and checks the request and that every pair is of the family.
-    template <typename Record>
+    template<typename Record>
     void expectList(PairContentService& service, Currency currency, const std::string& request)
     {
         const StreamEvent<std::vector<PairType>> pairs = awaitEvent(service.loadPairs(currency));
@@ -43,7 +43,8 @@ TEST_F(PairContentServiceTest, ListsSendTheSelectionOfTheirCurrency)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.selection);
-        expectList<CurrencyPairDomainModel>(currencyPairs, row.currency, std::string("GET /api/CurrencyPairs ") + row.selection);
+        expectList<CurrencyPairDomainModel>(currencyPairs, row.currency,
+                                            std::string("GET /api/CurrencyPairs ") + row.selection);
         expectList<PreciousMetalDomainModel>(preciousMetals, row.currency,
                                              std::string("GET /api/PreciousMetals ") + row.selection);
     }

@@ -60,7 +60,8 @@ TEST(ActionTimeOutValidator, PassedRequestWithoutActionRunsTheSkip)
     Throttle t;
     t.request();
     t.advance(2.0);
-    t.validator.validate({}, [&] { t.runs += 's'; }, 1.0);
+    t.validator.validate(
+        {}, [&] { t.runs += 's'; }, 1.0);
     EXPECT_EQ(t.runs, "As");
 }
 

@@ -35,7 +35,8 @@ public:
     void attach(SocketsSubscriber& subscriber)
     {
         subscriber.setProductsBlock([this](const ProductUpdateModel& u) { add("p" + QString::number(u.id)); });
-        subscriber.setCandlesticksBlock([this](const CandlestickUpdateModel& c) { add("kwt" + QString::number(c.id)); });
+        subscriber.setCandlesticksBlock(
+            [this](const CandlestickUpdateModel& c) { add("kwt" + QString::number(c.id)); });
     }
     void add(const QString& item)
     {
@@ -79,9 +80,10 @@ protected:
     }
     void publishFrames(const QStringList& frames)
     {
-        ASSERT_EQ(service.control("POST", "/_control/feed/publish", { { "frames", QJsonArray::fromStringList(frames) } })
-                      .status,
-                  200);
+        ASSERT_EQ(
+            service.control("POST", "/_control/feed/publish", { { "frames", QJsonArray::fromStringList(frames) } })
+                .status,
+            200);
     }
     void publishBytes(const QList<QByteArray>& frames)
     {
@@ -113,25 +115,35 @@ protected:
 TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
 {
     constexpr int kMarkerId = 999999;
-    const QString markerPrice = QStringLiteral(
-        R"({"Id":%1,"Valor":"1","PriceAsk":1,"PriceBid":2,"PriceAskVolume":3,"PriceBidVolume":4,"PriceSettled":5,)"
-        R"("PriceChangePct":6,"PriceChangeAbs":7,"DistanceToStrikePct":8,"ImpliedVolatility":9,"LastTraded":10,)"
-        R"("Gearing":11,"Leverage":12,"Open":13})").arg(kMarkerId);
-    const QString markerCandle = QStringLiteral(
-        R"({"ProductId":%1,"Title":"T","LastTraded":1,"Low":1,"High":2,"Open":1,"Last":2,"Increasing":true,)"
-        R"("PriceChangePct":1})").arg(kMarkerId);
+    const QString markerPrice
+        = QStringLiteral(
+              R"({"Id":%1,"Valor":"1","PriceAsk":1,"PriceBid":2,"PriceAskVolume":3,"PriceBidVolume":4,"PriceSettled":5,)"
+              R"("PriceChangePct":6,"PriceChangeAbs":7,"DistanceToStrikePct":8,"ImpliedVolatility":9,"LastTraded":10,)"
+              R"("Gearing":11,"Leverage":12,"Open":13})")
+              .arg(kMarkerId);
+    const QString markerCandle
+        = QStringLiteral(
+              R"({"ProductId":%1,"Title":"T","LastTraded":1,"Low":1,"High":2,"Open":1,"Last":2,"Increasing":true,)"
+              R"("PriceChangePct":1})")
+              .arg(kMarkerId);
     struct Case {
         const char* name;
         SubscriptionType subscription;
-        QString expected; // what must arrive
-        QStringList never; // what must not
+        QString expected;    // what must arrive
+        QStringList never;   // what must not
         QString markerTopic; // a topic of the subscription, for the message that ends the case
     };
     const QList<Case> cases = {
-        { "products", SubscriptionType::products({ QString::number(kShare) }), "p2001", { "kwt2001", "p2002", "kwt2002" },
+        { "products",
+          SubscriptionType::products({ QString::number(kShare) }),
+          "p2001",
+          { "kwt2001", "p2002", "kwt2002" },
           "p002001" },
-        { "candlesticks", SubscriptionType::candlesticks({ QString::number(kShare) }), "kwt2001",
-          { "p2001", "p2002", "kwt2002" }, "kwt002001" },
+        { "candlesticks",
+          SubscriptionType::candlesticks({ QString::number(kShare) }),
+          "kwt2001",
+          { "p2001", "p2002", "kwt2002" },
+          "kwt002001" },
         { "all", SubscriptionType::all(), "kwt2002", {}, "kwt002002" },
     };
     for (const Case& c : cases) {
@@ -163,7 +175,8 @@ TEST_F(LocalServiceFeedTest, BatchKeepsEveryUpdateInArrivalOrder)
     auto facade = SocketsFacadeImpl::make(makeManager());
     auto& impl = static_cast<SocketsFacadeImpl&>(*facade);
     std::vector<std::vector<qint64>> batches;
-    facade->setInterval(3600.0) // the test flushes by hand, so the batch edges are its own
+    facade
+        ->setInterval(3600.0) // the test flushes by hand, so the batch edges are its own
         .subscribe(SubscriptionType::all(), UpdateModeType::hell)
         .onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) {
             std::vector<qint64> ids;
@@ -251,10 +264,11 @@ TEST_F(LocalServiceFeedTest, ServerKeyMissingMalformedOrWrong)
         std::mutex mutex;
         QList<int> errors;
         std::atomic<int> updates { 0 };
-        facade->onError([&](const ErrorBuilder& e) {
-                  std::lock_guard lock(mutex);
-                  errors.append(e.code());
-              })
+        facade
+            ->onError([&](const ErrorBuilder& e) {
+                std::lock_guard lock(mutex);
+                errors.append(e.code());
+            })
             .onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); })
             .setInterval(0.05)
             .subscribe(SubscriptionType::all(), UpdateModeType::hell);
@@ -306,7 +320,7 @@ TEST_F(LocalServiceFeedTest, StartStopAndTheApplicationLifeCycle)
 
     loader.stopUpdates();
     EXPECT_FALSE(socketRunning());
-    loader.stopUpdates(); // stopped: nothing happens
+    loader.stopUpdates();  // stopped: nothing happens
     loader.startUpdates(); // restarts at once on the same facade
     EXPECT_TRUE(socketRunning());
     updates = 0;

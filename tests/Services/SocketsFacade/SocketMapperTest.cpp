@@ -40,7 +40,7 @@ QString withField(const char* json, const QString& key, const QJsonValue& value)
     return QString::fromUtf8(QJsonDocument(object).toJson());
 }
 
-template <typename T>
+template<typename T>
 bool fails(const std::variant<T, ErrorBuilder>& result)
 {
     return std::holds_alternative<ErrorBuilder>(result);

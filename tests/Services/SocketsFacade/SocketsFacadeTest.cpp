@@ -46,9 +46,8 @@ protected:
             }
             productBatches.push_back(ids);
         });
-        facade->onCandlestickUpdates([this](const std::vector<CandlestickUpdateModel>& batch) {
-            candleBatchSizes.push_back(batch.size());
-        });
+        facade->onCandlestickUpdates(
+            [this](const std::vector<CandlestickUpdateModel>& batch) { candleBatchSizes.push_back(batch.size()); });
         return facade;
     }
 

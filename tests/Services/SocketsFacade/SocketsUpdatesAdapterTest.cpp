@@ -171,7 +171,7 @@ ProductUpdateModel bareUpdate()
 
 // The day's and the year's extremes and the year's performance of fullUpdate(), as a record
 // that takes them holds them afterwards.
-template <typename Record>
+template<typename Record>
 void takeDayAndYearFieldsOfFullUpdate(Record& expected)
 {
     expected.maxLastTraded = 21;
@@ -186,10 +186,17 @@ void takeDayAndYearFieldsOfFullUpdate(Record& expected)
 TEST(SocketsUpdatesAdapter, IdentifierConversion)
 {
     const QList<std::pair<QString, qint64>> cases = {
-        { "00123", 123 }, { "+7", 7 }, { "-5", -5 }, { "12a", 0 }, { "", 0 }, { "+", 0 }, { " 1", 0 },
+        { "00123", 123 },
+        { "+7", 7 },
+        { "-5", -5 },
+        { "12a", 0 },
+        { "", 0 },
+        { "+", 0 },
+        { " 1", 0 },
         { "9223372036854775807", 9223372036854775807 },
         { "-9223372036854775808", std::numeric_limits<qint64>::min() },
-        { "9223372036854775808", 0 }, { "99999999999999999999", 0 },
+        { "9223372036854775808", 0 },
+        { "99999999999999999999", 0 },
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(SocketsUpdatesAdapter::identifier(text), expected) << text.toStdString();
@@ -205,21 +212,18 @@ TEST(SocketsUpdatesAdapter, RecordsToPriceUpdates)
         QJsonObject expected;
     };
     const QList<Case> cases = {
-        { "title",
-          SocketsUpdatesAdapter::makeProductUpdate(TitleDomainModel { "Banner", at(1'700'000'000) }),
+        { "title", SocketsUpdatesAdapter::makeProductUpdate(TitleDomainModel { "Banner", at(1'700'000'000) }),
           json(R"({"Id":0,"Valor":"","PriceAsk":0,"PriceBid":0,"PriceAskVolume":0,"PriceBidVolume":0,
                    "PriceSettled":0,"PriceChangePct":0,"PriceChangeAbs":0,"DistanceToStrikePct":0,
                    "ImpliedVolatility":0,"LastTraded":0,"Gearing":0,"Leverage":0,"Open":0,"Title":"Banner"})") },
-        { "fund",
-          SocketsUpdatesAdapter::makeProductUpdate(fullFund()),
+        { "fund", SocketsUpdatesAdapter::makeProductUpdate(fullFund()),
           json(R"({"Id":123,"Valor":"V1","PriceAsk":10.5,"PriceBid":10.25,"PriceAskVolume":100,
                    "PriceBidVolume":200,"PriceSettled":0,"PriceChangePct":1.5,"PriceChangeAbs":0.25,
                    "PriceCurrency":"CHF","DistanceToStrikePct":0,"ImpliedVolatility":0,"LastTraded":10.4,
                    "Gearing":0,"Leverage":0,"Open":10.1,"Title":"Fund","TradedVolume":0,"Delta":0,
                    "MinLastTraded":9,"MaxLastTraded":11,"PriceBidMaxYear":12,"PriceBidMaxYearDate":1690000000,
                    "PriceBidMinYear":8,"PriceBidMinYearDate":1680000000,"YTDPerformance":3.5})") },
-        { "fund without optionals",
-          SocketsUpdatesAdapter::makeProductUpdate([] {
+        { "fund without optionals", SocketsUpdatesAdapter::makeProductUpdate([] {
               FundDomainModel fund;
               fund.id = "";
               fund.title = "F";
@@ -230,16 +234,14 @@ TEST(SocketsUpdatesAdapter, RecordsToPriceUpdates)
                    "PriceSettled":0,"PriceChangePct":0,"PriceChangeAbs":0,"DistanceToStrikePct":0,
                    "ImpliedVolatility":0,"LastTraded":0,"Gearing":0,"Leverage":0,"Open":0,"Title":"F",
                    "TradedVolume":0,"Delta":0})") },
-        { "underlying",
-          SocketsUpdatesAdapter::makeProductUpdate(fullUnderlying()),
+        { "underlying", SocketsUpdatesAdapter::makeProductUpdate(fullUnderlying()),
           json(R"({"Id":7,"Valor":"V1","PriceAsk":10.5,"PriceBid":10.25,"PriceAskVolume":100,
                    "PriceBidVolume":200,"PriceSettled":0,"PriceChangePct":1.5,"PriceChangeAbs":0.25,
                    "PriceCurrency":"CHF","DistanceToStrikePct":0,"ImpliedVolatility":30,"LastTraded":10.4,
                    "Gearing":0,"Leverage":0,"Open":10.1,"TradedVolume":0,"Delta":0,
                    "MinLastTraded":9,"MaxLastTraded":11,"PriceBidMaxYear":12,"PriceBidMaxYearDate":1690000000,
                    "PriceBidMinYear":8,"PriceBidMinYearDate":1680000000,"YTDPerformance":3.5})") },
-        { "index",
-          SocketsUpdatesAdapter::makeProductUpdate(fullIndex()),
+        { "index", SocketsUpdatesAdapter::makeProductUpdate(fullIndex()),
           json(R"({"Id":-5,"Valor":"IV","PriceAsk":0,"PriceBid":0,"PriceAskVolume":0,"PriceBidVolume":0,
                    "PriceSettled":0,"PriceChangePct":-0.5,"PriceChangeAbs":0,"DistanceToStrikePct":0,
                    "ImpliedVolatility":15,"LastTraded":11000,"Gearing":0,"Leverage":0,"Open":10950,
@@ -247,8 +249,8 @@ TEST(SocketsUpdatesAdapter, RecordsToPriceUpdates)
                    "PriceBidMaxYear":12000,"PriceBidMinYear":9000,"YTDPerformance":4})") },
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(withoutDate(c.update), c.expected) << c.name << ": "
-            << QJsonDocument(withoutDate(c.update)).toJson(QJsonDocument::Compact).toStdString();
+        EXPECT_EQ(withoutDate(c.update), c.expected)
+            << c.name << ": " << QJsonDocument(withoutDate(c.update)).toJson(QJsonDocument::Compact).toStdString();
     }
     // Dates: the record's own, or now where the record has none (fund, underlying).
     EXPECT_EQ(cases[0].update.priceUpdate, at(1'700'000'000));

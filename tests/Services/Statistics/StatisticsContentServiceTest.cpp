@@ -11,7 +11,8 @@ TEST_F(StatisticsContentServiceTest, PostsTheReportAsItsJsonBody)
 {
     signIn();
     StatisticsContentServiceImpl service(std::make_shared<StatisticsTransportService>(), mapper());
-    const QJsonObject report { { "SessionId", "s-1" }, { "Events", QJsonArray { QJsonObject { { "Screen", "Watchlist" } } } } };
+    const QJsonObject report { { "SessionId", "s-1" },
+                               { "Events", QJsonArray { QJsonObject { { "Screen", "Watchlist" } } } } };
     ASSERT_TRUE(awaitEvent(service.sendStatistics(report)).value);
     const QJsonObject request = onlyRequest();
     EXPECT_EQ(describe(request).toStdString(), "POST /api/Statistics/Save");

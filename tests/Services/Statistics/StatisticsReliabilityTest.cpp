@@ -43,12 +43,13 @@ TEST(StatisticsReliabilityChild, RunsTheCollectorUntilKilled)
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(tls.caCertificates() + QSslCertificate::fromPath(qEnvironmentVariable(kChildCaFile)));
     QSslConfiguration::setDefaultConfiguration(tls);
-    auto transport
-        = std::make_shared<NetworkTransport>(qEnvironmentVariable(kChildBaseUrl), std::make_shared<SessionTokenRenewal>());
+    auto transport = std::make_shared<NetworkTransport>(qEnvironmentVariable(kChildBaseUrl),
+                                                        std::make_shared<SessionTokenRenewal>());
     NetworkTransport::setShared(transport);
     NetworkReachability::setForcedConnected(true);
     Keychain::setShared(std::make_shared<InMemoryKeychain>());
-    Logger::configure({ QDir(folder).filePath("child-log.txt"), std::make_shared<DiscardingSystemLogSink>(), {}, nullptr });
+    Logger::configure(
+        { QDir(folder).filePath("child-log.txt"), std::make_shared<DiscardingSystemLogSink>(), {}, nullptr });
     DBMigrationManager::setup(folder);
 
     UserTransportService users(transport);
@@ -72,8 +73,8 @@ TEST(StatisticsReliabilityChild, RunsTheCollectorUntilKilled)
             return;
         }
         const QString productId = run + QLatin1Char('-') + QString::number(++stored);
-        collector.trackProductEvent(
-            std::make_shared<ProductTraker>(productId, K::Stats::SourceType::nonSpecified, K::Stats::EventType::opened));
+        collector.trackProductEvent(std::make_shared<ProductTraker>(productId, K::Stats::SourceType::nonSpecified,
+                                                                    K::Stats::EventType::opened));
         std::printf("stored %s\n", qPrintable(productId));
         std::fflush(stdout);
     });
@@ -132,7 +133,8 @@ protected:
     QList<QJsonObject> accepted() const
     {
         QList<QJsonObject> reports;
-        for (const QJsonValue& report : QJsonDocument::fromJson(service_->control("GET", "/_control/statistics").body).array()) {
+        for (const QJsonValue& report :
+             QJsonDocument::fromJson(service_->control("GET", "/_control/statistics").body).array()) {
             reports.append(report.toObject());
         }
         return reports;
@@ -192,7 +194,8 @@ TEST_F(StatisticsReliabilityTest, AKillDuringAnUploadLosesNothing)
     startChild(second_, "second", 20);
     ASSERT_TRUE(spinUntil([this] {
         return stored_.size() > 0 && QSet<QString>(stored_).subtract(productIds(accepted())).isEmpty()
-            && std::count_if(stored_.begin(), stored_.end(), [](const QString& id) { return id.startsWith("second"); }) == 20;
+            && std::count_if(stored_.begin(), stored_.end(), [](const QString& id) { return id.startsWith("second"); })
+            == 20;
     })) << "not every stored record reached the service";
 
     // The interrupted report went out again under its own id, with everything it carried.

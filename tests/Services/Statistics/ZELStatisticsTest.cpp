@@ -1,7 +1,7 @@
 // The statistics collector against the local service, on a real SQLite file, with the
 // application's life cycle driven by a real window.
-#include "Services/Statistics/DataStorage/StatsTestSupport.h"
 #include "Services/Common/ContentServiceTest.h"
+#include "Services/Statistics/DataStorage/StatsTestSupport.h"
 
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
 #include "Library/BusinessLogic/Services/Statistics/NewsTracker.h"
@@ -82,7 +82,10 @@ protected:
     }
 
     // Waits until the collector has its answer.
-    bool uploadAnswered() { return spinUntil([this] { return !collector_->isUploading(); }); }
+    bool uploadAnswered()
+    {
+        return spinUntil([this] { return !collector_->isUploading(); });
+    }
 
     static QStringList productIds(const QJsonObject& report)
     {

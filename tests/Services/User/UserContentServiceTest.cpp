@@ -1,7 +1,7 @@
 // The user content service against the local service: token form, token reply, logout,
 // profile, and what reaches the logs.
-#include "Services/Network/LocalServiceFixture.h"
 #include "Foundation/Logger/CapturingSystemLogSink.h"
+#include "Services/Network/LocalServiceFixture.h"
 
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"
 #include "Library/BusinessLogic/Services/User/UserContentServiceImpl.h"
@@ -49,13 +49,21 @@ TEST_F(UserContentServiceTest, TokenFormFieldsPerUse)
         QStringList fields;
     };
     const Row rows[] = {
-        { "renewal without device token", [this] { return service.refreshToken(); }, std::nullopt,
+        { "renewal without device token",
+          [this] { return service.refreshToken(); },
+          std::nullopt,
           { "client_id", "grant_type" } },
-        { "renewal with device token", [this] { return service.refreshToken(); }, QStringLiteral("dev-1"),
+        { "renewal with device token",
+          [this] { return service.refreshToken(); },
+          QStringLiteral("dev-1"),
           { "client_id", "device_token", "grant_type" } },
-        { "login with device token", [this] { return service.authorize(kSubscriber); }, QStringLiteral("dev-1"),
+        { "login with device token",
+          [this] { return service.authorize(kSubscriber); },
+          QStringLiteral("dev-1"),
           { "client_id", "device_token", "email", "grant_type" } },
-        { "registration", [this] { return service.registerDeviceToken("dev-2"); }, QStringLiteral("dev-1"),
+        { "registration",
+          [this] { return service.registerDeviceToken("dev-2"); },
+          QStringLiteral("dev-1"),
           { "client_id", "device_token", "grant_type" } },
     };
     for (const Row& row : rows) {
@@ -85,7 +93,8 @@ TEST_F(UserContentServiceTest, LoginFormBytesEscapeThePlusOfTheAddress)
     const QList<QJsonObject> sent = tokenRequests();
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].value("body").toString(),
-              QStringLiteral("client_id=") + K::installationId() + QStringLiteral("&email=a%2Bb%40example.com&grant_type=identity"));
+              QStringLiteral("client_id=") + K::installationId()
+                  + QStringLiteral("&email=a%2Bb%40example.com&grant_type=identity"));
     EXPECT_EQ(header(sent[0], "Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
     EXPECT_TRUE(header(sent[0], "Authorization").isEmpty());
 }
@@ -205,8 +214,10 @@ TEST_F(UserContentServiceTest, ProfileThatDoesNotDecodeIsTheMappingError)
 {
     signIn();
     fault("GET", "/api/UserProfile", 200, 1,
-          QJsonObject { { "IsNotificationForAlertsEnable", true }, { "IsNotificationForNewsEnable", "true" },
-                        { "IsNotificationForOnlyFXNewsEnable", false }, { "IsNotificationForOnlyFundNewsEnable", false } });
+          QJsonObject { { "IsNotificationForAlertsEnable", true },
+                        { "IsNotificationForNewsEnable", "true" },
+                        { "IsNotificationForOnlyFXNewsEnable", false },
+                        { "IsNotificationForOnlyFundNewsEnable", false } });
     const auto event = awaitEvent(service.loadUserProfile());
     ASSERT_TRUE(event.error);
     EXPECT_EQ(event.error->errorConstant(), ErrorsConstant::mappingError);
@@ -237,7 +248,8 @@ TEST_F(UserContentServiceTest, NoCredentialReachesTheLogs)
     const QString systemLogText = systemLog->entries().join('\n');
     ASSERT_TRUE(written.contains("Request to: ")) << "the exchanges were logged";
     ASSERT_FALSE(systemLogText.isEmpty());
-    for (const QString& secret : { session.token, session.publicKey, kSubscriber, phone, QStringLiteral("device-token-9f8e7d") }) {
+    for (const QString& secret :
+         { session.token, session.publicKey, kSubscriber, phone, QStringLiteral("device-token-9f8e7d") }) {
         EXPECT_FALSE(written.contains(secret)) << secret.toStdString();
         EXPECT_FALSE(systemLogText.contains(secret)) << secret.toStdString();
     }

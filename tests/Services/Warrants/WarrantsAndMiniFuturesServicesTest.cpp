@@ -15,12 +15,9 @@ protected:
     static QJsonObject productListQuery()
     {
         return QJsonObject {
-            { "filter.productId", "2001" },
-            { "filter.contractOption", "Call" },
-            { "filter.strikePriceMin", "10" },
-            { "filter.categories", QJsonArray { 1, 3 } },
-            { "filter.pageNumber", "0" },
-            { "filter.pageSize", "20" },
+            { "filter.productId", "2001" },    { "filter.contractOption", "Call" },
+            { "filter.strikePriceMin", "10" }, { "filter.categories", QJsonArray { 1, 3 } },
+            { "filter.pageNumber", "0" },      { "filter.pageSize", "20" },
         };
     }
 
@@ -37,7 +34,8 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, EveryOperationSendsItsRoute)
         const char* request;
     };
     const Row rows[] = {
-        { "warrant list", [](auto& t) { return awaitEvent(t.warrants.loadWarrants(productListQuery())).value.has_value(); },
+        { "warrant list",
+          [](auto& t) { return awaitEvent(t.warrants.loadWarrants(productListQuery())).value.has_value(); },
           "GET /api/Warrants filter.categories[]=1&filter.categories[]=3&filter.contractOption=Call&"
           "filter.pageNumber=0&filter.pageSize=20&filter.productId=2001&filter.strikePriceMin=10" },
         { "one warrant", [](auto& t) { return awaitEvent(t.warrants.loadWarrant("100001")).value.has_value(); },
@@ -51,11 +49,14 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, EveryOperationSendsItsRoute)
           "GET /api/Warrants/MostActive" },
         { "mini-future list",
           [](auto& t) {
-              const QJsonObject query { { "miniFuturesView", "true" }, { "filter.pageNumber", "1" }, { "filter.pageSize", "20" } };
+              const QJsonObject query { { "miniFuturesView", "true" },
+                                        { "filter.pageNumber", "1" },
+                                        { "filter.pageSize", "20" } };
               return awaitEvent(t.miniFutures.loadMiniFutures(query)).value.has_value();
           },
           "GET /api/MiniFutures filter.pageNumber=1&filter.pageSize=20&miniFuturesView=true" },
-        { "one mini-future", [](auto& t) { return awaitEvent(t.miniFutures.loadMiniFuture("200001")).value.has_value(); },
+        { "one mini-future",
+          [](auto& t) { return awaitEvent(t.miniFutures.loadMiniFuture("200001")).value.has_value(); },
           "GET /api/MiniFutures/200001" },
         { "mini-future ranges",
           [](auto& t) { return awaitEvent(t.miniFutures.loadFilterRanges(std::nullopt)).value.has_value(); },
@@ -73,7 +74,8 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, ListQueryKeysTravelInAscendingOrder)
 {
     RawRequestServer raw;
     ASSERT_TRUE(raw.isListening());
-    NetworkTransport::setShared(std::make_shared<NetworkTransport>(raw.baseUrl(), std::make_shared<SessionTokenRenewal>()));
+    NetworkTransport::setShared(
+        std::make_shared<NetworkTransport>(raw.baseUrl(), std::make_shared<SessionTokenRenewal>()));
     QJsonObject query = productListQuery();
     query.insert("warrantsView", "true");
     ASSERT_TRUE(awaitEvent(warrants.loadWarrants(query)).value);
@@ -111,14 +113,23 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, SavedFilterNeedsACriterionThatNarrows
         std::optional<QString> productId;
     };
     const Row rows[] = {
-        { "top only and categories", QJsonObject { { "TopOnly", true }, { "Categories", QJsonArray { 1, 2 } } }, false, false, {} },
-        { "traded volume and product", QJsonObject { { "TradedVolumeMin", 1000 }, { "ProductId", 1234 } }, false, false, {} },
+        { "top only and categories",
+          QJsonObject { { "TopOnly", true }, { "Categories", QJsonArray { 1, 2 } } },
+          false,
+          false,
+          {} },
+        { "traded volume and product",
+          QJsonObject { { "TradedVolumeMin", 1000 }, { "ProductId", 1234 } },
+          false,
+          false,
+          {} },
         { "strike minimum", QJsonObject { { "StrikePriceMin", 5 } }, true, true, {} },
         { "maturity end", QJsonObject { { "MaturityEndDate", 1767225600 } }, true, true, {} },
         // Each family has option sides of its own.
         { "warrant option side", QJsonObject { { "ContractOption", "Put" } }, true, std::nullopt, {} },
         { "mini-future option side", QJsonObject { { "ContractOption", "Long" } }, false, true, {} },
-        { "integer product", QJsonObject { { "StrikePriceMax", 9 }, { "ProductId", 1234 } }, true, true, QStringLiteral("1234") },
+        { "integer product", QJsonObject { { "StrikePriceMax", 9 }, { "ProductId", 1234 } }, true, true,
+          QStringLiteral("1234") },
         { "product as text", QJsonObject { { "StrikePriceMax", 9 }, { "ProductId", "1234" } }, true, true, {} },
         { "fractional product", QJsonObject { { "StrikePriceMax", 9 }, { "ProductId", 12.5 } }, true, true, {} },
     };
@@ -141,8 +152,8 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, SavedFilterNeedsACriterionThatNarrows
             continue;
         }
         answerNext("GET", "/api/UserMiniFutureFilter", row.reply);
-        const StreamEvent<std::optional<MiniFuturesFilterDomainModel>> miniFilter
-            = awaitEvent(miniFutures.loadUserFilter(std::nullopt));
+        const StreamEvent<std::optional<MiniFuturesFilterDomainModel>> miniFilter = awaitEvent(
+            miniFutures.loadUserFilter(std::nullopt));
         ASSERT_TRUE(miniFilter.value) << errorCode(miniFilter);
         ASSERT_EQ(miniFilter.value->has_value(), *row.miniFutureFilter);
         if (*row.miniFutureFilter) {

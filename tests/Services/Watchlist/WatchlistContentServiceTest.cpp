@@ -5,14 +5,14 @@
 
 namespace {
 
-const char* const kSectionKeys[] = { "Warrants", "MiniFutures", "Underlyings", "Etfs", "MutualFunds",
-                                     "Indexes", "CurrencyPairs", "PreciousMetals", "Cryptos" };
+const char* const kSectionKeys[] = { "Warrants", "MiniFutures",   "Underlyings",    "Etfs",   "MutualFunds",
+                                     "Indexes",  "CurrencyPairs", "PreciousMetals", "Cryptos" };
 
 // The sizes of the nine lists in the order the service hands them over.
-template <typename Sections>
+template<typename Sections>
 std::vector<size_t> sizes(const Sections& s)
 {
-    return { s.warrants.size(), s.underlyings.size(), s.etf.size(), s.mf.size(), s.indices.size(),
+    return { s.warrants.size(),      s.underlyings.size(),    s.etf.size(),         s.mf.size(),     s.indices.size(),
              s.currencyPairs.size(), s.preciousMetals.size(), s.miniFutures.size(), s.cryptos.size() };
 }
 

@@ -21,20 +21,17 @@ namespace {
 const QColor kNavy(0x14, 0x1E, 0x55);
 const QColor kGrey(0x4C, 0x4C, 0x4C);
 
-struct QuoteRow
-{
+struct QuoteRow {
     QString name;
     QString price;
     QString change;
 };
 
-struct QuoteModel : ui::BaseViewModel<QuoteRow>
-{
+struct QuoteModel : ui::BaseViewModel<QuoteRow> {
     using BaseViewModel::BaseViewModel;
 };
 
-struct SectionModel : ui::BaseViewModel<QString>
-{
+struct SectionModel : ui::BaseViewModel<QString> {
     using BaseViewModel::BaseViewModel;
 };
 
@@ -69,10 +66,10 @@ public:
         separator_->setPalette(palette);
         setSelectionStyle(SelectionStyle::none);
         setRightSwipeButtons({
-            ui::SwipeButton{QStringLiteral("demoDelete"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
-                            [](ui::TableViewCell&) { return true; }},
-            ui::SwipeButton{QStringLiteral("demoAlert"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
-                            [](ui::TableViewCell&) { return true; }},
+            ui::SwipeButton { QStringLiteral("demoDelete"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
+                              [](ui::TableViewCell&) { return true; } },
+            ui::SwipeButton { QStringLiteral("demoAlert"), QString(), QColor(0xE9, 0xE9, 0xE9), QMargins(16, 0, 16, 0),
+                              [](ui::TableViewCell&) { return true; } },
         });
     }
 
@@ -168,19 +165,22 @@ QImage render(const SceneRegistry::Options& options)
     manager.setHeaderHeight<SectionModel>(50);
     auto storage = std::make_shared<ui::MemoryStorage>();
     storage->performUpdates([&] {
-        storage->setItems(quotes({{QStringLiteral("Alpine Holding AG"), QStringLiteral("104.25"), QStringLiteral("+1.26%")},
-                                  {QStringLiteral("Lakeside Foods <b>N</b>"), QStringLiteral("98.10"), QStringLiteral("-0.42%")},
-                                  {QStringLiteral("Nordbahn Logistik"), QStringLiteral("12.87"), QStringLiteral("+0.08%")}}),
-                          0);
-        storage->setItems(quotes({{QStringLiteral("Orion Pharma"), QStringLiteral("301.60"), QStringLiteral("-2.15%")},
-                                  {QStringLiteral("Summit Energy"), QStringLiteral("44.02"), QStringLiteral("+3.40%")}}),
-                          1);
-        storage->setItems(quotes({{QStringLiteral("Alps 20 Index"), QStringLiteral("11'482.30"), QStringLiteral("+0.61%")},
-                                  {QStringLiteral("Lake Region Mid"), QStringLiteral("2'904.11"), QStringLiteral("-0.17%")}}),
-                          2);
-        storage->setSectionHeaderModels({std::make_shared<SectionModel>(QStringLiteral("Shares")),
-                                         std::make_shared<SectionModel>(QStringLiteral("Funds")),
-                                         std::make_shared<SectionModel>(QStringLiteral("Indices"))});
+        storage->setItems(
+            quotes({ { QStringLiteral("Alpine Holding AG"), QStringLiteral("104.25"), QStringLiteral("+1.26%") },
+                     { QStringLiteral("Lakeside Foods <b>N</b>"), QStringLiteral("98.10"), QStringLiteral("-0.42%") },
+                     { QStringLiteral("Nordbahn Logistik"), QStringLiteral("12.87"), QStringLiteral("+0.08%") } }),
+            0);
+        storage->setItems(
+            quotes({ { QStringLiteral("Orion Pharma"), QStringLiteral("301.60"), QStringLiteral("-2.15%") },
+                     { QStringLiteral("Summit Energy"), QStringLiteral("44.02"), QStringLiteral("+3.40%") } }),
+            1);
+        storage->setItems(
+            quotes({ { QStringLiteral("Alps 20 Index"), QStringLiteral("11'482.30"), QStringLiteral("+0.61%") },
+                     { QStringLiteral("Lake Region Mid"), QStringLiteral("2'904.11"), QStringLiteral("-0.17%") } }),
+            2);
+        storage->setSectionHeaderModels({ std::make_shared<SectionModel>(QStringLiteral("Shares")),
+                                          std::make_shared<SectionModel>(QStringLiteral("Funds")),
+                                          std::make_shared<SectionModel>(QStringLiteral("Indices")) });
     });
     manager.setStorage(storage);
 
@@ -190,7 +190,7 @@ QImage render(const SceneRegistry::Options& options)
     search->textField()->setFocus(Qt::OtherFocusReason);
     search->setText(QStringLiteral("al"));
     QCoreApplication::processEvents();
-    if (ui::TableViewCell* swiped = table->cellForRow({1, 0})) {
+    if (ui::TableViewCell* swiped = table->cellForRow({ 1, 0 })) {
         swiped->showSwipe();
     }
     QCoreApplication::processEvents();

@@ -84,24 +84,24 @@ QImage render(const SceneRegistry::Options& options)
     window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
 
     auto* list = new DemoPage(QStringLiteral("Shares"),
-                              {QStringLiteral("Alpine Holding AG"), QStringLiteral("Lakeside Foods"),
-                               QStringLiteral("Nordbahn Logistik"), QStringLiteral("Orion Pharma")});
-    auto* details = new DemoPage(QStringLiteral("Alpine Holding AG"),
-                                 {QStringLiteral("Last 104.25"), QStringLiteral("Change +1.30 (1.26%)"),
-                                  QStringLiteral("Volume 1'204'331")});
+                              { QStringLiteral("Alpine Holding AG"), QStringLiteral("Lakeside Foods"),
+                                QStringLiteral("Nordbahn Logistik"), QStringLiteral("Orion Pharma") });
+    auto* details = new DemoPage(
+        QStringLiteral("Alpine Holding AG"),
+        { QStringLiteral("Last 104.25"), QStringLiteral("Change +1.30 (1.26%)"), QStringLiteral("Volume 1'204'331") });
     details->navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
-    details->navigationItem()->setRightBarButtonItems(
-        {ui::BarButtonItem(barButton(QStringLiteral("\u260E"))), ui::BarButtonItem(barButton(QStringLiteral("\u2606")))});
+    details->navigationItem()->setRightBarButtonItems({ ui::BarButtonItem(barButton(QStringLiteral("\u260E"))),
+                                                        ui::BarButtonItem(barButton(QStringLiteral("\u2606"))) });
     auto* first = new ui::NavigationController(list);
     first->pushViewController(details, false);
 
     auto* second = new ui::NavigationController(
-        new DemoPage(QStringLiteral("Markets"), {QStringLiteral("Indices"), QStringLiteral("Currencies")}));
+        new DemoPage(QStringLiteral("Markets"), { QStringLiteral("Indices"), QStringLiteral("Currencies") }));
     auto* third = new ui::NavigationController(
-        new DemoPage(QStringLiteral("More"), {QStringLiteral("Settings"), QStringLiteral("Contact")}));
+        new DemoPage(QStringLiteral("More"), { QStringLiteral("Settings"), QStringLiteral("Contact") }));
 
     auto* tabs = new ui::TabBarController;
-    tabs->setViewControllers({first, second, third}, false);
+    tabs->setViewControllers({ first, second, third }, false);
     window.setRootViewController(tabs);
     window.makeKeyAndVisible();
 

@@ -4,8 +4,9 @@
 
 AuthVC::AuthVC(std::unique_ptr<VyxErrorsHandler> errorHandler, std::function<void()> onAuthorized,
                std::function<void()> onClose)
-    : PlaceholderVC(QString::fromLatin1(kModuleName), std::move(errorHandler)),
-      onAuthorized_(std::move(onAuthorized)), onClose_(std::move(onClose))
+    : PlaceholderVC(QString::fromLatin1(kModuleName), std::move(errorHandler))
+    , onAuthorized_(std::move(onAuthorized))
+    , onClose_(std::move(onClose))
 {
     addAction(QStringLiteral("Log in"), [this] { loginSucceeded(); });
     addAction(QStringLiteral("Close"), [this] { closeSelected(); });

@@ -13,8 +13,9 @@
 
 TabBarWireframe::TabBarWireframe(TabBarVC* tabBarVC, AssemblyFactory* assemblyFactory,
                                  std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
-    : tabBarVC_(tabBarVC), assemblyFactory_(assemblyFactory),
-      requiredAuthorizationWireframe_(std::move(requiredAuthorizationWireframe))
+    : tabBarVC_(tabBarVC)
+    , assemblyFactory_(assemblyFactory)
+    , requiredAuthorizationWireframe_(std::move(requiredAuthorizationWireframe))
 {
 }
 

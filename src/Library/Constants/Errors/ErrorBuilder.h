@@ -23,8 +23,7 @@ public:
     explicit ErrorBuilder(K::ErrorsConstant errorConstant);
 
     // An error from outside the application's codes, with its own domain, code and texts.
-    static ErrorBuilder otherError(QString domain, int code, QString description,
-                                   QString failureReason = {});
+    static ErrorBuilder otherError(QString domain, int code, QString description, QString failureReason = {});
 
     // The application's code; no value for an error from elsewhere.
     std::optional<K::ErrorsConstant> errorConstant() const { return errorConstant_; }

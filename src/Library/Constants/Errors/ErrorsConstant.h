@@ -26,13 +26,20 @@ enum class ErrorsConstant : int {
 
 // Every code, in declaration order.
 inline constexpr ErrorsConstant allErrorsConstants[] = {
-    ErrorsConstant::badRequest,       ErrorsConstant::unauthorized,
-    ErrorsConstant::forbidden,        ErrorsConstant::notFound,
-    ErrorsConstant::unsupportedMediaType, ErrorsConstant::serverError,
-    ErrorsConstant::noInternetConnection, ErrorsConstant::mappingError,
-    ErrorsConstant::missedSocketsPublicKey, ErrorsConstant::invalidPhoneNumber,
-    ErrorsConstant::noWarrantsExist,  ErrorsConstant::noMiniFuturesExist,
-    ErrorsConstant::invalidEmail,     ErrorsConstant::authorizationFailed,
+    ErrorsConstant::badRequest,
+    ErrorsConstant::unauthorized,
+    ErrorsConstant::forbidden,
+    ErrorsConstant::notFound,
+    ErrorsConstant::unsupportedMediaType,
+    ErrorsConstant::serverError,
+    ErrorsConstant::noInternetConnection,
+    ErrorsConstant::mappingError,
+    ErrorsConstant::missedSocketsPublicKey,
+    ErrorsConstant::invalidPhoneNumber,
+    ErrorsConstant::noWarrantsExist,
+    ErrorsConstant::noMiniFuturesExist,
+    ErrorsConstant::invalidEmail,
+    ErrorsConstant::authorizationFailed,
 };
 
 constexpr int rawValue(ErrorsConstant code)

@@ -5,5 +5,5 @@
 
 // The result stream every service returns: one value or one ErrorBuilder, delivered once on the
 // main thread.
-template <typename T>
+template<typename T>
 using Single = AsyncResult<T, ErrorBuilder>;

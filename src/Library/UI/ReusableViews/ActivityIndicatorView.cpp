@@ -10,7 +10,8 @@ namespace {
 constexpr int kFrameMilliseconds = 16;
 }
 
-ActivityIndicatorView::ActivityIndicatorView(QWidget* parent) : QWidget(parent)
+ActivityIndicatorView::ActivityIndicatorView(QWidget* parent)
+    : QWidget(parent)
 {
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_TranslucentBackground);

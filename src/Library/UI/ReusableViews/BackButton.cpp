@@ -46,7 +46,7 @@ QSize BackButton::sizeHint() const
         width += kTitleSpacing + label.width();
         height = std::max(height, label.height());
     }
-    return {width, height};
+    return { width, height };
 }
 
 bool BackButton::event(QEvent* e)

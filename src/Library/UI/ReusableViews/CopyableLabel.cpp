@@ -6,7 +6,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-CopyableLabel::CopyableLabel(QWidget* parent) : ui::Label(parent)
+CopyableLabel::CopyableLabel(QWidget* parent)
+    : ui::Label(parent)
 {
     longPress_ = new QTimer(this);
     longPress_->setSingleShot(true);

@@ -13,8 +13,9 @@
 namespace {
 
 const char* const kTextKey = "placeholder.noInternet.text";
-const char* const kDefaultText = "You are not connected to the Internet. Please connect to the Internet in order to use "
-                                 "Corvane Aurelon App.";
+const char* const kDefaultText
+    = "You are not connected to the Internet. Please connect to the Internet in order to use "
+      "Corvane Aurelon App.";
 
 // Web addresses, e-mail addresses and phone numbers, in that order of preference.
 const QRegularExpression& detector()
@@ -26,7 +27,8 @@ const QRegularExpression& detector()
 
 } // namespace
 
-NoConnectionView::NoConnectionView(QWidget* parent) : QWidget(parent)
+NoConnectionView::NoConnectionView(QWidget* parent)
+    : QWidget(parent)
 {
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -47,7 +49,7 @@ QString NoConnectionView::markedUpText(const QString& plainText)
         QUrl url;
         if (!match.captured(u"url").isEmpty())
             url = QUrl(found.startsWith(QLatin1String("www."), Qt::CaseInsensitive) ? QStringLiteral("http://") + found
-                                                                                   : found);
+                                                                                    : found);
         else if (!match.captured(u"mail").isEmpty())
             url = QUrl(QStringLiteral("mailto:") + found);
         else
@@ -86,7 +88,7 @@ void NoConnectionView::setupTextView()
     textView_->document()->setDocumentMargin(0);
     textView_->document()->setDefaultStyleSheet(QStringLiteral("a { color: #141e55; }"));
     const QString text = StringTable::localizable().localized(QString::fromLatin1(kTextKey),
-                                                             QString::fromLatin1(kDefaultText));
+                                                              QString::fromLatin1(kDefaultText));
     textView_->setHtml(markedUpText(text));
     textView_->setAlignment(Qt::AlignLeft);
     connect(textView_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { shouldInteractWith(url); });

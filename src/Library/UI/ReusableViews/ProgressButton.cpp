@@ -3,7 +3,8 @@
 #include <QPointer>
 
 ProgressButton::ProgressButton(QWidget* parent, ActionTimeOutValidator::Clock clock)
-    : ui::Button(parent), actionTimeoutValidator_(std::move(clock))
+    : ui::Button(parent)
+    , actionTimeoutValidator_(std::move(clock))
 {
     actionTimeoutValidator_.isFirstRequest = true;
     connect(this, &QAbstractButton::clicked, this, [this] { itemSelected(); });

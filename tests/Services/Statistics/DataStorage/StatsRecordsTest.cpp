@@ -43,10 +43,10 @@ TEST(StatsItems, ANewsReadingCountsWholeSecondsOfItsLength)
     news.startDate = at(1'700'000'000'600);
     news.endDate = at(1'700'000'003'500); // 2.9 s later
 
-    EXPECT_EQ(news.statsDictionary(), (QJsonObject { { "NewsId", "501" },
-                                                     { "ReadingTime", "1700000001" },
-                                                     { "ReadingLengthSec", 2 },
-                                                     { "SourceTypeId", 1 } }));
+    EXPECT_EQ(
+        news.statsDictionary(),
+        (QJsonObject {
+            { "NewsId", "501" }, { "ReadingTime", "1700000001" }, { "ReadingLengthSec", 2 }, { "SourceTypeId", 1 } }));
 }
 
 TEST(StatsItems, ASessionWithBothDatesCarriesItsTimes)
@@ -56,8 +56,9 @@ TEST(StatsItems, ASessionWithBothDatesCarriesItsTimes)
     session.startDate = at(1'700'000'000'000);
     session.endDate = at(1'700'000'060'499);
 
-    EXPECT_EQ(session.statsDictionary(),
-              (QJsonObject { { "ConnectionType", "WiFi" }, { "StartTime", "1700000000" }, { "EndTime", "1700000060" } }));
+    EXPECT_EQ(
+        session.statsDictionary(),
+        (QJsonObject { { "ConnectionType", "WiFi" }, { "StartTime", "1700000000" }, { "EndTime", "1700000060" } }));
 }
 
 TEST(StatsItems, ItemsWithoutBothDatesAreEmpty)
@@ -181,17 +182,15 @@ TEST(PushAuthorization, OnlyAnAuthorizedAnswerInTimeCounts)
         bool answersInTime;
         bool authorized;
     } cases[] = {
-        { Status::authorized, true, true },
-        { Status::provisional, true, false },
-        { Status::ephemeral, true, false },
-        { Status::denied, true, false },
-        { Status::notDetermined, true, false },
-        { Status::authorized, false, false },
+        { Status::authorized, true, true },     { Status::provisional, true, false },
+        { Status::ephemeral, true, false },     { Status::denied, true, false },
+        { Status::notDetermined, true, false }, { Status::authorized, false, false },
     };
     for (const auto& c : cases) {
         ScriptedCenter center(c.status, c.answersInTime);
-        EXPECT_EQ(isPushAuthorized(center, c.answersInTime ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(50)),
-                  c.authorized)
+        EXPECT_EQ(
+            isPushAuthorized(center, c.answersInTime ? std::chrono::milliseconds(5000) : std::chrono::milliseconds(50)),
+            c.authorized)
             << static_cast<int>(c.status) << (c.answersInTime ? "" : " late");
     }
 }

@@ -36,7 +36,7 @@ RealmProduct product(const QString& productId)
     return record;
 }
 
-template <typename Record>
+template<typename Record>
 QStringList idsOf(const QList<Record>& records)
 {
     QStringList ids;

@@ -31,8 +31,8 @@ public:
     StatsStoreFixture()
     {
         DBMigrationManager::setup(dir.path());
-        Logger::configure({ dir.filePath(QStringLiteral("log.txt")), std::make_shared<DiscardingSystemLogSink>(), {},
-                            nullptr });
+        Logger::configure(
+            { dir.filePath(QStringLiteral("log.txt")), std::make_shared<DiscardingSystemLogSink>(), {}, nullptr });
     }
 
     ~StatsStoreFixture()
@@ -56,7 +56,8 @@ public:
     {
         QStringList values;
         {
-            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stats-test-reader"));
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                              QStringLiteral("stats-test-reader"));
             database.setDatabaseName(databasePath());
             EXPECT_TRUE(database.open());
             QSqlQuery query(database);

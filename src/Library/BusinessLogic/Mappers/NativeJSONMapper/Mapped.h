@@ -4,5 +4,5 @@
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
 // The outcome of a mapper operation: the value, or the error that the operation fails with.
-template <typename T>
+template<typename T>
 using Mapped = Outcome<T, ErrorBuilder>;

@@ -26,7 +26,8 @@ bool startsLikeContainer(const QByteArray& bytes)
 
 QString parseErrorText(const QJsonParseError& error, qsizetype offsetShift)
 {
-    return error.errorString() + QStringLiteral(" at offset ") + QString::number(qMax<qsizetype>(0, error.offset - offsetShift));
+    return error.errorString() + QStringLiteral(" at offset ")
+        + QString::number(qMax<qsizetype>(0, error.offset - offsetShift));
 }
 
 } // namespace
@@ -91,7 +92,7 @@ std::optional<DecodingError> NativeJSONMapper::unrepresentableText(const QJsonVa
         return std::nullopt;
     }
     return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
-        QStringLiteral("The given data contains text without a UTF-8 form (an unpaired surrogate)."));
+                         QStringLiteral("The given data contains text without a UTF-8 form (an unpaired surrogate)."));
 }
 
 Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
@@ -104,7 +105,7 @@ Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
             return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
         }
         return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
-            QStringLiteral("The given data was not valid JSON: ") + parseErrorText(error, 0));
+                             QStringLiteral("The given data was not valid JSON: ") + parseErrorText(error, 0));
     }
     // The document parser takes only an object or a list at the top; a bare value (a number, a
     // text, null) is read as the one element of a list around it.
@@ -112,11 +113,10 @@ Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
     if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
         return document.array().at(0);
     }
-    const QString reason = error.error == QJsonParseError::NoError
-        ? QStringLiteral("not a single JSON value")
-        : parseErrorText(error, 1);
+    const QString reason = error.error == QJsonParseError::NoError ? QStringLiteral("not a single JSON value")
+                                                                   : parseErrorText(error, 1);
     return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
-        QStringLiteral("The given data was not valid JSON: ") + reason);
+                         QStringLiteral("The given data was not valid JSON: ") + reason);
 }
 
 ErrorBuilder NativeJSONMapper::decoderError(const DecodingError& error)
@@ -137,7 +137,7 @@ QString NativeJSONMapper::mappingLogLine(const QString& typeName, const QString&
 ErrorBuilder NativeJSONMapper::mappingFailure(const QString& typeName, const DecodingError& error)
 {
     Logger::log([&typeName, &error] { return mappingLogLine(typeName, error.description()); },
-        Logger::LogType::default_, Logger::Level::error);
+                Logger::LogType::default_, Logger::Level::error);
     return ErrorBuilder(K::ErrorsConstant::mappingError);
 }
 

@@ -35,7 +35,7 @@ public:
     void setDecoder(JSONDecoder decoder) { decoder_ = decoder; }
 
     // A JSON string value takes the text path, anything else the parsed-value path.
-    template <typename Target>
+    template<typename Target>
     Mapped<Target> map(const QJsonValue& json) const
     {
         if (json.isString()) {
@@ -44,7 +44,7 @@ public:
         return mapJsonObject<Target>(json);
     }
 
-    template <typename Target>
+    template<typename Target>
     Mapped<Target> mapJsonString(const QString& jsonString) const
     {
         if (!hasUtf8Form(jsonString)) {
@@ -64,7 +64,7 @@ public:
         return std::move(decoded).value();
     }
 
-    template <typename Target>
+    template<typename Target>
     Mapped<Target> mapJsonObject(const QJsonValue& json) const
     {
         // The parsed value is decoded as it is: writing it out as text first and reading that
@@ -82,7 +82,7 @@ public:
 
     // The record's JSON as UTF-8 bytes, members in the record's own order. Fails with the
     // encoder's error when the record holds a number JSON cannot carry.
-    template <typename Record>
+    template<typename Record>
     Mapped<QByteArray> encode(const Record& record) const
     {
         JsonObjectWriter writer;
@@ -94,7 +94,7 @@ public:
     }
 
     // encode() read as UTF-8 text; none when the bytes are not valid UTF-8.
-    template <typename Record>
+    template<typename Record>
     Mapped<std::optional<QString>> encodeToString(const Record& record) const
     {
         Mapped<QByteArray> bytes = encode(record);
@@ -105,7 +105,7 @@ public:
     }
 
     // encodeToString() turned into a dictionary of JSON values; none when the text is none.
-    template <typename Record>
+    template<typename Record>
     Mapped<std::optional<QJsonObject>> encodeToDictionary(const Record& record) const
     {
         Mapped<std::optional<QString>> text = encodeToString(record);

@@ -49,6 +49,7 @@ Decoded<NotificationDomainModel> NotificationDomainModel::decode(const QJsonValu
     RecordReader reader(json, decoder);
     NotificationDomainModel record;
     record.productId = reader.required<QString>(QLatin1StringView("ProductId"));
-    record.productType = reader.requiredCase<ProductType, QString>(QLatin1StringView("ProductTypeId"), &productTypeFromRawValue);
+    record.productType = reader.requiredCase<ProductType, QString>(QLatin1StringView("ProductTypeId"),
+                                                                   &productTypeFromRawValue);
     return reader.finish(std::move(record));
 }

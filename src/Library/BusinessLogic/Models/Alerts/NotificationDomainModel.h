@@ -12,8 +12,7 @@
 // `productId`, and its kind. Other members of the payload are ignored.
 // Strict decoding: "ProductId" must be a JSON string and "ProductTypeId" one of the text codes
 // below, compared exactly; anything else fails the record.
-struct NotificationDomainModel
-{
+struct NotificationDomainModel {
     static constexpr const char* typeName = "NotificationDomainModel";
 
     // The kind of the notification, read from its text code. There are no codes "6" and "7".

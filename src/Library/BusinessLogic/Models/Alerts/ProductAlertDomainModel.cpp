@@ -18,6 +18,7 @@ Decoded<ProductAlertDomainModel> ProductAlertDomainModel::decode(const QJsonValu
     ProductAlertDomainModel record;
     record.productId = reader.required<qint64>(QLatin1StringView("ProductId"));
     record.productName = reader.required<QString>(QLatin1StringView("ProductName"));
-    record.productType = reader.requiredCase<ProductType, qint64>(QLatin1StringView("ProductType"), &productTypeFromRawValue);
+    record.productType = reader.requiredCase<ProductType, qint64>(QLatin1StringView("ProductType"),
+                                                                  &productTypeFromRawValue);
     return reader.finish(std::move(record));
 }

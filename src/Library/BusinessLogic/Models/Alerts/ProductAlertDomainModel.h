@@ -13,8 +13,7 @@
 // take no part.
 // Strict decoding: all three keys are required, and a "ProductType" code outside 1 to 9 fails
 // the record.
-struct ProductAlertDomainModel
-{
+struct ProductAlertDomainModel {
     static constexpr const char* typeName = "ProductAlertDomainModel";
 
     // The kind of the alerted product, read from its integer code (case position + 1).

@@ -14,8 +14,7 @@
 // carry the identifier "0"; alerts the service returns carry its identifiers.
 // Lenient decoding: "Id" and "ProductId" are required integers kept as decimal text, "Criterion"
 // is required text, and "Value" gives 0 when missing, null or not a number.
-struct SetAlertDomainModel
-{
+struct SetAlertDomainModel {
     static constexpr const char* typeName = "SetAlertDomainModel";
 
     QString id;

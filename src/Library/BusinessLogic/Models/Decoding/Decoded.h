@@ -4,5 +4,5 @@
 #include "Outcome.h"
 
 // The outcome of decoding one JSON value: the value, or the decoder's error.
-template <typename T>
+template<typename T>
 using Decoded = Outcome<T, DecodingError>;

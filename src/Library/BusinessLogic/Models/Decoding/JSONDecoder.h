@@ -2,8 +2,7 @@
 
 // The settings a JSON mapper decodes records with. Its owner configures it before handing it
 // to the mapper; the mapper sets nothing on it.
-struct JSONDecoder
-{
+struct JSONDecoder {
     // How a date travels: a JSON number of seconds, fractions allowed, since a reference moment.
     enum class DateDecodingStrategy {
         secondsSince2001, // since 2001-01-01 00:00:00 UTC, the default of a new decoder

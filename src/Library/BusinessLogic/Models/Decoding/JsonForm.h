@@ -20,21 +20,19 @@
 //   std::vector<R>     list: a JSON array whose every element decodes; one failing element fails
 //                      the whole list; an empty array is an empty list
 //   std::optional<R>   optional: JSON null gives none; any other value must decode as the record
-template <typename T>
-struct JsonForm
-{
+template<typename T>
+struct JsonForm {
     static Decoded<T> decode(const QJsonValue& json, const JSONDecoder& decoder) { return T::decode(json, decoder); }
     static QString typeName() { return QString::fromLatin1(T::typeName); }
 };
 
-template <typename T>
-struct JsonForm<std::vector<T>>
-{
+template<typename T>
+struct JsonForm<std::vector<T>> {
     static Decoded<std::vector<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
     {
         if (!json.isArray()) {
             return DecodingError(DecodingError::Kind::typeMismatch, QString(),
-                QStringLiteral("expected an array, found ") + RecordReader::jsonTypeName(json));
+                                 QStringLiteral("expected an array, found ") + RecordReader::jsonTypeName(json));
         }
         const QJsonArray array = json.toArray();
         std::vector<T> elements;
@@ -54,9 +52,8 @@ struct JsonForm<std::vector<T>>
     static QString typeName() { return QStringLiteral("Array<") + JsonForm<T>::typeName() + QLatin1Char('>'); }
 };
 
-template <typename T>
-struct JsonForm<std::optional<T>>
-{
+template<typename T>
+struct JsonForm<std::optional<T>> {
     static Decoded<std::optional<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
     {
         if (json.isNull()) {

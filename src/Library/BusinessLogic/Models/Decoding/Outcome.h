@@ -5,7 +5,7 @@
 
 // A value of type T, or the error of type E that stopped it from being made. Nothing is ever
 // half-made: a failed outcome carries no value at all.
-template <typename T, typename E>
+template<typename T, typename E>
 class Outcome
 {
 public:

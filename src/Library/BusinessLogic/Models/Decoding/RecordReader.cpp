@@ -21,20 +21,38 @@ QString RecordReader::jsonTypeName(const QJsonValue& value)
 
 namespace {
 
-template <typename T>
+template<typename T>
 QString wireTypeName();
-template <>
-QString wireTypeName<QString>() { return QStringLiteral("a string"); }
-template <>
-QString wireTypeName<double>() { return QStringLiteral("a number"); }
-template <>
-QString wireTypeName<qint64>() { return QStringLiteral("a whole number that fits 64 signed bits"); }
-template <>
-QString wireTypeName<quint64>() { return QStringLiteral("a whole non-negative number that fits 64 bits"); }
-template <>
-QString wireTypeName<bool>() { return QStringLiteral("a Boolean"); }
-template <>
-QString wireTypeName<QDateTime>() { return QStringLiteral("a number of seconds since 1970"); }
+template<>
+QString wireTypeName<QString>()
+{
+    return QStringLiteral("a string");
+}
+template<>
+QString wireTypeName<double>()
+{
+    return QStringLiteral("a number");
+}
+template<>
+QString wireTypeName<qint64>()
+{
+    return QStringLiteral("a whole number that fits 64 signed bits");
+}
+template<>
+QString wireTypeName<quint64>()
+{
+    return QStringLiteral("a whole non-negative number that fits 64 bits");
+}
+template<>
+QString wireTypeName<bool>()
+{
+    return QStringLiteral("a Boolean");
+}
+template<>
+QString wireTypeName<QDateTime>()
+{
+    return QStringLiteral("a number of seconds since 1970");
+}
 
 // Dates further than this from 1970 (about 146 million years) are refused rather than overflowing
 // the millisecond count.
@@ -49,29 +67,29 @@ RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
         object_ = json.toObject();
     } else {
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(),
-            QStringLiteral("expected an object, found ") + jsonTypeName(json));
+                               QStringLiteral("expected an object, found ") + jsonTypeName(json));
     }
 }
 
-template <>
+template<>
 std::optional<QString> RecordReader::convert<QString>(const QJsonValue& value)
 {
     return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
-template <>
+template<>
 std::optional<double> RecordReader::convert<double>(const QJsonValue& value)
 {
     return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
 }
 
-template <>
+template<>
 std::optional<bool> RecordReader::convert<bool>(const QJsonValue& value)
 {
     return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
 }
 
-template <>
+template<>
 std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value)
 {
     if (!value.isDouble()) {
@@ -87,7 +105,7 @@ std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value)
     return std::nullopt;
 }
 
-template <>
+template<>
 std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value)
 {
     if (const std::optional<qint64> integer = convert<qint64>(value)) {
@@ -118,13 +136,13 @@ std::optional<QDateTime> RecordReader::dateFrom(const QJsonValue& value, double 
     return QDateTime::fromMSecsSinceEpoch(std::llround(milliseconds), Qt::UTC);
 }
 
-template <>
+template<>
 std::optional<QDateTime> RecordReader::convert<QDateTime>(const QJsonValue& value)
 {
     return dateFrom(value, 0);
 }
 
-template <typename T>
+template<typename T>
 std::optional<T> RecordReader::field(const QJsonValue& value) const
 {
     if constexpr (std::is_same_v<T, QDateTime>) {
@@ -142,16 +160,17 @@ QJsonValue RecordReader::present(QLatin1StringView key, bool isRequired)
     QJsonValue value = object_.value(key);
     if (value.isUndefined() || value.isNull()) {
         if (isRequired) {
-            error_ = value.isNull()
-                ? DecodingError(DecodingError::Kind::valueNotFound, QString(key), QStringLiteral("the required key is null"))
-                : DecodingError(DecodingError::Kind::keyNotFound, QString(key), QStringLiteral("the required key is missing"));
+            error_ = value.isNull() ? DecodingError(DecodingError::Kind::valueNotFound, QString(key),
+                                                    QStringLiteral("the required key is null"))
+                                    : DecodingError(DecodingError::Kind::keyNotFound, QString(key),
+                                                    QStringLiteral("the required key is missing"));
         }
         return QJsonValue(QJsonValue::Undefined);
     }
     return value;
 }
 
-template <typename T>
+template<typename T>
 std::optional<T> RecordReader::typed(QLatin1StringView key, const QJsonValue& value)
 {
     if (value.isUndefined()) {
@@ -162,18 +181,19 @@ std::optional<T> RecordReader::typed(QLatin1StringView key, const QJsonValue& va
         // Only types go into the message: the value itself may be personal data, and the
         // message ends up in the log.
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(key),
-            QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ") + jsonTypeName(value));
+                               QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ")
+                                   + jsonTypeName(value));
     }
     return result;
 }
 
-template <typename T>
+template<typename T>
 T RecordReader::required(QLatin1StringView key)
 {
     return typed<T>(key, present(key, true)).value_or(T {});
 }
 
-template <typename T>
+template<typename T>
 std::optional<T> RecordReader::lenient(QLatin1StringView key)
 {
     if (error_) {
@@ -182,7 +202,7 @@ std::optional<T> RecordReader::lenient(QLatin1StringView key)
     return field<T>(object_.value(key));
 }
 
-template <typename T>
+template<typename T>
 std::optional<T> RecordReader::optional(QLatin1StringView key)
 {
     return typed<T>(key, present(key, false));
@@ -201,10 +221,10 @@ void RecordReader::fail(QLatin1StringView key, DecodingError::Kind kind, const Q
     }
 }
 
-#define RECORD_READER_INSTANTIATE(T)                                                   \
-    template T RecordReader::required<T>(QLatin1StringView);                           \
-    template std::optional<T> RecordReader::lenient<T>(QLatin1StringView);             \
-    template std::optional<T> RecordReader::optional<T>(QLatin1StringView);            \
+#define RECORD_READER_INSTANTIATE(T)                                                                                   \
+    template T RecordReader::required<T>(QLatin1StringView);                                                           \
+    template std::optional<T> RecordReader::lenient<T>(QLatin1StringView);                                             \
+    template std::optional<T> RecordReader::optional<T>(QLatin1StringView);                                            \
     template std::optional<T> RecordReader::typed<T>(QLatin1StringView, const QJsonValue&);
 
 RECORD_READER_INSTANTIATE(QString)

@@ -40,11 +40,11 @@ public:
 
     bool ok() const { return !error_.has_value(); }
 
-    template <typename T>
+    template<typename T>
     T required(QLatin1StringView key);
-    template <typename T>
+    template<typename T>
     std::optional<T> lenient(QLatin1StringView key);
-    template <typename T>
+    template<typename T>
     std::optional<T> optional(QLatin1StringView key);
 
     // A required integer identifier, kept as its decimal text (4711 -> "4711", -12 -> "-12").
@@ -54,15 +54,15 @@ public:
     // Enumerations read from a code of type Raw (text or integer) and turned into a case by
     // fromRaw (Raw -> std::optional<E>): a code that names no case fails the record (required,
     // optional) or gives no value (lenient).
-    template <typename E, typename Raw, typename FromRaw>
+    template<typename E, typename Raw, typename FromRaw>
     E requiredCase(QLatin1StringView key, FromRaw fromRaw);
-    template <typename E, typename Raw, typename FromRaw>
+    template<typename E, typename Raw, typename FromRaw>
     std::optional<E> lenientCase(QLatin1StringView key, FromRaw fromRaw);
-    template <typename E, typename Raw, typename FromRaw>
+    template<typename E, typename Raw, typename FromRaw>
     std::optional<E> optionalCase(QLatin1StringView key, FromRaw fromRaw);
 
     // A required nested value (a record or a list) decoded by its own decoder.
-    template <typename T>
+    template<typename T>
     T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&));
 
     // The raw value under a key (undefined when missing), for fields with rules of their own.
@@ -71,7 +71,7 @@ public:
     // Fails the record because of the value under key (unless it has failed already).
     void fail(QLatin1StringView key, DecodingError::Kind kind, const QString& message);
 
-    template <typename T>
+    template<typename T>
     Decoded<T> finish(T&& record)
     {
         if (error_) {
@@ -82,7 +82,7 @@ public:
 
     // The wire rule of one field type applied to a single value: the converted value, or none
     // when the value is not of the type (null included). Dates count from 1970 here.
-    template <typename T>
+    template<typename T>
     static std::optional<T> convert(const QJsonValue& value);
 
     // A JSON number of seconds since a reference moment, given in seconds since 1970, as a date;
@@ -96,10 +96,10 @@ private:
     // Looks up a key for a required or strict read; fails the record for a missing or null key
     // when the key is required. Returns undefined when the read is to be skipped.
     QJsonValue present(QLatin1StringView key, bool isRequired);
-    template <typename T>
+    template<typename T>
     std::optional<T> typed(QLatin1StringView key, const QJsonValue& value);
     // convert(), with dates counted from the decoder's reference moment.
-    template <typename T>
+    template<typename T>
     std::optional<T> field(const QJsonValue& value) const;
 
     QJsonObject object_;
@@ -108,20 +108,20 @@ private:
 };
 
 // The wire types; each rule is defined once, in RecordReader.cpp.
-template <>
+template<>
 std::optional<QString> RecordReader::convert<QString>(const QJsonValue& value);
-template <>
+template<>
 std::optional<double> RecordReader::convert<double>(const QJsonValue& value);
-template <>
+template<>
 std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value);
-template <>
+template<>
 std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value);
-template <>
+template<>
 std::optional<bool> RecordReader::convert<bool>(const QJsonValue& value);
-template <>
+template<>
 std::optional<QDateTime> RecordReader::convert<QDateTime>(const QJsonValue& value);
 
-template <typename E, typename Raw, typename FromRaw>
+template<typename E, typename Raw, typename FromRaw>
 E RecordReader::requiredCase(QLatin1StringView key, FromRaw fromRaw)
 {
     const std::optional<Raw> code = typed<Raw>(key, present(key, true));
@@ -136,14 +136,14 @@ E RecordReader::requiredCase(QLatin1StringView key, FromRaw fromRaw)
     return *value;
 }
 
-template <typename E, typename Raw, typename FromRaw>
+template<typename E, typename Raw, typename FromRaw>
 std::optional<E> RecordReader::lenientCase(QLatin1StringView key, FromRaw fromRaw)
 {
     const std::optional<Raw> code = lenient<Raw>(key);
     return code ? fromRaw(*code) : std::nullopt;
 }
 
-template <typename E, typename Raw, typename FromRaw>
+template<typename E, typename Raw, typename FromRaw>
 std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromRaw)
 {
     const QJsonValue value = present(key, false);
@@ -161,7 +161,7 @@ std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromR
     return result;
 }
 
-template <typename T>
+template<typename T>
 T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&))
 {
     const QJsonValue value = present(key, true);

@@ -54,8 +54,8 @@ void JsonObjectWriter::write(QLatin1StringView key, double number)
 {
     if (!std::isfinite(number)) {
         if (!error_) {
-            error_ = QStringLiteral("invalidValue at \"") + key + QStringLiteral("\": ")
-                + QString::number(number) + QStringLiteral(" is not a valid JSON number");
+            error_ = QStringLiteral("invalidValue at \"") + key + QStringLiteral("\": ") + QString::number(number)
+                + QStringLiteral(" is not a valid JSON number");
         }
         return;
     }

@@ -20,7 +20,7 @@ public:
     void write(QLatin1StringView key, const std::vector<qint64>& integers);
 
     // Writes the member only when the value is present.
-    template <typename T>
+    template<typename T>
     void writeIfPresent(QLatin1StringView key, const std::optional<T>& value)
     {
         if (value) {

@@ -14,8 +14,7 @@
 // from `open` and `last`.
 // Lenient decoding: a required key that is missing, null or of another type fails the record;
 // every other key that is missing, null or of another type gives its default (absent unless noted).
-struct CandlestickDomainModel
-{
+struct CandlestickDomainModel {
     static constexpr const char* typeName = "CandlestickDomainModel";
 
     QString id;

@@ -13,8 +13,7 @@
 // the points' `date`, and the number of decimals the chart prints values with.
 // Strict decoding: "Data", "XAxisInterval" and "Precision" are required, and one point that
 // fails fails the whole series. A chart may also start from a series it builds itself.
-struct ChartDataDomainModel
-{
+struct ChartDataDomainModel {
     static constexpr const char* typeName = "ChartDataDomainModel";
 
     std::vector<ChartItemDomainModel> data;

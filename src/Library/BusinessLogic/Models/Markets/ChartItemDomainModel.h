@@ -10,8 +10,7 @@
 // number in the service's unit, not a date), `value` the plotted value.
 // Strict decoding: a required key must be present with a value of its type; an optional key may be
 // missing or null (absent field), but a present value of another type fails the record.
-struct ChartItemDomainModel
-{
+struct ChartItemDomainModel {
     static constexpr const char* typeName = "ChartItemDomainModel";
 
     quint64 date = 0;

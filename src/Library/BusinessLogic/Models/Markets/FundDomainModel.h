@@ -18,8 +18,7 @@
 // every other key that is missing, null or of another type gives its default (absent unless noted).
 // Required keys are read in the order "Id", "Title", "PriceAsk", "PriceBid", "PriceChangePct",
 // "Valor", "Ticker".
-struct FundDomainModel : ProductQuoteFields
-{
+struct FundDomainModel : ProductQuoteFields {
     static constexpr const char* typeName = "FundDomainModel";
 
     double priceAsk = 0;

@@ -17,8 +17,7 @@
 // every other key that is missing, null or of another type gives its default (absent unless noted).
 // Required keys are read in the order "Id", "Valor", "Title", "PriceChangePct", "LastTraded",
 // "PriceDateTime".
-struct IndexDomainModel : ProductQuoteFields
-{
+struct IndexDomainModel : ProductQuoteFields {
     static constexpr const char* typeName = "IndexDomainModel";
 
     std::optional<QString> marketsTitle;

@@ -15,8 +15,7 @@ class RecordReader;
 // key that fails in its own reading order, and the records do not agree on that order, so each
 // record reads its required keys, these four included, itself. Every other field here is read
 // leniently by readLenientFields(): a key that is missing, null or of another type leaves it absent.
-struct ProductQuoteFields
-{
+struct ProductQuoteFields {
     QString id;
     QString title;
     std::optional<QString> name;

@@ -12,8 +12,7 @@
 // The banner above a fund list: a title and the time stamp shown beside it.
 // Lenient decoding: a required key that is missing, null or of another type fails the record;
 // every other key that is missing, null or of another type gives its default (absent unless noted).
-struct TitleDomainModel
-{
+struct TitleDomainModel {
     static constexpr const char* typeName = "TitleDomainModel";
 
     QString title;

@@ -19,8 +19,7 @@
 // every other key that is missing, null or of another type gives its default (absent unless noted).
 // Required keys are read in the order "Id", "Title", "PriceAsk", "PriceBid", "PriceChangePct",
 // "Valor", "Ticker".
-struct UnderlyingDomainModel : ProductQuoteFields
-{
+struct UnderlyingDomainModel : ProductQuoteFields {
     static constexpr const char* typeName = "UnderlyingDomainModel";
 
     double priceAsk = 0;

@@ -13,8 +13,7 @@
 // travels as "NewsText" and defaults to the empty text. `wasRead` is the service's read mark.
 // Lenient decoding: a required key that is missing, null or of another type fails the record;
 // every other key that is missing, null or of another type gives its default (absent unless noted).
-struct NewsDomainModel
-{
+struct NewsDomainModel {
     static constexpr const char* typeName = "NewsDomainModel";
 
     QString id;

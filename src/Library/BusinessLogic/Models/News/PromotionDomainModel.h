@@ -13,8 +13,7 @@
 // it from its button, which it shows only when `showButton` is true.
 // Strict decoding: a required key must be present with a value of its type; an optional key may be
 // missing or null (absent field), but a present value of another type fails the record.
-struct PromotionDomainModel
-{
+struct PromotionDomainModel {
     static constexpr const char* typeName = "PromotionDomainModel";
 
     QString title;

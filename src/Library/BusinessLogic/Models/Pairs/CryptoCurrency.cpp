@@ -44,7 +44,8 @@ QString rawValue(CryptoCurrency currency)
 QString localizedName(CryptoCurrency currency)
 {
     const Entry& entry = entryOf(currency);
-    return StringTable::localizable().localized(QString::fromLatin1(entry.nameKey), QString::fromLatin1(entry.englishName));
+    return StringTable::localizable().localized(QString::fromLatin1(entry.nameKey),
+                                                QString::fromLatin1(entry.englishName));
 }
 
 std::optional<QIcon> icon(CryptoCurrency currency)

@@ -7,8 +7,7 @@
 #include <QJsonValue>
 
 // One row of the cryptocurrency list: the quote fields and nothing more (strict decoding).
-struct CryptoDTO : CryptoQuoteFields
-{
+struct CryptoDTO : CryptoQuoteFields {
     static constexpr const char* typeName = "CryptoDTO";
 
     static Decoded<CryptoDTO> decode(const QJsonValue& json, const JSONDecoder& decoder);

@@ -16,8 +16,7 @@
 // lowest date, highest date.
 // Strict decoding: a required key must be present with a value of its type; an optional key may be
 // missing or null (absent field), but a present value of another type fails the record.
-struct CryptoDetailsDTO : CryptoQuoteFields
-{
+struct CryptoDetailsDTO : CryptoQuoteFields {
     static constexpr const char* typeName = "CryptoDetailsDTO";
 
     double open = 0;

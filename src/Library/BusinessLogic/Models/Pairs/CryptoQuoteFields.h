@@ -11,8 +11,7 @@ class RecordReader;
 // key order. Strict decoding. The first three characters of `name` are the ticker by which the
 // screens look up `CryptoCurrency`. Prices are held as 64-bit numbers so that large prices keep
 // their cents.
-struct CryptoQuoteFields
-{
+struct CryptoQuoteFields {
     qint64 id = 0;
     std::optional<QString> name;
     std::optional<QString> title;

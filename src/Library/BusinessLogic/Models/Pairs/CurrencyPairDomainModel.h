@@ -8,8 +8,7 @@
 
 // One quote of a currency pair.
 // Strict decoding of the pair fields (see PairQuoteFields).
-struct CurrencyPairDomainModel : PairQuoteFields
-{
+struct CurrencyPairDomainModel : PairQuoteFields {
     static constexpr const char* typeName = "CurrencyPairDomainModel";
 
     static Decoded<CurrencyPairDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);

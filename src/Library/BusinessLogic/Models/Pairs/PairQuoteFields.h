@@ -11,8 +11,7 @@ class RecordReader;
 // which stay separate types so that the rest of the system can tell the two kinds apart.
 // Strict decoding; keys are read in the order "Id", "Name", "Title", then as declared from
 // "Valor" on.
-struct PairQuoteFields
-{
+struct PairQuoteFields {
     qint64 id = 0;
     QString title;
     std::optional<QString> name;
@@ -26,7 +25,7 @@ struct PairQuoteFields
     std::optional<double> averagePriceFor50days;
     std::optional<double> averagePriceFor100days;
     std::optional<double> averagePriceFor200days;
-    qint64 precision = 0; // decimal places of the pair's prices
+    qint64 precision = 0;              // decimal places of the pair's prices
     std::optional<bool> isInWatchList; // absent reads as not on the watchlist
     std::optional<bool> notificationReceived;
     std::optional<double> priceBidMaxYear;

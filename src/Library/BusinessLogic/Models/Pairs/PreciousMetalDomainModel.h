@@ -8,8 +8,7 @@
 
 // One quote of a precious-metal pair; the metal is the part of `title` before the first "/".
 // Strict decoding of the pair fields (see PairQuoteFields).
-struct PreciousMetalDomainModel : PairQuoteFields
-{
+struct PreciousMetalDomainModel : PairQuoteFields {
     static constexpr const char* typeName = "PreciousMetalDomainModel";
 
     static Decoded<PreciousMetalDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);

@@ -14,7 +14,8 @@ Disclaimer::Disclaimer(QString title, std::optional<QUrl> url)
 
 Disclaimer Disclaimer::make(const char* titleKey, const char* englishTitle, const char* fileName)
 {
-    const QString title = StringTable::localizable().localized(QString::fromLatin1(titleKey), QString::fromLatin1(englishTitle));
+    const QString title = StringTable::localizable().localized(QString::fromLatin1(titleKey),
+                                                               QString::fromLatin1(englishTitle));
     const QString path = QString::fromLatin1(kDocumentsFolder) + QLatin1Char('/') + QString::fromLatin1(fileName);
     std::optional<QUrl> url;
     if (QFileInfo(path).isFile()) {

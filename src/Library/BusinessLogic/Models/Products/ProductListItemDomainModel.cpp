@@ -4,7 +4,8 @@
 
 #include <utility>
 
-Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const QJsonValue& json,
+                                                                       const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     ProductListItemDomainModel record;

@@ -12,8 +12,7 @@
 // integer; its product type comes from the reply section it arrived in.
 // Strict decoding: a required key must be present with a value of its type; an optional key may be
 // missing or null (absent field), but a present value of another type fails the record.
-struct ProductListItemDomainModel
-{
+struct ProductListItemDomainModel {
     static constexpr const char* typeName = "ProductListItemDomainModel";
 
     qint64 id = 0;

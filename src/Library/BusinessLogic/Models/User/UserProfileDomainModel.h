@@ -14,8 +14,7 @@ class JsonObjectWriter;
 // Strict decoding: the four switches are required Booleans; "TraderPhoneNumber" may be missing
 // or null, but any other type fails the record. The settings screen sends the encoding back as
 // the body of the profile update.
-struct UserProfileDomainModel
-{
+struct UserProfileDomainModel {
     static constexpr const char* typeName = "UserProfileDomainModel";
 
     bool alertsNotificationEnabled = false;

@@ -19,8 +19,7 @@ class JsonObjectWriter;
 // `maturityStart` and `maturityEnd` are seconds since 1970 held as plain numbers; `minPrice` and
 // `maxPrice` bound the strike price; `tradedVolume` is the minimum traded volume. The product has
 // no JSON form: decoding and encoding leave it out.
-struct FilterCriteriaFields
-{
+struct FilterCriteriaFields {
     std::optional<ProductFilterModel> productFilterModel;
     std::optional<double> maturityStart;
     std::optional<double> maturityEnd;
@@ -41,7 +40,7 @@ struct FilterCriteriaFields
 
 protected:
     // The query keys of one filter's enumeration for the shared criteria.
-    template <typename Key>
+    template<typename Key>
     struct ParameterKeys {
         Key productId;
         Key contractOption;
@@ -61,27 +60,30 @@ protected:
     // The query entries of the present criteria: the product's identifier, the direction's code,
     // maturity bounds and traded volume truncated to integers, strike price bounds with at least
     // one decimal, and the top-only flag. A number that cannot be written so is left out.
-    template <typename Key>
-    std::map<Key, QJsonValue> criteriaParameters(const ParameterKeys<Key>& keys, const std::optional<QString>& contractOption) const
+    template<typename Key>
+    std::map<Key, QJsonValue> criteriaParameters(const ParameterKeys<Key>& keys,
+                                                 const std::optional<QString>& contractOption) const
     {
         std::map<Key, QJsonValue> result;
         if (productFilterModel) {
             result.emplace(keys.productId, productFilterModel->id);
         }
         put(result, keys.contractOption, contractOption);
-        put(result, keys.maturityStartDate, maturityStart ? FilterDescription::integerText(*maturityStart) : std::nullopt);
+        put(result, keys.maturityStartDate,
+            maturityStart ? FilterDescription::integerText(*maturityStart) : std::nullopt);
         put(result, keys.maturityEndDate, maturityEnd ? FilterDescription::integerText(*maturityEnd) : std::nullopt);
         put(result, keys.strikePriceMin, minPrice ? FilterDescription::decimalText(*minPrice) : std::nullopt);
         put(result, keys.strikePriceMax, maxPrice ? FilterDescription::decimalText(*maxPrice) : std::nullopt);
         put(result, keys.tradedVolume, tradedVolume ? FilterDescription::integerText(*tradedVolume) : std::nullopt);
-        put(result, keys.topOnly, topOnly ? std::optional<QString>(FilterDescription::flagText(*topOnly)) : std::nullopt);
+        put(result, keys.topOnly,
+            topOnly ? std::optional<QString>(FilterDescription::flagText(*topOnly)) : std::nullopt);
         return result;
     }
 
     QStringList criteriaTitles(const std::optional<QString>& strikeTypeCode, bool hasCategories) const;
 
 private:
-    template <typename Key>
+    template<typename Key>
     static void put(std::map<Key, QJsonValue>& parameters, Key key, const std::optional<QString>& text)
     {
         if (text) {

@@ -70,7 +70,8 @@ ui::AttributedString FilterDescription::attributedDescription(const QStringList&
     if (titles.size() == allCriteria) {
         header.append(localized("warrants.filters.label.allFilters", "Filtered by all criteria"), run(textColor));
     } else {
-        header.append(localized("warrants.filters.label.prefix.title", "Filtered by:") + QLatin1Char(' '), run(prefixColor));
+        header.append(localized("warrants.filters.label.prefix.title", "Filtered by:") + QLatin1Char(' '),
+                      run(prefixColor));
         header.append(summary(titles), run(textColor));
     }
     return header;

@@ -69,9 +69,9 @@ void FilterDomainModel::encode(JsonObjectWriter& writer) const
 std::map<K::ApiRoutes::Warrants::Filter, QJsonValue> FilterDomainModel::parameters() const
 {
     using Key = K::ApiRoutes::Warrants::Filter;
-    std::map<Key, QJsonValue> result = criteriaParameters<Key>({ Key::productId, Key::contractOption, Key::maturityStartDate,
-                                                                   Key::maturityEndDate, Key::strikePriceMin, Key::strikePriceMax,
-                                                                   Key::tradedVolume, Key::topOnly },
+    std::map<Key, QJsonValue> result = criteriaParameters<Key>(
+        { Key::productId, Key::contractOption, Key::maturityStartDate, Key::maturityEndDate, Key::strikePriceMin,
+          Key::strikePriceMax, Key::tradedVolume, Key::topOnly },
         contractOption(strikeType));
     if (categories) {
         QJsonArray codes;

@@ -20,11 +20,10 @@
 // Lenient decoding without required keys: a key that is missing, null or of the wrong type
 // leaves its field absent. "Categories" must be a list of integers; codes other than 1, 2 and 3
 // are dropped and the rest keep their order.
-struct FilterDomainModel : FilterCriteriaFields
-{
+struct FilterDomainModel : FilterCriteriaFields {
     static constexpr const char* typeName = "FilterDomainModel";
 
-    std::optional<K::StrikeType> strikeType;               // "ContractOption"
+    std::optional<K::StrikeType> strikeType;                // "ContractOption"
     std::optional<std::vector<K::CategoryType>> categories; // "Categories"
 
     static Decoded<FilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);

@@ -10,8 +10,7 @@
 
 // The bounds of the warrants filter of one product, and whether the product has warrants at
 // all (an absent flag counts as true).
-struct FilterRangesDomainModel : FilterBoundsFields
-{
+struct FilterRangesDomainModel : FilterBoundsFields {
     static constexpr const char* typeName = "FilterRangesDomainModel";
 
     std::optional<bool> warrantsExist;

@@ -37,7 +37,8 @@ Decoded<MiniFutureDomainModel> MiniFutureDomainModel::decode(const QJsonValue& j
     record.priceBid = reader.required<double>(QLatin1StringView("PriceBid"));
     record.priceAsk = reader.required<double>(QLatin1StringView("PriceAsk"));
     record.tradedVolume = reader.optional<double>(QLatin1StringView("TradedVolume"));
-    record.strikeType = reader.optionalCase<StrikeType, QString>(QLatin1StringView("StrikeType"), &strikeTypeFromRawValue);
+    record.strikeType = reader.optionalCase<StrikeType, QString>(QLatin1StringView("StrikeType"),
+                                                                 &strikeTypeFromRawValue);
     record.isin = reader.optional<QString>(QLatin1StringView("ISIN"));
     record.ticker = reader.optional<QString>(QLatin1StringView("Ticker"));
     record.valor = reader.optional<QString>(QLatin1StringView("Valor"));

@@ -16,8 +16,7 @@
 // or "Short" fails the record.
 // Strict decoding: a required key must be present with a value of its type; an optional key may be
 // missing or null (absent field), but a present value of another type fails the record.
-struct MiniFutureDomainModel
-{
+struct MiniFutureDomainModel {
     static constexpr const char* typeName = "MiniFutureDomainModel";
 
     // The direction of a mini-future; its wire form is the text code.
@@ -61,7 +60,7 @@ struct MiniFutureDomainModel
 
     static Decoded<MiniFutureDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
     // Nothing of a mini-future is ever sent: encoding writes no member.
-    void encode(JsonObjectWriter&) const {}
+    void encode(JsonObjectWriter&) const { }
 
     friend bool operator==(const MiniFutureDomainModel&, const MiniFutureDomainModel&) = default;
 };

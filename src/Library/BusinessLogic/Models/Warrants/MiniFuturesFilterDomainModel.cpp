@@ -14,7 +14,8 @@ std::optional<QString> contractOption(const std::optional<MiniFutureDomainModel:
 
 } // namespace
 
-Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const QJsonValue& json,
+                                                                           const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     MiniFuturesFilterDomainModel record;
@@ -38,8 +39,8 @@ std::map<K::ApiRoutes::MiniFutures::Filter, QJsonValue> MiniFuturesFilterDomainM
 {
     using Key = K::ApiRoutes::MiniFutures::Filter;
     return criteriaParameters<Key>({ Key::productId, Key::contractOption, Key::maturityStartDate, Key::maturityEndDate,
-                                       Key::strikePriceMin, Key::strikePriceMax, Key::minTradeVolume, Key::topOnly },
-        contractOption(strikeType));
+                                     Key::strikePriceMin, Key::strikePriceMax, Key::minTradeVolume, Key::topOnly },
+                                   contractOption(strikeType));
 }
 
 QStringList MiniFuturesFilterDomainModel::filterTitles() const

@@ -19,8 +19,7 @@
 // Strict decoding without required keys: a missing or null key leaves its field absent, but a
 // present value of the wrong type, or a "ContractOption" other than "Long" or "Short", fails
 // the whole filter.
-struct MiniFuturesFilterDomainModel : FilterCriteriaFields
-{
+struct MiniFuturesFilterDomainModel : FilterCriteriaFields {
     static constexpr const char* typeName = "MiniFuturesFilterDomainModel";
 
     std::optional<MiniFutureDomainModel::StrikeType> strikeType; // "ContractOption"

@@ -12,7 +12,8 @@ const QLatin1StringView isOpenEndKey("IsOpenEnd");
 
 } // namespace
 
-Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const QJsonValue& json,
+                                                                                       const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     MiniFuturesFilterRangesDomainModel record;

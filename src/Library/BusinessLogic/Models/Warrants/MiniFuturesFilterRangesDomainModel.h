@@ -10,8 +10,7 @@
 
 // The bounds of the mini-futures filter of one product, whether the product has mini-futures at
 // all (an absent flag counts as true), and whether they are open-ended.
-struct MiniFuturesFilterRangesDomainModel : FilterBoundsFields
-{
+struct MiniFuturesFilterRangesDomainModel : FilterBoundsFields {
     static constexpr const char* typeName = "MiniFuturesFilterRangesDomainModel";
 
     std::optional<bool> miniFutureExist;
@@ -20,5 +19,6 @@ struct MiniFuturesFilterRangesDomainModel : FilterBoundsFields
     static Decoded<MiniFuturesFilterRangesDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
     void encode(JsonObjectWriter& writer) const;
 
-    friend bool operator==(const MiniFuturesFilterRangesDomainModel&, const MiniFuturesFilterRangesDomainModel&) = default;
+    friend bool operator==(const MiniFuturesFilterRangesDomainModel&, const MiniFuturesFilterRangesDomainModel&)
+        = default;
 };

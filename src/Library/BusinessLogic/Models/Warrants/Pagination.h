@@ -13,9 +13,9 @@ class Pagination
 public:
     explicit Pagination(qint64 count, qint64 startAt = 0, qint64 atPage = 0, bool morePages = true);
 
-    qint64 start = 0;         // offset of the first item of the next page: page * count
-    qint64 page = 0;          // zero-based number of the next page to load
-    bool hasMoreNext = true;  // whether another page may follow
+    qint64 start = 0;        // offset of the first item of the next page: page * count
+    qint64 page = 0;         // zero-based number of the next page to load
+    bool hasMoreNext = true; // whether another page may follow
 
     qint64 count() const { return count_; }
 

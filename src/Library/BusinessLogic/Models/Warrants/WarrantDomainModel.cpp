@@ -13,8 +13,10 @@ Decoded<WarrantDomainModel> WarrantDomainModel::decode(const QJsonValue& json, c
     record.priceBid = reader.required<double>(QLatin1StringView("PriceBid"));
     record.priceAsk = reader.required<double>(QLatin1StringView("PriceAsk"));
     record.priceChangePct = reader.required<double>(QLatin1StringView("PriceChangePct"));
-    record.categoryType = reader.lenientCase<K::CategoryType, qint64>(QLatin1StringView("Category"), &K::categoryTypeFromRawValue);
-    record.strikeType = reader.lenientCase<K::StrikeType, QString>(QLatin1StringView("StrikeType"), &K::strikeTypeFromRawValue);
+    record.categoryType = reader.lenientCase<K::CategoryType, qint64>(QLatin1StringView("Category"),
+                                                                      &K::categoryTypeFromRawValue);
+    record.strikeType = reader.lenientCase<K::StrikeType, QString>(QLatin1StringView("StrikeType"),
+                                                                   &K::strikeTypeFromRawValue);
     record.isin = reader.lenient<QString>(QLatin1StringView("ISIN"));
     record.name = reader.lenient<QString>(QLatin1StringView("Name"));
     record.ticker = reader.lenient<QString>(QLatin1StringView("Ticker"));

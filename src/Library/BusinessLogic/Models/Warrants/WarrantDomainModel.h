@@ -18,8 +18,7 @@
 // `priceUpdateTime` as "PriceDateTime".
 // Lenient decoding: a required key that is missing, null or of another type fails the record;
 // every other key that is missing, null or of another type gives its default (absent unless noted).
-struct WarrantDomainModel
-{
+struct WarrantDomainModel {
     static constexpr const char* typeName = "WarrantDomainModel";
 
     QString id;
@@ -70,7 +69,7 @@ struct WarrantDomainModel
 
     static Decoded<WarrantDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
     // Nothing of a warrant is ever sent: encoding writes no member.
-    void encode(JsonObjectWriter&) const {}
+    void encode(JsonObjectWriter&) const { }
 
     friend bool operator==(const WarrantDomainModel&, const WarrantDomainModel&) = default;
 };

@@ -54,12 +54,9 @@ bool NetworkReachability::isConnected()
         switch (backend->reachability()) {
         case QNetworkInformation::Reachability::Online:
         case QNetworkInformation::Reachability::Site:
-        case QNetworkInformation::Reachability::Local:
-            return true;
-        case QNetworkInformation::Reachability::Disconnected:
-            return false;
-        case QNetworkInformation::Reachability::Unknown:
-            break;
+        case QNetworkInformation::Reachability::Local: return true;
+        case QNetworkInformation::Reachability::Disconnected: return false;
+        case QNetworkInformation::Reachability::Unknown: break;
         }
     }
     return hasUsableInterface();

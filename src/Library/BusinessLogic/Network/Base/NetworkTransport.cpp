@@ -45,26 +45,33 @@ bool holdsOnlyFiniteNumbers(const QJsonValue& value)
     }
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
-        return std::all_of(array.begin(), array.end(), [](const QJsonValue& element) { return holdsOnlyFiniteNumbers(element); });
+        return std::all_of(array.begin(), array.end(),
+                           [](const QJsonValue& element) { return holdsOnlyFiniteNumbers(element); });
     }
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        return std::all_of(object.begin(), object.end(), [](const QJsonValue& member) { return holdsOnlyFiniteNumbers(member); });
+        return std::all_of(object.begin(), object.end(),
+                           [](const QJsonValue& member) { return holdsOnlyFiniteNumbers(member); });
     }
     return true;
 }
 
 void logClientFailure(const ErrorBuilder& error, const QUrl& url)
 {
-    Logger::log([error, url] { return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded); },
-                Logger::LogType::apiError, Logger::Level::error);
+    Logger::log(
+        [error, url] {
+            return error.localizedDescription() + QStringLiteral(" - ") + url.toString(QUrl::FullyEncoded);
+        },
+        Logger::LogType::apiError, Logger::Level::error);
 }
 
 void logStatusError(const QUrl& url, int status)
 {
-    Logger::log([url, status] {
-        return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
-    }, Logger::LogType::apiError, Logger::Level::error);
+    Logger::log(
+        [url, status] {
+            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
+        },
+        Logger::LogType::apiError, Logger::Level::error);
 }
 
 QString jsonText(const QJsonValue& value)
@@ -87,7 +94,7 @@ struct NetworkTransport::Exchange {
     HTTPMethod method = HTTPMethod::get;
     URLEncoding encoding = URLEncoding::methodDependent;
     std::optional<QJsonObject> parameters; // requestWith
-    std::optional<QByteArray> body;         // send
+    std::optional<QByteArray> body;        // send
     HTTPHeaders headers;
     bool needsToken = true;
     bool handleForbidden = false;
@@ -289,8 +296,7 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
     QByteArray body;
     if (exchange->isSend) {
         body = exchange->body.value_or(QByteArray());
-    } else if (exchange->parameters
-               && (exchange->encoding == URLEncoding::httpBody || !isBodyless(exchange->method))) {
+    } else if (exchange->parameters && (exchange->encoding == URLEncoding::httpBody || !isBodyless(exchange->method))) {
         body = URLFormEncoder::encode(*exchange->parameters);
         if (request.rawHeader("Content-Type").isEmpty()) {
             request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
@@ -299,7 +305,8 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
     QNetworkAccessManager* network = manager();
     if (!network) {
         // Only at process exit, after the application object is gone.
-        exchange->emitter.onError(clientError(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")));
+        exchange->emitter.onError(
+            clientError(QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")));
         return;
     }
     // The transfer time-out is kept by the transport itself rather than by Qt: Qt reports an
@@ -341,7 +348,8 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
         if (timedOut) {
             reply.clientError = clientError(QNetworkReply::TimeoutError, QStringLiteral("The request timed out."));
         } else {
-            reply.clientError = clientError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
+            reply.clientError = clientError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError
+                                                                            : error,
                                             networkReply->errorString());
         }
     } else {
@@ -429,14 +437,18 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
         return;
     }
     if (carriesCredentials(exchange->path)) {
-        Logger::log([url = reply.url, status = *reply.statusCode, size = reply.body.size()] {
-            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
-                + QStringLiteral(", ") + QString::number(size) + QStringLiteral(" bytes");
-        }, Logger::LogType::apiResponse, Logger::Level::info);
+        Logger::log(
+            [url = reply.url, status = *reply.statusCode, size = reply.body.size()] {
+                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ")
+                    + QString::number(status) + QStringLiteral(", ") + QString::number(size) + QStringLiteral(" bytes");
+            },
+            Logger::LogType::apiResponse, Logger::Level::info);
     } else {
-        Logger::log([url = reply.url, value = *value] {
-            return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(value);
-        }, Logger::LogType::apiResponse, Logger::Level::info);
+        Logger::log(
+            [url = reply.url, value = *value] {
+                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(value);
+            },
+            Logger::LogType::apiResponse, Logger::Level::info);
     }
     exchange->emitter.onValue(*value);
 }
@@ -470,20 +482,13 @@ std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> s
         return ErrorBuilder(K::ErrorsConstant::serverError);
     }
     switch (status) {
-    case 400:
-        return ErrorBuilder(K::ErrorsConstant::badRequest);
-    case 401:
-        return ErrorBuilder(K::ErrorsConstant::unauthorized);
-    case 403:
-        return ErrorBuilder(K::ErrorsConstant::forbidden);
-    case 404:
-        return ErrorBuilder(K::ErrorsConstant::notFound);
-    case 415:
-        return ErrorBuilder(K::ErrorsConstant::unsupportedMediaType);
-    case 500:
-        return ErrorBuilder(K::ErrorsConstant::serverError);
-    default:
-        return std::nullopt;
+    case 400: return ErrorBuilder(K::ErrorsConstant::badRequest);
+    case 401: return ErrorBuilder(K::ErrorsConstant::unauthorized);
+    case 403: return ErrorBuilder(K::ErrorsConstant::forbidden);
+    case 404: return ErrorBuilder(K::ErrorsConstant::notFound);
+    case 415: return ErrorBuilder(K::ErrorsConstant::unsupportedMediaType);
+    case 500: return ErrorBuilder(K::ErrorsConstant::serverError);
+    default: return std::nullopt;
     }
 }
 

@@ -64,10 +64,8 @@ QByteArray URLFormEncoder::escape(const QString& text)
 QString URLFormEncoder::valueText(const QJsonValue& value)
 {
     switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         // Whole numbers (also those held as 64-bit integers) are written without a fraction.
         constexpr qint64 notWhole = std::numeric_limits<qint64>::min();
@@ -79,7 +77,6 @@ QString URLFormEncoder::valueText(const QJsonValue& value)
         // QString::number never uses the process locale.
         return QString::number(number, 'g', QLocale::FloatingPointShortest);
     }
-    default:
-        return QString();
+    default: return QString();
     }
 }

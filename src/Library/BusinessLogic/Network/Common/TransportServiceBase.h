@@ -46,7 +46,7 @@ protected:
     // The request that makeRequest() builds once the identifier is known to be a decimal
     // integer; any other identifier could change the route, and fails with the bad-request
     // error when subscribed, without sending anything.
-    template <typename MakeRequest>
+    template<typename MakeRequest>
     static Single<QJsonValue> withPathId(const QString& id, MakeRequest makeRequest)
     {
         if (!RoutePathId::isValid(id)) {

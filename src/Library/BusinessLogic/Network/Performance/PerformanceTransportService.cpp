@@ -16,18 +16,12 @@ Single<QJsonValue> PerformanceTransportService::loadPerformance(const QString& p
 QString PerformanceTransportService::periodParameter(K::Chart::Period period)
 {
     switch (period) {
-    case K::Chart::Period::intraday:
-        return QStringLiteral("intraday");
-    case K::Chart::Period::oneMonth:
-        return QStringLiteral("1month");
-    case K::Chart::Period::twoMonths:
-        return QStringLiteral("2months");
-    case K::Chart::Period::threeMonths:
-        return QStringLiteral("3months");
-    case K::Chart::Period::sixMonths:
-        return QStringLiteral("6months");
-    case K::Chart::Period::year:
-        break;
+    case K::Chart::Period::intraday: return QStringLiteral("intraday");
+    case K::Chart::Period::oneMonth: return QStringLiteral("1month");
+    case K::Chart::Period::twoMonths: return QStringLiteral("2months");
+    case K::Chart::Period::threeMonths: return QStringLiteral("3months");
+    case K::Chart::Period::sixMonths: return QStringLiteral("6months");
+    case K::Chart::Period::year: break;
     }
     return QStringLiteral("1year");
 }

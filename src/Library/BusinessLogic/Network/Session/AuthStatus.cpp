@@ -3,12 +3,9 @@
 QString authStatusRawValue(AuthStatus status)
 {
     switch (status) {
-    case AuthStatus::notRegistered:
-        return QStringLiteral("NotRegistered");
-    case AuthStatus::notConfirmed:
-        return QStringLiteral("NotConfirmed");
-    case AuthStatus::subscriber:
-        return QStringLiteral("Subscriber");
+    case AuthStatus::notRegistered: return QStringLiteral("NotRegistered");
+    case AuthStatus::notConfirmed: return QStringLiteral("NotConfirmed");
+    case AuthStatus::subscriber: return QStringLiteral("Subscriber");
     }
     return QStringLiteral("NotConfirmed");
 }
@@ -26,6 +23,5 @@ std::optional<AuthStatus> authStatusFromRawValue(const QString& raw)
 AuthStatus authStatusFromRole(const QString& role)
 {
     const std::optional<AuthStatus> status = authStatusFromRawValue(role);
-    return status == AuthStatus::notRegistered || status == AuthStatus::subscriber ? *status
-                                                                                   : AuthStatus::notConfirmed;
+    return status == AuthStatus::notRegistered || status == AuthStatus::subscriber ? *status : AuthStatus::notConfirmed;
 }

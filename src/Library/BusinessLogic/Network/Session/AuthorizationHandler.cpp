@@ -37,7 +37,8 @@ void AuthorizationHandler::startRefresh(Completion completion)
         return; // joined the renewal in flight
     }
     refreshing = true;
-    const std::optional<QString> deviceToken = Keychain::shared().get(QString::fromLatin1(StoredSettings::kFirebaseTokenKey));
+    const std::optional<QString> deviceToken = Keychain::shared().get(
+        QString::fromLatin1(StoredSettings::kFirebaseTokenKey));
     transportService()
         .requestToken(K::installationId(), std::nullopt, deviceToken)
         .subscribe([](QJsonValue reply) { handleRefreshReply(TokenReply::parse(reply)); },
@@ -59,7 +60,8 @@ void AuthorizationHandler::handleRefreshReply(const std::optional<TokenReply>& r
 void AuthorizationHandler::completeAll(const QString& token, const std::optional<ErrorBuilder>& error, bool isError)
 {
     const Outcome outcome { isError ? QString() : token,
-                            isError ? std::optional<ErrorBuilder>(error.value_or(ErrorBuilder(K::ErrorsConstant::serverError)))
+                            isError ? std::optional<ErrorBuilder>(
+                                error.value_or(ErrorBuilder(K::ErrorsConstant::serverError)))
                                     : std::nullopt };
     // Completions that ask for a renewal from inside their call start a new one: the queue is
     // taken and the flag cleared before the calls.
@@ -80,7 +82,8 @@ bool AuthorizationHandler::isRefreshing()
 void AuthorizationHandler::registerDeviceToken(const QString& deviceToken)
 {
     MainQueue::asyncOrNow([deviceToken] {
-        const std::optional<QString> registered = Keychain::shared().get(QString::fromLatin1(StoredSettings::kFirebaseTokenKey));
+        const std::optional<QString> registered = Keychain::shared().get(
+            QString::fromLatin1(StoredSettings::kFirebaseTokenKey));
         if (registered == deviceToken) {
             return;
         }

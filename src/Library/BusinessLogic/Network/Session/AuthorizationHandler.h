@@ -11,7 +11,6 @@
 
 class UserTransportService;
 
-
 // Keeps the access token fresh: at most one renewal is in flight, and every caller that asks
 // while it runs joins it and is told the same outcome. Also registers a new push-messaging
 // device token with the service. Type-level only; never instantiated.

@@ -38,8 +38,8 @@ void StoredSettings::removeDefaults(const QStringList& keys)
 
 void StoredSettings::clearCredentials()
 {
-    removeKeychainItems({ QString::fromLatin1(kUserTokenKey), QString::fromLatin1(kUserEmailKey),
-                          QString::fromLatin1(kPhoneKey) });
+    removeKeychainItems(
+        { QString::fromLatin1(kUserTokenKey), QString::fromLatin1(kUserEmailKey), QString::fromLatin1(kPhoneKey) });
     removeDefaults({ QString::fromLatin1(kAuthStatusKey) });
 }
 

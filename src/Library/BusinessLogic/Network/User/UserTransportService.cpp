@@ -37,7 +37,8 @@ Single<QJsonValue> UserTransportService::requestToken(const QString& clientId, c
     if (deviceToken) {
         form.insert(QStringLiteral("device_token"), *deviceToken);
     }
-    const HTTPHeaders headers { { QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded") } };
+    const HTTPHeaders headers { { QStringLiteral("Content-Type"),
+                                  QStringLiteral("application/x-www-form-urlencoded") } };
     return transport()->requestWith(QString::fromLatin1(NetworkTransport::kTokenPath), HTTPMethod::post,
                                     URLEncoding::httpBody, form, headers, false, true);
 }

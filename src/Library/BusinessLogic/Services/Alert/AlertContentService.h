@@ -17,8 +17,8 @@ public:
     virtual ~AlertContentService() = default;
 
     // Replaces the alerts of one product; answers with the alerts as the service stored them.
-    virtual Single<std::vector<SetAlertDomainModel>> setAlerts(const std::vector<SetAlertDomainModel>& alerts,
-                                                               const QString& productId) = 0;
+    virtual Single<std::vector<SetAlertDomainModel>>
+    setAlerts(const std::vector<SetAlertDomainModel>& alerts, const QString& productId) = 0;
     virtual Single<std::vector<ProductAlertDomainModel>> loadAlertedProducts() = 0;
     virtual Single<std::vector<SetAlertDomainModel>> loadAlerts(const QString& productId) = 0;
     // The replies of the two deletions are not read: only success or failure matters.

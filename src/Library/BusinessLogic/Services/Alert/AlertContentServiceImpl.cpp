@@ -9,10 +9,11 @@ AlertContentServiceImpl::AlertContentServiceImpl(std::shared_ptr<AlertTransportS
 {
 }
 
-Single<std::vector<SetAlertDomainModel>> AlertContentServiceImpl::setAlerts(
-    const std::vector<SetAlertDomainModel>& alerts, const QString& productId)
+Single<std::vector<SetAlertDomainModel>>
+AlertContentServiceImpl::setAlerts(const std::vector<SetAlertDomainModel>& alerts, const QString& productId)
 {
-    return ReplyMapping::map<std::vector<SetAlertDomainModel>>(transportService_->setAlerts(alerts, productId), mapper_);
+    return ReplyMapping::map<std::vector<SetAlertDomainModel>>(transportService_->setAlerts(alerts, productId),
+                                                               mapper_);
 }
 
 Single<std::vector<ProductAlertDomainModel>> AlertContentServiceImpl::loadAlertedProducts()

@@ -29,8 +29,8 @@ Single<std::vector<CandlestickDomainModel>> CandlestickDataContentServiceImpl::l
     return candlesticks(transportService_->loadMutualFundCandlesticks());
 }
 
-Single<std::vector<CandlestickDomainModel>> CandlestickDataContentServiceImpl::candlesticks(
-    const Single<QJsonValue>& reply) const
+Single<std::vector<CandlestickDomainModel>>
+CandlestickDataContentServiceImpl::candlesticks(const Single<QJsonValue>& reply) const
 {
     return ReplyMapping::map<std::vector<CandlestickDomainModel>>(reply, mapper_);
 }

@@ -15,14 +15,14 @@ class ReplyMapping
 public:
     ReplyMapping() = delete;
 
-    template <typename Target>
+    template<typename Target>
     static Single<Target> map(const Single<QJsonValue>& reply, const NativeJSONMapper& mapper)
     {
         return reply.flatMap([mapper](QJsonValue json) { return just(mapper.map<Target>(json)); });
     }
 
     // The mapped outcome as a stream of its own.
-    template <typename Target>
+    template<typename Target>
     static Single<Target> just(Mapped<Target> mapped)
     {
         if (!mapped) {

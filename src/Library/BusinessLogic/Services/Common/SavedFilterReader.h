@@ -18,7 +18,7 @@ class SavedFilterReader
 public:
     SavedFilterReader() = delete;
 
-    template <typename Filter>
+    template<typename Filter>
     static Mapped<std::optional<Filter>> read(const QJsonValue& reply, const NativeJSONMapper& mapper)
     {
         Mapped<Filter> mapped = mapper.map<Filter>(reply);

@@ -26,6 +26,6 @@ public:
     // Follows the prices of the given cryptocurrencies, replacing what an earlier call followed
     // and its closures; runs until the next call or until the service goes.
     virtual void startUpdates(const std::vector<qint64>& ids,
-                              std::function<void(std::vector<ProductUpdateModel>)> onUpdate,
-                              ErrorHandler onError) = 0;
+                              std::function<void(std::vector<ProductUpdateModel>)> onUpdate, ErrorHandler onError)
+        = 0;
 };

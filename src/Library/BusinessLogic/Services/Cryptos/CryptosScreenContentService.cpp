@@ -12,9 +12,8 @@ namespace {
 
 // Subscribes to the stream and hands its outcome to the closures by a later dispatch to the main
 // thread.
-template <typename T>
-void deliverLater(const Single<T>& stream, std::function<void(T)> success,
-                  CryptosContentService::ErrorHandler failure)
+template<typename T>
+void deliverLater(const Single<T>& stream, std::function<void(T)> success, CryptosContentService::ErrorHandler failure)
 {
     stream.subscribe(
         [success = std::move(success)](T value) {

@@ -19,8 +19,10 @@ public:
     virtual ~FundsDataProvider() = default;
 
     virtual void loadFunds(K::FundType type, std::function<void(std::vector<FundDomainModel>)> onNext,
-                           ErrorHandler onError) = 0;
+                           ErrorHandler onError)
+        = 0;
     virtual void loadCandlesticks(K::FundType type, std::function<void(std::vector<CandlestickDomainModel>)> onNext,
-                                  ErrorHandler onError) = 0;
+                                  ErrorHandler onError)
+        = 0;
     virtual void loadTitle(K::FundType type, std::function<void(TitleDomainModel)> onNext, ErrorHandler onError) = 0;
 };

@@ -1,8 +1,9 @@
 #include "Library/BusinessLogic/Services/FundData/FundsDataProviderImpl.h"
 
-FundsDataProviderImpl::FundsDataProviderImpl(std::shared_ptr<FundDataContentService> fundDataContentService,
-                                             std::shared_ptr<CandlestickDataContentService> candlestickDataContentService,
-                                             std::shared_ptr<TitleDataContentService> titleDataContentService)
+FundsDataProviderImpl::FundsDataProviderImpl(
+    std::shared_ptr<FundDataContentService> fundDataContentService,
+    std::shared_ptr<CandlestickDataContentService> candlestickDataContentService,
+    std::shared_ptr<TitleDataContentService> titleDataContentService)
     : fundDataContentService_(std::move(fundDataContentService))
     , candlestickDataContentService_(std::move(candlestickDataContentService))
     , titleDataContentService_(std::move(titleDataContentService))

@@ -23,6 +23,6 @@ public:
     virtual Single<std::optional<MiniFutureDomainModel>> loadMiniFuture(const QString& id) = 0;
     virtual Single<MiniFuturesFilterRangesDomainModel> loadFilterRanges(const std::optional<QString>& productId) = 0;
     // None when the subscriber saved no filter worth applying.
-    virtual Single<std::optional<MiniFuturesFilterDomainModel>> loadUserFilter(
-        const std::optional<QString>& productId) = 0;
+    virtual Single<std::optional<MiniFuturesFilterDomainModel>>
+    loadUserFilter(const std::optional<QString>& productId) = 0;
 };

@@ -15,15 +15,16 @@ Mapped<std::vector<MiniFutureDomainModel>> MiniFuturesContentServiceImpl::mapMin
     return mapper_.map<std::vector<MiniFutureDomainModel>>(reply);
 }
 
-Mapped<std::optional<MiniFuturesFilterDomainModel>> MiniFuturesContentServiceImpl::mapUserFilter(
-    const QJsonValue& reply) const
+Mapped<std::optional<MiniFuturesFilterDomainModel>>
+MiniFuturesContentServiceImpl::mapUserFilter(const QJsonValue& reply) const
 {
     return SavedFilterReader::read<MiniFuturesFilterDomainModel>(reply, mapper_);
 }
 
 Single<std::vector<MiniFutureDomainModel>> MiniFuturesContentServiceImpl::loadMiniFutures(const QJsonObject& parameters)
 {
-    return ReplyMapping::map<std::vector<MiniFutureDomainModel>>(transportService_->loadMiniFutures(parameters), mapper_);
+    return ReplyMapping::map<std::vector<MiniFutureDomainModel>>(transportService_->loadMiniFutures(parameters),
+                                                                 mapper_);
 }
 
 Single<std::optional<MiniFutureDomainModel>> MiniFuturesContentServiceImpl::loadMiniFuture(const QString& id)
@@ -31,15 +32,15 @@ Single<std::optional<MiniFutureDomainModel>> MiniFuturesContentServiceImpl::load
     return ReplyMapping::map<std::optional<MiniFutureDomainModel>>(transportService_->loadMiniFuture(id), mapper_);
 }
 
-Single<MiniFuturesFilterRangesDomainModel> MiniFuturesContentServiceImpl::loadFilterRanges(
-    const std::optional<QString>& productId)
+Single<MiniFuturesFilterRangesDomainModel>
+MiniFuturesContentServiceImpl::loadFilterRanges(const std::optional<QString>& productId)
 {
     return ReplyMapping::map<MiniFuturesFilterRangesDomainModel>(transportService_->loadFilterRanges(productId),
                                                                  mapper_);
 }
 
-Single<std::optional<MiniFuturesFilterDomainModel>> MiniFuturesContentServiceImpl::loadUserFilter(
-    const std::optional<QString>& productId)
+Single<std::optional<MiniFuturesFilterDomainModel>>
+MiniFuturesContentServiceImpl::loadUserFilter(const std::optional<QString>& productId)
 {
     const NativeJSONMapper mapper = mapper_;
     return transportService_->loadUserFilter(productId).flatMap([mapper](QJsonValue reply) {

@@ -15,8 +15,8 @@ public:
     Single<std::vector<MiniFutureDomainModel>> loadMiniFutures(const QJsonObject& parameters) override;
     Single<std::optional<MiniFutureDomainModel>> loadMiniFuture(const QString& id) override;
     Single<MiniFuturesFilterRangesDomainModel> loadFilterRanges(const std::optional<QString>& productId) override;
-    Single<std::optional<MiniFuturesFilterDomainModel>> loadUserFilter(
-        const std::optional<QString>& productId) override;
+    Single<std::optional<MiniFuturesFilterDomainModel>>
+    loadUserFilter(const std::optional<QString>& productId) override;
 
     Mapped<std::vector<MiniFutureDomainModel>> mapMiniFutures(const QJsonValue& reply) const;
     Mapped<std::optional<MiniFuturesFilterDomainModel>> mapUserFilter(const QJsonValue& reply) const;

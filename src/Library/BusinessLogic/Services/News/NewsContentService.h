@@ -20,8 +20,8 @@ public:
     virtual ~NewsContentService() = default;
 
     // One page of news, limited to the given products when productIds is given.
-    virtual Single<std::vector<NewsDomainModel>> loadNews(const std::optional<QString>& productIds,
-                                                          const Paging& pagination, bool handleForbidden) = 0;
+    virtual Single<std::vector<NewsDomainModel>>
+    loadNews(const std::optional<QString>& productIds, const Paging& pagination, bool handleForbidden) = 0;
     virtual Single<std::optional<NewsDomainModel>> loadNewsDetails(const QString& id) = 0;
     // One empty value when the service accepted the deletion.
     virtual Single<Unit> deleteNews(const QString& id) = 0;

@@ -4,6 +4,7 @@
 
 std::unique_ptr<NewsContentService> NewsServiceFactoryImpl::makeNewsContentService()
 {
-    return std::make_unique<NewsContentServiceImpl>(std::make_shared<NewsTransportService>(QString::fromLatin1(kProductIdsKey)),
-                                                    NativeJSONMapper(JSONDecoder::secondsSince1970()));
+    return std::make_unique<NewsContentServiceImpl>(
+        std::make_shared<NewsTransportService>(QString::fromLatin1(kProductIdsKey)),
+        NativeJSONMapper(JSONDecoder::secondsSince1970()));
 }

@@ -2,8 +2,8 @@
 
 #include "Library/BusinessLogic/Services/Pairs/PairReplyMapping.h"
 
-CurrencyPairContentServiceImp::CurrencyPairContentServiceImp(std::shared_ptr<CurrencyPairTransportService> transportService,
-    NativeJSONMapper mapper)
+CurrencyPairContentServiceImp::CurrencyPairContentServiceImp(
+    std::shared_ptr<CurrencyPairTransportService> transportService, NativeJSONMapper mapper)
     : transportService_(std::move(transportService))
     , mapper_(std::move(mapper))
 {

@@ -9,7 +9,8 @@
 class CurrencyPairContentServiceImp : public PairContentService
 {
 public:
-    CurrencyPairContentServiceImp(std::shared_ptr<CurrencyPairTransportService> transportService, NativeJSONMapper mapper);
+    CurrencyPairContentServiceImp(std::shared_ptr<CurrencyPairTransportService> transportService,
+                                  NativeJSONMapper mapper);
 
     Single<std::vector<K::Pairs::PairType>> loadPairs(K::Pairs::Currency currency) override;
     Single<K::Pairs::PairType> loadPair(const QString& id) override;

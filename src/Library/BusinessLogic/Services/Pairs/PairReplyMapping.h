@@ -6,13 +6,14 @@
 #include <vector>
 
 // Reads pair replies into the records of one family and wraps each record in its PairType case.
-template <typename Record>
+template<typename Record>
 class PairReplyMapping
 {
 public:
     PairReplyMapping() = delete;
 
-    static Single<std::vector<K::Pairs::PairType>> pairs(const Single<QJsonValue>& reply, const NativeJSONMapper& mapper)
+    static Single<std::vector<K::Pairs::PairType>> pairs(const Single<QJsonValue>& reply,
+                                                         const NativeJSONMapper& mapper)
     {
         return ReplyMapping::map<std::vector<Record>>(reply, mapper).map([](std::vector<Record> records) {
             std::vector<K::Pairs::PairType> pairs;

@@ -2,8 +2,8 @@
 
 #include "Library/BusinessLogic/Services/Pairs/PairReplyMapping.h"
 
-PreciousMetalContentServiceImp::PreciousMetalContentServiceImp(std::shared_ptr<PreciousMetalTransportService> transportService,
-    NativeJSONMapper mapper)
+PreciousMetalContentServiceImp::PreciousMetalContentServiceImp(
+    std::shared_ptr<PreciousMetalTransportService> transportService, NativeJSONMapper mapper)
     : transportService_(std::move(transportService))
     , mapper_(std::move(mapper))
 {

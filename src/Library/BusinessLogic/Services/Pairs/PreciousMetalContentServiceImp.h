@@ -9,7 +9,8 @@
 class PreciousMetalContentServiceImp : public PairContentService
 {
 public:
-    PreciousMetalContentServiceImp(std::shared_ptr<PreciousMetalTransportService> transportService, NativeJSONMapper mapper);
+    PreciousMetalContentServiceImp(std::shared_ptr<PreciousMetalTransportService> transportService,
+                                   NativeJSONMapper mapper);
 
     Single<std::vector<K::Pairs::PairType>> loadPairs(K::Pairs::Currency currency) override;
     Single<K::Pairs::PairType> loadPair(const QString& id) override;

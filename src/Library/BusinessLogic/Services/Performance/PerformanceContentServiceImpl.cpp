@@ -10,7 +10,7 @@ PerformanceContentServiceImpl::PerformanceContentServiceImpl(
 }
 
 Single<ChartDataDomainModel> PerformanceContentServiceImpl::loadPerformance(const QString& productId,
-                                                                             K::Chart::Period period)
+                                                                            K::Chart::Period period)
 {
     return ReplyMapping::map<ChartDataDomainModel>(transportService_->loadPerformance(productId, period), mapper_);
 }

@@ -9,7 +9,8 @@
 class PerformanceContentServiceImpl : public PerformanceContentService
 {
 public:
-    PerformanceContentServiceImpl(std::shared_ptr<PerformanceTransportService> transportService, NativeJSONMapper mapper);
+    PerformanceContentServiceImpl(std::shared_ptr<PerformanceTransportService> transportService,
+                                  NativeJSONMapper mapper);
 
     Single<ChartDataDomainModel> loadPerformance(const QString& productId, K::Chart::Period period) override;
 

@@ -19,8 +19,8 @@ bool ActionTimeOutValidator::isTimeoutPassed()
     return false;
 }
 
-void ActionTimeOutValidator::validate(const std::function<void()>& action,
-                                      const std::function<void()>& skipAction, double newDelay)
+void ActionTimeOutValidator::validate(const std::function<void()>& action, const std::function<void()>& skipAction,
+                                      double newDelay)
 {
     delay = newDelay;
     if (isFirstRequest) {

@@ -26,8 +26,7 @@ public:
     // Whether more than `delay` seconds (either way, so a clock set back counts too) lie between
     // now and `initialDate`; when so, `initialDate` moves to now.
     virtual bool isTimeoutPassed();
-    virtual void validate(const std::function<void()>& action, const std::function<void()>& skipAction,
-                          double delay);
+    virtual void validate(const std::function<void()>& action, const std::function<void()>& skipAction, double delay);
 
     QDateTime now() const { return clock_(); }
 

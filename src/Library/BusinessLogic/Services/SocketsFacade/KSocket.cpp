@@ -11,10 +11,8 @@ constexpr int kIdentifierLength = 6;
 int pollIntervalMs(UpdateModeType mode)
 {
     switch (mode) {
-    case UpdateModeType::hell:
-        return 30;
-    case UpdateModeType::normal:
-        break;
+    case UpdateModeType::hell: return 30;
+    case UpdateModeType::normal: break;
     }
     return 1000;
 }
@@ -57,16 +55,10 @@ std::optional<QStringList> SubscriptionType::topics() const
 {
     QString prefix;
     switch (kind_) {
-    case Kind::none:
-        return std::nullopt;
-    case Kind::all:
-        return QStringList { QString() };
-    case Kind::products:
-        prefix = QStringLiteral("p");
-        break;
-    case Kind::candlesticks:
-        prefix = QStringLiteral("kwt");
-        break;
+    case Kind::none: return std::nullopt;
+    case Kind::all: return QStringList { QString() };
+    case Kind::products: prefix = QStringLiteral("p"); break;
+    case Kind::candlesticks: prefix = QStringLiteral("kwt"); break;
     }
     QStringList result;
     result.reserve(identifiers_.size());

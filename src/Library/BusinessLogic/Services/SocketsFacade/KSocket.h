@@ -10,7 +10,7 @@ namespace K::Socket {
 // How often a price-feed socket is polled.
 enum class UpdateModeType {
     normal, // every 1.0 s: most lists and detail pages
-    hell, // every 0.03 s: currency pairs, precious metals, cryptocurrencies, the watchlist
+    hell,   // every 0.03 s: currency pairs, precious metals, cryptocurrencies, the watchlist
 };
 
 // The poll period of a mode, in milliseconds.

@@ -25,7 +25,7 @@ bool hasUtf8Form(const QString& text)
 
 } // namespace
 
-template <typename T>
+template<typename T>
 SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
 {
     QJsonParseError parseError;
@@ -39,7 +39,7 @@ SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
     return T::decode(document.isObject() ? document.object() : QJsonObject());
 }
 
-template <typename T>
+template<typename T>
 SocketMapper::Result<T> SocketMapper::mapText(const QString& text)
 {
     if (!hasUtf8Form(text)) {

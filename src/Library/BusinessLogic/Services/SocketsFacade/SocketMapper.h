@@ -17,7 +17,7 @@
 class SocketMapper
 {
 public:
-    template <typename T>
+    template<typename T>
     using Result = std::variant<T, ErrorBuilder>;
 
     Result<ProductUpdateModel> mapProduct(const QString& text) const;
@@ -31,8 +31,8 @@ public:
     static constexpr const char* kParseErrorDomain = "JSONParseError";
 
 private:
-    template <typename T>
+    template<typename T>
     static Result<T> map(const QByteArray& utf8);
-    template <typename T>
+    template<typename T>
     static Result<T> mapText(const QString& text);
 };

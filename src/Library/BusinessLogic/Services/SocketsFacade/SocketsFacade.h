@@ -27,7 +27,8 @@ public:
     virtual ~SocketsFacade() = default;
 
     virtual SocketsFacade& subscribe(const K::Socket::SubscriptionType& subscription,
-                                     K::Socket::UpdateModeType updateMode) = 0;
+                                     K::Socket::UpdateModeType updateMode)
+        = 0;
     virtual SocketsFacade& onProductUpdates(ProductUpdatesBlock block) = 0;
     virtual SocketsFacade& onCandlestickUpdates(CandlestickUpdatesBlock block) = 0;
     virtual SocketsFacade& onError(ErrorBlock block) = 0;

@@ -281,7 +281,8 @@ void SocketsManager::receiveAll()
 
 bool SocketsManager::isZ85Key(const QString& key)
 {
-    static constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#";
+    static constexpr char kAlphabet[]
+        = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ.-:+=^!/*?&<>()[]{}@%$#";
     if (key.size() != kCurveKeyLength) {
         return false;
     }

@@ -101,7 +101,7 @@ void SocketsSubscriber::handleMessage(const QByteArray& text)
     }
 }
 
-template <typename T, typename Block>
+template<typename T, typename Block>
 std::optional<ErrorBuilder> SocketsSubscriber::deliver(SocketMapper::Result<T> result, const Block& slot)
 {
     if (auto* error = std::get_if<ErrorBuilder>(&result)) {

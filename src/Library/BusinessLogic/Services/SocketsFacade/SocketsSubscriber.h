@@ -62,7 +62,7 @@ private:
     std::optional<ErrorBuilder> deliverProduct(const QByteArray& text);
     std::optional<ErrorBuilder> deliverCandlestick(const QByteArray& text);
     // Hands a decoded record to the handler in the slot (read under the lock, called outside it).
-    template <typename T, typename Block>
+    template<typename T, typename Block>
     std::optional<ErrorBuilder> deliver(SocketMapper::Result<T> result, const Block& slot);
 
     SocketMapper mapper_;

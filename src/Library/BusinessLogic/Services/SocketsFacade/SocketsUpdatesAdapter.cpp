@@ -10,7 +10,7 @@ QDateTime now()
 }
 
 // The year's extremes and performance, copied as they are (absent stays absent).
-template <typename Record>
+template<typename Record>
 void copyYearFields(ProductUpdateModel& update, const Record& record)
 {
     update.minLastTraded = record.minLastTraded;
@@ -22,7 +22,7 @@ void copyYearFields(ProductUpdateModel& update, const Record& record)
     update.ytdPerformance = record.ytdPerformance;
 }
 
-template <typename Record>
+template<typename Record>
 void applyYearFields(const ProductUpdateModel& update, Record& record)
 {
     record.maxLastTraded = update.maxLastTraded;
@@ -35,7 +35,7 @@ void applyYearFields(const ProductUpdateModel& update, Record& record)
 }
 
 // What the fund and the share lists have in common.
-template <typename Record>
+template<typename Record>
 ProductUpdateModel fromListQuote(const Record& record)
 {
     ProductUpdateModel update;
@@ -56,7 +56,7 @@ ProductUpdateModel fromListQuote(const Record& record)
     return update;
 }
 
-template <typename Record>
+template<typename Record>
 void applyToListQuote(const ProductUpdateModel& update, Record& record)
 {
     record.priceAsk = update.priceAsk;
@@ -71,7 +71,7 @@ void applyToListQuote(const ProductUpdateModel& update, Record& record)
     applyYearFields(update, record);
 }
 
-template <typename Pair>
+template<typename Pair>
 Pair applyToPair(const ProductUpdateModel& update, Pair pair)
 {
     pair.priceDateTime = update.priceUpdate.value_or(now());

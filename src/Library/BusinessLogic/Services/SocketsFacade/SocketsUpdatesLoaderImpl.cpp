@@ -4,8 +4,7 @@
 
 #include "Library/Logger/Logger.h"
 
-SocketsUpdatesLoaderImpl::SocketsUpdatesLoaderImpl(SocketsFacadeProvider provider, Settings settings,
-                                                   Handlers handlers)
+SocketsUpdatesLoaderImpl::SocketsUpdatesLoaderImpl(SocketsFacadeProvider provider, Settings settings, Handlers handlers)
     : provider_(std::move(provider))
     , settings_(settings)
     , handlers_(std::move(handlers))

@@ -20,7 +20,7 @@
 // The lock guards the batch and the handler and is held while the handler runs, so an add()
 // during a delivery waits until the handler returns: a handler must not wait for the socket
 // queue. The lock is recursive, so a handler may add or set the handler again.
-template <typename T>
+template<typename T>
 class TimeoutCombiner
 {
 public:

@@ -18,8 +18,7 @@ void UpdateFieldReader::fail(FailureCode code, const QString& description)
 
 void UpdateFieldReader::typeMismatchFor(const QString& key, const char* expected)
 {
-    fail(typeMismatch,
-         QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key, QLatin1String(expected)));
+    fail(typeMismatch, QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key, QLatin1String(expected)));
 }
 
 std::optional<QJsonValue> UpdateFieldReader::required(const QString& key)

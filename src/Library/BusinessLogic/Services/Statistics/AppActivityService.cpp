@@ -9,7 +9,7 @@ AppActivityService::AppActivityService()
 
 AppActivityService::~AppActivityService() = default;
 
-template <typename Signal>
+template<typename Signal>
 void AppActivityService::assign(Closure AppActivityService::*field, Closure closure, Signal signal)
 {
     this->*field = std::move(closure);

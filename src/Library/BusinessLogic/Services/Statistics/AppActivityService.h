@@ -39,7 +39,7 @@ public:
     void setOnDidReceiveMemoryWarning(Closure closure);
 
 private:
-    template <typename Signal>
+    template<typename Signal>
     void assign(Closure AppActivityService::*field, Closure closure, Signal signal);
 
     Closure onDidEnterBackground_;

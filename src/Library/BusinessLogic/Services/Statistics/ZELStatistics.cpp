@@ -12,8 +12,8 @@
 ZELStatistics& ZELStatistics::shared()
 {
     // Lives as long as the process; never destroyed, so no upload answer can outlive it.
-    static ZELStatistics* const instance
-        = new ZELStatistics(StatisticsServiceFactoryImpl().makeStatisticsContentService(), std::make_shared<StatsStorage>());
+    static ZELStatistics* const instance = new ZELStatistics(
+        StatisticsServiceFactoryImpl().makeStatisticsContentService(), std::make_shared<StatsStorage>());
     return *instance;
 }
 
@@ -131,8 +131,7 @@ void ZELStatistics::sendStats()
     }
     const std::optional<ZELStatsRealm> report = storage_->zelStats();
     if (!report) {
-        Logger::log(QStringLiteral("No available statistics to send"), Logger::LogType::statistic,
-                    Logger::Level::info);
+        Logger::log(QStringLiteral("No available statistics to send"), Logger::LogType::statistic, Logger::Level::info);
         return;
     }
     uploading_ = true;

@@ -19,10 +19,11 @@ public:
     virtual ~UnderlyingsDataProvider() = default;
 
     virtual void loadUnderlyings(K::UnderlyingType type, std::function<void(std::vector<UnderlyingDomainModel>)> onNext,
-                                 ErrorHandler onError) = 0;
+                                 ErrorHandler onError)
+        = 0;
     virtual void loadCandlesticks(K::UnderlyingType type,
-                                  std::function<void(std::vector<CandlestickDomainModel>)> onNext,
-                                  ErrorHandler onError) = 0;
-    virtual void loadIndex(K::UnderlyingType type, std::function<void(IndexDomainModel)> onNext,
-                           ErrorHandler onError) = 0;
+                                  std::function<void(std::vector<CandlestickDomainModel>)> onNext, ErrorHandler onError)
+        = 0;
+    virtual void loadIndex(K::UnderlyingType type, std::function<void(IndexDomainModel)> onNext, ErrorHandler onError)
+        = 0;
 };

@@ -24,8 +24,9 @@ UserContentServiceImpl::UserContentServiceImpl(std::shared_ptr<UserTransportServ
 Single<std::optional<TokenReply>> UserContentServiceImpl::requestToken(const std::optional<QString>& email,
                                                                        const std::optional<QString>& deviceToken)
 {
-    return transportService_->requestToken(K::installationId(), email, deviceToken)
-        .map([](QJsonValue reply) { return TokenReply::parse(reply); });
+    return transportService_->requestToken(K::installationId(), email, deviceToken).map([](QJsonValue reply) {
+        return TokenReply::parse(reply);
+    });
 }
 
 Single<std::optional<TokenReply>> UserContentServiceImpl::authorize(const QString& email)
@@ -50,9 +51,8 @@ Single<Unit> UserContentServiceImpl::logout()
         transportService->logout().subscribe(
             [emitter](QJsonValue) {
                 StoredSettings::clearCredentials();
-                AuthorizationHandler::refreshToken([emitter](const AuthorizationHandler::Outcome&) {
-                    emitter.onValue(Unit {});
-                });
+                AuthorizationHandler::refreshToken(
+                    [emitter](const AuthorizationHandler::Outcome&) { emitter.onValue(Unit {}); });
             },
             [emitter](ErrorBuilder error) { emitter.onError(std::move(error)); });
     });
@@ -64,7 +64,8 @@ Single<std::optional<UserProfileDomainModel>> UserContentServiceImpl::loadUserPr
     const NativeJSONMapper mapper = mapper_;
     return transportService_->loadUserProfile().flatMap([mapper](QJsonValue reply) {
         Mapped<Profile> mapped = mapper.map<Profile>(reply);
-        return mapped ? Single<Profile>::just(std::move(mapped).value()) : Single<Profile>::failure(std::move(mapped).error());
+        return mapped ? Single<Profile>::just(std::move(mapped).value())
+                      : Single<Profile>::failure(std::move(mapped).error());
     });
 }
 

@@ -40,8 +40,8 @@ Single<FilterRangesDomainModel> WarrantsContentServiceImpl::loadFilterRanges(con
     return ReplyMapping::map<FilterRangesDomainModel>(transportService_->loadFilterRanges(productId), mapper_);
 }
 
-Single<std::optional<FilterDomainModel>> WarrantsContentServiceImpl::loadUserFilter(
-    const std::optional<QString>& productId)
+Single<std::optional<FilterDomainModel>>
+WarrantsContentServiceImpl::loadUserFilter(const std::optional<QString>& productId)
 {
     const NativeJSONMapper mapper = mapper_;
     return transportService_->loadUserFilter(productId).flatMap([mapper](QJsonValue reply) {

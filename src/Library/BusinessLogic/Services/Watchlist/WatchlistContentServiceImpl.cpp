@@ -30,9 +30,8 @@ Single<WatchlistItems> WatchlistContentServiceImpl::loadWatchlistWithoutForbidde
 Single<WatchlistSearchItems> WatchlistContentServiceImpl::loadSearchItems()
 {
     const WatchlistContentServiceImpl self = *this;
-    return transportService_->loadSearchItems(true).flatMap([self](QJsonValue reply) {
-        return ReplyMapping::just(self.parseSections<WatchlistSearchItems>(reply));
-    });
+    return transportService_->loadSearchItems(true).flatMap(
+        [self](QJsonValue reply) { return ReplyMapping::just(self.parseSections<WatchlistSearchItems>(reply)); });
 }
 
 Single<QJsonValue> WatchlistContentServiceImpl::addToWatchlist(const QString& id)

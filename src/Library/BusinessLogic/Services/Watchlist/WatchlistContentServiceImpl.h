@@ -21,7 +21,7 @@ public:
     // "Underlyings", "Etfs", "MutualFunds", "Indexes", "CurrencyPairs", "PreciousMetals",
     // "Cryptos", in that order), each a JSON array of records. The first section that is
     // missing or does not decode fails the whole reply with the mapping error.
-    template <typename Sections>
+    template<typename Sections>
     Mapped<Sections> parseSections(const QJsonValue& reply) const;
 
 private:
@@ -31,7 +31,7 @@ private:
     NativeJSONMapper mapper_;
 };
 
-template <typename Sections>
+template<typename Sections>
 Mapped<Sections> WatchlistContentServiceImpl::parseSections(const QJsonValue& reply) const
 {
     const QJsonObject object = reply.toObject();

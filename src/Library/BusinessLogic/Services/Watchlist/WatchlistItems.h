@@ -12,8 +12,7 @@
 #include <vector>
 
 // The user's watchlist: its nine product sections.
-struct WatchlistItems
-{
+struct WatchlistItems {
     std::vector<WarrantDomainModel> warrants;
     std::vector<UnderlyingDomainModel> underlyings;
     std::vector<FundDomainModel> etf;

@@ -5,8 +5,7 @@
 #include <vector>
 
 // The products a user can search for and add to the watchlist, in the watchlist's nine sections.
-struct WatchlistSearchItems
-{
+struct WatchlistSearchItems {
     std::vector<ProductListItemDomainModel> warrants;
     std::vector<ProductListItemDomainModel> underlyings;
     std::vector<ProductListItemDomainModel> etf;

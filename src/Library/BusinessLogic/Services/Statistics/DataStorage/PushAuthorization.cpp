@@ -16,8 +16,7 @@ bool isPushAuthorized(UserNotificationCenter& center, std::chrono::milliseconds 
     auto answer = std::make_shared<Answer>();
     center.getNotificationSettings([answer](UserNotificationCenter::NotificationSettings settings) {
         std::lock_guard lock(answer->mutex);
-        answer->authorized
-            = settings.authorizationStatus == UserNotificationCenter::AuthorizationStatus::authorized;
+        answer->authorized = settings.authorizationStatus == UserNotificationCenter::AuthorizationStatus::authorized;
         answer->arrived = true;
         answer->signalled.notify_all();
     });

@@ -94,15 +94,17 @@ bool bringUpToDate(QSqlDatabase& database, int version)
                                    + QString::fromLatin1(column.declaration));
             }
             if (!exec(database,
-                      QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)").arg(name, definitions.join(QStringLiteral(", "))))) {
+                      QStringLiteral("CREATE TABLE IF NOT EXISTS \"%1\" (%2)")
+                          .arg(name, definitions.join(QStringLiteral(", "))))) {
                 return false;
             }
             const QSet<QString> present = existingColumns(database, name);
             for (const Column& column : table.columns) {
                 const QString columnName = QString::fromLatin1(column.name);
                 if (!present.contains(columnName)
-                    && !exec(database, QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 %3")
-                                           .arg(name, columnName, QString::fromLatin1(column.declaration)))) {
+                    && !exec(database,
+                             QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 %3")
+                                 .arg(name, columnName, QString::fromLatin1(column.declaration)))) {
                     return false;
                 }
             }

@@ -38,13 +38,17 @@ std::optional<QString> optionalTextFrom(const QVariant& value)
 
 // How each record type maps to its table. The column lists are fixed here; values are always
 // bound.
-template <typename Record>
+template<typename Record>
 struct Mapping;
 
-template <>
+template<>
 struct Mapping<RealmNews> {
     static constexpr const char* table = "RealmNews";
-    static QStringList columns() { return { QStringLiteral("newsId"), QStringLiteral("startDate"), QStringLiteral("endDate"), QStringLiteral("_sourceType") }; }
+    static QStringList columns()
+    {
+        return { QStringLiteral("newsId"), QStringLiteral("startDate"), QStringLiteral("endDate"),
+                 QStringLiteral("_sourceType") };
+    }
     static QVariantList values(const RealmNews& r)
     {
         return { r.newsId, dateValue(r.startDate), dateValue(r.endDate), r._sourceType };
@@ -60,10 +64,13 @@ struct Mapping<RealmNews> {
     }
 };
 
-template <>
+template<>
 struct Mapping<RealmSession> {
     static constexpr const char* table = "RealmSession";
-    static QStringList columns() { return { QStringLiteral("connectionType"), QStringLiteral("startDate"), QStringLiteral("endDate") }; }
+    static QStringList columns()
+    {
+        return { QStringLiteral("connectionType"), QStringLiteral("startDate"), QStringLiteral("endDate") };
+    }
     static QVariantList values(const RealmSession& r)
     {
         return { r.connectionType, dateValue(r.startDate), dateValue(r.endDate) };
@@ -78,10 +85,13 @@ struct Mapping<RealmSession> {
     }
 };
 
-template <>
+template<>
 struct Mapping<RealmProduct> {
     static constexpr const char* table = "RealmProduct";
-    static QStringList columns() { return { QStringLiteral("productId"), QStringLiteral("_sourceType"), QStringLiteral("_eventType") }; }
+    static QStringList columns()
+    {
+        return { QStringLiteral("productId"), QStringLiteral("_sourceType"), QStringLiteral("_eventType") };
+    }
     static QVariantList values(const RealmProduct& r) { return { r.productId, r._sourceType, r._eventType }; }
     static RealmProduct read(const QSqlQuery& q)
     {
@@ -93,18 +103,22 @@ struct Mapping<RealmProduct> {
     }
 };
 
-template <>
+template<>
 struct Mapping<ZELStatsRealm> {
     static constexpr const char* table = "ZELStatsRealm";
     static QStringList columns()
     {
-        return { QStringLiteral("region"), QStringLiteral("language"), QStringLiteral("manufacturer"), QStringLiteral("device"), QStringLiteral("deviceType"), QStringLiteral("os"), QStringLiteral("appVersion"), QStringLiteral("localTime"),
-                 QStringLiteral("pushNotificationsEnabled") };
+        return {
+            QStringLiteral("region"),     QStringLiteral("language"),   QStringLiteral("manufacturer"),
+            QStringLiteral("device"),     QStringLiteral("deviceType"), QStringLiteral("os"),
+            QStringLiteral("appVersion"), QStringLiteral("localTime"),  QStringLiteral("pushNotificationsEnabled")
+        };
     }
     static QVariantList values(const ZELStatsRealm& r)
     {
-        return { r.region, r.language, r.manufacturer, r.device, r.deviceType, r.os, r.appVersion, r.localTime,
-                 r.pushNotificationsEnabled ? 1 : 0 };
+        return { r.region,     r.language,   r.manufacturer,
+                 r.device,     r.deviceType, r.os,
+                 r.appVersion, r.localTime,  r.pushNotificationsEnabled ? 1 : 0 };
     }
     static ZELStatsRealm read(const QSqlQuery& q)
     {
@@ -122,7 +136,7 @@ struct Mapping<ZELStatsRealm> {
     }
 };
 
-template <typename Record>
+template<typename Record>
 QString tableName()
 {
     return QString::fromLatin1(Mapping<Record>::table);
@@ -131,7 +145,7 @@ QString tableName()
 // Inserts the object, or replaces the properties of the stored one with the same id. A record
 // that carries no report id keeps the one it is stored with, so a replaced record stays in the
 // report's list, as the list links it by its key.
-template <typename Record>
+template<typename Record>
 bool upsert(QSqlDatabase& database, const Record& record)
 {
     const QStringList columns = Mapping<Record>::columns();
@@ -158,19 +172,14 @@ bool upsert(QSqlDatabase& database, const Record& record)
 // (attached) or only those that are not (waiting).
 enum class Selection { all, attached, waiting };
 
-template <typename Record>
+template<typename Record>
 std::optional<QList<Record>> select(QSqlDatabase& database, Selection selection, const QString& reportId = {})
 {
     QString where;
     switch (selection) {
-    case Selection::all:
-        break;
-    case Selection::attached:
-        where = QStringLiteral(" WHERE parentId = ?");
-        break;
-    case Selection::waiting:
-        where = QStringLiteral(" WHERE parentId IS NULL OR parentId <> ?");
-        break;
+    case Selection::all: break;
+    case Selection::attached: where = QStringLiteral(" WHERE parentId = ?"); break;
+    case Selection::waiting: where = QStringLiteral(" WHERE parentId IS NULL OR parentId <> ?"); break;
     }
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -203,7 +212,7 @@ bool execBound(QSqlDatabase& database, const QString& statement, const QVariantL
 }
 
 // Appends the waiting records of a type to the report's list and attaches them.
-template <typename Record>
+template<typename Record>
 bool attachWaiting(QSqlDatabase& database, const QString& reportId, QList<Record>& list)
 {
     const std::optional<QList<Record>> waiting = select<Record>(database, Selection::waiting, reportId);
@@ -214,7 +223,7 @@ bool attachWaiting(QSqlDatabase& database, const QString& reportId, QList<Record
     return true;
 }
 
-template <typename Record>
+template<typename Record>
 bool setParent(QSqlDatabase& database, QList<Record>& list, const QString& reportId)
 {
     for (Record& record : list) {
@@ -227,7 +236,7 @@ bool setParent(QSqlDatabase& database, QList<Record>& list, const QString& repor
     return true;
 }
 
-template <typename Record>
+template<typename Record>
 bool deleteCarried(QSqlDatabase& database, const QList<Record>& carried, const QString& reportId)
 {
     for (const Record& record : carried) {
@@ -236,7 +245,8 @@ bool deleteCarried(QSqlDatabase& database, const QList<Record>& carried, const Q
             return false;
         }
     }
-    return execBound(database, QStringLiteral("UPDATE \"%1\" SET parentId = NULL WHERE parentId = ?").arg(tableName<Record>()),
+    return execBound(database,
+                     QStringLiteral("UPDATE \"%1\" SET parentId = NULL WHERE parentId = ?").arg(tableName<Record>()),
                      { reportId });
 }
 
@@ -248,7 +258,7 @@ void StatsStorage::logOpenFailure(std::source_location location)
                 location);
 }
 
-template <typename Record>
+template<typename Record>
 void StatsStorage::addRecords(const QList<Record>& records, std::source_location location)
 {
     for (const Record& record : records) {

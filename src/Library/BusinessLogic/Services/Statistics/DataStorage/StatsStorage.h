@@ -18,7 +18,7 @@ public:
     void deleteWith(const ZELStatsRealm& sentReport) override;
 
 private:
-    template <typename Record>
+    template<typename Record>
     void addRecords(const QList<Record>& records, std::source_location location);
     static void logOpenFailure(std::source_location location);
 };

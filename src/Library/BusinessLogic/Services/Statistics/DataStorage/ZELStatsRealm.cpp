@@ -25,7 +25,7 @@ std::optional<QString> firmwareText(const char* path)
     return text;
 }
 
-template <typename Record>
+template<typename Record>
 void insertItems(QJsonObject& body, const char* key, const QList<Record>& records)
 {
     if (records.isEmpty()) {

@@ -35,7 +35,8 @@ QPixmap tabIcon(const QString& name)
 } // namespace
 
 TabBarVC::TabBarVC(ActionTimeOutValidator::Clock clock, QObject* parent)
-    : ui::TabBarController(parent), clock_(std::move(clock))
+    : ui::TabBarController(parent)
+    , clock_(std::move(clock))
 {
 }
 
