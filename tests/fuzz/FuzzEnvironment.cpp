@@ -6,10 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,22 +50,6 @@ bool FuzzEnvironment::isUtf8(const QByteArray& bytes)
 {
     // Qt's decoder replaces what is no UTF-8, so only valid bytes come back unchanged.
     return QString::fromUtf8(bytes).toUtf8() == bytes;
-}
-
-std::optional<QJsonValue> FuzzEnvironment::transportBody(const QByteArray& body)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return std::nullopt;
-    }
-    if (document.isObject()) {
-        return QJsonValue(document.object());
-    }
-    if (document.isArray()) {
-        return QJsonValue(document.array());
-    }
-    return std::nullopt;
 }
 
 void FuzzEnvironment::endInput()

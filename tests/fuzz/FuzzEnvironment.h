@@ -24,9 +24,6 @@ public:
     // Whether the bytes are well-formed UTF-8.
     static bool isUtf8(const QByteArray& bytes);
 
-    // The transport's reading of a reply body: an object or a list at the top, nothing else.
-    static std::optional<QJsonValue> transportBody(const QByteArray& body);
-
     // To be called at the end of every input: waits until the log has written what the input
     // logged. The writes happen on the log's own thread; left pending, their memory would be
     // freed during a later input, and libFuzzer would take every input for a leak suspect and

@@ -33,6 +33,7 @@
 #include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterRangesDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
+#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include <QJsonArray>
 
@@ -60,7 +61,7 @@ template<typename Record>
 void decode(const QByteArray& body)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
-    const std::optional<QJsonValue> parsed = FuzzEnvironment::transportBody(body);
+    const std::optional<QJsonValue> parsed = NetworkTransport::parseReplyBody(body);
     std::optional<Mapped<Record>> one;
     if (parsed) {
         one = mapper.map<Record>(*parsed);
