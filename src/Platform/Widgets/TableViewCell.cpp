@@ -65,15 +65,15 @@ void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
     swipeButtonWidgets_.clear();
     swipeButtons_ = std::move(buttons);
     for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
-        const SwipeButton& spec = swipeButtons_[i];
+        const SwipeButton& swipe = swipeButtons_[i];
         auto* button = new Button(swipeContainer_);
-        button->setTitle(spec.title);
+        button->setTitle(swipe.title);
         button->setTitleColor(Qt::white);
-        button->setBackgroundColor(spec.backgroundColor);
-        button->setContentInsets(spec.contentInsets);
-        if (!spec.imageName.isEmpty()) {
-            const QSize size = SvgImage::naturalSize(spec.imageName);
-            button->setImage(SvgImage::pixmap(spec.imageName, size, std::nullopt, devicePixelRatioF()));
+        button->setBackgroundColor(swipe.backgroundColor);
+        button->setContentInsets(swipe.contentInsets);
+        if (!swipe.imageName.isEmpty()) {
+            const QSize size = SvgImage::naturalSize(swipe.imageName);
+            button->setImage(SvgImage::pixmap(swipe.imageName, size, std::nullopt, devicePixelRatioF()));
         }
         connect(button, &QAbstractButton::clicked, this, [this, i] { triggerSwipeButton(int(i)); });
         swipeButtonWidgets_.emplace_back(button);
@@ -151,9 +151,9 @@ QMenu* TableViewCell::makeSwipeActionsMenu(QWidget* parent)
     }
     auto* menu = new QMenu(parent);
     for (std::size_t i = 0; i < swipeButtons_.size(); ++i) {
-        const SwipeButton& spec = swipeButtons_[i];
-        QAction* action = menu->addAction(spec.imageName.isEmpty() ? QIcon() : SvgImage::icon(spec.imageName),
-                                          spec.title);
+        const SwipeButton& swipe = swipeButtons_[i];
+        QAction* action = menu->addAction(swipe.imageName.isEmpty() ? QIcon() : SvgImage::icon(swipe.imageName),
+                                          swipe.title);
         QPointer<TableViewCell> cell(this);
         connect(action, &QAction::triggered, menu, [cell, i] {
             if (cell) {
