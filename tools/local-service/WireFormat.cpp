@@ -102,15 +102,22 @@ void addYearFigures(QJsonObject& o, const Product& p)
     o.insert("YTDPerformance", rounded((p.last / p.yearStart - 1) * 100, 2));
 }
 
-// The keys that warrants and mini-futures share.
-QJsonObject contract(const Product& p, const UserFlags& flags)
+// The names, ISIN, bid and ask, last price and change of a traded product (funds, shares, warrants
+// and mini-futures).
+void addTradedQuote(QJsonObject& o, const Product& p)
 {
-    QJsonObject o;
     addNames(o, p);
     o.insert("ISIN", p.isin);
     addBidAsk(o, p);
     addLast(o, p);
     addChange(o, p);
+}
+
+// The keys that warrants and mini-futures share.
+QJsonObject contract(const Product& p, const UserFlags& flags)
+{
+    QJsonObject o;
+    addTradedQuote(o, p);
     o.insert("StrikeType", p.strikeType);
     o.insert("StrikeLevel", p.strike);
     o.insert("Ratio", QStringLiteral("%1:1").arg(p.ratio));
@@ -135,11 +142,7 @@ QJsonObject share(const Product& p, const UserFlags& flags, int topWarrantsCount
 QJsonObject fund(const Product& p, const UserFlags& flags)
 {
     QJsonObject o;
-    addNames(o, p);
-    o.insert("ISIN", p.isin);
-    addBidAsk(o, p);
-    addLast(o, p);
-    addChange(o, p);
+    addTradedQuote(o, p);
     o.insert("Open", price(p, p.open));
     addDayRange(o, p);
     addUserFlags(o, flags);
