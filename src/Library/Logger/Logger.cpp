@@ -105,6 +105,11 @@ void Logger::log(const QString& message, LogType type, Level level, std::source_
         location.function_name());
 }
 
+void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std::source_location location)
+{
+    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+}
+
 QList<Logger::LogType> Logger::enabledLogTypes()
 {
     // Every log call asks this, so the parsed setting is kept until the store changes.

@@ -56,6 +56,12 @@ public:
                     std::source_location location = std::source_location::current());
     static void log(const QString& message, LogType type, Level level,
                     std::source_location location = std::source_location::current());
+    // For hot paths (feed messages, reply bodies): only the category check, the time stamp and the
+    // hand-over happen on the calling thread; the message is built, redacted and written on the
+    // log's own thread, in the order of the calls. The builder must own everything it reads
+    // (capture by value, e.g. the received bytes as a QByteArray).
+    static void logDeferred(MessageBuilder message, LogType type, Level level,
+                            std::source_location location = std::source_location::current());
 
     // The switched-on categories in stored order, read afresh on every call.
     static QList<LogType> enabledLogTypes();

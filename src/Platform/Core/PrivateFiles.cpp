@@ -1,0 +1,70 @@
+#include "Platform/Core/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kFolderMode = S_IRWXU;
+constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
+
+} // namespace
+
+bool PrivateFiles::makeFolder(const QString& path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Walk down from the root, creating what is missing with the owner-only mode (mkdir applies
+    // the umask, which can only take rights away).
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    for (const QString& part : parts) {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), kFolderMode) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    const QByteArray native = QFile::encodeName(absolute);
+    struct stat status {
+    };
+    if (::stat(native.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    if ((status.st_mode & 07777) != kFolderMode && status.st_uid == ::geteuid()) {
+        ::chmod(native.constData(), kFolderMode);
+    }
+    return true;
+}
+
+bool PrivateFiles::restrictFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {
+    };
+    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    if ((status.st_mode & 07777) == kFileMode) {
+        return true;
+    }
+    return ::chmod(native.constData(), kFileMode) == 0;
+}
+
+bool PrivateFiles::prepareFile(const QString& filePath)
+{
+    if (!makeFolder(QFileInfo(filePath).absolutePath())) {
+        return false;
+    }
+    if (QFileInfo::exists(filePath)) {
+        return restrictFile(filePath);
+    }
+    return true;
+}

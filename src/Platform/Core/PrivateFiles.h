@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Files and folders that only the user running the application may read or write: folders 0700,
+// files 0600, whatever the process umask. Used for everything the application writes (settings,
+// the statistics database and its side files, the log and its archive, runtime sockets).
+namespace PrivateFiles {
+
+// Makes the folder and any missing parents; every folder it creates is 0700, and the folder
+// itself is set to 0700 when it already existed. Returns whether the folder exists afterwards.
+bool makeFolder(const QString& path);
+
+// Sets an existing file to 0600 (a file left by an earlier version may be more open). Returns
+// false when the file does not exist or its mode cannot be changed.
+bool restrictFile(const QString& path);
+
+// Makes the file's folder (see makeFolder) and, when the file exists, restricts it.
+bool prepareFile(const QString& filePath);
+
+} // namespace PrivateFiles
