@@ -1,11 +1,12 @@
 // Price feed throughput over loopback with CURVE, in one run:
-// - BM_RawReceive: a bare ZeroMQ SUB socket receiving a stream of price messages (topic + JSON);
-// - BM_Pipeline: the application's path on the same stream (socket queue receive, UTF-8 check,
-//   decoding, batching, delivery on the main thread), with the log as the application has it
-//   (every category on) and with the socket traffic category off;
+// - BM_FeedRatios: the application's path (socket queue receive, UTF-8 check, decoding, batching,
+//   delivery to the main thread) against a bare ZeroMQ subscriber on the same stream (topic + JSON
+//   frames of about 700 bytes) and CURVE keys, as the ratio of their message rates, with the log
+//   as the application has it (every category on), with the socket traffic category off, and with
+//   logging off. A summary line per setting gives the ratio's minimum and median over the runs;
+// - BM_Pipeline: the application's path alone, per log setting (for profiling);
 // - BM_ApplyBatch: the main-thread work of a live screen for one batch: each update finds its
 //   record by id, is applied to it, and the rows to refresh are collected.
-// Items per second is the figure to compare between the first two.
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacadeImpl.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
@@ -15,14 +16,17 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <string>
@@ -34,7 +38,10 @@
 namespace {
 
 constexpr int kProducts = 100;
-constexpr int kMessages = 20000;
+// Long enough that the fixed delays at the end (the last poll tick, the last batch) weigh little.
+constexpr int kMessages = 50000;
+// The batch period of the pipeline (a fast screen's).
+constexpr double kBatchInterval = 0.05;
 
 // A number as the feed writes it: four decimals, whatever the process locale.
 std::string number(double value)
@@ -140,26 +147,26 @@ private:
     std::string endpoint_;
 };
 
-void BM_RawReceive(benchmark::State& state)
+// The bare subscriber: a SUB socket with the application's settings (CURVE, every topic) on a
+// thread of its own, receiving into a 1000-byte buffer in a blocking loop until the whole stream
+// (topic and JSON frames) is in. The time runs from the first send to the last frame.
+double rawReceiveSeconds()
 {
-    for (auto _ : state) {
-        Publisher publisher;
-        zmq::context_t context;
-        zmq::socket_t sub(context, zmq::socket_type::sub);
-        char pub[41] = {};
-        char sec[41] = {};
-        zmq_curve_keypair(pub, sec);
-        sub.set(zmq::sockopt::curve_publickey, std::string(pub));
-        sub.set(zmq::sockopt::curve_secretkey, std::string(sec));
-        sub.set(zmq::sockopt::curve_serverkey, publisher.publicKey().toStdString());
-        sub.set(zmq::sockopt::rcvhwm, 0);
-        sub.connect(publisher.endpoint());
-        sub.set(zmq::sockopt::subscribe, "p");
-        publisher.waitForSubscriber();
+    Publisher publisher;
+    zmq::context_t context;
+    zmq::socket_t sub(context, zmq::socket_type::sub);
+    char pub[41] = {};
+    char sec[41] = {};
+    zmq_curve_keypair(pub, sec);
+    sub.set(zmq::sockopt::curve_publickey, std::string(pub));
+    sub.set(zmq::sockopt::curve_secretkey, std::string(sec));
+    sub.set(zmq::sockopt::curve_serverkey, publisher.publicKey().toStdString());
+    sub.connect(publisher.endpoint());
+    sub.set(zmq::sockopt::subscribe, "");
+    publisher.waitForSubscriber();
 
-        QElapsedTimer clock;
-        clock.start();
-        std::thread sender = publisher.sendAll();
+    QElapsedTimer clock;
+    std::thread receiver([&sub] {
         char buffer[1000];
         int frames = 0;
         while (frames < 2 * kMessages) {
@@ -167,53 +174,149 @@ void BM_RawReceive(benchmark::State& state)
                 ++frames;
             }
         }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        sender.join();
+    });
+    clock.start();
+    std::thread sender = publisher.sendAll();
+    receiver.join();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    sender.join();
+    return seconds;
+}
+
+enum class Logging { everything, socketTrafficOff, nothing };
+
+// The application's path on the same stream: the socket manager receives on its queue, the
+// subscriber decodes, the batcher delivers on the main thread, which waits in its event loop
+// (no spinning) until the last update has been delivered. The log is configured as named.
+// Returns the seconds from the first send to the last delivery; 0 when updates were lost.
+double pipelineSeconds(Logging logging)
+{
+    QTemporaryDir dir;
+    UserDefaults defaults(dir.filePath(QStringLiteral("defaults.ini")));
+    Logger::Configuration configuration;
+    configuration.filePath = dir.filePath(QStringLiteral("log.txt"));
+    configuration.defaults = &defaults;
+    Logger::configure(configuration);
+    QList<Logger::LogType> types = Logger::allLogTypes();
+    if (logging == Logging::socketTrafficOff) {
+        types.removeAll(Logger::LogType::socketsResponse);
+    } else if (logging == Logging::nothing) {
+        types.clear();
+    }
+    Logger::saveEnabledLogTypes(types);
+
+    Publisher publisher;
+    Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), publisher.publicKey());
+    auto facade = SocketsFacadeImpl::make(
+        std::make_unique<SocketsManager>(nullptr, QString::fromStdString(publisher.endpoint())));
+    QEventLoop loop;
+    std::size_t received = 0;
+    facade
+        ->onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) {
+            received += batch.size();
+            if (received >= std::size_t(kMessages)) {
+                loop.quit();
+            }
+        })
+        .setInterval(kBatchInterval)
+        .subscribe(K::Socket::SubscriptionType::all(), K::Socket::UpdateModeType::hell);
+    publisher.waitForSubscriber();
+
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    giveUp.start(120000);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::thread sender = publisher.sendAll();
+    loop.exec();
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    sender.join();
+    facade.reset();
+    // The log's backlog is written before the next measurement starts.
+    Logger::flush();
+    Logger::configure({});
+    return received >= std::size_t(kMessages) ? seconds : 0.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct RatioSamples {
+    std::vector<double> everything;
+    std::vector<double> socketTrafficOff;
+    std::vector<double> nothing;
+};
+
+RatioSamples& ratioSamples()
+{
+    static RatioSamples samples;
+    return samples;
+}
+
+// One iteration measures the bare subscriber and the pipeline under the three log settings back
+// to back, so each ratio compares measurements taken moments apart on the same machine load.
+// Ratio = pipeline rate / bare rate (1.0: the pipeline keeps up with the socket).
+void BM_FeedRatios(benchmark::State& state)
+{
+    RatioSamples& samples = ratioSamples();
+    std::vector<double> rawRates;
+    for (auto _ : state) {
+        const double raw = rawReceiveSeconds();
+        const double everything = pipelineSeconds(Logging::everything);
+        const double socketTrafficOff = pipelineSeconds(Logging::socketTrafficOff);
+        const double nothing = pipelineSeconds(Logging::nothing);
+        if (everything == 0 || socketTrafficOff == 0 || nothing == 0) {
+            state.SkipWithError("updates were lost");
+            return;
+        }
+        state.SetIterationTime(raw);
+        rawRates.push_back(kMessages / raw);
+        samples.everything.push_back(raw / everything);
+        samples.socketTrafficOff.push_back(raw / socketTrafficOff);
+        samples.nothing.push_back(raw / nothing);
+    }
+    state.counters["raw_msgs_per_s"] = median(rawRates);
+    state.counters["ratio_default"] = median(samples.everything);
+    state.counters["ratio_socket_traffic_off"] = median(samples.socketTrafficOff);
+    state.counters["ratio_logging_off"] = median(samples.nothing);
+    state.SetItemsProcessed(state.iterations() * kMessages);
+}
+
+// The pipeline alone under one log setting (for profiling).
+void BM_Pipeline(benchmark::State& state)
+{
+    const auto logging = static_cast<Logging>(state.range(0));
+    for (auto _ : state) {
+        const double seconds = pipelineSeconds(logging);
+        if (seconds == 0) {
+            state.SkipWithError("updates were lost");
+            return;
+        }
+        state.SetIterationTime(seconds);
     }
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
-void BM_Pipeline(benchmark::State& state)
+void printRatios()
 {
-    const bool logSocketTraffic = state.range(0) != 0;
-    QTemporaryDir dir;
-    UserDefaults defaults(dir.filePath("defaults.ini"));
-    Logger::Configuration configuration;
-    configuration.filePath = dir.filePath("log.txt");
-    configuration.defaults = &defaults;
-    Logger::configure(configuration);
-    QList<Logger::LogType> types = Logger::allLogTypes();
-    if (!logSocketTraffic) {
-        types.removeAll(Logger::LogType::socketsResponse);
+    const RatioSamples& samples = ratioSamples();
+    if (samples.everything.empty()) {
+        return;
     }
-    Logger::saveEnabledLogTypes(types);
-
-    for (auto _ : state) {
-        Publisher publisher;
-        Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), publisher.publicKey());
-        auto facade = SocketsFacadeImpl::make(
-            std::make_unique<SocketsManager>(nullptr, QString::fromStdString(publisher.endpoint())));
-        std::size_t received = 0;
-        facade->onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) { received += batch.size(); })
-            .setInterval(0.05)
-            .subscribe(K::Socket::SubscriptionType::all(), K::Socket::UpdateModeType::hell);
-        publisher.waitForSubscriber();
-
-        QElapsedTimer clock;
-        clock.start();
-        std::thread sender = publisher.sendAll();
-        while (received < std::size_t(kMessages)) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (clock.elapsed() > 120000) {
-                state.SkipWithError("updates were lost");
-                break;
-            }
-        }
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
-        sender.join();
-    }
-    state.SetItemsProcessed(state.iterations() * kMessages);
-    Logger::configure({});
+    const auto line = [](const char* name, const std::vector<double>& values) {
+        std::printf("  %-20s min %.3f  median %.3f  (%zu runs)\n", name,
+                    *std::min_element(values.begin(), values.end()), median(values), values.size());
+    };
+    std::printf("Feed pipeline / bare subscriber (messages per second):\n");
+    line("default settings", samples.everything);
+    line("socket traffic off", samples.socketTrafficOff);
+    line("logging off", samples.nothing);
 }
 
 void BM_ApplyBatch(benchmark::State& state)
@@ -253,11 +356,12 @@ void BM_ApplyBatch(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_RawReceive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FeedRatios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Pipeline)
-    ->ArgName("logSocketTraffic")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgName("logging")
+    ->Arg(int(Logging::everything))
+    ->Arg(int(Logging::socketTrafficOff))
+    ->Arg(int(Logging::nothing))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -268,6 +372,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printRatios();
     benchmark::Shutdown();
     return 0;
 }
