@@ -346,7 +346,7 @@ void BM_ApplyBatch(benchmark::State& state)
             if (row == rowOfId.constEnd()) {
                 continue;
             }
-            records[*row] = SocketsUpdatesAdapter::applyUpdate(update, std::move(records[*row]));
+            SocketsUpdatesAdapter::applyUpdate(update, records[*row]);
             rowsToRefresh.insert(*row);
         }
         benchmark::DoNotOptimize(rowsToRefresh);

@@ -298,6 +298,17 @@ TEST(SocketsManagerHelpers, Utf8Validation)
         { "surrogate", "\xED\xA0\x80", false },
         { "beyond U+10FFFF", "\xF4\x90\x80\x80", false },
         { "invalid lead byte", "\xFF", false },
+        // Runs of ASCII are checked eight bytes at a time: what follows a run is still checked.
+        { "bad byte after a run", "0123456789abcdef\xFF", false },
+        { "bad byte inside a run",
+          "0123456\x80"
+          "89abcdef",
+          false },
+        { "character across a run's end",
+          "0123456\xC3\xA9"
+          "9abcdef",
+          true },
+        { "cut character after a run", "01234567\xE2\x82", false },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SocketsManager::isValidUtf8(c.bytes.constData(), c.bytes.size()), c.valid) << c.name;

@@ -25,6 +25,14 @@ QJsonObject withoutDate(const ProductUpdateModel& update)
     return object;
 }
 
+// The record after the update was applied, in place, to a copy of it.
+template<typename Record>
+Record applied(const ProductUpdateModel& update, Record record)
+{
+    SocketsUpdatesAdapter::applyUpdate(update, record);
+    return record;
+}
+
 bool isNow(const std::optional<QDateTime>& date, const QDateTime& before)
 {
     return date && *date >= before && *date <= QDateTime::currentDateTimeUtc();
@@ -285,11 +293,10 @@ TEST(SocketsUpdatesAdapter, UpdateOntoFundAndUnderlying)
     expected.open = 20.1;
     expected.lastTraded = 20.4;
     expected.priceDateTime = at(1'710'000'000);
-    EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), fullFund()), expected)
-        << "identity, names, currency and flags unchanged";
+    EXPECT_EQ(applied(fullUpdate(), fullFund()), expected) << "identity, names, currency and flags unchanged";
 
     // An update without its optionals clears them on the record, the date too.
-    const FundDomainModel bare = SocketsUpdatesAdapter::applyUpdate(bareUpdate(), fullFund());
+    const FundDomainModel bare = applied(bareUpdate(), fullFund());
     EXPECT_FALSE(bare.priceDateTime);
     EXPECT_FALSE(bare.maxLastTraded);
     EXPECT_FALSE(bare.minLastTraded);
@@ -297,14 +304,14 @@ TEST(SocketsUpdatesAdapter, UpdateOntoFundAndUnderlying)
     EXPECT_FALSE(bare.ytdPerformance);
     EXPECT_EQ(bare.priceCurrency, "CHF");
 
-    const UnderlyingDomainModel underlying = SocketsUpdatesAdapter::applyUpdate(fullUpdate(), fullUnderlying());
+    const UnderlyingDomainModel underlying = applied(fullUpdate(), fullUnderlying());
     EXPECT_EQ(underlying.impliedVolatility, 40);
     EXPECT_EQ(underlying.priceUpdateTime, at(1'710'000'000));
     EXPECT_EQ(underlying.closing, 0);
     EXPECT_EQ(underlying.topWarrantsCount, 4);
     EXPECT_EQ(underlying.priceCurrency, "CHF");
     EXPECT_EQ(underlying.id, "+7");
-    EXPECT_FALSE(SocketsUpdatesAdapter::applyUpdate(bareUpdate(), fullUnderlying()).priceUpdateTime);
+    EXPECT_FALSE(applied(bareUpdate(), fullUnderlying()).priceUpdateTime);
 }
 
 TEST(SocketsUpdatesAdapter, UpdateOntoIndex)
@@ -318,11 +325,10 @@ TEST(SocketsUpdatesAdapter, UpdateOntoIndex)
     expected.impliedVolatility = 40;
     expected.priceChangeAbs = 0.75;
     takeDayAndYearFieldsOfFullUpdate(expected);
-    EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), fullIndex()), expected)
-        << "traded volume, currency, titles and flags unchanged";
+    EXPECT_EQ(applied(fullUpdate(), fullIndex()), expected) << "traded volume, currency, titles and flags unchanged";
 
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    const IndexDomainModel bare = SocketsUpdatesAdapter::applyUpdate(bareUpdate(), fullIndex());
+    const IndexDomainModel bare = applied(bareUpdate(), fullIndex());
     EXPECT_TRUE(isNow(bare.priceDateTime, before));
     EXPECT_FALSE(bare.maxLastTraded);
 }
@@ -344,16 +350,16 @@ TEST(SocketsUpdatesAdapter, UpdateOntoPairsAndMetals)
     expected.priceChangePct = 2.5;
     expected.lastTraded = 20.4;
     takeDayAndYearFieldsOfFullUpdate(expected);
-    EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), pair), expected);
+    EXPECT_EQ(applied(fullUpdate(), pair), expected);
 
     PreciousMetalDomainModel metal;
     static_cast<PairQuoteFields&>(metal) = pair;
     PreciousMetalDomainModel expectedMetal;
     static_cast<PairQuoteFields&>(expectedMetal) = expected;
-    EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(fullUpdate(), metal), expectedMetal);
+    EXPECT_EQ(applied(fullUpdate(), metal), expectedMetal);
 
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    const CurrencyPairDomainModel bare = SocketsUpdatesAdapter::applyUpdate(bareUpdate(), pair);
+    const CurrencyPairDomainModel bare = applied(bareUpdate(), pair);
     EXPECT_TRUE(isNow(bare.priceDateTime, before));
     EXPECT_FALSE(bare.maxLastTraded) << "cleared, as on the other records";
 }
@@ -381,11 +387,11 @@ TEST(SocketsUpdatesAdapter, UpdateOntoCryptocurrency)
     expected.priceChangePct = 2.5;
     expected.lastTraded = 123'456'789.12;
     takeDayAndYearFieldsOfFullUpdate(expected);
-    EXPECT_EQ(SocketsUpdatesAdapter::applyUpdate(update, crypto), expected) << "open and settled price unchanged";
+    EXPECT_EQ(applied(update, crypto), expected) << "open and settled price unchanged";
 
     // Fields the update lacks keep the record's values; the year dates follow the update.
     const QDateTime before = QDateTime::currentDateTimeUtc();
-    const CryptoDetailsDTO bare = SocketsUpdatesAdapter::applyUpdate(bareUpdate(), crypto);
+    const CryptoDetailsDTO bare = applied(bareUpdate(), crypto);
     EXPECT_TRUE(isNow(bare.priceDateTime, before));
     EXPECT_EQ(bare.maxLastTraded, 42'000);
     EXPECT_EQ(bare.minLastTraded, 39'000);

@@ -2,6 +2,7 @@
 
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QString>
 
@@ -23,6 +24,8 @@ struct CandlestickUpdateModel {
 
     // Same decoding rules as ProductUpdateModel::decode.
     static std::variant<CandlestickUpdateModel, ErrorBuilder> decode(const QJsonObject& json);
+    // Same fast path as ProductUpdateModel::decodeFlat.
+    static std::optional<CandlestickUpdateModel> decodeFlat(QByteArrayView utf8);
     QJsonObject encode() const;
 
     friend bool operator==(const CandlestickUpdateModel&, const CandlestickUpdateModel&) = default;

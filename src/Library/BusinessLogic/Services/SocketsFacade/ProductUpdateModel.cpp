@@ -1,8 +1,11 @@
 #include "ProductUpdateModel.h"
 
+#include "FlatJsonReader.h"
 #include "UpdateFieldReader.h"
 
 #include <QJsonValue>
+
+#include <array>
 
 namespace {
 
@@ -63,6 +66,80 @@ std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const 
     m.ytdPerformance = r.optionalNumber(QStringLiteral("YTDPerformance"));
     if (r.error()) {
         return *r.error();
+    }
+    return m;
+}
+
+namespace {
+
+// The wire keys in the order of the record's fields.
+constexpr std::array kKeys = {
+    QByteArrayView("Id"),
+    QByteArrayView("Valor"),
+    QByteArrayView("PriceAsk"),
+    QByteArrayView("PriceBid"),
+    QByteArrayView("PriceAskVolume"),
+    QByteArrayView("PriceBidVolume"),
+    QByteArrayView("PriceSettled"),
+    QByteArrayView("PriceChangePct"),
+    QByteArrayView("PriceChangeAbs"),
+    QByteArrayView("PriceDateTime"),
+    QByteArrayView("PriceCurrency"),
+    QByteArrayView("DistanceToStrikePct"),
+    QByteArrayView("ImpliedVolatility"),
+    QByteArrayView("LastTraded"),
+    QByteArrayView("Gearing"),
+    QByteArrayView("Leverage"),
+    QByteArrayView("Open"),
+    QByteArrayView("Title"),
+    QByteArrayView("TradedVolume"),
+    QByteArrayView("Delta"),
+    QByteArrayView("MinLastTraded"),
+    QByteArrayView("MaxLastTraded"),
+    QByteArrayView("DistanceToStopLossLevel"),
+    QByteArrayView("PriceBidMaxYear"),
+    QByteArrayView("PriceBidMaxYearDate"),
+    QByteArrayView("PriceBidMinYear"),
+    QByteArrayView("PriceBidMinYearDate"),
+    QByteArrayView("YTDPerformance"),
+};
+
+} // namespace
+
+std::optional<ProductUpdateModel> ProductUpdateModel::decodeFlat(QByteArrayView utf8)
+{
+    FlatJsonReader r(utf8, kKeys);
+    ProductUpdateModel m;
+    m.id = r.integer(0);
+    m.valor = r.text(1);
+    m.priceAsk = r.number(2);
+    m.priceBid = r.number(3);
+    m.priceAskVolume = r.number(4);
+    m.priceBidVolume = r.number(5);
+    m.priceSettled = r.number(6);
+    m.priceChangePct = r.number(7);
+    m.priceChangeAbs = r.number(8);
+    m.priceUpdate = r.optionalDate(9);
+    m.priceCurrency = r.optionalText(10);
+    m.distanceToStrikePct = r.number(11);
+    m.impliedVolatility = r.number(12);
+    m.lastTraded = r.number(13);
+    m.gearing = r.number(14);
+    m.leverage = r.number(15);
+    m.open = r.number(16);
+    m.title = r.optionalText(17);
+    m.tradedVolume = r.optionalNumber(18);
+    m.delta = r.optionalNumber(19);
+    m.minLastTraded = r.optionalNumber(20);
+    m.maxLastTraded = r.optionalNumber(21);
+    m.distanceToStopLossLevel = r.optionalNumber(22);
+    m.priceBidMaxYear = r.optionalNumber(23);
+    m.priceBidMaxYearDate = r.optionalDate(24);
+    m.priceBidMinYear = r.optionalNumber(25);
+    m.priceBidMinYearDate = r.optionalDate(26);
+    m.ytdPerformance = r.optionalNumber(27);
+    if (!r.ok()) {
+        return std::nullopt;
     }
     return m;
 }

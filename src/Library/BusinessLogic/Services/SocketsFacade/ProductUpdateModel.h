@@ -2,6 +2,7 @@
 
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -44,6 +45,10 @@ struct ProductUpdateModel {
     // Required keys must be present and not null; optional ones may be missing or null. Keys
     // beyond the record's are ignored. A failure names the key and what was wrong with it.
     static std::variant<ProductUpdateModel, ErrorBuilder> decode(const QJsonObject& json);
+    // The same, straight from the message bytes when the text is a flat object in the common form
+    // (FlatJsonReader); none when it is not, or when the record cannot be decoded from it: decode()
+    // then decides and words the failure.
+    static std::optional<ProductUpdateModel> decodeFlat(QByteArrayView utf8);
     // The same keys; absent optional fields are left out.
     QJsonObject encode() const;
 

@@ -28,6 +28,10 @@ bool hasUtf8Form(const QString& text)
 template<typename T>
 SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
 {
+    // The common form in one pass over the bytes; everything else the general way.
+    if (auto record = T::decodeFlat(utf8)) {
+        return std::move(*record);
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
     if (parseError.error != QJsonParseError::NoError) {

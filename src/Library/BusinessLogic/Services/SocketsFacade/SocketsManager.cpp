@@ -2,6 +2,7 @@
 
 #include "SocketContextSingleton.h"
 #include "SocketError.h"
+#include "Utf8Text.h"
 
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/Keychain.h"
@@ -145,6 +146,8 @@ bool SocketsManager::openSocket(const QString& serverKey, const std::optional<QS
         socket_->set(zmq::sockopt::curve_secretkey, zmq::const_buffer(secretKey, kCurveKeyLength));
         socket_->set(zmq::sockopt::curve_serverkey, zmq::const_buffer(server.constData(), kCurveKeyLength));
 
+        socket_->set(zmq::sockopt::rcvhwm, kReceiveHighWaterMark);
+
         const QByteArray endpoint = endpoint_.value_or(K::Socket::endpoint()).toUtf8();
         socket_->connect(endpoint.constData());
         if (topics && !addSubscriptions(*topics)) {
@@ -246,26 +249,26 @@ void SocketsManager::receiveAll()
     if (!receiving_) {
         return;
     }
-    char buffer[kReceiveBufferSize];
     while (socket_) {
-        std::size_t size = 0;
+        // Received straight into the text that is handed on (and kept by the log entry).
+        QByteArray text(kReceiveBufferSize, Qt::Uninitialized);
         try {
-            const auto received = socket_->recv(zmq::mutable_buffer(buffer, sizeof buffer), zmq::recv_flags::dontwait);
+            const auto received = socket_->recv(zmq::mutable_buffer(text.data(), kReceiveBufferSize),
+                                                zmq::recv_flags::dontwait);
             if (!received) {
                 return; // nothing waiting (EAGAIN)
             }
             // A longer frame arrives cut to the buffer.
-            size = std::min(received->size, sizeof buffer);
+            text.truncate(static_cast<qsizetype>(std::min<std::size_t>(received->size, kReceiveBufferSize)));
         } catch (const zmq::error_t& error) {
             report(SocketError::make(error.num()));
             return;
         }
-        if (!isValidUtf8(buffer, static_cast<qsizetype>(size))) {
+        if (!Utf8Text::isValid(text.constData(), text.size())) {
             continue; // dropped without a report, as a cut through a character is
         }
-        const QByteArray text(buffer, static_cast<qsizetype>(size));
-        Logger::log([&text] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(text); },
-                    Logger::LogType::socketsResponse, Logger::Level::debug);
+        Logger::logDeferred([text] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(text); },
+                            Logger::LogType::socketsResponse, Logger::Level::debug);
         ReceiveBlock block;
         {
             std::lock_guard lock(blocksMutex_);
@@ -296,39 +299,5 @@ bool SocketsManager::isZ85Key(const QString& key)
 
 bool SocketsManager::isValidUtf8(const char* data, qsizetype size)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(data);
-    const auto* end = p + size;
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        char32_t codePoint = 0;
-        char32_t minimum = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, codePoint = c & 0x1F, minimum = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, codePoint = c & 0x0F, minimum = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, codePoint = c & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (end - p < length) {
-            return false;
-        }
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (p[i] & 0x3F);
-        }
-        if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        p += length;
-    }
-    return true;
+    return Utf8Text::isValid(data, size);
 }

@@ -46,6 +46,9 @@ public:
     static constexpr const char* kServerKeyItem = "kSocketsPublicKeyKey";
     // Frames are received into a buffer of this size; longer ones are cut to it.
     static constexpr int kReceiveBufferSize = 1000;
+    // Messages the socket holds between two polls (a second in the normal mode) before the feed
+    // has to drop for it; ZeroMQ's default of 1000 held less than a busy feed sends in one poll.
+    static constexpr int kReceiveHighWaterMark = 50000;
 
     // Defaults: the shared keychain and the configured feed endpoint.
     explicit SocketsManager(std::shared_ptr<Keychain> keychain = {}, std::optional<QString> endpoint = {});

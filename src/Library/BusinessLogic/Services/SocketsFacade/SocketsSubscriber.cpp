@@ -113,7 +113,7 @@ std::optional<ErrorBuilder> SocketsSubscriber::deliver(SocketMapper::Result<T> r
         block = slot;
     }
     if (block) {
-        block(std::get<T>(result));
+        block(std::move(std::get<T>(result)));
     }
     return std::nullopt;
 }

@@ -24,8 +24,9 @@
 class SocketsSubscriber
 {
 public:
-    using ProductsBlock = std::function<void(const ProductUpdateModel&)>;
-    using CandlesticksBlock = std::function<void(const CandlestickUpdateModel&)>;
+    // The decoded record is handed over (moved), not copied.
+    using ProductsBlock = std::function<void(ProductUpdateModel)>;
+    using CandlesticksBlock = std::function<void(CandlestickUpdateModel)>;
 
     SocketsSubscriber();
     explicit SocketsSubscriber(std::unique_ptr<SocketsManager> socketManager);

@@ -72,13 +72,12 @@ void applyToListQuote(const ProductUpdateModel& update, Record& record)
 }
 
 template<typename Pair>
-Pair applyToPair(const ProductUpdateModel& update, Pair pair)
+void applyToPair(const ProductUpdateModel& update, Pair& pair)
 {
     pair.priceDateTime = update.priceUpdate.value_or(now());
     pair.priceChangePct = update.priceChangePct;
     pair.lastTraded = update.lastTraded;
     applyYearFields(update, pair);
-    return pair;
 }
 
 } // namespace
@@ -174,23 +173,20 @@ CandlestickUpdateModel SocketsUpdatesAdapter::makeCandlestickUpdate(const Candle
     return update;
 }
 
-FundDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, FundDomainModel fund)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, FundDomainModel& fund)
 {
     applyToListQuote(update, fund);
     fund.priceDateTime = update.priceUpdate;
-    return fund;
 }
 
-UnderlyingDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update,
-                                                         UnderlyingDomainModel underlying)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, UnderlyingDomainModel& underlying)
 {
     applyToListQuote(update, underlying);
     underlying.impliedVolatility = update.impliedVolatility;
     underlying.priceUpdateTime = update.priceUpdate;
-    return underlying;
 }
 
-IndexDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, IndexDomainModel index)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, IndexDomainModel& index)
 {
     index.priceChangePct = update.priceChangePct;
     index.lastTraded = update.lastTraded;
@@ -200,22 +196,19 @@ IndexDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& up
     index.impliedVolatility = update.impliedVolatility;
     index.priceChangeAbs = update.priceChangeAbs;
     applyYearFields(update, index);
-    return index;
 }
 
-CurrencyPairDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update,
-                                                           CurrencyPairDomainModel pair)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, CurrencyPairDomainModel& pair)
 {
-    return applyToPair(update, std::move(pair));
+    applyToPair(update, pair);
 }
 
-PreciousMetalDomainModel SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update,
-                                                            PreciousMetalDomainModel metal)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, PreciousMetalDomainModel& metal)
 {
-    return applyToPair(update, std::move(metal));
+    applyToPair(update, metal);
 }
 
-CryptoDetailsDTO SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, CryptoDetailsDTO crypto)
+void SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& update, CryptoDetailsDTO& crypto)
 {
     crypto.priceDateTime = update.priceUpdate.value_or(now());
     crypto.priceChangePct = update.priceChangePct;
@@ -231,5 +224,4 @@ CryptoDetailsDTO SocketsUpdatesAdapter::applyUpdate(const ProductUpdateModel& up
     crypto.priceBidMinYearDate = update.priceBidMinYearDate;
     crypto.priceBidMaxYearDate = update.priceBidMaxYearDate;
     crypto.ytdPerformance = update.ytdPerformance.value_or(crypto.ytdPerformance);
-    return crypto;
 }

@@ -17,8 +17,8 @@
 // Converts between the domain records and the live update records, field by field. Records that
 // a screen has just loaded become updates, so a REST refresh can go through the same path as live
 // updates; a live price update applied to a record gives the record as the details page shows it.
-// Pure functions: records in, a new record out. Identifiers are not compared: callers apply an
-// update only to the record of the same product.
+// No state: records in, a new record out, or an update applied to a record in place. Identifiers
+// are not compared: callers apply an update only to the record of the same product.
 class SocketsUpdatesAdapter
 {
 public:
@@ -28,13 +28,14 @@ public:
     static ProductUpdateModel makeProductUpdate(const IndexDomainModel& index);
     static CandlestickUpdateModel makeCandlestickUpdate(const CandlestickDomainModel& candlestick);
 
-    static FundDomainModel applyUpdate(const ProductUpdateModel& update, FundDomainModel fund);
-    static UnderlyingDomainModel applyUpdate(const ProductUpdateModel& update, UnderlyingDomainModel underlying);
-    static IndexDomainModel applyUpdate(const ProductUpdateModel& update, IndexDomainModel index);
-    static CurrencyPairDomainModel applyUpdate(const ProductUpdateModel& update, CurrencyPairDomainModel pair);
-    static PreciousMetalDomainModel applyUpdate(const ProductUpdateModel& update, PreciousMetalDomainModel metal);
+    // Applied in place: the listed fields of the record take the update's values.
+    static void applyUpdate(const ProductUpdateModel& update, FundDomainModel& fund);
+    static void applyUpdate(const ProductUpdateModel& update, UnderlyingDomainModel& underlying);
+    static void applyUpdate(const ProductUpdateModel& update, IndexDomainModel& index);
+    static void applyUpdate(const ProductUpdateModel& update, CurrencyPairDomainModel& pair);
+    static void applyUpdate(const ProductUpdateModel& update, PreciousMetalDomainModel& metal);
     // A field the update lacks keeps the record's value.
-    static CryptoDetailsDTO applyUpdate(const ProductUpdateModel& update, CryptoDetailsDTO crypto);
+    static void applyUpdate(const ProductUpdateModel& update, CryptoDetailsDTO& crypto);
 
     // A decimal identifier text as an integer: an optional "+" or "-" and decimal digits only;
     // anything else, the empty text, or a value outside 64 bits gives 0.

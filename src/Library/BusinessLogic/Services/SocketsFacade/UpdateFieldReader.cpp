@@ -137,10 +137,18 @@ std::optional<QDateTime> UpdateFieldReader::optionalDate(const QString& key)
     if (!seconds) {
         return std::nullopt;
     }
-    const double msecs = std::round(*seconds * 1000.0);
+    auto date = dateFromSeconds(*seconds);
+    if (!date) {
+        typeMismatchFor(key, "a date in seconds since 1970");
+    }
+    return date;
+}
+
+std::optional<QDateTime> UpdateFieldReader::dateFromSeconds(double seconds)
+{
+    const double msecs = std::round(seconds * 1000.0);
     // Beyond what a date can hold (about 292 million years either way).
     if (!std::isfinite(msecs) || std::fabs(msecs) > 9.2e18) {
-        typeMismatchFor(key, "a date in seconds since 1970");
         return std::nullopt;
     }
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(msecs), Qt::UTC);

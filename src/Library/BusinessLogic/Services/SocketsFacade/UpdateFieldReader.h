@@ -28,6 +28,8 @@ public:
 
     const std::optional<ErrorBuilder>& error() const { return error_; }
 
+    // A date read from its wire form; none beyond what a date can hold.
+    static std::optional<QDateTime> dateFromSeconds(double seconds);
     // The wire form of a date.
     static double secondsSince1970(const QDateTime& date);
 

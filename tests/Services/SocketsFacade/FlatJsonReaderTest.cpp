@@ -1,0 +1,166 @@
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketMapper.h"
+
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+// The feed's messages are decoded straight from their bytes when they are flat objects in the
+// common form, and the general way (JSON document, then the record's decoder) otherwise. Both ways
+// must give the same record, and the same failure, for every text.
+
+namespace {
+
+// A price update with the given JSON for its ask price and title, and extra members.
+QByteArray price(const QByteArray& priceAsk = "101.5", const QByteArray& title = R"("Demo AG")",
+                 const QByteArray& extra = "")
+{
+    return R"({"Id":1234,"Valor":"908440","PriceAsk":)" + priceAsk
+        + R"(,"PriceBid":101.25,"PriceAskVolume":2000,"PriceBidVolume":1500.5,"PriceSettled":100,)"
+          R"("PriceChangePct":1.25,"PriceChangeAbs":1.5,"PriceDateTime":1700000000.125,"PriceCurrency":"CHF",)"
+          R"("DistanceToStrikePct":-3.5,"ImpliedVolatility":22.1,"LastTraded":101.4,"Gearing":4.2,"Leverage":3.9,)"
+          R"("Open":99.8,"Title":)"
+        + title
+        + R"(,"TradedVolume":12345,"Delta":0.55,"MinLastTraded":98.1,"MaxLastTraded":102.3,)"
+          R"("DistanceToStopLossLevel":7.5,"PriceBidMaxYear":120.5,"PriceBidMaxYearDate":1690000000.25,)"
+          R"("PriceBidMinYear":80.25,"PriceBidMinYearDate":1680000000,"YTDPerformance":12.5)"
+        + extra + "}";
+}
+
+QByteArray candle(const QByteArray& increasing = "true", const QByteArray& extra = "")
+{
+    return R"({"ProductId":42,"Title":"Demo Index","LastTraded":10.5,"Low":9.5,"High":11,"Open":10,)"
+           R"("Last":10.5,"Increasing":)"
+        + increasing + R"(,"PriceChangePct":5)" + extra + "}";
+}
+
+// The general way alone: the JSON document, an array standing for an empty object.
+template<typename T>
+SocketMapper::Result<T> general(const QByteArray& text)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return ErrorBuilder::otherError(QString::fromLatin1(SocketMapper::kParseErrorDomain), parseError.error,
+                                        QStringLiteral("%1 at offset %2")
+                                            .arg(parseError.errorString())
+                                            .arg(parseError.offset));
+    }
+    return T::decode(document.isObject() ? document.object() : QJsonObject());
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool same(const ProductUpdateModel& a, const ProductUpdateModel& b)
+{
+    return a == b && sameBits(a.priceAsk, b.priceAsk);
+}
+
+bool same(const CandlestickUpdateModel& a, const CandlestickUpdateModel& b)
+{
+    return a == b;
+}
+
+template<typename T>
+void expectSame(const SocketMapper::Result<T>& actual, const SocketMapper::Result<T>& expected, const char* name)
+{
+    ASSERT_EQ(actual.index(), expected.index()) << name;
+    if (const auto* error = std::get_if<ErrorBuilder>(&expected)) {
+        const auto& actualError = std::get<ErrorBuilder>(actual);
+        EXPECT_EQ(actualError, *error) << name;
+        EXPECT_EQ(actualError.localizedDescription(), error->localizedDescription()) << name;
+    } else {
+        EXPECT_TRUE(same(std::get<T>(actual), std::get<T>(expected))) << name;
+    }
+}
+
+struct Case {
+    const char* name;
+    QByteArray text;
+    // Whether the text takes the direct way (the common form must, or the feed slows down).
+    bool direct;
+};
+
+template<typename T>
+void check(const QList<Case>& cases)
+{
+    for (const Case& c : cases) {
+        const auto expected = general<T>(c.text);
+        const std::optional<T> direct = T::decodeFlat(c.text);
+        EXPECT_EQ(direct.has_value(), c.direct) << c.name;
+        if (direct) {
+            ASSERT_TRUE(std::holds_alternative<T>(expected)) << c.name;
+            EXPECT_TRUE(same(*direct, std::get<T>(expected))) << c.name;
+        }
+        if constexpr (std::is_same_v<T, ProductUpdateModel>) {
+            expectSame(SocketMapper().mapProduct(c.text), expected, c.name);
+        } else {
+            expectSame(SocketMapper().mapCandlestick(c.text), expected, c.name);
+        }
+    }
+}
+
+TEST(FlatJsonReader, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
+{
+    check<ProductUpdateModel>({
+        { "the feed's form", price(), true },
+        { "spaces and line breaks", " \n" + price().replace(",", " ,\t").replace(":", " : ") + "\r\n", true },
+        { "pretty printed", QJsonDocument::fromJson(price()).toJson(), true },
+        { "keys in another order", QJsonDocument::fromJson(price()).toJson(QJsonDocument::Compact), true },
+        { "non-ASCII title", price("1", "\"Z\xC3\xBCrich \xE2\x82\xAC\""), true },
+        { "title with an escape", price("1", R"("Demo \"AG\"")"), false },
+        { "title with a \\u escape", price("1", R"("Z\u00fcrich")"), false },
+        { "title null", price("1", "null"), true },
+        { "title a number", price("1", "5"), false },
+        { "invalid UTF-8 in the title", price("1", "\"Z\xFCrich\""), false },
+        { "extra scalar members", price("1", R"("t")", R"(,"Extra":"x","Flag":false,"None":null)"), true },
+        { "extra nested member", price("1", R"("t")", R"(,"Extra":{"a":[1]})"), false },
+        { "integer", price("2500"), true },
+        { "exponent", price("1.5E2"), true },
+        { "negative exponent", price("25e-3"), true },
+        { "zero", price("0"), true },
+        { "zero with a fraction", price("0.000"), true },
+        { "minus zero", price("-0"), true },
+        { "minus zero with a fraction", price("-0.0"), true },
+        { "underflow", price("1e-400"), false },
+        { "overflow", price("1e400"), false },
+        { "beyond 64-bit integers", price("12345678901234567890"), true },
+        { "beyond double precision", price("9007199254740993"), true },
+        { "leading zero", price("01"), false },
+        { "plus sign", price("+1"), false },
+        { "no digit after the point", price("1."), false },
+        { "no digit before the point", price(".5"), false },
+        { "text for a number", price(R"("101.5")"), false },
+        { "null for a required number", price("null"), false },
+        { "true for a number", price("true"), false },
+        { "repeated key", price("1", R"("t")", R"(,"PriceAsk":2)"), false },
+        { "fractional identifier", R"({"Id":1.0})", false },
+        { "missing keys", R"({"Id":1})", false },
+        { "empty object", "{}", false },
+        { "top-level array", "[1, 2]", false },
+        { "bare number", "42", false },
+        { "trailing comma", price().chopped(1) + ",}", false },
+        { "text after the object", price() + "x", false },
+        { "cut short", price().chopped(1), false },
+        { "date beyond what a date holds", price().replace("1700000000.125", "1e300"), false },
+    });
+}
+
+TEST(FlatJsonReader, CandlesDecodeAsTheJsonDocumentReadsThem)
+{
+    check<CandlestickUpdateModel>({
+        { "the feed's form", candle(), true },
+        { "falling", candle("false"), true },
+        { "with a currency", candle("true", R"(,"PriceCurrency":"CHF")"), true },
+        { "a number for a flag", candle("1"), false },
+        { "misspelt literal", candle("tru"), false },
+        { "a price update", price(), false },
+    });
+}
+
+} // namespace
