@@ -2,7 +2,8 @@
 // frames such as "p001234" or "kwt001234" and message texts), each cut to the receive buffer and
 // dropped when it is not UTF-8 as the socket manager does, then handed to the subscriber's
 // dispatch, which decodes price updates and candles. Every record handed on must read back
-// unchanged from its own JSON.
+// unchanged from its own JSON, and a frame decoded straight from its bytes must give the record
+// that the JSON document gives.
 
 #include "FuzzEnvironment.h"
 
@@ -12,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
 #include <memory>
 #include <variant>
@@ -37,6 +39,23 @@ void checkReadsBack(const Record& record)
     FuzzEnvironment::check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
 }
 
+// A text that the direct way decodes gives the record that the JSON document gives.
+template<typename Record>
+void checkDirectAgrees(const QByteArray& text)
+{
+    const std::optional<Record> direct = Record::decodeFlat(text);
+    if (!direct) {
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    FuzzEnvironment::check(error.error == QJsonParseError::NoError && document.isObject(),
+                           "a text decoded directly is no JSON object");
+    const auto general = Record::decode(document.object());
+    FuzzEnvironment::check(std::holds_alternative<Record>(general) && std::get<Record>(general) == *direct,
+                           "the direct way and the JSON document read a text differently");
+}
+
 SocketsSubscriber& subscriber()
 {
     // One for the process: its manager owns a queue thread. Never started, so no socket.
@@ -55,6 +74,8 @@ void receive(const QByteArray& frame)
     if (!SocketsManager::isValidUtf8(received.constData(), received.size())) {
         return;
     }
+    checkDirectAgrees<ProductUpdateModel>(received);
+    checkDirectAgrees<CandlestickUpdateModel>(received);
     subscriber().handleMessage(received);
 }
 

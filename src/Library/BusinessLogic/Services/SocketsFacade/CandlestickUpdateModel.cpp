@@ -5,26 +5,6 @@
 
 #include <array>
 
-std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decode(const QJsonObject& json)
-{
-    UpdateFieldReader r(json);
-    CandlestickUpdateModel m;
-    m.id = r.integer(QStringLiteral("ProductId"));
-    m.title = r.text(QStringLiteral("Title"));
-    m.lastTraded = r.number(QStringLiteral("LastTraded"));
-    m.low = r.number(QStringLiteral("Low"));
-    m.high = r.number(QStringLiteral("High"));
-    m.open = r.number(QStringLiteral("Open"));
-    m.last = r.number(QStringLiteral("Last"));
-    m.increasing = r.boolean(QStringLiteral("Increasing"));
-    m.priceChangePct = r.number(QStringLiteral("PriceChangePct"));
-    m.priceCurrency = r.optionalText(QStringLiteral("PriceCurrency"));
-    if (r.error()) {
-        return *r.error();
-    }
-    return m;
-}
-
 namespace {
 
 // The wire keys in the order of the record's fields.
@@ -35,11 +15,10 @@ constexpr std::array kKeys = {
     QByteArrayView("PriceCurrency"),
 };
 
-} // namespace
-
-std::optional<CandlestickUpdateModel> CandlestickUpdateModel::decodeFlat(QByteArrayView utf8)
+// The record's fields, read by either reader (the same keys, the same rules).
+template<typename Reader>
+CandlestickUpdateModel readFields(Reader& r)
 {
-    FlatJsonReader r(utf8, kKeys);
     CandlestickUpdateModel m;
     m.id = r.integer(0);
     m.title = r.text(1);
@@ -51,6 +30,25 @@ std::optional<CandlestickUpdateModel> CandlestickUpdateModel::decodeFlat(QByteAr
     m.increasing = r.boolean(7);
     m.priceChangePct = r.number(8);
     m.priceCurrency = r.optionalText(9);
+    return m;
+}
+
+} // namespace
+
+std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decode(const QJsonObject& json)
+{
+    UpdateFieldReader r(json, kKeys);
+    CandlestickUpdateModel m = readFields(r);
+    if (r.error()) {
+        return *r.error();
+    }
+    return m;
+}
+
+std::optional<CandlestickUpdateModel> CandlestickUpdateModel::decodeFlat(QByteArrayView utf8)
+{
+    FlatJsonReader r(utf8, kKeys);
+    CandlestickUpdateModel m = readFields(r);
     if (!r.ok()) {
         return std::nullopt;
     }

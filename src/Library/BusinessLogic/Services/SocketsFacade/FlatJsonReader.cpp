@@ -129,22 +129,14 @@ bool FlatJsonReader::readValue(Value& value)
         return false;
     }
     switch (*p_) {
-    case '"':
-        value.kind = Kind::string;
-        return readString(value.text);
+    case '"': value.kind = Kind::string; return readString(value.text);
     case 't':
         value.kind = Kind::boolean;
         value.boolean = true;
         return readLiteral("true");
-    case 'f':
-        value.kind = Kind::boolean;
-        return readLiteral("false");
-    case 'n':
-        value.kind = Kind::null;
-        return readLiteral("null");
-    default:
-        value.kind = Kind::number;
-        return readNumber(value);
+    case 'f': value.kind = Kind::boolean; return readLiteral("false");
+    case 'n': value.kind = Kind::null; return readLiteral("null");
+    default: value.kind = Kind::number; return readNumber(value);
     }
 }
 

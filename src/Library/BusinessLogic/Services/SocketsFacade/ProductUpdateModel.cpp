@@ -32,44 +32,6 @@ void putOptional(QJsonObject& json, const QString& key, const std::optional<QDat
 
 } // namespace
 
-std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const QJsonObject& json)
-{
-    UpdateFieldReader r(json);
-    ProductUpdateModel m;
-    m.id = r.integer(QStringLiteral("Id"));
-    m.valor = r.text(QStringLiteral("Valor"));
-    m.priceAsk = r.number(QStringLiteral("PriceAsk"));
-    m.priceBid = r.number(QStringLiteral("PriceBid"));
-    m.priceAskVolume = r.number(QStringLiteral("PriceAskVolume"));
-    m.priceBidVolume = r.number(QStringLiteral("PriceBidVolume"));
-    m.priceSettled = r.number(QStringLiteral("PriceSettled"));
-    m.priceChangePct = r.number(QStringLiteral("PriceChangePct"));
-    m.priceChangeAbs = r.number(QStringLiteral("PriceChangeAbs"));
-    m.priceUpdate = r.optionalDate(QStringLiteral("PriceDateTime"));
-    m.priceCurrency = r.optionalText(QStringLiteral("PriceCurrency"));
-    m.distanceToStrikePct = r.number(QStringLiteral("DistanceToStrikePct"));
-    m.impliedVolatility = r.number(QStringLiteral("ImpliedVolatility"));
-    m.lastTraded = r.number(QStringLiteral("LastTraded"));
-    m.gearing = r.number(QStringLiteral("Gearing"));
-    m.leverage = r.number(QStringLiteral("Leverage"));
-    m.open = r.number(QStringLiteral("Open"));
-    m.title = r.optionalText(QStringLiteral("Title"));
-    m.tradedVolume = r.optionalNumber(QStringLiteral("TradedVolume"));
-    m.delta = r.optionalNumber(QStringLiteral("Delta"));
-    m.minLastTraded = r.optionalNumber(QStringLiteral("MinLastTraded"));
-    m.maxLastTraded = r.optionalNumber(QStringLiteral("MaxLastTraded"));
-    m.distanceToStopLossLevel = r.optionalNumber(QStringLiteral("DistanceToStopLossLevel"));
-    m.priceBidMaxYear = r.optionalNumber(QStringLiteral("PriceBidMaxYear"));
-    m.priceBidMaxYearDate = r.optionalDate(QStringLiteral("PriceBidMaxYearDate"));
-    m.priceBidMinYear = r.optionalNumber(QStringLiteral("PriceBidMinYear"));
-    m.priceBidMinYearDate = r.optionalDate(QStringLiteral("PriceBidMinYearDate"));
-    m.ytdPerformance = r.optionalNumber(QStringLiteral("YTDPerformance"));
-    if (r.error()) {
-        return *r.error();
-    }
-    return m;
-}
-
 namespace {
 
 // The wire keys in the order of the record's fields.
@@ -104,11 +66,10 @@ constexpr std::array kKeys = {
     QByteArrayView("YTDPerformance"),
 };
 
-} // namespace
-
-std::optional<ProductUpdateModel> ProductUpdateModel::decodeFlat(QByteArrayView utf8)
+// The record's fields, read by either reader (the same keys, the same rules).
+template<typename Reader>
+ProductUpdateModel readFields(Reader& r)
 {
-    FlatJsonReader r(utf8, kKeys);
     ProductUpdateModel m;
     m.id = r.integer(0);
     m.valor = r.text(1);
@@ -138,6 +99,25 @@ std::optional<ProductUpdateModel> ProductUpdateModel::decodeFlat(QByteArrayView 
     m.priceBidMinYear = r.optionalNumber(25);
     m.priceBidMinYearDate = r.optionalDate(26);
     m.ytdPerformance = r.optionalNumber(27);
+    return m;
+}
+
+} // namespace
+
+std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const QJsonObject& json)
+{
+    UpdateFieldReader r(json, kKeys);
+    ProductUpdateModel m = readFields(r);
+    if (r.error()) {
+        return *r.error();
+    }
+    return m;
+}
+
+std::optional<ProductUpdateModel> ProductUpdateModel::decodeFlat(QByteArrayView utf8)
+{
+    FlatJsonReader r(utf8, kKeys);
+    ProductUpdateModel m = readFields(r);
     if (!r.ok()) {
         return std::nullopt;
     }

@@ -4,9 +4,16 @@
 
 #include <cmath>
 
-UpdateFieldReader::UpdateFieldReader(const QJsonObject& json)
+UpdateFieldReader::UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys)
     : json_(json)
+    , keys_(keys)
 {
+}
+
+QLatin1StringView UpdateFieldReader::key(int index) const
+{
+    const QByteArrayView text = keys_[std::size_t(index)];
+    return QLatin1StringView(text.data(), text.size());
 }
 
 void UpdateFieldReader::fail(FailureCode code, const QString& description)
@@ -16,43 +23,44 @@ void UpdateFieldReader::fail(FailureCode code, const QString& description)
     }
 }
 
-void UpdateFieldReader::typeMismatchFor(const QString& key, const char* expected)
+void UpdateFieldReader::typeMismatchFor(int index, const char* expected)
 {
-    fail(typeMismatch, QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key, QLatin1String(expected)));
+    fail(typeMismatch,
+         QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key(index), QLatin1String(expected)));
 }
 
-std::optional<QJsonValue> UpdateFieldReader::required(const QString& key)
+std::optional<QJsonValue> UpdateFieldReader::required(int index)
 {
     if (error_) {
         return std::nullopt;
     }
-    const auto it = json_.constFind(key);
+    const auto it = json_.constFind(key(index));
     if (it == json_.constEnd()) {
-        fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key));
+        fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
     if (it->isNull()) {
-        fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key));
+        fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
     return *it;
 }
 
-std::optional<QJsonValue> UpdateFieldReader::optional(const QString& key) const
+std::optional<QJsonValue> UpdateFieldReader::optional(int index) const
 {
     if (error_) {
         return std::nullopt;
     }
-    const auto it = json_.constFind(key);
+    const auto it = json_.constFind(key(index));
     if (it == json_.constEnd() || it->isNull()) {
         return std::nullopt;
     }
     return *it;
 }
 
-qint64 UpdateFieldReader::integer(const QString& key)
+qint64 UpdateFieldReader::integer(int index)
 {
-    const auto value = required(key);
+    const auto value = required(index);
     if (!value) {
         return 0;
     }
@@ -60,86 +68,86 @@ qint64 UpdateFieldReader::integer(const QString& key)
     // defaults differ only when the value had to fall back to them.
     const qint64 first = value->toInteger(0);
     if (!value->isDouble() || first != value->toInteger(1)) {
-        typeMismatchFor(key, "a 64-bit integer");
+        typeMismatchFor(index, "a 64-bit integer");
         return 0;
     }
     return first;
 }
 
-double UpdateFieldReader::number(const QString& key)
+double UpdateFieldReader::number(int index)
 {
-    const auto value = required(key);
+    const auto value = required(index);
     if (!value) {
         return 0;
     }
     if (!value->isDouble()) {
-        typeMismatchFor(key, "a number");
+        typeMismatchFor(index, "a number");
         return 0;
     }
     return value->toDouble();
 }
 
-QString UpdateFieldReader::text(const QString& key)
+QString UpdateFieldReader::text(int index)
 {
-    const auto value = required(key);
+    const auto value = required(index);
     if (!value) {
         return {};
     }
     if (!value->isString()) {
-        typeMismatchFor(key, "a text");
+        typeMismatchFor(index, "a text");
         return {};
     }
     return value->toString();
 }
 
-bool UpdateFieldReader::boolean(const QString& key)
+bool UpdateFieldReader::boolean(int index)
 {
-    const auto value = required(key);
+    const auto value = required(index);
     if (!value) {
         return false;
     }
     if (!value->isBool()) {
-        typeMismatchFor(key, "true or false");
+        typeMismatchFor(index, "true or false");
         return false;
     }
     return value->toBool();
 }
 
-std::optional<double> UpdateFieldReader::optionalNumber(const QString& key)
+std::optional<double> UpdateFieldReader::optionalNumber(int index)
 {
-    const auto value = optional(key);
+    const auto value = optional(index);
     if (!value) {
         return std::nullopt;
     }
     if (!value->isDouble()) {
-        typeMismatchFor(key, "a number");
+        typeMismatchFor(index, "a number");
         return std::nullopt;
     }
     return value->toDouble();
 }
 
-std::optional<QString> UpdateFieldReader::optionalText(const QString& key)
+std::optional<QString> UpdateFieldReader::optionalText(int index)
 {
-    const auto value = optional(key);
+    const auto value = optional(index);
     if (!value) {
         return std::nullopt;
     }
     if (!value->isString()) {
-        typeMismatchFor(key, "a text");
+        typeMismatchFor(index, "a text");
         return std::nullopt;
     }
     return value->toString();
 }
 
-std::optional<QDateTime> UpdateFieldReader::optionalDate(const QString& key)
+std::optional<QDateTime> UpdateFieldReader::optionalDate(int index)
 {
-    const auto seconds = optionalNumber(key);
+    const auto seconds = optionalNumber(index);
     if (!seconds) {
         return std::nullopt;
     }
     auto date = dateFromSeconds(*seconds);
     if (!date) {
-        typeMismatchFor(key, "a date in seconds since 1970");
+        typeMismatchFor(index, "a date in seconds since 1970");
     }
     return date;
 }

@@ -2,29 +2,33 @@
 
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
 
 #include <optional>
+#include <span>
 
-// Reads the fields of one price-feed update from its JSON object. A required field must be
+// Reads the fields of one price-feed update from its JSON object, each field named by its index
+// in the record's table of keys (the same table FlatJsonReader reads by). A required field must be
 // present, not null and of its type; an optional one may be missing or null and is then absent.
 // The first failure is kept (later reads return defaults) and the caller reports it.
 class UpdateFieldReader
 {
 public:
-    explicit UpdateFieldReader(const QJsonObject& json);
+    // The keys (Latin-1) must outlive the reader.
+    UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys);
 
-    qint64 integer(const QString& key);
-    double number(const QString& key);
-    QString text(const QString& key);
-    bool boolean(const QString& key);
+    qint64 integer(int index);
+    double number(int index);
+    QString text(int index);
+    bool boolean(int index);
 
-    std::optional<double> optionalNumber(const QString& key);
-    std::optional<QString> optionalText(const QString& key);
+    std::optional<double> optionalNumber(int index);
+    std::optional<QString> optionalText(int index);
     // Seconds since 1970-01-01 00:00:00 UTC, a fraction allowed.
-    std::optional<QDateTime> optionalDate(const QString& key);
+    std::optional<QDateTime> optionalDate(int index);
 
     const std::optional<ErrorBuilder>& error() const { return error_; }
 
@@ -39,12 +43,14 @@ public:
 
 private:
     // The value of a required key, or none after recording why it is unusable.
-    std::optional<QJsonValue> required(const QString& key);
+    std::optional<QJsonValue> required(int index);
     // The value of an optional key, none when missing or null.
-    std::optional<QJsonValue> optional(const QString& key) const;
+    std::optional<QJsonValue> optional(int index) const;
     void fail(FailureCode code, const QString& description);
-    void typeMismatchFor(const QString& key, const char* expected);
+    void typeMismatchFor(int index, const char* expected);
+    QLatin1StringView key(int index) const;
 
     const QJsonObject& json_;
+    std::span<const QByteArrayView> keys_;
     std::optional<ErrorBuilder> error_;
 };
