@@ -71,8 +71,11 @@ std::string priceMessage(int id, std::mt19937& rng)
 
 std::string topic(int id)
 {
-    std::string digits = std::to_string(id);
-    return "p" + std::string(6 - std::min<std::size_t>(6, digits.size()), '0') + digits;
+    const std::string digits = std::to_string(id);
+    std::string text = "p";
+    text.append(6 - std::min<std::size_t>(6, digits.size()), '0');
+    text.append(digits);
+    return text;
 }
 
 struct Message {
