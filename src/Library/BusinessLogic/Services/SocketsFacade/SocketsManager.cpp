@@ -260,6 +260,8 @@ void SocketsManager::receiveAll()
             }
             // A longer frame arrives cut to the buffer.
             text.truncate(static_cast<qsizetype>(std::min<std::size_t>(received->size, kReceiveBufferSize)));
+            // The log may hold the text a while: the unused rest of the buffer goes back (shrunk in place).
+            text.squeeze();
         } catch (const zmq::error_t& error) {
             report(SocketError::make(error.num()));
             return;
