@@ -43,10 +43,9 @@ SocketMapper::Result<T> general(const QByteArray& text)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return ErrorBuilder::otherError(QString::fromLatin1(SocketMapper::kParseErrorDomain), parseError.error,
-                                        QStringLiteral("%1 at offset %2")
-                                            .arg(parseError.errorString())
-                                            .arg(parseError.offset));
+        return ErrorBuilder::otherError(
+            QString::fromLatin1(SocketMapper::kParseErrorDomain), parseError.error,
+            QStringLiteral("%1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     }
     return T::decode(document.isObject() ? document.object() : QJsonObject());
 }
