@@ -193,7 +193,8 @@ bool FlatJsonReader::readNumber(Value& value)
         }
     }
     const auto [last, error] = std::from_chars(start, p_, value.number);
-    if (error != std::errc() || last != p_ || !std::isfinite(value.number)) {
+    if (error != std::errc() || last != p_ || !std::isfinite(value.number)
+        || std::fpclassify(value.number) == FP_SUBNORMAL) {
         return false;
     }
     if (value.number == 0) {
