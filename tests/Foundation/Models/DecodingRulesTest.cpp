@@ -163,7 +163,7 @@ TEST(DecodingRulesTest, RequiredLenientAndStrictOptionalKeys)
 }
 
 // The reader finds a key among many, look-alike, non-ASCII, empty and repeated keys exactly as the
-// object itself does.
+// object itself does, also right after reading an object with other keys in the same places.
 TEST(DecodingRulesTest, KeysAreFoundExactlyAsTheObjectFindsThem)
 {
     QByteArray many = "{";
@@ -187,6 +187,10 @@ TEST(DecodingRulesTest, KeysAreFoundExactlyAsTheObjectFindsThem)
              { R"({"AaMaZ": 1, "AbMbZ": 2, "AcMcZ": 3, "AdMdZ": 4, "AeMeZ": 5})",
                { "AaMaZ", "AbMbZ", "AcMcZ", "AdMdZ", "AeMeZ", "AfMfZ" } },
              { many, { "F0", "F1", "F99", "F100", "F199", "F200", "F" } },
+             { R"({"PriceAsk": 1, "PriceBid": 2})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": 3, "PriceBix": 4})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": 5, "PriceBid": 6})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": null, "PriceBid": "7"})", { "PriceAsk", "PriceBid", "PriceBix" } },
          }) {
         SCOPED_TRACE(c.object.constData());
         const QJsonValue json = parseJson(c.object);
@@ -199,7 +203,7 @@ TEST(DecodingRulesTest, KeysAreFoundExactlyAsTheObjectFindsThem)
             EXPECT_EQ(lenient.raw(name), expected);
             RecordReader required(json, JSONDecoder::secondsSince1970());
             required.required<double>(name);
-            EXPECT_EQ(required.ok(), !expected.isUndefined());
+            EXPECT_EQ(required.ok(), RecordReader::convert<double>(expected).has_value());
         }
     }
 }

@@ -1,12 +1,16 @@
 #include "RecordReader.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -95,6 +99,25 @@ constexpr double maxDateMilliseconds = 4.6e18;
 
 } // namespace
 
+// The keys of an object, by position, and an open-addressing table from a key's hash to its
+// position (kAbsent for a free slot), with at least twice as many slots as keys.
+class RecordReader::KeyIndex
+{
+public:
+    explicit KeyIndex(const QJsonObject& object);
+
+    // Whether the object has exactly these keys (the same keys in the same positions).
+    bool describes(const QJsonObject& object) const;
+    qsizetype find(QLatin1StringView key) const;
+
+private:
+    QVarLengthArray<QString, 64> keys_;
+    QVarLengthArray<qsizetype, 128> slots_;
+    // The keys again, as values of the object they were taken from, which compare with another
+    // object's keys without copying those out.
+    std::vector<QCborValue> values_;
+};
+
 RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
     : decoder_(decoder)
 {
@@ -104,27 +127,13 @@ RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
         return;
     }
     object_ = json.toObject();
-    const qsizetype count = object_.size();
-    qsizetype slotCount = 16;
-    while (slotCount < 2 * count) {
-        slotCount *= 2;
-    }
-    keys_.reserve(count);
-    slots_.resize(slotCount);
-    std::fill(slots_.begin(), slots_.end(), kAbsent);
-    const size_t mask = size_t(slotCount - 1);
-    for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it) {
-        keys_.append(it.key());
-        const QString& key = keys_.back();
-        if (key.isEmpty()) {
-            continue;
-        }
-        size_t slot = keyHash(key.size(), key.front().unicode(), key.back().unicode(), key.at(key.size() / 2).unicode())
-            & mask;
-        while (slots_[qsizetype(slot)] != kAbsent) {
-            slot = (slot + 1) & mask;
-        }
-        slots_[qsizetype(slot)] = keys_.size() - 1;
+    // The key index of the last object this thread has read.
+    thread_local std::shared_ptr<const KeyIndex> last;
+    if (last && last->describes(object_)) {
+        index_ = last;
+    } else {
+        index_ = std::make_shared<const KeyIndex>(object_);
+        last = index_;
     }
 }
 
@@ -266,7 +275,54 @@ std::optional<T> RecordReader::field(QJsonValueConstRef value) const
     return wireValue<T>(value, decoder_.referenceSecondsSince1970());
 }
 
-qsizetype RecordReader::find(QLatin1StringView key) const
+RecordReader::KeyIndex::KeyIndex(const QJsonObject& object)
+{
+    const qsizetype count = object.size();
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * count) {
+        slotCount *= 2;
+    }
+    keys_.reserve(count);
+    slots_.resize(slotCount);
+    std::fill(slots_.begin(), slots_.end(), kAbsent);
+    const size_t mask = size_t(slotCount - 1);
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+        keys_.append(it.key());
+        const QString& key = keys_.back();
+        if (key.isEmpty()) {
+            continue;
+        }
+        size_t slot = keyHash(key.size(), key.front().unicode(), key.back().unicode(), key.at(key.size() / 2).unicode())
+            & mask;
+        while (slots_[qsizetype(slot)] != kAbsent) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[qsizetype(slot)] = keys_.size() - 1;
+    }
+    const QCborMap map = QCborMap::fromJsonObject(object);
+    values_.reserve(size_t(count));
+    for (auto it = map.constBegin(), end = map.constEnd(); it != end; ++it) {
+        values_.push_back(it.key());
+    }
+}
+
+bool RecordReader::KeyIndex::describes(const QJsonObject& object) const
+{
+    // The map shares the object's data.
+    const QCborMap map = QCborMap::fromJsonObject(object);
+    if (map.size() != qsizetype(values_.size())) {
+        return false;
+    }
+    auto known = values_.cbegin();
+    for (auto it = map.constBegin(), end = map.constEnd(); it != end; ++it, ++known) {
+        if (!(it.key() == *known)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype RecordReader::KeyIndex::find(QLatin1StringView key) const
 {
     if (key.isEmpty()) {
         // An empty key has no characters to hash; it is looked for among the keys one by one.
@@ -287,6 +343,11 @@ qsizetype RecordReader::find(QLatin1StringView key) const
         slot = (slot + 1) & mask;
     }
     return kAbsent;
+}
+
+qsizetype RecordReader::find(QLatin1StringView key) const
+{
+    return index_ ? index_->find(key) : kAbsent;
 }
 
 QJsonValue RecordReader::raw(QLatin1StringView key) const

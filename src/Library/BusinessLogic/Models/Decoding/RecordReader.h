@@ -9,8 +9,8 @@
 #include <QJsonValue>
 #include <QLatin1StringView>
 #include <QString>
-#include <QVarLengthArray>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -35,7 +35,9 @@
 // record or that error, never a half-filled record.
 //
 // The reader takes the object's keys once, when it is made, and finds each key it reads among
-// them; values are read in place, without copying them out of the object.
+// them; values are read in place, without copying them out of the object. The records of a list
+// mostly share one set of keys: a thread keeps the key index of the last object it read and uses
+// it again for an object whose keys it has checked, one by one, to be the same.
 class RecordReader
 {
 public:
@@ -111,11 +113,10 @@ private:
     template<typename T>
     std::optional<T> field(QJsonValueConstRef value) const;
 
+    class KeyIndex;
+
     QJsonObject object_;
-    // The object's keys, by position, and an open-addressing table from a key's hash to its
-    // position (kAbsent for a free slot); the table has at least twice as many slots as keys.
-    QVarLengthArray<QString, 64> keys_;
-    QVarLengthArray<qsizetype, 128> slots_;
+    std::shared_ptr<const KeyIndex> index_;
     JSONDecoder decoder_;
     std::optional<DecodingError> error_;
 };
