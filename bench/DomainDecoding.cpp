@@ -1,5 +1,6 @@
 // Decoding of list replies into records, next to a bare JSON parse of the same bytes.
-// Goal: decoding a 1,000-record list costs at most 2.5 times parsing it.
+// Goal: parsing and decoding a 1,000-record list costs at most 1.5 times parsing it (the
+// "vs_bare_parse" counter of the DecodeRecords benchmarks).
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
@@ -10,6 +11,10 @@
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -71,15 +76,40 @@ void bareParse(benchmark::State& state, const QByteArray& bytes)
     state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
 }
 
+// CPU time of the calling thread, in seconds: unlike the wall clock, it leaves out the time the
+// thread waits while other work runs on a busy machine.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // Parse and decode into records: what the mapper's text path does after taking the UTF-8 bytes.
+// Each iteration also parses the same bytes bare, outside the timed part, and the counter
+// "vs_bare_parse" is the thread time of parse and decode over that of the bare parse: measured
+// side by side, the ratio holds however busy the machine is.
 template<typename Record>
 void decodeRecords(benchmark::State& state, const QByteArray& bytes)
 {
     const JSONDecoder decoder = JSONDecoder::secondsSince1970();
+    double bare = 0;
+    double decoded = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        const double bareStart = threadSeconds();
+        {
+            QJsonDocument document = QJsonDocument::fromJson(bytes);
+            benchmark::DoNotOptimize(document);
+        }
+        bare += threadSeconds() - bareStart;
+        state.ResumeTiming();
+
+        const double start = threadSeconds();
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
         Decoded<std::vector<Record>> records = JsonForm<std::vector<Record>>::decode(QJsonValue(document.array()),
                                                                                      decoder);
+        decoded += threadSeconds() - start;
         if (!records || records.value().size() != size_t(recordCount)) {
             state.SkipWithError("the list did not decode");
             break;
@@ -87,6 +117,9 @@ void decodeRecords(benchmark::State& state, const QByteArray& bytes)
         benchmark::DoNotOptimize(records);
     }
     state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
+    if (bare > 0) {
+        state.counters["vs_bare_parse"] = decoded / bare;
+    }
 }
 
 // The whole text path of the mapper, from a text.
@@ -143,10 +176,16 @@ void BM_Warrants_MapperTextPath(benchmark::State& state)
 }
 
 BENCHMARK(BM_Shares_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Shares_DecodeRecords)->Unit(benchmark::kMillisecond);
+// With --benchmark_repetitions, the least of the repetitions is reported next to their median.
+double least(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
+
+BENCHMARK(BM_Shares_DecodeRecords)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 BENCHMARK(BM_Shares_MapperTextPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Warrants_BareParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Warrants_DecodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Warrants_DecodeRecords)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 BENCHMARK(BM_Warrants_MapperTextPath)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,12 +11,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -60,6 +65,17 @@ protected:
         ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
         ASSERT_TRUE(delivered.count() > 0 || delivered.wait(10000));
     }
+
+    // A peer connected to the client's socket, driven by the test's own event loop.
+    static std::unique_ptr<QLocalSocket> connectPeer()
+    {
+        auto peer = std::make_unique<QLocalSocket>();
+        peer->connectToServer(LinuxPushMessaging::socketPath());
+        EXPECT_TRUE(testwait::waitUntil([&peer] { return peer->state() == QLocalSocket::ConnectedState; }));
+        return peer;
+    }
+
+    static bool isClosed(const QLocalSocket& peer) { return peer.state() == QLocalSocket::UnconnectedState; }
 
     QTemporaryDir runtime;
     QByteArray previous;
@@ -133,6 +149,22 @@ TEST_F(LinuxPushMessagingTest, SocketFolderIsPrivate)
     EXPECT_FALSE(reason.isEmpty());
 }
 
+TEST_F(LinuxPushMessagingTest, SocketIsOwnerOnlyWhateverTheUmask)
+{
+    const mode_t umask = ::umask(022);
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    ::umask(umask);
+    ASSERT_TRUE(client.isListening());
+    struct stat info {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(LinuxPushMessaging::socketPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ASSERT_EQ(::lstat(QFile::encodeName(LinuxPushMessaging::socketFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
 TEST_F(LinuxPushMessagingTest, WithoutRuntimeFolderTheSocketLivesInAPrivateFolderOfTheHome)
 {
     qunsetenv("XDG_RUNTIME_DIR");
@@ -187,6 +219,78 @@ TEST_F(LinuxPushMessagingTest, PushToolDeliversInTheApplicationStateItNames)
     EXPECT_NE(received[1].second, ui::Application::State::Active);
     // The application comes forward again, as after a tap on the notification.
     QTRY_COMPARE(ui::Application::shared()->applicationState(), ui::Application::State::Active);
+}
+
+TEST_F(LinuxPushMessagingTest, ConnectionsThatStayQuietAreClosed)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    ASSERT_TRUE(client.isListening());
+
+    const std::unique_ptr<QLocalSocket> silent = connectPeer();
+    // Half a message and then nothing more.
+    const std::unique_ptr<QLocalSocket> stalled = connectPeer();
+    stalled->write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, {}).left(10));
+    EXPECT_TRUE(testwait::waitUntil([&] { return isClosed(*silent) && isClosed(*stalled); },
+                                    LinuxPushMessaging::kIdleTimeout + testwait::kDeadline));
+}
+
+TEST_F(LinuxPushMessagingTest, ConnectionsPastTheLimitAreRefusedUntilOthersClose)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    int delivered = 0;
+    client.setPayloadHandler([&delivered](const QJsonObject&) { ++delivered; });
+
+    std::vector<std::unique_ptr<QLocalSocket>> waiting;
+    for (int i = 0; i < LinuxPushMessaging::kMaxConnections; ++i) {
+        waiting.push_back(connectPeer());
+    }
+    const std::unique_ptr<QLocalSocket> extra = connectPeer();
+    ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*extra); }));
+    // Refused at once, not for being quiet: the others, accepted before it, are still open.
+    for (const auto& peer : waiting) {
+        EXPECT_FALSE(isClosed(*peer));
+    }
+
+    // Once they have been closed for being quiet, a sender gets through again.
+    ASSERT_TRUE(testwait::waitUntil(
+        [&] { return std::all_of(waiting.begin(), waiting.end(), [](const auto& peer) { return isClosed(*peer); }); },
+        LinuxPushMessaging::kIdleTimeout + testwait::kDeadline));
+    push(client, QJsonObject { { QStringLiteral("ProductId"), QStringLiteral("1") } }, false);
+    EXPECT_EQ(delivered, 1);
+}
+
+TEST_F(LinuxPushMessagingTest, OversizeMessageIsDroppedAndNothingMoreIsReadFromItsConnection)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+
+    // A read from a closed socket shows as Qt's warning that the device is not open.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previousHandler = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warnings.append(message); });
+
+    // Past the limit, then a well-formed message on the same connection.
+    const QJsonObject smuggled { { QStringLiteral("ProductId"), QStringLiteral("666") } };
+    const std::unique_ptr<QLocalSocket> peer = connectPeer();
+    peer->write(QByteArray(LinuxPushMessaging::kMaxMessageSize + 1, ' '));
+    peer->write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, smuggled));
+    peer->write(QByteArray(4096, ' '));
+    const bool closed = testwait::waitUntil([&] { return isClosed(*peer); });
+    qInstallMessageHandler(previousHandler);
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(warnings.join(QLatin1Char('\n')).contains(QStringLiteral("not open")))
+        << warnings.join(QLatin1Char('\n')).toStdString();
+
+    // The client still serves the next sender, and only its payload arrives.
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("2") } };
+    push(client, payload, false);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first(), payload);
 }
 
 } // namespace

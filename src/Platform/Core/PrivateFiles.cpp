@@ -49,7 +49,8 @@ bool PrivateFiles::restrictFile(const QString& path)
     const QByteArray native = QFile::encodeName(path);
     struct stat status {
     };
-    if (::stat(native.constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    // Regular files and the runtime's local sockets.
+    if (::stat(native.constData(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISSOCK(status.st_mode))) {
         return false;
     }
     if ((status.st_mode & 07777) == kFileMode) {

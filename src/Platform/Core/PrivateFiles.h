@@ -11,7 +11,7 @@ namespace PrivateFiles {
 // itself is set to 0700 when it already existed. Returns whether the folder exists afterwards.
 bool makeFolder(const QString& path);
 
-// Sets an existing file to 0600 (a file left by an earlier version may be more open). Returns
+// Sets an existing file or local socket to 0600 (a file left by an earlier version may be more open). Returns
 // false when the file does not exist or its mode cannot be changed.
 bool restrictFile(const QString& path);
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Keychain.h"
 #include "Platform/Core/MainQueue.h"
+#include "Platform/Core/PrivateFiles.h"
 #include "Platform/Core/PushMessagingDelegate.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
@@ -12,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QtDebug>
 
 #include <sys/socket.h>
@@ -111,32 +113,36 @@ QString LinuxPushMessaging::socketPath()
 
 bool LinuxPushMessaging::preparePrivateFolder(const QString& path, QString* error)
 {
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+    const auto refuse = [error](const QString& reason) {
         if (error) {
-            *error = QStringLiteral("cannot create the folder");
+            *error = reason;
         }
         return false;
-    }
+    };
+    const QByteArray native = QFile::encodeName(path);
     struct stat info {
     };
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        if (error) {
-            *error = QStringLiteral("not a folder");
+    // An existing entry is looked at before anything changes its mode: a link, even to a
+    // folder of ours, is refused rather than followed.
+    if (::lstat(native.constData(), &info) == 0) {
+        if (!S_ISDIR(info.st_mode)) {
+            return refuse(QStringLiteral("not a folder"));
         }
-        return false;
+        if (info.st_uid != ::getuid()) {
+            return refuse(QStringLiteral("the folder belongs to another user"));
+        }
+    }
+    if (!PrivateFiles::makeFolder(path)) {
+        return refuse(QStringLiteral("cannot create the folder"));
+    }
+    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return refuse(QStringLiteral("not a folder"));
     }
     if (info.st_uid != ::getuid()) {
-        if (error) {
-            *error = QStringLiteral("the folder belongs to another user");
-        }
-        return false;
+        return refuse(QStringLiteral("the folder belongs to another user"));
     }
-    if ((info.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
-        if (error) {
-            *error = QStringLiteral("cannot make the folder private");
-        }
-        return false;
+    if ((info.st_mode & 07777) != 0700) {
+        return refuse(QStringLiteral("cannot make the folder private"));
     }
     return true;
 }
@@ -204,40 +210,75 @@ void LinuxPushMessaging::startListening()
         qWarning("Push messaging: cannot listen on %s: %s", qPrintable(path), qPrintable(server_->errorString()));
         return;
     }
+    // The folder already keeps others out; the socket itself is owner-only as well.
+    if (!PrivateFiles::restrictFile(path)) {
+        qWarning("Push messaging: cannot make %s private", qPrintable(path));
+        server_->close();
+        return;
+    }
     connect(server_, &QLocalServer::newConnection, this, &LinuxPushMessaging::acceptConnections);
 }
 
 void LinuxPushMessaging::acceptConnections()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsSameUser(*socket)) {
             qWarning("Push messaging: a connection from another user was refused");
-            socket->abort();
+        } else if (openConnections_ >= kMaxConnections) {
+            qWarning("Push messaging: a connection was refused, %d others are still open", openConnections_);
+        } else {
+            receive(socket);
             continue;
         }
-        auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->size() > kMaxMessageSize) {
-                qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
-                buffer->clear();
-                socket->abort();
-            }
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->isEmpty() || buffer->size() > kMaxMessageSize) {
-                return;
-            }
-            const auto message = decodeMessage(*buffer);
-            if (!message) {
-                qWarning("Push messaging: a message that is not a notification was dropped");
-                return;
-            }
-            deliver(message->first, message->second);
-        });
+        socket->abort();
+        socket->deleteLater();
     }
+}
+
+void LinuxPushMessaging::receive(QLocalSocket* socket)
+{
+    ++openConnections_;
+    auto buffer = std::make_shared<QByteArray>();
+    auto* idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->setInterval(kIdleTimeout);
+    // Ends the connection for good: none of the handlers below runs for it again, so nothing is
+    // read from it after the abort.
+    const auto close = [this, socket, idle] {
+        idle->stop();
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        --openConnections_;
+    };
+    connect(idle, &QTimer::timeout, this, [close] {
+        qWarning("Push messaging: a connection that sent nothing for a while was closed");
+        close();
+    });
+    connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, idle, close] {
+        buffer->append(socket->readAll());
+        if (buffer->size() > kMaxMessageSize) {
+            qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
+            close();
+            return;
+        }
+        idle->start();
+    });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, close] {
+        // The peer closed its end; what it sent before is still to be read.
+        buffer->append(socket->readAll());
+        close();
+        if (buffer->isEmpty() || buffer->size() > kMaxMessageSize) {
+            return;
+        }
+        const auto message = decodeMessage(*buffer);
+        if (!message) {
+            qWarning("Push messaging: a message that is not a notification was dropped");
+            return;
+        }
+        deliver(message->first, message->second);
+    });
+    idle->start();
 }
 
 void LinuxPushMessaging::deliver(Delivery delivery, const QJsonObject& payload)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
+
 class Keychain;
 class QLocalServer;
 class QLocalSocket;
@@ -20,7 +22,10 @@ class QLocalSocket;
 // when XDG_RUNTIME_DIR is unset. A connecting peer must run as the same user (checked through
 // the socket's peer credentials), else it is dropped unread. A peer sends one message, encoded
 // by encodeMessage(), and closes: a JSON object with "delivery" ("active" or "opened") and
-// "payload" (the notification payload, a JSON object). A payload "opened" by the user reaches
+// "payload" (the notification payload, a JSON object). The socket file is 0600 whatever the umask.
+// A connection is closed unread when its message grows past kMaxMessageSize, when nothing arrives
+// on it for kIdleTimeout, and at once when kMaxConnections others are still open; nothing is read
+// from a connection once it is closed. A payload "opened" by the user reaches
 // the application while it is not active, as on the phone when a notification is tapped: the
 // key window is minimised first and restored after the payload has been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
@@ -32,6 +37,8 @@ public:
     static constexpr const char* kFolderName = "private-bank-markets";
     static constexpr const char* kSocketName = "push.socket";
     static constexpr qint64 kMaxMessageSize = 64 * 1024;
+    static constexpr std::chrono::milliseconds kIdleTimeout { 3000 };
+    static constexpr int kMaxConnections = 16;
 
     enum class Delivery { active, opened };
 
@@ -55,8 +62,9 @@ public:
 
     static QString socketFolder();
     static QString socketPath();
-    // Creates the folder with mode 0700, or takes an existing one that is a real folder (not a
-    // link) owned by this user, and sets its mode to 0700. False, with a reason, otherwise.
+    // Creates the folder (and missing parents) with mode 0700, or takes an existing one that is a
+    // real folder (not a link) owned by this user, and sets its mode to 0700. False, with a
+    // reason, otherwise.
     static bool preparePrivateFolder(const QString& path, QString* error = nullptr);
 
     static QByteArray encodeMessage(Delivery delivery, const QJsonObject& payload);
@@ -71,7 +79,7 @@ private:
     void loadDeviceToken();
     void startListening();
     void acceptConnections();
-    void readMessage(QLocalSocket* socket);
+    void receive(QLocalSocket* socket);
     void deliver(Delivery delivery, const QJsonObject& payload);
 
     Keychain* keychain_;
@@ -79,4 +87,5 @@ private:
     std::optional<QString> deviceToken_;
     PayloadHandler payloadHandler_;
     QLocalServer* server_ = nullptr;
+    int openConnections_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -112,6 +113,9 @@ TEST(DecodingRulesTest, IdentifiersAreIntegersKeptAsDecimalText)
              { "-12", QStringLiteral("-12") },
              { "0", QStringLiteral("0") },
              { "9007199254740993", QStringLiteral("9007199254740993") },
+             { "9223372036854775807", QStringLiteral("9223372036854775807") },
+             { "-9223372036854775808", QStringLiteral("-9223372036854775808") },
+             { "17.0", QStringLiteral("17") },
              { "\"4711\"", std::nullopt },
              { "47.5", std::nullopt },
          }) {
@@ -155,6 +159,52 @@ TEST(DecodingRulesTest, RequiredLenientAndStrictOptionalKeys)
         EXPECT_EQ(outcomeOf(lenient, lenient.lenient<QString>(key).has_value()), c.lenient);
         RecordReader optional(json, JSONDecoder::secondsSince1970());
         EXPECT_EQ(outcomeOf(optional, optional.optional<QString>(key).has_value()), c.optional);
+    }
+}
+
+// The reader finds a key among many, look-alike, non-ASCII, empty and repeated keys exactly as the
+// object itself does, also right after reading an object with other keys in the same places.
+TEST(DecodingRulesTest, KeysAreFoundExactlyAsTheObjectFindsThem)
+{
+    QByteArray many = "{";
+    for (int i = 0; i < 200; ++i) {
+        many += (i > 0 ? ",\"F" : "\"F") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+    }
+    many += "}";
+    struct Case {
+        QByteArray object;
+        std::vector<const char*> keys;
+    };
+    for (const Case& c : std::initializer_list<Case> {
+             { R"({"PriceBid": 1, "PriceBidX": 2, "PriceBi": 3, "Pricebid": 4, "PriceAid": 5, "PriceBId": 6})",
+               { "PriceBid", "PriceBidX", "PriceBi", "Pricebid", "PriceAid", "PriceBId", "PriceBidY", "Price" } },
+             { R"({"PriceBi": 3, "PriceBidX": 2, "pricebid": 4})", { "PriceBid", "PriceBi" } },
+             { R"({"Pr\u00efce": 1, "\ud83d\ude00": 2, "Price": 3, "Pric\u00e9": 4, "\u00c4": 5, "Z": 6})",
+               { "Price", "Pric", "Z", "A", "\xc4" } },
+             { R"({"": 1, "K": 2})", { "", "K" } },
+             { R"({"K": 1, "K": 2})", { "K" } },
+             // Same length and the same first, middle and last letters.
+             { R"({"AaMaZ": 1, "AbMbZ": 2, "AcMcZ": 3, "AdMdZ": 4, "AeMeZ": 5})",
+               { "AaMaZ", "AbMbZ", "AcMcZ", "AdMdZ", "AeMeZ", "AfMfZ" } },
+             { many, { "F0", "F1", "F99", "F100", "F199", "F200", "F" } },
+             { R"({"PriceAsk": 1, "PriceBid": 2})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": 3, "PriceBix": 4})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": 5, "PriceBid": 6})", { "PriceAsk", "PriceBid", "PriceBix" } },
+             { R"({"PriceAsk": null, "PriceBid": "7"})", { "PriceAsk", "PriceBid", "PriceBix" } },
+         }) {
+        SCOPED_TRACE(c.object.constData());
+        const QJsonValue json = parseJson(c.object);
+        for (const char* key : c.keys) {
+            SCOPED_TRACE(key);
+            const QLatin1StringView name(key);
+            const QJsonValue expected = json.toObject().value(name);
+            RecordReader lenient(json, JSONDecoder::secondsSince1970());
+            EXPECT_EQ(lenient.lenient<double>(name), RecordReader::convert<double>(expected));
+            EXPECT_EQ(lenient.raw(name), expected);
+            RecordReader required(json, JSONDecoder::secondsSince1970());
+            required.required<double>(name);
+            EXPECT_EQ(required.ok(), RecordReader::convert<double>(expected).has_value());
+        }
     }
 }
 

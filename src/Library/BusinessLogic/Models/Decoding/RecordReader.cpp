@@ -1,13 +1,22 @@
 #include "RecordReader.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QJsonArray>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
+#include <vector>
 
-QString RecordReader::jsonTypeName(const QJsonValue& value)
+namespace {
+
+QString typeNameOf(QJsonValue::Type type)
 {
-    switch (value.type()) {
+    switch (type) {
     case QJsonValue::Null: return QStringLiteral("null");
     case QJsonValue::Bool: return QStringLiteral("a Boolean");
     case QJsonValue::Double: return QStringLiteral("a number");
@@ -17,6 +26,13 @@ QString RecordReader::jsonTypeName(const QJsonValue& value)
     case QJsonValue::Undefined: break;
     }
     return QStringLiteral("nothing");
+}
+
+} // namespace
+
+QString RecordReader::jsonTypeName(const QJsonValue& value)
+{
+    return typeNameOf(value.type());
 }
 
 namespace {
@@ -54,43 +70,97 @@ QString wireTypeName<QDateTime>()
     return QStringLiteral("a number of seconds since 1970");
 }
 
+// A hash of a non-empty key from its length and three of its characters, the same for the key as
+// UTF-16 text and as Latin-1 text.
+size_t keyHash(qsizetype size, char16_t first, char16_t last, char16_t middle)
+{
+    return (size_t(size) * 0x9E3779B1u) ^ (size_t(first) << 3) ^ (size_t(last) << 11) ^ (size_t(middle) << 19);
+}
+
+// Whether a key of the object is the Latin-1 key: keys are short, and a plain loop beats the
+// general comparison.
+bool sameText(const QString& text, QLatin1StringView latin1)
+{
+    if (text.size() != latin1.size()) {
+        return false;
+    }
+    const QChar* units = text.constData();
+    for (qsizetype i = 0; i < latin1.size(); ++i) {
+        if (units[i].unicode() != uchar(latin1[i].toLatin1())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Dates further than this from 1970 (about 146 million years) are refused rather than overflowing
 // the millisecond count.
 constexpr double maxDateMilliseconds = 4.6e18;
 
 } // namespace
 
+// The keys of an object, by position, and an open-addressing table from a key's hash to its
+// position (kAbsent for a free slot), with at least twice as many slots as keys.
+class RecordReader::KeyIndex
+{
+public:
+    explicit KeyIndex(const QJsonObject& object);
+
+    // Whether the object has exactly these keys (the same keys in the same positions).
+    bool describes(const QJsonObject& object) const;
+    qsizetype find(QLatin1StringView key) const;
+
+private:
+    QVarLengthArray<QString, 64> keys_;
+    QVarLengthArray<qsizetype, 128> slots_;
+    // The keys again, as values of the object they were taken from, which compare with another
+    // object's keys without copying those out.
+    std::vector<QCborValue> values_;
+};
+
 RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
     : decoder_(decoder)
 {
-    if (json.isObject()) {
-        object_ = json.toObject();
-    } else {
+    if (!json.isObject()) {
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(),
                                QStringLiteral("expected an object, found ") + jsonTypeName(json));
+        return;
+    }
+    object_ = json.toObject();
+    // The key index of the last object this thread has read.
+    thread_local std::shared_ptr<const KeyIndex> last;
+    if (last && last->describes(object_)) {
+        index_ = last;
+    } else {
+        index_ = std::make_shared<const KeyIndex>(object_);
+        last = index_;
     }
 }
 
-template<>
-std::optional<QString> RecordReader::convert<QString>(const QJsonValue& value)
+namespace {
+
+// The wire rules, each written once for a value held on its own (QJsonValue) and for one read in
+// place from its object (QJsonValueConstRef).
+
+template<typename Value>
+std::optional<QString> textFrom(const Value& value)
 {
     return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
-template<>
-std::optional<double> RecordReader::convert<double>(const QJsonValue& value)
+template<typename Value>
+std::optional<double> numberFrom(const Value& value)
 {
     return value.isDouble() ? std::optional<double>(value.toDouble()) : std::nullopt;
 }
 
-template<>
-std::optional<bool> RecordReader::convert<bool>(const QJsonValue& value)
+template<typename Value>
+std::optional<bool> booleanFrom(const Value& value)
 {
     return value.isBool() ? std::optional<bool>(value.toBool()) : std::nullopt;
 }
 
-template<>
-std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value)
+std::optional<qint64> integerFrom(const QJsonValue& value)
 {
     if (!value.isDouble()) {
         return std::nullopt;
@@ -105,10 +175,9 @@ std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value)
     return std::nullopt;
 }
 
-template<>
-std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value)
+std::optional<quint64> unsignedFrom(const QJsonValue& value)
 {
-    if (const std::optional<qint64> integer = convert<qint64>(value)) {
+    if (const std::optional<qint64> integer = integerFrom(value)) {
         return *integer >= 0 ? std::optional<quint64>(static_cast<quint64>(*integer)) : std::nullopt;
     }
     if (!value.isDouble()) {
@@ -124,7 +193,8 @@ std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value)
     return std::nullopt;
 }
 
-std::optional<QDateTime> RecordReader::dateFrom(const QJsonValue& value, double referenceSecondsSince1970)
+template<typename Value>
+std::optional<QDateTime> dateFromValue(const Value& value, double referenceSecondsSince1970)
 {
     if (!value.isDouble()) {
         return std::nullopt;
@@ -136,53 +206,188 @@ std::optional<QDateTime> RecordReader::dateFrom(const QJsonValue& value, double 
     return QDateTime::fromMSecsSinceEpoch(std::llround(milliseconds), Qt::UTC);
 }
 
+// One field type's rule; dates count from the given reference moment.
+template<typename T, typename Value>
+std::optional<T> wireValue(const Value& value, double referenceSecondsSince1970)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        return textFrom(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return numberFrom(value);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return booleanFrom(value);
+    } else if constexpr (std::is_same_v<T, qint64>) {
+        return integerFrom(QJsonValue(value));
+    } else if constexpr (std::is_same_v<T, quint64>) {
+        return unsignedFrom(QJsonValue(value));
+    } else {
+        static_assert(std::is_same_v<T, QDateTime>);
+        return dateFromValue(value, referenceSecondsSince1970);
+    }
+}
+
+} // namespace
+
+template<>
+std::optional<QString> RecordReader::convert<QString>(const QJsonValue& value)
+{
+    return wireValue<QString>(value, 0);
+}
+
+template<>
+std::optional<double> RecordReader::convert<double>(const QJsonValue& value)
+{
+    return wireValue<double>(value, 0);
+}
+
+template<>
+std::optional<bool> RecordReader::convert<bool>(const QJsonValue& value)
+{
+    return wireValue<bool>(value, 0);
+}
+
+template<>
+std::optional<qint64> RecordReader::convert<qint64>(const QJsonValue& value)
+{
+    return wireValue<qint64>(value, 0);
+}
+
+template<>
+std::optional<quint64> RecordReader::convert<quint64>(const QJsonValue& value)
+{
+    return wireValue<quint64>(value, 0);
+}
+
+std::optional<QDateTime> RecordReader::dateFrom(const QJsonValue& value, double referenceSecondsSince1970)
+{
+    return wireValue<QDateTime>(value, referenceSecondsSince1970);
+}
+
 template<>
 std::optional<QDateTime> RecordReader::convert<QDateTime>(const QJsonValue& value)
 {
-    return dateFrom(value, 0);
+    return wireValue<QDateTime>(value, 0);
 }
 
 template<typename T>
-std::optional<T> RecordReader::field(const QJsonValue& value) const
+std::optional<T> RecordReader::field(QJsonValueConstRef value) const
 {
-    if constexpr (std::is_same_v<T, QDateTime>) {
-        return dateFrom(value, decoder_.referenceSecondsSince1970());
-    } else {
-        return convert<T>(value);
+    return wireValue<T>(value, decoder_.referenceSecondsSince1970());
+}
+
+RecordReader::KeyIndex::KeyIndex(const QJsonObject& object)
+{
+    const qsizetype count = object.size();
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * count) {
+        slotCount *= 2;
+    }
+    keys_.reserve(count);
+    slots_.resize(slotCount);
+    std::fill(slots_.begin(), slots_.end(), kAbsent);
+    const size_t mask = size_t(slotCount - 1);
+    for (auto it = object.constBegin(), end = object.constEnd(); it != end; ++it) {
+        keys_.append(it.key());
+        const QString& key = keys_.back();
+        if (key.isEmpty()) {
+            continue;
+        }
+        size_t slot = keyHash(key.size(), key.front().unicode(), key.back().unicode(), key.at(key.size() / 2).unicode())
+            & mask;
+        while (slots_[qsizetype(slot)] != kAbsent) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[qsizetype(slot)] = keys_.size() - 1;
+    }
+    const QCborMap map = QCborMap::fromJsonObject(object);
+    values_.reserve(size_t(count));
+    for (auto it = map.constBegin(), end = map.constEnd(); it != end; ++it) {
+        values_.push_back(it.key());
     }
 }
 
-QJsonValue RecordReader::present(QLatin1StringView key, bool isRequired)
+bool RecordReader::KeyIndex::describes(const QJsonObject& object) const
+{
+    // The map shares the object's data.
+    const QCborMap map = QCborMap::fromJsonObject(object);
+    if (map.size() != qsizetype(values_.size())) {
+        return false;
+    }
+    auto known = values_.cbegin();
+    for (auto it = map.constBegin(), end = map.constEnd(); it != end; ++it, ++known) {
+        if (!(it.key() == *known)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+qsizetype RecordReader::KeyIndex::find(QLatin1StringView key) const
+{
+    if (key.isEmpty()) {
+        // An empty key has no characters to hash; it is looked for among the keys one by one.
+        const auto it = std::find(keys_.cbegin(), keys_.cend(), key);
+        return it == keys_.cend() ? kAbsent : it - keys_.cbegin();
+    }
+    if (slots_.isEmpty()) {
+        return kAbsent;
+    }
+    const size_t mask = size_t(slots_.size() - 1);
+    size_t slot = keyHash(key.size(), uchar(key.front().toLatin1()), uchar(key.back().toLatin1()),
+                          uchar(key.at(key.size() / 2).toLatin1()))
+        & mask;
+    for (qsizetype position = slots_[qsizetype(slot)]; position != kAbsent; position = slots_[qsizetype(slot)]) {
+        if (sameText(keys_[position], key)) {
+            return position;
+        }
+        slot = (slot + 1) & mask;
+    }
+    return kAbsent;
+}
+
+qsizetype RecordReader::find(QLatin1StringView key) const
+{
+    return index_ ? index_->find(key) : kAbsent;
+}
+
+QJsonValue RecordReader::raw(QLatin1StringView key) const
+{
+    const qsizetype position = find(key);
+    return position == kAbsent ? QJsonValue(QJsonValue::Undefined) : QJsonValue(member(position));
+}
+
+qsizetype RecordReader::present(QLatin1StringView key, bool isRequired)
 {
     if (error_) {
-        return QJsonValue(QJsonValue::Undefined);
+        return kAbsent;
     }
-    QJsonValue value = object_.value(key);
-    if (value.isUndefined() || value.isNull()) {
+    const qsizetype position = find(key);
+    if (position == kAbsent || member(position).isNull()) {
         if (isRequired) {
-            error_ = value.isNull() ? DecodingError(DecodingError::Kind::valueNotFound, QString(key),
-                                                    QStringLiteral("the required key is null"))
-                                    : DecodingError(DecodingError::Kind::keyNotFound, QString(key),
-                                                    QStringLiteral("the required key is missing"));
+            error_ = position != kAbsent ? DecodingError(DecodingError::Kind::valueNotFound, QString(key),
+                                                         QStringLiteral("the required key is null"))
+                                         : DecodingError(DecodingError::Kind::keyNotFound, QString(key),
+                                                         QStringLiteral("the required key is missing"));
         }
-        return QJsonValue(QJsonValue::Undefined);
+        return kAbsent;
     }
-    return value;
+    return position;
 }
 
 template<typename T>
-std::optional<T> RecordReader::typed(QLatin1StringView key, const QJsonValue& value)
+std::optional<T> RecordReader::typed(QLatin1StringView key, qsizetype position)
 {
-    if (value.isUndefined()) {
+    if (position == kAbsent) {
         return std::nullopt;
     }
+    const QJsonValueConstRef value = member(position);
     std::optional<T> result = field<T>(value);
     if (!result && !error_) {
         // Only types go into the message: the value itself may be personal data, and the
         // message ends up in the log.
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(key),
                                QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ")
-                                   + jsonTypeName(value));
+                                   + typeNameOf(value.type()));
     }
     return result;
 }
@@ -199,7 +404,8 @@ std::optional<T> RecordReader::lenient(QLatin1StringView key)
     if (error_) {
         return std::nullopt;
     }
-    return field<T>(object_.value(key));
+    const qsizetype position = find(key);
+    return position == kAbsent ? std::nullopt : field<T>(member(position));
 }
 
 template<typename T>
@@ -211,7 +417,13 @@ std::optional<T> RecordReader::optional(QLatin1StringView key)
 QString RecordReader::identifier(QLatin1StringView key)
 {
     const std::optional<qint64> id = typed<qint64>(key, present(key, true));
-    return id ? QString::number(*id) : QString();
+    if (!id) {
+        return QString();
+    }
+    // The decimal text QString::number gives, without its locale machinery.
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), *id);
+    return QString::fromLatin1(digits, written.ptr - digits);
 }
 
 void RecordReader::fail(QLatin1StringView key, DecodingError::Kind kind, const QString& message)
@@ -225,7 +437,7 @@ void RecordReader::fail(QLatin1StringView key, DecodingError::Kind kind, const Q
     template T RecordReader::required<T>(QLatin1StringView);                                                           \
     template std::optional<T> RecordReader::lenient<T>(QLatin1StringView);                                             \
     template std::optional<T> RecordReader::optional<T>(QLatin1StringView);                                            \
-    template std::optional<T> RecordReader::typed<T>(QLatin1StringView, const QJsonValue&);
+    template std::optional<T> RecordReader::typed<T>(QLatin1StringView, qsizetype);
 
 RECORD_READER_INSTANTIATE(QString)
 RECORD_READER_INSTANTIATE(double)

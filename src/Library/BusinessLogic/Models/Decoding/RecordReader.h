@@ -10,6 +10,7 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -32,6 +33,11 @@
 // The first failure is kept and every later read is skipped (it returns an empty value), so a
 // record reports the first key that failed in its reading order. finish() then gives either the
 // record or that error, never a half-filled record.
+//
+// The reader takes the object's keys once, when it is made, and finds each key it reads among
+// them; values are read in place, without copying them out of the object. The records of a list
+// mostly share one set of keys: a thread keeps the key index of the last object it read and uses
+// it again for an object whose keys it has checked, one by one, to be the same.
 class RecordReader
 {
 public:
@@ -66,7 +72,7 @@ public:
     T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&));
 
     // The raw value under a key (undefined when missing), for fields with rules of their own.
-    QJsonValue raw(QLatin1StringView key) const { return object_.value(key); }
+    QJsonValue raw(QLatin1StringView key) const;
 
     // Fails the record because of the value under key (unless it has failed already).
     void fail(QLatin1StringView key, DecodingError::Kind kind, const QString& message);
@@ -93,16 +99,24 @@ public:
     static QString jsonTypeName(const QJsonValue& value);
 
 private:
+    static constexpr qsizetype kAbsent = -1;
+
+    // The position of the key among the object's members, or kAbsent.
+    qsizetype find(QLatin1StringView key) const;
+    QJsonValueConstRef member(qsizetype position) const { return *(object_.constBegin() + position); }
     // Looks up a key for a required or strict read; fails the record for a missing or null key
-    // when the key is required. Returns undefined when the read is to be skipped.
-    QJsonValue present(QLatin1StringView key, bool isRequired);
+    // when the key is required. Returns kAbsent when the read is to be skipped.
+    qsizetype present(QLatin1StringView key, bool isRequired);
     template<typename T>
-    std::optional<T> typed(QLatin1StringView key, const QJsonValue& value);
+    std::optional<T> typed(QLatin1StringView key, qsizetype position);
     // convert(), with dates counted from the decoder's reference moment.
     template<typename T>
-    std::optional<T> field(const QJsonValue& value) const;
+    std::optional<T> field(QJsonValueConstRef value) const;
+
+    class KeyIndex;
 
     QJsonObject object_;
+    std::shared_ptr<const KeyIndex> index_;
     JSONDecoder decoder_;
     std::optional<DecodingError> error_;
 };
@@ -146,11 +160,7 @@ std::optional<E> RecordReader::lenientCase(QLatin1StringView key, FromRaw fromRa
 template<typename E, typename Raw, typename FromRaw>
 std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromRaw)
 {
-    const QJsonValue value = present(key, false);
-    if (value.isUndefined()) {
-        return std::nullopt;
-    }
-    const std::optional<Raw> code = typed<Raw>(key, value);
+    const std::optional<Raw> code = typed<Raw>(key, present(key, false));
     if (!code) {
         return std::nullopt;
     }
@@ -164,11 +174,11 @@ std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromR
 template<typename T>
 T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&))
 {
-    const QJsonValue value = present(key, true);
-    if (value.isUndefined()) {
+    const qsizetype position = present(key, true);
+    if (position == kAbsent) {
         return T {};
     }
-    Decoded<T> nested = decode(value, decoder_);
+    Decoded<T> nested = decode(QJsonValue(member(position)), decoder_);
     if (!nested) {
         DecodingError error = std::move(nested).error();
         error.prependKey(QString(key));
