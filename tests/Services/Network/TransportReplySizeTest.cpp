@@ -30,8 +30,8 @@ protected:
             return awaitEvent(transport.send(path, HTTPMethod::put, QJsonValue(QJsonObject {}),
                                              { { "Content-Type", "application/json" } }));
         }
-        return awaitEvent(transport.requestWith(path, HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {},
-                                                false, false));
+        return awaitEvent(
+            transport.requestWith(path, HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, false, false));
     }
 
     // How often the service has answered a path so far (its log has one line per request:
@@ -104,8 +104,7 @@ TEST_F(TransportReplySizeTest, BodyPastTheLimitFailsLikeADroppedConnection)
 // without end, is refused without ever holding more than the limit.
 TEST_F(TransportReplySizeTest, DefaultLimitBoundsWhatIsKept)
 {
-    for (const QString& path :
-         { longBody("announced", 400 * 1024 * 1024), longBody("chunked", -1) }) {
+    for (const QString& path : { longBody("announced", 400 * 1024 * 1024), longBody("chunked", -1) }) {
         SCOPED_TRACE(path.toStdString());
         auto own = transport(NetworkTransport::kMaxReplyBodyBytes);
         const StreamEvent<QJsonValue> event = fetch(*own, path, false);

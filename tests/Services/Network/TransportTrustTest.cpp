@@ -107,8 +107,7 @@ TEST_F(TransportTrustTest, UnusableAuthorityFileIsLoggedAndLeftOut)
         EXPECT_EQ(NetworkTransport::loadCertificateAuthorities(unusable + QStringList { service_->caFile() }),
                   QSslCertificate::fromPath(service_->caFile()));
         for (const QString& file : unusable) {
-            EXPECT_EQ(log.errorsContaining(QLatin1Char('"') + file + QLatin1Char('"')).size(), 1)
-                << file.toStdString();
+            EXPECT_EQ(log.errorsContaining(QLatin1Char('"') + file + QLatin1Char('"')).size(), 1) << file.toStdString();
         }
     }
     LogCapture log;
