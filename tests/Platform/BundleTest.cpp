@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -54,16 +55,20 @@ public:
 
 } // namespace
 
-TEST(Bundle, BuiltInConfigurationHasTheThreeEntries)
+TEST(Bundle, BuiltInConfigurationHasItsEntries)
 {
     MainBundleGuard guard;
     qunsetenv(Bundle::kConfigEnvironmentVariable);
     Bundle::reloadMain();
     const Bundle& bundle = Bundle::main();
     EXPECT_TRUE(bundle.string(QStringLiteral("serverBaseURL")).endsWith(QLatin1Char('/')));
-    EXPECT_TRUE(bundle.string(QStringLiteral("serverBaseURL")).startsWith(QStringLiteral("http://127.0.0.1:")));
+    EXPECT_TRUE(bundle.string(QStringLiteral("serverBaseURL")).startsWith(QStringLiteral("https://127.0.0.1:")));
     EXPECT_TRUE(bundle.string(QStringLiteral("socketsEndpoint")).startsWith(QStringLiteral("tcp://127.0.0.1:")));
     EXPECT_EQ(bundle.string(QStringLiteral("CFBundleShortVersionString")), QStringLiteral("1.0.0"));
+    // A production configuration trusts the system's authorities only.
+    WarningCollector collector;
+    EXPECT_EQ(bundle.stringArray(QStringLiteral("extraCACertificateFiles")), QStringList());
+    EXPECT_TRUE(collector.warnings.isEmpty());
 }
 
 TEST(Bundle, EnvironmentVariableNamesAnotherFile)
@@ -97,6 +102,37 @@ TEST(Bundle, MissingOrNonTextEntryReadsEmptyWithOneWarning)
     EXPECT_EQ(bundle.optionalString(QStringLiteral("CFBundleShortVersionString")), QString());
     EXPECT_EQ(bundle.string(QStringLiteral("CFBundleShortVersionString")), QString());
     EXPECT_TRUE(collector.warnings.isEmpty()) << "an empty text is a text";
+}
+
+TEST(Bundle, TextListKeepsItsTextsAndWarnsOfTheRest)
+{
+    const Bundle bundle(QJsonObject {
+        { QStringLiteral("texts"), QJsonArray { QStringLiteral("/a.pem"), QStringLiteral("b.pem") } },
+        { QStringLiteral("mixed"), QJsonArray { QStringLiteral("/a.pem"), 7, QJsonValue::Null } },
+        { QStringLiteral("text"), QStringLiteral("/a.pem") },
+        { QStringLiteral("empty"), QJsonArray {} },
+    });
+    struct Case {
+        const char* key;
+        QStringList texts;
+        bool warns;
+    };
+    const std::vector<Case> cases {
+        { "texts", { QStringLiteral("/a.pem"), QStringLiteral("b.pem") }, false },
+        { "mixed", { QStringLiteral("/a.pem") }, true },
+        { "text", {}, true },
+        { "empty", {}, false },
+        { "absent", {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        WarningCollector collector;
+        EXPECT_EQ(bundle.stringArray(QString::fromLatin1(c.key)), c.texts);
+        ASSERT_EQ(collector.warnings.size(), c.warns ? 1 : 0);
+        if (c.warns) {
+            EXPECT_TRUE(collector.warnings.first().contains(QString::fromLatin1(c.key)));
+        }
+    }
 }
 
 TEST(Bundle, UnusableFileIsAnErrorNamingIt)

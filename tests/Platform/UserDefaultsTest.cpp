@@ -1,7 +1,10 @@
 #include "Platform/Core/UserDefaults.h"
 
+#include "support/FileModes.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QSettings>
@@ -175,4 +178,40 @@ TEST(UserDefaultsStandard, LivesInTheConfigFolder)
     EXPECT_TRUE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                               + QStringLiteral("/UserDefaults.ini")));
     standard.remove(QStringLiteral("standardProbe"));
+}
+
+// Only this user may read the settings, under the usual umask 022: a new file and its folder are
+// made owner-only, a file left open by an earlier version is restricted, and QSettings' rewrite
+// (a new file renamed over the old one) keeps the mode.
+TEST_F(UserDefaultsTest, FileAndFolderAreThisUsersOnly)
+{
+    ScopedUmask umask;
+    struct Case {
+        const char* name;
+        int earlierFileMode; // -1: no file yet
+    };
+    for (const Case& c : { Case { "new", -1 }, Case { "left open", 0644 } }) {
+        SCOPED_TRACE(c.name);
+        const QString folder = folder_.filePath(QString::fromLatin1(c.name) + QStringLiteral("/app"));
+        const QString file = folder + QStringLiteral("/UserDefaults.ini");
+        if (c.earlierFileMode >= 0) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            UserDefaults(file).setString(QStringLiteral("kept"), QStringLiteral("earlier"));
+            ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode_t(c.earlierFileMode)), 0);
+        }
+
+        UserDefaults store(file);
+        EXPECT_EQ(fileMode(file), 0600);
+        EXPECT_EQ(fileMode(folder), 0700);
+        store.setString(QStringLiteral("kAuthStatusKey"), QStringLiteral("Subscriber"));
+        store.setBool(QStringLiteral("kDisclaimerKey"), true);
+        EXPECT_EQ(fileMode(file), 0600);
+
+        const auto reread = std::make_unique<UserDefaults>(file);
+        EXPECT_EQ(reread->stringForKey(QStringLiteral("kAuthStatusKey")), QStringLiteral("Subscriber"));
+        if (c.earlierFileMode >= 0) {
+            EXPECT_EQ(reread->stringForKey(QStringLiteral("kept")), QStringLiteral("earlier"));
+        }
+    }
 }

@@ -3,6 +3,10 @@
 #include "PriceFeed.h"
 #include "RouteSupport.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 using namespace RouteSupport;
 
 namespace {
@@ -83,6 +87,62 @@ void publish(PriceFeed& feed, Call& call)
     }
     feed.publish(std::move(frames));
     ok(call);
+}
+
+// The filler of a long reply: the bytes of ["xxx...x"] from offset on, for a body of total bytes
+// (endless when total is none), at most length of them. A body of four bytes or more is a JSON
+// list of one text.
+std::string filler(std::size_t offset, std::size_t length, std::optional<std::size_t> total)
+{
+    std::string piece(length, 'x');
+    if (total && *total >= 4) {
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t at = offset + i;
+            if (at == 0) {
+                piece[i] = '[';
+            } else if (at == 1 || at == *total - 2) {
+                piece[i] = '"';
+            } else if (at == *total - 1) {
+                piece[i] = ']';
+            }
+        }
+    } else if (!total) {
+        for (std::size_t i = 0; i < length && offset + i < 2; ++i) {
+            piece[i] = offset + i == 0 ? '[' : '"';
+        }
+    }
+    return piece;
+}
+
+constexpr std::size_t kFillerPiece = 64 * 1024;
+// Not a type the server compresses: the bytes on the wire are the body.
+constexpr const char* kLongBodyType = "application/octet-stream";
+
+// A reply of the given size: with its length announced, or in chunks (endless without a size).
+void sendLongBody(Call& call, std::optional<std::size_t> total, bool announced)
+{
+    call.res.status = 200;
+    if (announced) {
+        call.res.set_content_provider(
+            *total, kLongBodyType, [total](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                const std::string piece = filler(offset, std::min(length, kFillerPiece), total);
+                return sink.write(piece.data(), piece.size());
+            });
+        return;
+    }
+    call.res.set_chunked_content_provider(kLongBodyType, [total](std::size_t offset, httplib::DataSink& sink) {
+        const std::size_t length = total ? std::min(*total - offset, kFillerPiece) : kFillerPiece;
+        if (length > 0) {
+            const std::string piece = filler(offset, length, total);
+            if (!sink.write(piece.data(), piece.size())) {
+                return false;
+            }
+        }
+        if (total && offset + length >= *total) {
+            sink.done();
+        }
+        return true;
+    });
 }
 
 } // namespace
@@ -201,4 +261,20 @@ void registerControlRoutes(Router& router, ServiceState& state)
         ok(call);
     });
     router.add("POST", "/_control/feed/publish", Access::Open, [&state](Call& call) { publish(state.feed, call); });
+
+    // Replies too long for a client: the body is sent after the handler has returned, so the
+    // state is not held while it streams. It ends when the client goes.
+    for (const char* method : { "GET", "POST", "PUT" }) {
+        router.add(
+            method, "/_control/long-body/(announced|chunked)/([0-9]{1,12}|endless)", Access::Open, [](Call& call) {
+                const bool announced = call.match[1] == "announced";
+                const bool endless = call.match[2] == "endless";
+                if (announced && endless) {
+                    sendError(call.res, 400, QStringLiteral("An endless body cannot announce its length"));
+                    return;
+                }
+                sendLongBody(call, endless ? std::nullopt : std::optional<std::size_t>(std::stoull(call.match[2])),
+                             announced);
+            });
+    }
 }

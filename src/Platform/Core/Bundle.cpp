@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QtGlobal>
@@ -87,4 +88,28 @@ std::optional<QString> Bundle::optionalString(const QString& key) const
         return std::nullopt;
     }
     return value.toString();
+}
+
+QStringList Bundle::stringArray(const QString& key) const
+{
+    const QJsonValue value = entries_.value(key);
+    if (value.isUndefined()) {
+        return {};
+    }
+    if (!value.isArray()) {
+        qWarning("Configuration entry \"%s\" is not a list; using the empty list", qUtf8Printable(key));
+        return {};
+    }
+    QStringList texts;
+    const QJsonArray array = value.toArray();
+    for (const QJsonValue& element : array) {
+        if (element.isString()) {
+            texts.append(element.toString());
+        }
+    }
+    if (texts.size() != array.size()) {
+        qWarning("Configuration entry \"%s\" holds elements that are not texts; they are left out",
+                 qUtf8Printable(key));
+    }
+    return texts;
 }

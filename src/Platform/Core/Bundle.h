@@ -2,12 +2,14 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
 
 // The application's bundle configuration: a JSON resource compiled into the application with
-// "serverBaseURL", "socketsEndpoint" and "CFBundleShortVersionString". The environment variable
+// "serverBaseURL", "socketsEndpoint", "CFBundleShortVersionString" and "extraCACertificateFiles"
+// (empty in production; the local service's throw-away CA in the demo). The environment variable
 // named by kConfigEnvironmentVariable may name another JSON file to read instead (tests, the
 // local service).
 class Bundle
@@ -36,6 +38,10 @@ public:
     QString string(const QString& key) const;
     // The entry's text, or nothing when it is missing or not a text (no warning).
     std::optional<QString> optionalString(const QString& key) const;
+    // The entry's texts, in order: the empty list when it is missing (no warning); the empty list,
+    // with one warning, when it is not a list; elements that are not texts are left out, with one
+    // warning.
+    QStringList stringArray(const QString& key) const;
 
 private:
     QJsonObject entries_;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,4 +69,22 @@ bool PrivateFiles::prepareFile(const QString& filePath)
         return restrictFile(filePath);
     }
     return true;
+}
+
+bool PrivateFiles::createFile(const QString& filePath)
+{
+    if (!makeFolder(QFileInfo(filePath).absolutePath())) {
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(filePath);
+    // O_EXCL: an existing file is never opened (it may be a FIFO, or not writable); it is only
+    // restricted. The umask can only take rights away from the mode given here, and restrictFile
+    // gives back any it took.
+    const int descriptor = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, kFileMode);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    } else if (errno != EEXIST) {
+        return false;
+    }
+    return restrictFile(filePath);
 }

@@ -18,4 +18,10 @@ bool restrictFile(const QString& path);
 // Makes the file's folder (see makeFolder) and, when the file exists, restricts it.
 bool prepareFile(const QString& filePath);
 
+// Makes the file's folder (see makeFolder) and the file itself, empty and 0600, when it is
+// missing; restricts it when it exists. For files whose writer keeps the mode of the file it finds
+// (QSettings, SQLite and its side files) but would create a new one with the umask's mode.
+// Returns whether a regular file with the owner-only mode exists afterwards.
+bool createFile(const QString& filePath);
+
 } // namespace PrivateFiles

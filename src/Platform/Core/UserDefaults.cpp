@@ -1,7 +1,7 @@
 #include "Platform/Core/UserDefaults.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "Platform/Core/PrivateFiles.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,7 +60,10 @@ UserDefaults& UserDefaults::standard()
 
 UserDefaults::UserDefaults(const QString& filePath)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    // Only this user may read the settings: the file is made 0600 (and its folder 0700) before
+    // QSettings first writes it, and QSettings keeps the mode of the file it rewrites. A file left
+    // more open by an earlier version is restricted here.
+    PrivateFiles::createFile(filePath);
     settings_ = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     generation_ = nextGeneration();
 }

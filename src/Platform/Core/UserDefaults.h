@@ -14,8 +14,9 @@
 class QSettings;
 
 // The user-defaults store: typed settings and flags, kept in a QSettings file under the XDG
-// config folder. Every value is stored with its type (as JSON text), so an empty list stays an
-// empty list, a one-element list stays a list, and a text is never mistaken for a list.
+// config folder that only this user can read (the file 0600, its folder 0700). Every value is
+// stored with its type (as JSON text), so an empty list stays an empty list, a one-element list
+// stays a list, and a text is never mistaken for a list.
 // Safe to use from any thread.
 class UserDefaults
 {

@@ -8,10 +8,12 @@
 #include "Platform/Core/MainQueue.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 #include <QTimer>
 
 #include <cmath>
@@ -22,6 +24,11 @@ namespace {
 constexpr const char* kClientErrorDomain = "QNetworkReply.NetworkError";
 // Set on a reply that the transport aborted because its transfer stalled for the time-out.
 constexpr const char* kTimedOutProperty = "transportTimedOut";
+// Set on a reply that the transport aborted because its body grew past the limit.
+constexpr const char* kTooLargeProperty = "transportReplyTooLarge";
+// The most bytes Qt holds of a reply that the transport has not read yet; the rest waits in the
+// socket.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
 std::mutex sharedMutex;
 std::shared_ptr<NetworkTransport> sharedTransport;
@@ -118,7 +125,11 @@ std::shared_ptr<NetworkTransport> NetworkTransport::shared()
 {
     std::lock_guard lock(sharedMutex);
     if (!sharedTransport) {
-        sharedTransport = std::make_shared<NetworkTransport>(Bundle::main().string(QStringLiteral("serverBaseURL")));
+        const Bundle& bundle = Bundle::main();
+        auto transport = std::make_shared<NetworkTransport>(bundle.string(QStringLiteral("serverBaseURL")));
+        transport->setExtraCertificateAuthorities(
+            loadCertificateAuthorities(bundle.stringArray(QString::fromLatin1(kExtraCACertificateFilesKey))));
+        sharedTransport = std::move(transport);
     }
     return sharedTransport;
 }
@@ -157,6 +168,46 @@ void NetworkTransport::setTokenRenewal(std::shared_ptr<TokenRenewal> tokenRenewa
 void NetworkTransport::setRequestTimeout(std::chrono::milliseconds timeout)
 {
     requestTimeout_ = timeout;
+}
+
+void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities)
+{
+    trustedAuthorities_.clear();
+    if (!authorities.isEmpty()) {
+        // A request given authorities of its own no longer loads the system's on demand, so they
+        // are given with them.
+        trustedAuthorities_ = QSslConfiguration::systemCaCertificates() + authorities;
+    }
+}
+
+QList<QSslCertificate> NetworkTransport::loadCertificateAuthorities(const QStringList& files)
+{
+    QList<QSslCertificate> authorities;
+    for (const QString& file : files) {
+        QList<QSslCertificate> certificates;
+        const QFileInfo info(file);
+        if (info.isFile() && info.isReadable()) {
+            certificates = QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+            certificates.removeIf([](const QSslCertificate& certificate) { return certificate.isNull(); });
+        }
+        if (certificates.isEmpty()) {
+            Logger::log(
+                [file] {
+                    return QStringLiteral("The certificate authority file \"%1\" is missing, unreadable or holds no "
+                                          "PEM certificate; only the system's authorities are trusted for it")
+                        .arg(file);
+                },
+                Logger::LogType::default_, Logger::Level::error);
+            continue;
+        }
+        authorities += certificates;
+    }
+    return authorities;
+}
+
+void NetworkTransport::setMaxReplyBodyBytes(qint64 bytes)
+{
+    maxReplyBodyBytes_ = bytes;
 }
 
 Single<QJsonValue> NetworkTransport::requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
@@ -287,6 +338,12 @@ QNetworkRequest NetworkTransport::makeRequest(const Exchange& exchange) const
     for (const HTTPHeaders::Field& field : headers.fields()) {
         request.setRawHeader(field.first.toUtf8(), field.second.toUtf8());
     }
+    if (!trustedAuthorities_.isEmpty()) {
+        // Added to what the request trusts already; peer verification stays as it is (on).
+        QSslConfiguration tls = request.sslConfiguration();
+        tls.addCaCertificates(trustedAuthorities_);
+        request.setSslConfiguration(tls);
+    }
     return request;
 }
 
@@ -326,14 +383,56 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
         reply->abort();
     });
     idle->start();
-    QObject::connect(reply, &QNetworkReply::finished, reply, [self = shared_from_this(), exchange, reply, idle] {
-        idle->stop();
-        reply->deleteLater();
-        self->onReply(exchange, reply);
-    });
+    auto received = std::make_shared<QByteArray>();
+    watchBodySize(reply, received, exchange->method != HTTPMethod::head);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [self = shared_from_this(), exchange, reply, idle, received] {
+                         idle->stop();
+                         reply->deleteLater();
+                         self->onReply(exchange, reply, std::move(*received));
+                     });
 }
 
-void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* networkReply)
+void NetworkTransport::watchBodySize(QNetworkReply* reply, const std::shared_ptr<QByteArray>& body,
+                                     bool announcedLengthCounts)
+{
+    reply->setReadBufferSize(kReadBufferBytes);
+    if (announcedLengthCounts) {
+        // A HEAD reply announces the length of a body it does not carry.
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [self = shared_from_this(), reply] {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            if (length.isValid() && length.toLongLong() > self->maxReplyBodyBytes_) {
+                reply->setProperty(kTooLargeProperty, true);
+                reply->abort();
+            }
+        });
+    }
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [self = shared_from_this(), reply, body] { self->takeAvailable(reply, *body); });
+}
+
+bool NetworkTransport::takeAvailable(QNetworkReply* reply, QByteArray& body)
+{
+    if (reply->property(kTooLargeProperty).toBool()) {
+        return false;
+    }
+    const qint64 available = reply->bytesAvailable();
+    if (body.size() + available > maxReplyBodyBytes_) {
+        // Nothing past the limit is read; the transfer ends here.
+        reply->setProperty(kTooLargeProperty, true);
+        if (!reply->isFinished()) {
+            reply->abort();
+        }
+        return false;
+    }
+    if (available > 0) {
+        body += reply->read(available);
+        largestReplyBodyKept_ = std::max(largestReplyBodyKept_, static_cast<qint64>(body.size()));
+    }
+    return true;
+}
+
+void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* networkReply, QByteArray body)
 {
     Reply reply;
     reply.url = networkReply->request().url();
@@ -342,7 +441,12 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
     // Errors below 100 are the network layer's (no connection, time-out, TLS); Qt also reports
     // HTTP error statuses as reply errors, but those are normal replies here.
     const bool networkLayerError = error != QNetworkReply::NoError && error < 100;
-    if (!status.isValid() || networkLayerError) {
+    // What is still unread is taken under the same limit.
+    if (!takeAvailable(networkReply, body)) {
+        // Ends like a dropped connection: a client failure, never repeated.
+        reply.clientError = clientError(QNetworkReply::UnknownContentError,
+                                        QStringLiteral("The reply is larger than %1 bytes.").arg(maxReplyBodyBytes_));
+    } else if (!status.isValid() || networkLayerError) {
         const bool timedOut = error == QNetworkReply::TimeoutError
             || (error == QNetworkReply::OperationCanceledError && networkReply->property(kTimedOutProperty).toBool());
         if (timedOut) {
@@ -354,7 +458,7 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
         }
     } else {
         reply.statusCode = status.toInt();
-        reply.body = networkReply->readAll();
+        reply.body = std::move(body);
     }
 
     if (exchange->isSend) {
@@ -538,6 +642,11 @@ ErrorBuilder NetworkTransport::clientError(int networkError, const QString& desc
 bool NetworkTransport::isTimeoutError(const ErrorBuilder& error)
 {
     return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::TimeoutError;
+}
+
+bool NetworkTransport::isReplyTooLargeError(const ErrorBuilder& error)
+{
+    return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::UnknownContentError;
 }
 
 QNetworkAccessManager* NetworkTransport::manager()

@@ -10,9 +10,12 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <chrono>
@@ -32,7 +35,13 @@ class QNetworkReply;
 // other threads are posted to it. The transport keeps no record of exchanges in flight: each
 // exchange carries everything it needs to be sent again.
 //
-// TLS certificates are always verified against the system's trusted authorities.
+// TLS certificates are always verified: against the system's trusted authorities, and the extra
+// authorities that the bundle entry "extraCACertificateFiles" names (none in production; the
+// local service's throw-away CA in the demo).
+//
+// A reply body is kept in memory only up to kMaxReplyBodyBytes: a longer one, whether its length
+// is announced or it simply keeps coming, is abandoned and the exchange fails as if the connection
+// had dropped.
 //
 // The token renewal is a collaborator the composition root gives. Without one, every step that
 // needs a renewal (a request that needs a token while none is stored, a 401 reply) ends the
@@ -55,8 +64,15 @@ public:
     // never handed to the refused-session handler.
     static constexpr const char* kTokenPath = "token";
 
+    // The most bytes of one reply body kept, far above any reply of the service.
+    static constexpr qint64 kMaxReplyBodyBytes = 32 * 1024 * 1024;
+
+    // The bundle entry: a list of PEM files of authorities trusted besides the system's.
+    static constexpr const char* kExtraCACertificateFilesKey = "extraCACertificateFiles";
+
     // The shared transport, created on first use with the base address of the bundle entry
-    // "serverBaseURL" (the empty text when the entry is missing) and no token renewal.
+    // "serverBaseURL" (the empty text when the entry is missing), the extra authorities of the
+    // entry "extraCACertificateFiles", and no token renewal.
     static std::shared_ptr<NetworkTransport> shared();
     // Replaces the shared transport (tests and start-up only).
     static void setShared(std::shared_ptr<NetworkTransport> transport);
@@ -80,6 +96,17 @@ public:
 
     // Replaces the transfer time-out (tests).
     void setRequestTimeout(std::chrono::milliseconds timeout);
+
+    // Certificate authorities trusted besides the system's, for every request from now on.
+    void setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities);
+    // The certificates of PEM files. A file that is missing, unreadable or holds no certificate is
+    // logged and left out, so that the system's authorities alone are trusted for it.
+    static QList<QSslCertificate> loadCertificateAuthorities(const QStringList& files);
+
+    // Replaces the reply body limit (tests).
+    void setMaxReplyBodyBytes(qint64 bytes);
+    // The most bytes of one reply body this transport has held at once (tests, diagnostics).
+    qint64 largestReplyBodyKept() const { return largestReplyBodyKept_; }
 
     // A request with URL-form parameters. needsToken: renew the token first when none is
     // stored. handleForbidden: hand a 403 to the refused-session handler instead of failing.
@@ -115,6 +142,8 @@ public:
     static ErrorBuilder clientError(int networkError, const QString& description);
     // Whether an error is the client's time-out.
     static bool isTimeoutError(const ErrorBuilder& error);
+    // Whether an error is that of a reply abandoned for its size (a client failure too).
+    static bool isReplyTooLargeError(const ErrorBuilder& error);
 
 private:
     struct Exchange;
@@ -125,7 +154,9 @@ private:
     void tokenStep(const std::shared_ptr<Exchange>& exchange);
     void dispatch(const std::shared_ptr<Exchange>& exchange);
     QNetworkRequest makeRequest(const Exchange& exchange) const;
-    void onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* reply);
+    void watchBodySize(QNetworkReply* reply, const std::shared_ptr<QByteArray>& body, bool announcedLengthCounts);
+    bool takeAvailable(QNetworkReply* reply, QByteArray& body);
+    void onReply(const std::shared_ptr<Exchange>& exchange, QNetworkReply* reply, QByteArray body);
     void handle(const std::shared_ptr<Exchange>& exchange, const Reply& reply,
                 std::function<void(K::RequestResult)> completion);
     void handleSendReply(const std::shared_ptr<Exchange>& exchange, const Reply& reply);
@@ -136,6 +167,11 @@ private:
     std::shared_ptr<ForbiddenHandler> forbiddenHandler_;
     std::shared_ptr<TokenRenewal> tokenRenewal_;
     std::chrono::milliseconds requestTimeout_ = kRequestTimeout;
+    // The system's authorities and the extra ones; empty when there are no extra ones (requests
+    // then keep Qt's default configuration, which loads the system's authorities on demand).
+    QList<QSslCertificate> trustedAuthorities_;
+    qint64 maxReplyBodyBytes_ = kMaxReplyBodyBytes;
+    qint64 largestReplyBodyKept_ = 0;
     // Created on the main thread on first use and parented to the application object, which
     // deletes it at exit; the pointer then reads null.
     QPointer<QNetworkAccessManager> manager_;

@@ -1,6 +1,7 @@
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsDatabase.h"
 
-#include <QDir>
+#include "Platform/Core/PrivateFiles.h"
+
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlQuery>
@@ -113,6 +114,23 @@ bool bringUpToDate(QSqlDatabase& database, int version)
     });
 }
 
+// The database and its side files are this user's only. SQLite creates a side file with the mode
+// of the database file, so the database is made 0600 before SQLite first opens it; side files
+// left more open by an earlier version are restricted.
+bool makePrivate(const QString& filePath)
+{
+    if (!PrivateFiles::createFile(filePath)) {
+        return false;
+    }
+    for (const char* suffix : { "-journal", "-wal", "-shm" }) {
+        const QString sideFile = filePath + QLatin1String(suffix);
+        if (QFileInfo::exists(sideFile) && !PrivateFiles::restrictFile(sideFile)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // One connection per thread, pointed at the configured file.
 QString connectionName()
 {
@@ -136,8 +154,8 @@ std::optional<QSqlDatabase> StatsDatabase::open(const StatsDatabaseConfiguration
         database.setDatabaseName(configuration.filePath);
     }
     if (!database.isOpen()) {
-        QDir().mkpath(QFileInfo(configuration.filePath).absolutePath());
-        if (!database.open()) {
+        // A file that cannot be made private (it belongs to another user, say) is not used.
+        if (!makePrivate(configuration.filePath) || !database.open()) {
             return std::nullopt;
         }
     }

@@ -8,10 +8,11 @@
 #include <optional>
 
 // The SQLite file behind the statistics store: one table per record type, named after it, with
-// one column per property. Opening creates the file and its folder when missing, creates the
-// tables of a new file and brings an older schema up to the configured version (missing tables
-// and columns are added with their defaults, nothing is dropped). A file with a newer version, or
-// one that is not a database, does not open.
+// one column per property. Opening creates the file (0600) and its folder (0700) when missing,
+// restricts an existing file and its side files to this user, creates the tables of a new file
+// and brings an older schema up to the configured version (missing tables and columns are added
+// with their defaults, nothing is dropped). A file with a newer version, one that is not a
+// database, or one that cannot be restricted to this user, does not open.
 class StatsDatabase
 {
 public:
