@@ -1,4 +1,6 @@
 #include "Application/AppDelegate.h"
+#include "Application/FirstFrameReport.h"
+#include "Library/Logger/Logger.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Widgets/Application.h"
 
@@ -13,6 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarkets"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
+    // Qt's own warnings go to the log from here on (the names above place the log file).
+    Logger::installQtMessageHandler();
+    FirstFrameReport::installIfRequested();
     Keychain::setShared(std::make_shared<SecretServiceKeychain>());
 
     int status = 0;

@@ -67,3 +67,36 @@ TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+using LaunchActivationTest = LaunchFixture;
+
+// Every return to the foreground asks for the promotion once, however often the launch and the
+// main workflow set the promotion manager up.
+TEST_F(LaunchActivationTest, EachReturnToTheForegroundLoadsThePromotionOnce)
+{
+    suppressPromotion();
+    launch();
+    ASSERT_NE(tabBar(), nullptr);
+    const QString route = QStringLiteral("/api/Promotion");
+    const auto promotionRequests = [&] { return requests(QStringLiteral("GET"), route).size(); };
+    // The activation that ends the launch.
+    ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= 1; }));
+    ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+    const qsizetype afterLaunch = promotionRequests();
+    EXPECT_EQ(afterLaunch, 1);
+
+    constexpr int kReturns = 3;
+    for (int i = 1; i <= kReturns; ++i) {
+        window()->showMinimized();
+        settle();
+        window()->showNormal();
+        settle();
+        ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= afterLaunch + i; }));
+        ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+        EXPECT_EQ(promotionRequests(), afterLaunch + i) << "after return " << i;
+    }
+}
+
+} // namespace
