@@ -135,11 +135,12 @@ int main(int argc, char** argv)
     std::vector<double> launched;
     std::printf("run  empty window (ms)  application (ms)  ratio\n");
     for (int run = 0; run < runs; ++run) {
-        const std::optional<double> anchor
-            = timeToFirstFrame(QCoreApplication::applicationFilePath(), { QStringLiteral("--empty") });
+        const std::optional<double> anchor = timeToFirstFrame(QCoreApplication::applicationFilePath(),
+                                                              { QStringLiteral("--empty") });
         const std::optional<double> measured = timeToFirstFrame(application, {});
         if (!anchor || !measured) {
-            std::fprintf(stderr, "run %d: %s gave no first frame\n", run + 1, anchor ? "the application" : "the anchor");
+            std::fprintf(stderr, "run %d: %s gave no first frame\n", run + 1,
+                         anchor ? "the application" : "the anchor");
             return 1;
         }
         empty.push_back(*anchor);

@@ -12,6 +12,7 @@
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/Logger/Logger.h"
 #include "Library/UI/Appearance.h"
+#include "Platform/Core/Keychain.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Core/UserNotificationCenter.h"
 #include "Platform/Core/WatchSession.h"
@@ -79,6 +80,16 @@ void AppDependencies::performFirstLaunchCleanup()
     const QString key = QString::fromLatin1(kIsFirstLaunchLogicKey);
     if (defaults.boolForKey(key)) {
         return;
+    }
+    // An item the keychain cannot read now may hold this installation's session: nothing is
+    // removed, and the clean-up is left to a later start.
+    for (const char* item :
+         { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey }) {
+        if (!Keychain::shared().read(QString::fromLatin1(item)).isKnown()) {
+            Logger::log(QStringLiteral("First-launch clean-up postponed: the keychain cannot be read"),
+                        Logger::LogType::default_, Logger::Level::warning);
+            return;
+        }
     }
     defaults.setBool(key, true);
     StoredSettings::clearCredentials();

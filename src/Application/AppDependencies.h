@@ -39,7 +39,8 @@ public:
 
     // The one-time launch setup; the watch session is the platform's default one.
     void setup(ui::Application* application, WatchSession* watchSession);
-    // Clears the stored credentials on the first run after installation.
+    // Clears the stored credentials on the first run after installation; while the keychain
+    // cannot read them, they stay and a later start clears them.
     void performFirstLaunchCleanup();
     // A received notification, routed by the application's state.
     void handle(const QJsonObject& payload, ui::Application* application);

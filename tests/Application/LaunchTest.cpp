@@ -39,6 +39,38 @@ TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
     EXPECT_TRUE(spinUntil([] { return keychain(StoredSettings::kUserTokenKey).has_value(); }));
 }
 
+// A keychain that cannot be read at the first start (the secret service does not answer):
+// the application starts all the same, and the clean-up deletes nothing it could not read; a
+// later start does it.
+TEST_F(LaunchTest, FirstRunWithAnUnreadableKeychainStartsAndLeavesTheCleanUpToALaterStart)
+{
+    // The fixture's keychain, which the push client holds too.
+    auto* keychain = dynamic_cast<InMemoryKeychain*>(&Keychain::shared());
+    ASSERT_NE(keychain, nullptr);
+    keychain->set(QString::fromLatin1(StoredSettings::kUserTokenKey),
+                  QStringLiteral("a session that may be this one's"));
+    keychain->set(QString::fromLatin1(StoredSettings::kPhoneKey), QStringLiteral("+41 00 000 00 00"));
+    keychain->setUnavailable(true);
+    defaults().remove(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey));
+    defaults().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+
+    launch();
+    EXPECT_EQ(topMostName(), QStringLiteral("Disclaimer"));
+    ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+    EXPECT_FALSE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+
+    keychain->setUnavailable(false);
+    EXPECT_EQ(keychain->get(QString::fromLatin1(StoredSettings::kUserTokenKey)),
+              QStringLiteral("a session that may be this one's"));
+    EXPECT_EQ(keychain->get(QString::fromLatin1(StoredSettings::kPhoneKey)), QStringLiteral("+41 00 000 00 00"));
+
+    // The next start can read the keychain and clears it.
+    appDelegate->appDependencies()->performFirstLaunchCleanup();
+    EXPECT_FALSE(keychain->get(QString::fromLatin1(StoredSettings::kUserTokenKey)).has_value());
+    EXPECT_FALSE(keychain->get(QString::fromLatin1(StoredSettings::kPhoneKey)).has_value());
+    EXPECT_TRUE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+}
+
 TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActivation)
 {
     signInAsSubscriber();
