@@ -1,5 +1,6 @@
 #include "Application/AppDelegate.h"
 #include "Application/FirstFrameReport.h"
+#include "Application/TerminationSignals.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Widgets/Application.h"
@@ -12,12 +13,16 @@
 // objects once and lets the stored disclaimer flag choose the first screen.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The names place the log, the settings and the data; they are set before anything logs.
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarkets"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
-    // Qt's own warnings go to the log from here on (the names above place the log file).
+    // Qt's own warnings go to the log from here on, the platform plugin's included.
     Logger::installQtMessageHandler();
+    QApplication app(argc, argv);
     FirstFrameReport::installIfRequested();
+    // SIGTERM, SIGINT and SIGHUP end the event loop like the platform's termination.
+    TerminationSignals::install();
+    // The secret service's answers arrive while the launch goes on.
     Keychain::setShared(std::make_shared<SecretServiceKeychain>());
 
     int status = 0;
@@ -27,5 +32,6 @@ int main(int argc, char** argv)
         ui::Application::shared()->finishLaunching();
         status = app.exec();
     }
+    Logger::flush();
     return status;
 }
