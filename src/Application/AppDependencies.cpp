@@ -1,5 +1,6 @@
 #include "AppDependencies.h"
 
+#include "Application/AfterFirstFrame.h"
 #include "Application/DeepLinkingManager.h"
 #include "Application/FirstScreenLaunch.h"
 #include "Application/NotificationManager.h"
@@ -42,9 +43,20 @@ AppDependencies::~AppDependencies()
 
 void AppDependencies::setup(ui::Application* application, WatchSession* watchSession)
 {
-    performFirstLaunchCleanup();
+    // The clean-up, the token renewal and the statistics session wait for the secret service, the
+    // network or the database: they run, in this order, once the first screen is on screen and
+    // before the application becomes active.
+    std::weak_ptr<AppDependencies> weakSelf = weak_from_this();
+    AfterFirstFrame::run(
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) {
+                self->performFirstLaunchCleanup();
+                AuthorizationHandler::refreshToken();
+                ZELStatistics::shared().startSession();
+            }
+        },
+        kLatestDeferredStart);
     DBMigrationManager::setup();
-    AuthorizationHandler::refreshToken();
 
     // Linux asks no permission of its own; the answer changes nothing either way. The push
     // channel is open once the client is configured, so there is nothing more to register.
@@ -53,8 +65,6 @@ void AppDependencies::setup(ui::Application* application, WatchSession* watchSes
                                                                | UserNotificationCenter::AuthorizationOption::alert,
                                                            [](bool, std::optional<QString>) {});
     notificationManager_->delegate = this;
-
-    ZELStatistics::shared().startSession();
 
     if (watchSession && watchSession->isSupported()) {
         watchSession->setDelegate(watchKitAppHandler_.get());
@@ -66,7 +76,6 @@ void AppDependencies::setup(ui::Application* application, WatchSession* watchSes
     FirstScreenLaunch::resetNoInternetAlert();
     application->setStatusBarHidden(false);
 
-    std::weak_ptr<AppDependencies> weakSelf = weak_from_this();
     rootWireframe_->onMainWorkFlow = [weakSelf](bool loadNow) {
         if (auto self = weakSelf.lock()) {
             self->promotionManager_->start(loadNow);

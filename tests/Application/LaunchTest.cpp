@@ -21,13 +21,18 @@ TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
 
     launch();
 
-    // Checked before the token renewal started by the launch can store anything.
-    EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey).has_value());
+    // The clean-up runs once the first screen is on screen, right before the token renewal,
+    // which may store a new session of its own but never brings the old one back.
+    const QString old = QStringLiteral("left from an earlier installation");
+    EXPECT_TRUE(spinUntil([&] {
+        return defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey))
+            && keychain(StoredSettings::kUserTokenKey) != old;
+    }));
     EXPECT_FALSE(keychain(StoredSettings::kUserEmailKey).has_value());
     EXPECT_FALSE(keychain(StoredSettings::kPhoneKey).has_value());
     EXPECT_TRUE(keychain(StoredSettings::kSocketsPublicKeyKey).has_value());
-    EXPECT_FALSE(defaults().contains(QString::fromLatin1(StoredSettings::kAuthStatusKey)));
-    EXPECT_TRUE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+    EXPECT_NE(defaults().stringForKey(QString::fromLatin1(StoredSettings::kAuthStatusKey)),
+              authStatusRawValue(AuthStatus::subscriber));
     EXPECT_FALSE(defaults().boolForKey(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
     EXPECT_TRUE(defaults().contains(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
 
