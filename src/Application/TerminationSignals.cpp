@@ -52,7 +52,8 @@ void TerminationSignals::install()
     writeEnd = ends[0];
     new TerminationSignals(ends[1]);
 
-    struct sigaction action {};
+    struct sigaction action {
+    };
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

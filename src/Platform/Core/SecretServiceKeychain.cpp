@@ -174,8 +174,8 @@ std::optional<SecretServiceKeychain::Outcome> SecretServiceKeychain::run(const R
             stalled_.reset();
         }
     }
-    const std::optional<Outcome> outcome = await(start({ request }).front(),
-                                                 std::chrono::steady_clock::now() + answerTimeout_);
+    std::optional<Outcome> outcome = await(start({ request }).front(),
+                                           std::chrono::steady_clock::now() + answerTimeout_);
     std::lock_guard lock(cacheMutex_);
     if (outcome) {
         noteOutcome(*outcome, request.operation, request.key);
