@@ -217,8 +217,8 @@ void SecretServiceKeychain::noteOutcome(const Outcome& outcome, Operation operat
         return;
     }
     outageLogged_ = true;
-    qWarning("Keychain: the secret service is unavailable (%s the item \"%s\" failed: %s); items are unknown until it "
-             "answers",
+    qWarning("The secret service is unavailable to the keychain (%s the item \"%s\" failed: %s); items are unknown "
+             "until it answers",
              actionName(int(operation)), qUtf8Printable(key), qUtf8Printable(outcome.error));
 }
 
