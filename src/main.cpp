@@ -1,26 +1,48 @@
+#include "Application/AfterFirstFrame.h"
 #include "Application/AppDelegate.h"
+#include "Application/AppDependencies.h"
+#include "Application/FirstFrameReport.h"
+#include "Application/TerminationSignals.h"
+#include "Library/Logger/Logger.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Widgets/Application.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <memory>
+#include <thread>
 
 // Process entry: hands control to the application delegate, whose launch builds the long-lived
 // objects once and lets the stored disclaimer flag choose the first screen.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The names place the log, the settings and the data; they are set before anything logs.
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarkets"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
+    // Qt's own warnings go to the log from here on, the platform plugin's included.
+    Logger::installQtMessageHandler();
+    QApplication app(argc, argv);
+    // The font database is filled while the launch waits for the secret service; the first
+    // screen's text needs it.
+    std::thread fontWarmUp([] { QFontDatabase::families(); });
+    FirstFrameReport::installIfRequested();
+    // SIGTERM, SIGINT and SIGHUP end the event loop like the platform's termination.
+    TerminationSignals::install();
+    // The secret service's answers arrive while the launch goes on.
     Keychain::setShared(std::make_shared<SecretServiceKeychain>());
 
     int status = 0;
     {
         AppDelegate appDelegate;
         appDelegate.didFinishLaunching();
-        ui::Application::shared()->finishLaunching();
+        // The application becomes active once its first screen is on screen; the launch's work
+        // that waits for the first frame runs before.
+        AfterFirstFrame::run([] { ui::Application::shared()->finishLaunching(); },
+                             AppDependencies::kLatestDeferredStart);
         status = app.exec();
     }
+    fontWarmUp.join();
+    Logger::flush();
     return status;
 }

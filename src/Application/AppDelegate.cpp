@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Application/AfterFirstFrame.h"
 #include "Application/AppDependencies.h"
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/DeepLinkingManager.h"
@@ -71,9 +72,13 @@ bool AppDelegate::didFinishLaunching()
     auto watchKitAppHandler = std::make_unique<WatchKitAppHandler>(
         watchSession_, serviceFactory_->makeWatchAppDataService(), std::make_unique<WatchAppDataAdapterImpl>());
 
-    auto notificationManager = std::make_unique<NotificationManager>(NativeJSONMapper(JSONDecoder()),
-                                                                     newsUpdateNotifier_.get(), pushMessaging_,
-                                                                     &AuthorizationHandler::registerDeviceToken);
+    // The device token's registration waits for the secret service and the network: it starts
+    // once the first screen is on screen.
+    auto notificationManager = std::make_unique<NotificationManager>(
+        NativeJSONMapper(JSONDecoder()), newsUpdateNotifier_.get(), pushMessaging_, [](const QString& token) {
+            AfterFirstFrame::run([token] { AuthorizationHandler::registerDeviceToken(token); },
+                                 AppDependencies::kLatestDeferredStart);
+        });
 
     auto requiredAuthorizationWireframe = std::make_unique<RequiredAuthorizationWireframeImpl>(
         assemblyFactory_->makeAuthAssembly());

@@ -1,5 +1,6 @@
 #include "AppDependencies.h"
 
+#include "Application/AfterFirstFrame.h"
 #include "Application/DeepLinkingManager.h"
 #include "Application/FirstScreenLaunch.h"
 #include "Application/NotificationManager.h"
@@ -12,6 +13,7 @@
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/Logger/Logger.h"
 #include "Library/UI/Appearance.h"
+#include "Platform/Core/Keychain.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Core/UserNotificationCenter.h"
 #include "Platform/Core/WatchSession.h"
@@ -41,9 +43,20 @@ AppDependencies::~AppDependencies()
 
 void AppDependencies::setup(ui::Application* application, WatchSession* watchSession)
 {
-    performFirstLaunchCleanup();
+    // The clean-up, the token renewal and the statistics session wait for the secret service, the
+    // network or the database: they run, in this order, once the first screen is on screen and
+    // before the application becomes active.
+    std::weak_ptr<AppDependencies> weakSelf = weak_from_this();
+    AfterFirstFrame::run(
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) {
+                self->performFirstLaunchCleanup();
+                AuthorizationHandler::refreshToken();
+                ZELStatistics::shared().startSession();
+            }
+        },
+        kLatestDeferredStart);
     DBMigrationManager::setup();
-    AuthorizationHandler::refreshToken();
 
     // Linux asks no permission of its own; the answer changes nothing either way. The push
     // channel is open once the client is configured, so there is nothing more to register.
@@ -52,8 +65,6 @@ void AppDependencies::setup(ui::Application* application, WatchSession* watchSes
                                                                | UserNotificationCenter::AuthorizationOption::alert,
                                                            [](bool, std::optional<QString>) {});
     notificationManager_->delegate = this;
-
-    ZELStatistics::shared().startSession();
 
     if (watchSession && watchSession->isSupported()) {
         watchSession->setDelegate(watchKitAppHandler_.get());
@@ -65,7 +76,6 @@ void AppDependencies::setup(ui::Application* application, WatchSession* watchSes
     FirstScreenLaunch::resetNoInternetAlert();
     application->setStatusBarHidden(false);
 
-    std::weak_ptr<AppDependencies> weakSelf = weak_from_this();
     rootWireframe_->onMainWorkFlow = [weakSelf](bool loadNow) {
         if (auto self = weakSelf.lock()) {
             self->promotionManager_->start(loadNow);
@@ -79,6 +89,16 @@ void AppDependencies::performFirstLaunchCleanup()
     const QString key = QString::fromLatin1(kIsFirstLaunchLogicKey);
     if (defaults.boolForKey(key)) {
         return;
+    }
+    // An item the keychain cannot read now may hold this installation's session: nothing is
+    // removed, and the clean-up is left to a later start.
+    for (const char* item :
+         { StoredSettings::kUserTokenKey, StoredSettings::kUserEmailKey, StoredSettings::kPhoneKey }) {
+        if (!Keychain::shared().read(QString::fromLatin1(item)).isKnown()) {
+            Logger::log(QStringLiteral("First-launch clean-up postponed: the keychain cannot be read"),
+                        Logger::LogType::default_, Logger::Level::warning);
+            return;
+        }
     }
     defaults.setBool(key, true);
     StoredSettings::clearCredentials();

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+#include <chrono>
 #include <memory>
 
 class DeepLinkingManager;
@@ -37,9 +38,16 @@ public:
     DeepLinkingManager* deepLinkingManager() const { return deepLinkingManager_.get(); }
     PromotionManager* promotionManager() const { return promotionManager_.get(); }
 
-    // The one-time launch setup; the watch session is the platform's default one.
+    // At the latest, the steps that wait for the first frame run this long after the setup.
+    static constexpr std::chrono::milliseconds kLatestDeferredStart { 1000 };
+
+    // The one-time launch setup; the watch session is the platform's default one. The
+    // first-launch clean-up, the token renewal and the start of the statistics session, which
+    // wait for the secret service, the network or the database, run once the first frame is on
+    // screen (AfterFirstFrame), in that order.
     void setup(ui::Application* application, WatchSession* watchSession);
-    // Clears the stored credentials on the first run after installation.
+    // Clears the stored credentials on the first run after installation; while the keychain
+    // cannot read them, they stay and a later start clears them.
     void performFirstLaunchCleanup();
     // A received notification, routed by the application's state.
     void handle(const QJsonObject& payload, ui::Application* application);

@@ -21,13 +21,18 @@ TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
 
     launch();
 
-    // Checked before the token renewal started by the launch can store anything.
-    EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey).has_value());
+    // The clean-up runs once the first screen is on screen, right before the token renewal,
+    // which may store a new session of its own but never brings the old one back.
+    const QString old = QStringLiteral("left from an earlier installation");
+    EXPECT_TRUE(spinUntil([&] {
+        return defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey))
+            && keychain(StoredSettings::kUserTokenKey) != old;
+    }));
     EXPECT_FALSE(keychain(StoredSettings::kUserEmailKey).has_value());
     EXPECT_FALSE(keychain(StoredSettings::kPhoneKey).has_value());
     EXPECT_TRUE(keychain(StoredSettings::kSocketsPublicKeyKey).has_value());
-    EXPECT_FALSE(defaults().contains(QString::fromLatin1(StoredSettings::kAuthStatusKey)));
-    EXPECT_TRUE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+    EXPECT_NE(defaults().stringForKey(QString::fromLatin1(StoredSettings::kAuthStatusKey)),
+              authStatusRawValue(AuthStatus::subscriber));
     EXPECT_FALSE(defaults().boolForKey(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
     EXPECT_TRUE(defaults().contains(QString::fromLatin1(FirstScreenLaunch::kNoInternetAlertKey)));
 
@@ -37,6 +42,38 @@ TEST_F(LaunchTest, FirstRunClearsTheStoredSessionAndShowsTheDisclaimer)
 
     // The renewal runs without a stored session and stores what the service gives.
     EXPECT_TRUE(spinUntil([] { return keychain(StoredSettings::kUserTokenKey).has_value(); }));
+}
+
+// A keychain that cannot be read at the first start (the secret service does not answer):
+// the application starts all the same, and the clean-up deletes nothing it could not read; a
+// later start does it.
+TEST_F(LaunchTest, FirstRunWithAnUnreadableKeychainStartsAndLeavesTheCleanUpToALaterStart)
+{
+    // The fixture's keychain, which the push client holds too.
+    auto* keychain = dynamic_cast<InMemoryKeychain*>(&Keychain::shared());
+    ASSERT_NE(keychain, nullptr);
+    keychain->set(QString::fromLatin1(StoredSettings::kUserTokenKey),
+                  QStringLiteral("a session that may be this one's"));
+    keychain->set(QString::fromLatin1(StoredSettings::kPhoneKey), QStringLiteral("+41 00 000 00 00"));
+    keychain->setUnavailable(true);
+    defaults().remove(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey));
+    defaults().remove(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey));
+
+    launch();
+    EXPECT_EQ(topMostName(), QStringLiteral("Disclaimer"));
+    ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+    EXPECT_FALSE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
+
+    keychain->setUnavailable(false);
+    EXPECT_EQ(keychain->get(QString::fromLatin1(StoredSettings::kUserTokenKey)),
+              QStringLiteral("a session that may be this one's"));
+    EXPECT_EQ(keychain->get(QString::fromLatin1(StoredSettings::kPhoneKey)), QStringLiteral("+41 00 000 00 00"));
+
+    // The next start can read the keychain and clears it.
+    appDelegate->appDependencies()->performFirstLaunchCleanup();
+    EXPECT_FALSE(keychain->get(QString::fromLatin1(StoredSettings::kUserTokenKey)).has_value());
+    EXPECT_FALSE(keychain->get(QString::fromLatin1(StoredSettings::kPhoneKey)).has_value());
+    EXPECT_TRUE(defaults().boolForKey(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey)));
 }
 
 TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActivation)
@@ -64,6 +101,39 @@ TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
     ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
     EXPECT_TRUE(
         spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
+}
+
+} // namespace
+
+namespace {
+
+using LaunchActivationTest = LaunchFixture;
+
+// Every return to the foreground asks for the promotion once, however often the launch and the
+// main workflow set the promotion manager up.
+TEST_F(LaunchActivationTest, EachReturnToTheForegroundLoadsThePromotionOnce)
+{
+    suppressPromotion();
+    launch();
+    ASSERT_NE(tabBar(), nullptr);
+    const QString route = QStringLiteral("/api/Promotion");
+    const auto promotionRequests = [&] { return requests(QStringLiteral("GET"), route).size(); };
+    // The activation that ends the launch.
+    ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= 1; }));
+    ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+    const qsizetype afterLaunch = promotionRequests();
+    EXPECT_EQ(afterLaunch, 1);
+
+    constexpr int kReturns = 3;
+    for (int i = 1; i <= kReturns; ++i) {
+        window()->showMinimized();
+        settle();
+        window()->showNormal();
+        settle();
+        ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= afterLaunch + i; }));
+        ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+        EXPECT_EQ(promotionRequests(), afterLaunch + i) << "after return " << i;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 
+#include "support/PrivateSecretService.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,26 +22,7 @@
 // scripts/with-test-session provides; outside one they fail with a hint instead of hanging.
 namespace {
 
-constexpr const char* kSecretsName = "org.freedesktop.secrets";
-
-bool secretServiceRunning(const QDBusConnection& bus)
-{
-    return bus.isConnected() && bus.interface()
-        && bus.interface()->isServiceRegistered(QString::fromLatin1(kSecretsName));
-}
-
-// Polls until the condition holds or a generous limit passes (readiness, not a timing check).
-template<typename Condition>
-bool eventually(Condition condition)
-{
-    for (int attempt = 0; attempt < 300; ++attempt) {
-        if (condition()) {
-            return true;
-        }
-        QThread::msleep(50);
-    }
-    return condition();
-}
+using namespace testsecrets;
 
 QString uniqueService()
 {
@@ -52,12 +35,13 @@ QString uniqueService()
 
 } // namespace
 
-TEST(Keychain, KnownKeysAreTheSixItems)
+TEST(Keychain, KnownKeysAreTheItemsReadAtStart)
 {
     EXPECT_EQ(Keychain::knownKeys(),
-              (QStringList { QStringLiteral("kUserTokenKey"), QStringLiteral("kUserEmailKey"),
-                             QStringLiteral("kPhoneKey"), QStringLiteral("kFirebaseTokenKey"),
-                             QStringLiteral("kSocketsPublicKeyKey"), QStringLiteral("kInstallationIdKey") }));
+              (QStringList { QStringLiteral("kPushDeviceTokenKey"), QStringLiteral("kUserTokenKey"),
+                             QStringLiteral("kUserEmailKey"), QStringLiteral("kPhoneKey"),
+                             QStringLiteral("kFirebaseTokenKey"), QStringLiteral("kSocketsPublicKeyKey"),
+                             QStringLiteral("kInstallationIdKey") }));
 }
 
 TEST(Keychain, SharedIsInMemoryUntilOneIsInstalled)
@@ -157,120 +141,17 @@ TEST(SecretServiceKeychain, UsableFromSeveralThreadsAtOnce)
     }
 }
 
+// Outages of the secret service: each test runs its own bus and secret service
+// (PrivateSecretService) and the keychain in a child process of this executable.
+
 // When the secret service goes away, writes and removals fail, the previous values stay, and
-// nothing is written anywhere in the clear. The test runs its own bus and secret service (so
-// it can stop the service without disturbing other tests) and runs the keychain in a child
-// process of this executable that uses only that bus.
-namespace {
-
-constexpr const char* kOutageKeyringPid = "PBM_OUTAGE_KEYRING_PID";
-constexpr const char* kOutageHome = "PBM_OUTAGE_HOME";
-
-QString busConfiguration(const QString& socketDir)
-{
-    return QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)")
-        .arg(socketDir);
-}
-
-// Ends a process this test started.
-void stop(QProcess& process)
-{
-    if (process.state() != QProcess::NotRunning) {
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
-    }
-}
-
-} // namespace
-
+// nothing is written anywhere in the clear.
 TEST(SecretServiceKeychainOutage, FailedWritesKeepThePreviousValueAndNothingIsStoredInTheClear)
 {
-    QTemporaryDir root(QStringLiteral("/tmp/pbm-outage-XXXXXX"));
-    ASSERT_TRUE(root.isValid());
-    const QString home = root.filePath(QStringLiteral("home"));
-    const QString runtime = root.filePath(QStringLiteral("run"));
-    QDir().mkpath(home);
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    {
-        QFile config(root.filePath(QStringLiteral("bus.conf")));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(busConfiguration(root.path()).toUtf8());
-    }
-
-    // A private bus without service activation: once the secret service is gone, nothing
-    // starts another one.
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"),
-              { QStringLiteral("--config-file=") + root.filePath(QStringLiteral("bus.conf")),
-                QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    ASSERT_TRUE(bus.waitForStarted()) << "dbus-daemon is not installed";
-    ASSERT_TRUE(eventually([&] { return bus.waitForReadyRead(100) || bus.canReadLine(); }));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    ASSERT_FALSE(address.isEmpty());
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
-    environment.remove(QStringLiteral("DESKTOP_SESSION"));
-    environment.remove(QStringLiteral("GNOME_KEYRING_CONTROL")); // else it joins the session's keyring
-    environment.remove(QStringLiteral("SSH_AUTH_SOCK"));
-
-    QProcess keyring;
-    keyring.setProcessEnvironment(environment);
-    keyring.start(
-        QStringLiteral("gnome-keyring-daemon"),
-        { QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets") });
-    ASSERT_TRUE(keyring.waitForStarted()) << "gnome-keyring-daemon is not installed";
-    keyring.write("throwaway-test-password\n");
-    keyring.waitForBytesWritten();
-    keyring.closeWriteChannel();
-    {
-        const QString probeName = QStringLiteral("outage-probe");
-        QDBusConnection probe = QDBusConnection::connectToBus(address, probeName);
-        EXPECT_TRUE(eventually([&] { return secretServiceRunning(probe); }))
-            << "the private secret service did not start: " << keyring.readAll().toStdString();
-        QDBusConnection::disconnectFromBus(probeName);
-    }
-
-    QProcess child;
-    environment.insert(QString::fromLatin1(kOutageKeyringPid), QString::number(keyring.processId()));
-    environment.insert(QString::fromLatin1(kOutageHome), home);
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--gtest_filter=SecretServiceKeychainOutage.ChildSide") });
-    const bool finished = child.waitForFinished(240000);
-    const QString output = QString::fromUtf8(child.readAll());
-    stop(child);
-    stop(keyring);
-    stop(bus);
-    ASSERT_TRUE(finished) << "the child did not finish:\n" << output.toStdString();
-    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+    PrivateSecretService().runChild(QStringLiteral("SecretServiceKeychainOutage.ChildSide"));
 }
 
-// Runs only as the child of the test above.
+// Runs only as the child of FailedWritesKeepThePreviousValueAndNothingIsStoredInTheClear.
 TEST(SecretServiceKeychainOutage, ChildSide)
 {
     const QByteArray keyringPid = qgetenv(kOutageKeyringPid);
@@ -297,9 +178,10 @@ TEST(SecretServiceKeychainOutage, ChildSide)
     EXPECT_FALSE(keychain.set(QStringLiteral("kUserEmailKey"), QStringLiteral("second-token")));
     EXPECT_FALSE(keychain.get(QStringLiteral("kUserEmailKey")).has_value());
 
-    // Without a secret service a new keychain starts empty rather than failing.
+    // Without a secret service a new keychain starts, and its items are unknown, not absent.
     SecretServiceKeychain cold(service);
     EXPECT_FALSE(cold.get(QStringLiteral("kUserTokenKey")).has_value());
+    EXPECT_FALSE(cold.read(QStringLiteral("kUserTokenKey")).isKnown());
 
     // No file in the home folder holds the refused value in the clear.
     QDirIterator files(qEnvironmentVariable(kOutageHome), QDir::Files | QDir::Hidden | QDir::System,

@@ -12,10 +12,15 @@ InstallationIdManager::InstallationIdManager(Keychain& keychain)
 QString InstallationIdManager::installationId() const
 {
     const QString key = QString::fromLatin1(kKeychainKey);
-    if (const auto stored = keychain_.get(key); stored && !stored->isEmpty()) {
-        return *stored;
+    const Keychain::Read stored = keychain_.read(key);
+    if (stored.value() && !stored.value()->isEmpty()) {
+        return *stored.value();
     }
     QString created = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-    keychain_.set(key, created);
+    // When the keychain cannot tell whether it holds one, the new identifier serves this run
+    // only: it never replaces the stored one.
+    if (stored.isKnown()) {
+        keychain_.set(key, created);
+    }
     return created;
 }

@@ -15,6 +15,7 @@ public:
     explicit InstallationIdManager(Keychain& keychain);
 
     // The stored identifier; a new one (stored, a failure to store ignored) when there is none.
+    // When the keychain cannot be read, a new one for the caller's use only, not stored.
     QString installationId() const;
 
 private:

@@ -5,20 +5,23 @@ InMemoryKeychain::InMemoryKeychain(QHash<QString, QString> items)
 {
 }
 
-std::optional<QString> InMemoryKeychain::get(const QString& key) const
+Keychain::Read InMemoryKeychain::read(const QString& key) const
 {
     std::lock_guard lock(mutex_);
+    if (unavailable_) {
+        return Read::unknown();
+    }
     const auto found = items_.constFind(key);
     if (found == items_.constEnd()) {
-        return std::nullopt;
+        return Read::absent();
     }
-    return *found;
+    return Read::found(*found);
 }
 
 bool InMemoryKeychain::set(const QString& key, const QString& value)
 {
     std::lock_guard lock(mutex_);
-    if (failing_) {
+    if (failing_ || unavailable_) {
         return false;
     }
     items_.insert(key, value);
@@ -28,7 +31,7 @@ bool InMemoryKeychain::set(const QString& key, const QString& value)
 bool InMemoryKeychain::remove(const QString& key)
 {
     std::lock_guard lock(mutex_);
-    if (failing_) {
+    if (failing_ || unavailable_) {
         return false;
     }
     items_.remove(key);
@@ -39,4 +42,10 @@ void InMemoryKeychain::setFailing(bool failing)
 {
     std::lock_guard lock(mutex_);
     failing_ = failing;
+}
+
+void InMemoryKeychain::setUnavailable(bool unavailable)
+{
+    std::lock_guard lock(mutex_);
+    unavailable_ = unavailable;
 }

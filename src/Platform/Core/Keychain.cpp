@@ -25,10 +25,9 @@ void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 
 QStringList Keychain::knownKeys()
 {
-    return { QStringLiteral("kUserTokenKey"),
-             QStringLiteral("kUserEmailKey"),
-             QStringLiteral("kPhoneKey"),
-             QStringLiteral("kFirebaseTokenKey"),
-             QStringLiteral("kSocketsPublicKeyKey"),
+    // The push client's device token is read first thing at launch.
+    return { QStringLiteral("kPushDeviceTokenKey"), QStringLiteral("kUserTokenKey"),
+             QStringLiteral("kUserEmailKey"),       QStringLiteral("kPhoneKey"),
+             QStringLiteral("kFirebaseTokenKey"),   QStringLiteral("kSocketsPublicKeyKey"),
              QStringLiteral("kInstallationIdKey") };
 }

@@ -6,13 +6,7 @@
 #include <QThread>
 #include <qt6keychain/keychain.h>
 
-#include <chrono>
-
 namespace {
-
-// How long a caller waits for the secret service. It answers in milliseconds; a locked
-// collection may instead wait for an unlock prompt that never comes on a headless machine.
-constexpr std::chrono::seconds kAnswerTimeout { 20 };
 
 // The one thread on which every secret-service job of the process runs, for the life of the
 // process. Its agent object is the parent of the jobs.
@@ -33,8 +27,8 @@ public:
     }
 
     QObject* agent() const { return agent_; }
-    // Held for the whole of one operation: one job at a time, and the caches follow the order
-    // in which the operations were made.
+    // Held for the whole of one operation made after the start: one operation at a time, and
+    // the caches follow the order in which the operations were made.
     std::mutex& operationMutex() { return operationMutex_; }
 
 private:
@@ -51,14 +45,13 @@ private:
     std::mutex operationMutex_;
 };
 
-} // namespace
+const char* actionName(int operation)
+{
+    static const char* const names[] = { "reading", "writing", "removing" };
+    return names[operation];
+}
 
-struct SecretServiceKeychain::Outcome {
-    bool succeeded = false;
-    bool notFound = false;
-    QString text;
-    QString error;
-};
+} // namespace
 
 QString SecretServiceKeychain::defaultServiceName()
 {
@@ -66,136 +59,232 @@ QString SecretServiceKeychain::defaultServiceName()
     return name.isEmpty() ? QStringLiteral("PrivateBankMarkets") : name;
 }
 
-SecretServiceKeychain::SecretServiceKeychain(const QString& serviceName, const QStringList& preloadKeys)
+SecretServiceKeychain::SecretServiceKeychain(const QString& serviceName, const QStringList& preloadKeys,
+                                             std::chrono::milliseconds answerTimeout)
     : serviceName_(serviceName)
+    , answerTimeout_(answerTimeout)
+    , preloadDeadline_(std::chrono::steady_clock::now() + answerTimeout)
 {
+    // All reads start together: the worker runs them back to back, and nobody waits for them
+    // until an item is needed.
+    std::vector<Request> requests;
     for (const QString& key : preloadKeys) {
-        std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
-        const Outcome outcome = await(start(Operation::read, key), Operation::read, key);
-        std::lock_guard lock(cacheMutex_);
-        // An item that cannot be read (no secret service) reads as absent for this process.
-        cache_.insert(key, outcome.succeeded ? std::optional<QString>(outcome.text) : std::nullopt);
+        requests.push_back({ Operation::read, key, {} });
+    }
+    const std::vector<Pending> pending = start(requests);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        preload_.insert(requests[i].key, pending[i]);
     }
 }
 
 SecretServiceKeychain::~SecretServiceKeychain() = default;
 
-std::optional<QString> SecretServiceKeychain::get(const QString& key) const
+Keychain::Read SecretServiceKeychain::read(const QString& key) const
 {
-    const auto cached = [this, &key]() -> std::optional<std::optional<QString>> {
-        std::lock_guard lock(cacheMutex_);
+    const auto cached = [this, &key]() -> std::optional<Read> {
         const auto found = cache_.constFind(key);
         if (found == cache_.constEnd()) {
             return std::nullopt;
         }
-        return *found;
+        return *found ? Read::found(**found) : Read::absent();
     };
-    if (auto value = cached()) {
-        return *value;
+    std::optional<Pending> preloading;
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto value = cached()) {
+            return *value;
+        }
+        if (const auto found = preload_.constFind(key); found != preload_.constEnd()) {
+            preloading = *found;
+        }
     }
+    if (preloading) {
+        const std::optional<Outcome> outcome = await(*preloading, preloadDeadline_);
+        std::lock_guard lock(cacheMutex_);
+        if (auto value = cached()) {
+            return *value; // written or read by another thread in the meantime
+        }
+        if (!outcome) {
+            noteNoAnswer(Operation::read, key);
+            return Read::unknown(); // a late answer is still taken by a later read
+        }
+        preload_.remove(key);
+        noteOutcome(*outcome, Operation::read, key);
+        const std::optional<Read> known = knownRead(*outcome);
+        if (known) {
+            cache_.insert(key, known->value());
+        }
+        return known.value_or(Read::unknown()); // a failed read is asked again next time
+    }
+
     // Not loaded at start: read it through once.
     std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
-    if (auto value = cached()) {
-        return *value; // another thread read it in the meantime
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (auto value = cached()) {
+            return *value; // another thread read it in the meantime
+        }
     }
-    const Outcome outcome = await(start(Operation::read, key), Operation::read, key);
-    if (!outcome.succeeded && !outcome.notFound) {
-        return std::nullopt; // not cached: the next read asks again
-    }
-    std::optional<QString> value;
-    if (outcome.succeeded) {
-        value = outcome.text;
+    const std::optional<Outcome> outcome = run({ Operation::read, key, {} });
+    const std::optional<Read> known = outcome ? knownRead(*outcome) : std::nullopt;
+    if (!known) {
+        return Read::unknown(); // not cached: the next read asks again
     }
     std::lock_guard lock(cacheMutex_);
-    cache_.insert(key, value);
-    return value;
+    cache_.insert(key, known->value());
+    return *known;
 }
 
 bool SecretServiceKeychain::set(const QString& key, const QString& value)
 {
     std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
-    const Outcome outcome = await(start(Operation::write, key, value), Operation::write, key);
-    if (!outcome.succeeded) {
+    const std::optional<Outcome> outcome = run({ Operation::write, key, value });
+    if (!outcome || !outcome->succeeded) {
         return false;
     }
     std::lock_guard lock(cacheMutex_);
     cache_.insert(key, value);
+    preload_.remove(key);
     return true;
 }
 
 bool SecretServiceKeychain::remove(const QString& key)
 {
     std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
-    const Outcome outcome = await(start(Operation::remove, key), Operation::remove, key);
+    const std::optional<Outcome> outcome = run({ Operation::remove, key, {} });
     // Removing an item that is not there leaves the wanted state: no item.
-    if (!outcome.succeeded && !outcome.notFound) {
+    if (!outcome || (!outcome->succeeded && !outcome->notFound)) {
         return false;
     }
     std::lock_guard lock(cacheMutex_);
     cache_.insert(key, std::nullopt);
+    preload_.remove(key);
     return true;
 }
 
-std::shared_future<SecretServiceKeychain::Outcome> SecretServiceKeychain::start(Operation operation, const QString& key,
-                                                                                const QString& value) const
+std::optional<SecretServiceKeychain::Outcome> SecretServiceKeychain::run(const Request& request) const
 {
-    auto promise = std::make_shared<std::promise<Outcome>>();
-    std::shared_future<Outcome> future = promise->get_future().share();
+    {
+        std::lock_guard lock(cacheMutex_);
+        if (stalled_) {
+            if (stalled_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                noteNoAnswer(request.operation, request.key);
+                return std::nullopt;
+            }
+            stalled_.reset();
+        }
+    }
+    std::optional<Outcome> outcome = await(start({ request }).front(),
+                                           std::chrono::steady_clock::now() + answerTimeout_);
+    std::lock_guard lock(cacheMutex_);
+    if (outcome) {
+        noteOutcome(*outcome, request.operation, request.key);
+    } else {
+        noteNoAnswer(request.operation, request.key);
+    }
+    return outcome;
+}
+
+std::optional<SecretServiceKeychain::Outcome>
+SecretServiceKeychain::await(const Pending& pending, std::chrono::steady_clock::time_point deadline) const
+{
+    if (pending.wait_until(deadline) == std::future_status::ready) {
+        return pending.get();
+    }
+    std::lock_guard lock(cacheMutex_);
+    stalled_ = pending;
+    return std::nullopt;
+}
+
+std::optional<Keychain::Read> SecretServiceKeychain::knownRead(const Outcome& outcome)
+{
+    if (outcome.succeeded) {
+        return Read::found(outcome.text);
+    }
+    if (outcome.notFound) {
+        return Read::absent();
+    }
+    return std::nullopt;
+}
+
+void SecretServiceKeychain::noteOutcome(const Outcome& outcome, Operation operation, const QString& key) const
+{
+    if (outcome.succeeded || (outcome.notFound && operation != Operation::write)) {
+        outageLogged_ = false; // the secret service answers: a later outage is logged again
+        return;
+    }
+    if (outageLogged_) {
+        return;
+    }
+    outageLogged_ = true;
+    qWarning("The secret service is unavailable to the keychain (%s the item \"%s\" failed: %s); items are unknown "
+             "until it answers",
+             actionName(int(operation)), qUtf8Printable(key), qUtf8Printable(outcome.error));
+}
+
+void SecretServiceKeychain::noteNoAnswer(Operation operation, const QString& key) const
+{
+    Outcome silence;
+    silence.error = QStringLiteral("no answer in time");
+    noteOutcome(silence, operation, key);
+}
+
+std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const std::vector<Request>& requests) const
+{
+    std::vector<std::shared_ptr<std::promise<Outcome>>> promises;
+    std::vector<Pending> pending;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        promises.push_back(std::make_shared<std::promise<Outcome>>());
+        pending.push_back(promises.back()->get_future().share());
+    }
+    if (requests.empty()) {
+        return pending;
+    }
     QObject* agent = SecretServiceWorker::instance().agent();
     const QString service = serviceName_;
     const bool queued = QMetaObject::invokeMethod(
         agent,
-        [agent, service, operation, key, value, promise] {
-            QKeychain::Job* job = nullptr;
-            switch (operation) {
-            case Operation::read: job = new QKeychain::ReadPasswordJob(service, agent); break;
-            case Operation::write: {
-                auto* write = new QKeychain::WritePasswordJob(service, agent);
-                write->setTextData(value);
-                job = write;
-                break;
-            }
-            case Operation::remove: job = new QKeychain::DeletePasswordJob(service, agent); break;
-            }
-            // Never store an item in a plain settings file when no secret service is there.
-            job->setInsecureFallback(false);
-            job->setAutoDelete(true);
-            job->setKey(key);
-            QObject::connect(job, &QKeychain::Job::finished, agent, [promise](QKeychain::Job* finished) {
-                Outcome outcome;
-                outcome.succeeded = finished->error() == QKeychain::NoError;
-                outcome.notFound = finished->error() == QKeychain::EntryNotFound;
-                outcome.error = finished->errorString();
-                if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished); read && outcome.succeeded) {
-                    outcome.text = read->textData();
+        [agent, service, requests, promises] {
+            for (size_t i = 0; i < requests.size(); ++i) {
+                const Request& request = requests[i];
+                QKeychain::Job* job = nullptr;
+                switch (request.operation) {
+                case Operation::read: job = new QKeychain::ReadPasswordJob(service, agent); break;
+                case Operation::write: {
+                    auto* write = new QKeychain::WritePasswordJob(service, agent);
+                    write->setTextData(request.value);
+                    job = write;
+                    break;
                 }
-                promise->set_value(std::move(outcome));
-            });
-            job->start();
+                case Operation::remove: job = new QKeychain::DeletePasswordJob(service, agent); break;
+                }
+                // Never store an item in a plain settings file when no secret service is there.
+                job->setInsecureFallback(false);
+                job->setAutoDelete(true);
+                job->setKey(request.key);
+                QObject::connect(job, &QKeychain::Job::finished, agent,
+                                 [promise = promises[i]](QKeychain::Job* finished) {
+                                     Outcome outcome;
+                                     outcome.succeeded = finished->error() == QKeychain::NoError;
+                                     outcome.notFound = finished->error() == QKeychain::EntryNotFound;
+                                     outcome.error = finished->errorString();
+                                     if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
+                                         read && outcome.succeeded) {
+                                         outcome.text = read->textData();
+                                     }
+                                     promise->set_value(std::move(outcome));
+                                 });
+                // qtkeychain runs its jobs one after the other, in the order they were started.
+                job->start();
+            }
         },
         Qt::QueuedConnection);
     if (!queued) {
-        Outcome refused;
-        refused.error = QStringLiteral("the keychain worker is not running");
-        promise->set_value(std::move(refused));
+        for (const auto& promise : promises) {
+            Outcome refused;
+            refused.error = QStringLiteral("the keychain worker is not running");
+            promise->set_value(std::move(refused));
+        }
     }
-    return future;
-}
-
-SecretServiceKeychain::Outcome SecretServiceKeychain::await(const std::shared_future<Outcome>& pending,
-                                                            Operation operation, const QString& key) const
-{
-    Outcome outcome;
-    if (pending.wait_for(kAnswerTimeout) == std::future_status::ready) {
-        outcome = pending.get();
-    } else {
-        outcome.error = QStringLiteral("the secret service did not answer in time");
-    }
-    if (!outcome.succeeded && !(outcome.notFound && operation != Operation::write)) {
-        const char* action = operation == Operation::read ? "reading"
-            : operation == Operation::write               ? "writing"
-                                                          : "removing";
-        qWarning("Keychain: %s the item \"%s\" failed: %s", action, qUtf8Printable(key), qUtf8Printable(outcome.error));
-    }
-    return outcome;
+    return pending;
 }

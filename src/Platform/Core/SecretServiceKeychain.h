@@ -4,51 +4,89 @@
 
 #include <QHash>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // The keychain on the system's secret service (through qtkeychain; gnome-keyring or any other
 // Secret Service provider). Items are text passwords under the given service name, one per key.
 //
-// Reads come from an in-memory cache: the constructor loads the given keys (by default the six
-// known items) and blocks until the secret service has answered; a key outside that list is read
-// through once, on first use. Writes and removals block the caller until the secret service has
-// answered (without running an event loop on the caller's thread: the secret-service jobs run
-// on one worker thread of the process, one job at a time, since qtkeychain queues its jobs on
-// one thread and libsecret binds its connection to the thread that opened it), and the cache
-// changes only when they succeed. A failure
-// (no secret service, a locked collection, no answer in time) is logged without the value and
-// leaves the previous value in place. qtkeychain's plaintext fallback is switched off: with no
-// secret service nothing is stored anywhere. Safe to use from any thread.
+// The constructor starts reading the given keys (by default the known items) in one batch and
+// returns at once; a read of one of them waits for that batch, at most the answer time-out
+// counted from the start. A key outside that list is read through once, on first use. Writes
+// and removals block the caller until the secret service has answered, and the cache changes
+// only when they succeed. The secret-service jobs run on one worker thread of the process, one
+// job at a time, without an event loop on the caller's thread (qtkeychain queues its jobs on one
+// thread, and libsecret binds its connection to the thread that opened it).
+//
+// A failure (no secret service, a locked collection, no answer in time) makes a read unknown
+// rather than absent, fails a write or removal, and leaves the previous value in place; the
+// first failure of an outage is logged once, without values. While a job that did not answer in
+// time still occupies the worker, further operations fail at once instead of queueing behind it;
+// an answer that arrives late still fills the cache. qtkeychain's plaintext fallback is switched
+// off: with no secret service nothing is stored anywhere. Safe to use from any thread.
 class SecretServiceKeychain : public Keychain
 {
 public:
+    static constexpr std::chrono::milliseconds kDefaultAnswerTimeout { 20000 };
+
     // The service name of the application's items.
     static QString defaultServiceName();
 
+    // answerTimeout: how long a caller waits for the secret service. It answers in milliseconds;
+    // a locked collection may instead wait for the user to unlock it.
     explicit SecretServiceKeychain(const QString& serviceName = defaultServiceName(),
-                                   const QStringList& preloadKeys = Keychain::knownKeys());
+                                   const QStringList& preloadKeys = Keychain::knownKeys(),
+                                   std::chrono::milliseconds answerTimeout = kDefaultAnswerTimeout);
     ~SecretServiceKeychain() override;
 
     SecretServiceKeychain(const SecretServiceKeychain&) = delete;
     SecretServiceKeychain& operator=(const SecretServiceKeychain&) = delete;
 
-    std::optional<QString> get(const QString& key) const override;
+    Read read(const QString& key) const override;
     bool set(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
 
     const QString& serviceName() const { return serviceName_; }
 
 private:
-    struct Outcome;
+    struct Outcome {
+        bool succeeded = false;
+        bool notFound = false;
+        QString text;
+        QString error;
+    };
     enum class Operation { read, write, remove };
+    struct Request {
+        Operation operation;
+        QString key;
+        QString value;
+    };
+    using Pending = std::shared_future<Outcome>;
 
-    // Starts one job on the worker; the returned outcome is ready when the job has finished.
-    std::shared_future<Outcome> start(Operation operation, const QString& key, const QString& value = {}) const;
-    Outcome await(const std::shared_future<Outcome>& pending, Operation operation, const QString& key) const;
+    // Starts the jobs on the worker, in order; each outcome is ready when its job has finished.
+    std::vector<Pending> start(const std::vector<Request>& requests) const;
+    // One job, waited for until the answer time-out; nothing when the worker is still taken by a
+    // job that did not answer in time (the operation is then not started at all).
+    std::optional<Outcome> run(const Request& request) const;
+    // The outcome once ready before the deadline; otherwise the job is noted as stalling.
+    std::optional<Outcome> await(const Pending& pending, std::chrono::steady_clock::time_point deadline) const;
+    // The cache entry of a read that the secret service answered.
+    static std::optional<Read> knownRead(const Outcome& outcome);
+    void noteOutcome(const Outcome& outcome, Operation operation, const QString& key) const;
+    void noteNoAnswer(Operation operation, const QString& key) const;
 
     QString serviceName_;
+    std::chrono::milliseconds answerTimeout_;
     mutable std::mutex cacheMutex_;
     mutable QHash<QString, std::optional<QString>> cache_;
+    // The reads started by the constructor and not taken into the cache yet.
+    mutable QHash<QString, Pending> preload_;
+    std::chrono::steady_clock::time_point preloadDeadline_;
+    // A job that did not answer in time and still occupies the worker.
+    mutable std::optional<Pending> stalled_;
+    // Whether the current outage has been logged.
+    mutable bool outageLogged_ = false;
 };

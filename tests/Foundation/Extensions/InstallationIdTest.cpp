@@ -3,10 +3,16 @@
 #include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 
+#include "support/PrivateSecretService.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QUuid>
+
+#include <algorithm>
+#include <csignal>
+#include <optional>
 
 namespace {
 
@@ -69,4 +75,91 @@ TEST(InstallationId, ReadOncePerProcess)
     EXPECT_NE(InstallationIdManager(*keychain).installationId(), first);
 }
 
+TEST(InstallationIdManager, AnUnreadableKeychainKeepsTheStoredIdentifier)
+{
+    InMemoryKeychain keychain({ { key, QStringLiteral("0E5A7C1B-2F4D-4B8E-9C3A-1D2E3F4A5B6C") } });
+    keychain.setUnavailable(true);
+    const QString forThisRun = InstallationIdManager(keychain).installationId();
+    EXPECT_TRUE(isUpperCaseUuid(forThisRun));
+    keychain.setUnavailable(false);
+    EXPECT_EQ(keychain.get(key), QStringLiteral("0E5A7C1B-2F4D-4B8E-9C3A-1D2E3F4A5B6C"));
+    EXPECT_EQ(InstallationIdManager(keychain).installationId(), QStringLiteral("0E5A7C1B-2F4D-4B8E-9C3A-1D2E3F4A5B6C"));
+}
+
 } // namespace
+
+// A secret service that does not answer (its process stopped, as while it waits for the user to
+// unlock it): reads are unknown after the short answer time-out, the stored installation
+// identifier is not replaced, the outage is logged once, and the answers that come once it
+// resumes fill the cache.
+TEST(SecretServiceKeychainOutage, AStoredInstallationIdSurvivesASecretServiceThatDoesNotAnswer)
+{
+    testsecrets::PrivateSecretService().runChild(QStringLiteral("SecretServiceKeychainOutage.SilentServiceChildSide"));
+}
+
+namespace {
+
+using testsecrets::eventually;
+using testsecrets::kOutageKeyringPid;
+
+QStringList capturedWarnings;
+
+void captureWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg) {
+        capturedWarnings.append(message);
+    }
+}
+
+} // namespace
+
+// Runs only as the child of AStoredInstallationIdSurvivesASecretServiceThatDoesNotAnswer.
+TEST(SecretServiceKeychainOutage, SilentServiceChildSide)
+{
+    const QByteArray keyringPid = qgetenv(kOutageKeyringPid);
+    if (keyringPid.isEmpty()) {
+        GTEST_SKIP() << "runs only as the child of AStoredInstallationIdSurvivesASecretServiceThatDoesNotAnswer";
+    }
+    const QString service = QStringLiteral("pbm-silent");
+    const QString idKey = QString::fromLatin1(InstallationIdManager::kKeychainKey);
+    const QString stored = QStringLiteral("0E5A7C1B-2F4D-4B8E-9C3A-1D2E3F4A5B6C");
+    constexpr std::chrono::milliseconds kShortTimeout { 300 };
+    {
+        SecretServiceKeychain keychain(service, Keychain::knownKeys(), kShortTimeout);
+        ASSERT_TRUE(keychain.set(idKey, stored));
+        ASSERT_TRUE(keychain.set(QStringLiteral("kUserTokenKey"), QStringLiteral("token")));
+    }
+
+    const auto pid = static_cast<pid_t>(keyringPid.toLongLong());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    std::optional<SecretServiceKeychain> silent;
+    silent.emplace(service, Keychain::knownKeys(), kShortTimeout);
+    const Keychain::Read id = silent->read(idKey);
+    const QString runIdentifier = InstallationIdManager(*silent).installationId();
+    const Keychain::Read token = silent->read(QStringLiteral("kUserTokenKey"));
+    const bool written = silent->set(QStringLiteral("kPhoneKey"), QStringLiteral("+41"));
+    const Keychain::Read outside = silent->read(QStringLiteral("notPreloaded"));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+
+    EXPECT_FALSE(id.isKnown());
+    EXPECT_FALSE(id.isAbsent());
+    EXPECT_FALSE(token.isKnown());
+    EXPECT_FALSE(outside.isKnown());
+    EXPECT_FALSE(written);
+    EXPECT_NE(runIdentifier, stored);
+    const auto outageLines = std::count_if(capturedWarnings.begin(), capturedWarnings.end(), [](const QString& line) {
+        return line.contains(QStringLiteral("secret service is unavailable"));
+    });
+    EXPECT_EQ(outageLines, 1) << capturedWarnings.join(QLatin1Char('\n')).toStdString();
+
+    // The answers that arrive once the service resumes are taken by later reads.
+    EXPECT_TRUE(eventually([&] { return silent->read(QStringLiteral("kUserTokenKey")).isKnown(); }));
+    EXPECT_EQ(silent->get(idKey), stored);
+    silent.reset();
+    SecretServiceKeychain resumed(service, Keychain::knownKeys(), kShortTimeout);
+    EXPECT_EQ(resumed.get(idKey), stored);
+    EXPECT_EQ(InstallationIdManager(resumed).installationId(), stored);
+}

@@ -44,7 +44,7 @@ protected:
     ui::Window window;
 };
 
-TEST_F(AppActivityServiceTest, ClosuresRunOncePerEventAndOncePerSetting)
+TEST_F(AppActivityServiceTest, ClosuresRunOncePerEventHoweverOftenTheyWereSet)
 {
     AppActivityService service;
     QStringList calls;
@@ -57,8 +57,9 @@ TEST_F(AppActivityServiceTest, ClosuresRunOncePerEventAndOncePerSetting)
 
     calls.clear();
     service.setOnDidBecomeActive([&] { calls.append("B"); });
+    service.setOnDidBecomeActive([&] { calls.append("C"); });
     leaveAndComeBack();
-    EXPECT_EQ(calls, (QStringList { "B", "B" }));
+    EXPECT_EQ(calls, QStringList { "C" });
 
     calls.clear();
     service.setOnDidBecomeActive({});

@@ -2,6 +2,8 @@
 
 #include "Platform/Core/ApplicationLifecycle.h"
 
+#include <algorithm>
+
 AppActivityService::AppActivityService()
     : receiver_(std::make_unique<QObject>())
 {
@@ -13,7 +15,13 @@ template<typename Signal>
 void AppActivityService::assign(Closure AppActivityService::*field, Closure closure, Signal signal)
 {
     this->*field = std::move(closure);
-    // The receiver is owned by this service, so the connection never outlives it.
+    // One registration per event, made by its first setting: each event runs the closure once,
+    // however often it was set. The receiver is owned by this service, so the connection never
+    // outlives it.
+    if (std::find(registered_.begin(), registered_.end(), field) != registered_.end()) {
+        return;
+    }
+    registered_.push_back(field);
     QObject::connect(ApplicationLifecycle::shared(), signal, receiver_.get(), [this, field] {
         // A copy, so that the closure stays alive while it runs even if it is replaced meanwhile.
         const Closure current = this->*field;

@@ -4,14 +4,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Turns the application's life-cycle events into closures that one owner sets. Each owner has
 // an instance of its own and holds it strongly; closures capture their owner weakly.
 //
-// Setting a closure stores it and then registers the service once more for its event: after n
-// settings of one closure, each event runs the closure that is set at that moment n times (also
-// when an empty closure was set last, which then does nothing). Registrations are never removed;
-// they end with the service, after which nothing is called.
+// Setting a closure stores it; the first setting of each closure registers the service for its
+// event. Each event runs the closure that is set at that moment once, however often it was set
+// (an empty closure set last does nothing). Registrations are never removed; they end with the
+// service, after which nothing is called.
 class AppActivityService
 {
 public:
@@ -49,6 +50,8 @@ private:
     Closure onWillResignActive_;
     Closure onWillTerminate_;
     Closure onDidReceiveMemoryWarning_;
+    // The closures registered for their event so far.
+    std::vector<Closure AppActivityService::*> registered_;
     // The receiver of the registrations: destroying it ends them all.
     std::unique_ptr<QObject> receiver_;
 };

@@ -1,0 +1,142 @@
+// The application binary in private folders: ended by a termination signal in the middle of a
+// session, it leaves through the platform's termination path (the session stored, the log
+// flushed, status 0); without a secret service it starts all the same.
+#include "Application/FirstFrameReport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kDeadlineMs = 120000;
+
+QString findFile(const QString& root, const QString& name)
+{
+    QDirIterator files(root, { name }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return files.hasNext() ? files.next() : QString();
+}
+
+int storedSessions(const QString& databasePath)
+{
+    int count = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("termination"));
+        database.setDatabaseName(databasePath);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM \"RealmSession\" WHERE \"startDate\" IS NOT NULL "
+                                          "AND \"endDate\" IS NOT NULL"))
+                && query.next()) {
+                count = query.value(0).toInt();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("termination"));
+    return count;
+}
+
+// Private folders for the application binary, and a service address where nothing listens.
+class PrivateInstallation
+{
+public:
+    PrivateInstallation()
+    {
+        const QString runtime = root_.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString config = root_.filePath(QStringLiteral("config.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({ "serverBaseURL": "http://127.0.0.1:9/", "socketsEndpoint": "tcp://127.0.0.1:9",)"
+                       R"( "CFBundleShortVersionString": "1.0.0" })");
+        }
+        environment_ = QProcessEnvironment::systemEnvironment();
+        environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("config")));
+        environment_.insert(QStringLiteral("XDG_DATA_HOME"), root_.filePath(QStringLiteral("data")));
+        environment_.insert(QStringLiteral("XDG_CACHE_HOME"), root_.filePath(QStringLiteral("cache")));
+        environment_.insert(QStringLiteral("PBM_CONFIG_FILE"), config);
+        environment_.insert(QString::fromLatin1(FirstFrameReport::kEnvironmentVariable), QStringLiteral("1"));
+    }
+
+    QString path() const { return root_.path(); }
+    QProcessEnvironment& environment() { return environment_; }
+
+    // Starts the application binary and waits for its first frame: the launch is over.
+    bool launch(QProcess& application)
+    {
+        application.setProcessEnvironment(environment_);
+        application.start(QStringLiteral(PROJECT_BINARY_DIR "/src/PrivateBankMarkets"), {});
+        if (!application.waitForStarted(kDeadlineMs)) {
+            return false;
+        }
+        while (application.waitForReadyRead(kDeadlineMs)) {
+            if (application.readAllStandardOutput().contains("first-frame ")) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Ends the application with the signal; whether it left normally with status 0.
+    static bool endsWithZero(QProcess& application, int signal)
+    {
+        return ::kill(static_cast<pid_t>(application.processId()), signal) == 0
+            && application.waitForFinished(kDeadlineMs) && application.exitStatus() == QProcess::NormalExit
+            && application.exitCode() == 0;
+    }
+
+    QByteArray log() const
+    {
+        QFile file(findFile(root_.path(), QStringLiteral("VYXLogs.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir root_;
+    QProcessEnvironment environment_;
+};
+
+TEST(Termination, EachTerminationSignalStoresTheSessionFlushesTheLogAndExitsWithZero)
+{
+    PrivateInstallation installation;
+    const struct {
+        int signal;
+        const char* name;
+    } cases[] = { { SIGTERM, "SIGTERM" }, { SIGINT, "SIGINT" }, { SIGHUP, "SIGHUP" } };
+    int run = 0;
+    for (const auto& c : cases) {
+        ++run;
+        SCOPED_TRACE(c.name);
+        QProcess application;
+        ASSERT_TRUE(installation.launch(application)) << application.readAllStandardError().toStdString();
+        EXPECT_TRUE(PrivateInstallation::endsWithZero(application, c.signal))
+            << application.readAllStandardError().toStdString();
+        EXPECT_EQ(storedSessions(findFile(installation.path(), QStringLiteral("default.realm"))), run);
+        EXPECT_TRUE(installation.log().contains(QByteArray("Terminating on ") + c.name));
+    }
+}
+
+// Without a secret service the application starts all the same, and its log says once that
+// the keychain is unavailable (a Qt warning of the keychain, which reaches the log).
+TEST(Termination, WithoutASecretServiceTheApplicationStartsAndLogsTheOutageOnce)
+{
+    PrivateInstallation installation;
+    installation.environment().insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                                      QStringLiteral("unix:path=") + installation.path() + QStringLiteral("/no-bus"));
+    QProcess application;
+    ASSERT_TRUE(installation.launch(application)) << application.readAllStandardError().toStdString();
+    EXPECT_TRUE(PrivateInstallation::endsWithZero(application, SIGTERM))
+        << application.readAllStandardError().toStdString();
+    EXPECT_EQ(installation.log().count("secret service is unavailable"), 1) << installation.log().toStdString();
+}
+
+} // namespace
