@@ -5,7 +5,11 @@
 
 void FirstScreenLaunch::resetNoInternetAlert()
 {
-    UserDefaults::standard().setBool(QString::fromLatin1(kNoInternetAlertKey), false);
+    // The flag reads false when it was never stored: only a stored true needs the write.
+    const QString key = QString::fromLatin1(kNoInternetAlertKey);
+    if (UserDefaults::standard().boolForKey(key)) {
+        UserDefaults::standard().setBool(key, false);
+    }
 }
 
 void FirstScreenLaunch::chooseFirstScreen(RootWireframe& rootWireframe)

@@ -77,9 +77,10 @@ protected:
     // have stored their replies.
     void awaitLaunchSession() const
     {
-        const std::optional<QString> token = pushClient->deviceToken();
-        ASSERT_TRUE(spinUntil([&token] {
-            return !AuthorizationHandler::isRefreshing() && keychain(StoredSettings::kFirebaseTokenKey) == token;
+        ASSERT_TRUE(spinUntil([this] {
+            const std::optional<QString> token = pushClient->deviceToken();
+            return token && !AuthorizationHandler::isRefreshing()
+                && keychain(StoredSettings::kFirebaseTokenKey) == token;
         }));
     }
 

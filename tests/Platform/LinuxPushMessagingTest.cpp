@@ -75,6 +75,12 @@ protected:
         return peer;
     }
 
+    // configure() learns the token on a thread of its own.
+    [[nodiscard]] static bool knowsItsToken(const LinuxPushMessaging& client)
+    {
+        return testwait::waitUntil([&client] { return client.deviceToken().has_value(); });
+    }
+
     static bool isClosed(const QLocalSocket& peer) { return peer.state() == QLocalSocket::UnconnectedState; }
 
     QTemporaryDir runtime;
@@ -86,7 +92,7 @@ TEST_F(LinuxPushMessagingTest, DeviceTokenIsMadeOncePerInstallationUnderItsOwnIt
 {
     LinuxPushMessaging first(&keychain);
     first.configure();
-    ASSERT_TRUE(first.deviceToken().has_value());
+    ASSERT_TRUE(knowsItsToken(first));
     EXPECT_EQ(first.deviceToken()->size(), 64);
     EXPECT_EQ(keychain.get(QString::fromLatin1(LinuxPushMessaging::kDeviceTokenKey)), first.deviceToken());
     // Registration alone writes the registered token.
@@ -95,12 +101,40 @@ TEST_F(LinuxPushMessagingTest, DeviceTokenIsMadeOncePerInstallationUnderItsOwnIt
     const std::optional<QString> token = first.deviceToken();
     LinuxPushMessaging second(&keychain);
     second.configure();
+    ASSERT_TRUE(knowsItsToken(second));
     EXPECT_EQ(second.deviceToken(), token);
 
     InMemoryKeychain otherInstallation;
     LinuxPushMessaging third(&otherInstallation);
     third.configure();
+    ASSERT_TRUE(knowsItsToken(third));
     EXPECT_NE(third.deviceToken(), token);
+}
+
+TEST_F(LinuxPushMessagingTest, AStoredTokenSurvivesASecretServiceThatCannotAnswer)
+{
+    const QString key = QString::fromLatin1(LinuxPushMessaging::kDeviceTokenKey);
+    const QString stored(64, QLatin1Char('a'));
+    keychain.set(key, stored);
+    keychain.setUnavailable(true);
+
+    LinuxPushMessaging client(&keychain);
+    TokenRecorder recorder;
+    client.setDelegate(&recorder);
+    client.configure();
+    // The run still gets a token, told to the delegate, and the stored one stays.
+    ASSERT_TRUE(knowsItsToken(client));
+    EXPECT_NE(*client.deviceToken(), stored);
+    ASSERT_TRUE(testwait::waitUntil([&recorder] { return !recorder.tokens.isEmpty(); }));
+    EXPECT_EQ(recorder.tokens, QStringList { *client.deviceToken() });
+    client.setDelegate(nullptr);
+
+    keychain.setUnavailable(false);
+    EXPECT_EQ(keychain.get(key), stored);
+    LinuxPushMessaging later(&keychain);
+    later.configure();
+    ASSERT_TRUE(knowsItsToken(later));
+    EXPECT_EQ(later.deviceToken(), stored);
 }
 
 TEST_F(LinuxPushMessagingTest, DelegateHearsOfTheTokenAfterItIsSet)

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A store in a fresh folder; reopen() reads the same file through a new instance, so every
@@ -101,6 +103,33 @@ TEST_F(UserDefaultsTest, DatesRoundTripToTheMillisecondAndAreNotTexts)
 
     store->setString(QStringLiteral("text"), QStringLiteral("2026-12-12T00:00:00Z"));
     EXPECT_FALSE(store->dateForKey(QStringLiteral("text")).has_value());
+}
+
+TEST_F(UserDefaultsTest, AValueThatIsAlreadyStoredIsNotWrittenAgain)
+{
+    const auto store = reopen();
+    const QString key = QStringLiteral("hasBeenShownNoInternetAlert");
+    store->setBool(key, false);
+    const quint64 generation = store->generation();
+    // The file is replaced on every write, so its identity tells whether it was written.
+    const auto fileIdentity = [this] {
+        struct stat status {
+        };
+        return ::stat(QFile::encodeName(path()).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t written = fileIdentity();
+    ASSERT_NE(written, ino_t(0));
+
+    store->setBool(key, false);
+    EXPECT_EQ(fileIdentity(), written);
+    EXPECT_EQ(store->generation(), generation);
+
+    // Another value of another type under the same key is a change.
+    store->setString(key, QStringLiteral("false"));
+    EXPECT_NE(store->generation(), generation);
+    EXPECT_EQ(reopen()->stringForKey(key), QStringLiteral("false"));
+    store->setBool(key, true);
+    EXPECT_TRUE(reopen()->boolForKey(key));
 }
 
 TEST_F(UserDefaultsTest, RemoveAndClearForgetValues)

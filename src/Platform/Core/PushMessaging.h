@@ -26,7 +26,7 @@ public:
     virtual void setDelegate(PushMessagingDelegate* delegate) = 0;
     virtual PushMessagingDelegate* delegate() const = 0;
 
-    // The current device token; none before configure().
+    // The current device token; none until configure() has learnt it (the delegate hears of it).
     virtual std::optional<QString> deviceToken() const = 0;
 
     // Receives every payload, on the main thread, in the application state in which it arrives.

@@ -208,6 +208,10 @@ void UserDefaults::clear()
 void UserDefaults::write(const QString& key, const QString& encoded)
 {
     std::lock_guard lock(mutex_);
+    // Writing the file waits for the disk; a value that is already stored is left as it is.
+    if (settings_->value(key).toString() == encoded) {
+        return;
+    }
     settings_->setValue(key, encoded);
     settings_->sync();
     generation_ = nextGeneration();

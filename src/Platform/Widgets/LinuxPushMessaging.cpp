@@ -13,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
@@ -65,15 +66,20 @@ LinuxPushMessaging::LinuxPushMessaging(Keychain* keychain)
 {
 }
 
-LinuxPushMessaging::~LinuxPushMessaging() = default;
+LinuxPushMessaging::~LinuxPushMessaging()
+{
+    if (tokenLoader_) {
+        tokenLoader_->wait();
+    }
+}
 
 void LinuxPushMessaging::configure()
 {
     if (server_) {
         return;
     }
-    loadDeviceToken();
     startListening();
+    loadDeviceToken();
 }
 
 void LinuxPushMessaging::setDelegate(PushMessagingDelegate* delegate)
@@ -181,16 +187,44 @@ LinuxPushMessaging::decodeMessage(const QByteArray& message)
 
 void LinuxPushMessaging::loadDeviceToken()
 {
-    const QString key = QString::fromLatin1(kDeviceTokenKey);
-    if (const std::optional<QString> stored = keychain_->get(key); stored && !stored->isEmpty()) {
-        deviceToken_ = stored;
+    // The secret service's first answer can take a while (it is opened on first use); the first
+    // frame does not wait for it.
+    if (tokenLoader_) {
         return;
     }
-    const QString token = makeDeviceToken();
-    if (!keychain_->set(key, token)) {
-        qWarning("Push messaging: the device token could not be stored; it is kept for this run only");
-    }
+    QPointer<LinuxPushMessaging> self(this);
+    tokenLoader_.reset(QThread::create([self, keychain = keychain_] {
+        const QString key = QString::fromLatin1(kDeviceTokenKey);
+        const Keychain::Read stored = keychain->read(key);
+        QString token;
+        if (stored.value() && !stored.value()->isEmpty()) {
+            token = *stored.value();
+        } else if (!stored.isKnown()) {
+            // A token may be stored all the same: it is not replaced.
+            token = makeDeviceToken();
+            qWarning("Push messaging: the device token cannot be read; this run uses one of its own");
+        } else {
+            token = makeDeviceToken();
+            if (!keychain->set(key, token)) {
+                qWarning("Push messaging: the device token could not be stored; it is kept for this run only");
+            }
+        }
+        MainQueue::async([self, token] {
+            if (self) {
+                self->tokenKnown(token);
+            }
+        });
+    }));
+    tokenLoader_->setObjectName(QStringLiteral("push token"));
+    tokenLoader_->start();
+}
+
+void LinuxPushMessaging::tokenKnown(const QString& token)
+{
     deviceToken_ = token;
+    if (delegate_) {
+        delegate_->messagingDidReceiveRegistrationToken(token);
+    }
 }
 
 void LinuxPushMessaging::startListening()

@@ -7,15 +7,21 @@
 #include <QPointer>
 
 #include <chrono>
+#include <memory>
 
 class Keychain;
 class QLocalServer;
 class QLocalSocket;
+class QThread;
 
 // The push-messaging client on Linux, a stand-in for the phone platform's push service.
 //
 // Device token: made once per installation (32 random bytes as hex) and kept in the keychain
 // under an item of its own, kDeviceTokenKey; the delegate hears of it after every start.
+// configure() does not wait for the secret service: the token is read (or made and stored) on a
+// thread of its own and becomes known on a later pass of the event loop, as the platform's client
+// delivers it. When the secret service cannot answer, a stored token is never replaced: this run
+// gets a token of its own that is not stored.
 //
 // Delivery: the client listens on a local socket, socketPath(), inside a folder that only this
 // user can enter (mode 0700): the user's runtime folder, or a private folder in the home folder
@@ -77,6 +83,7 @@ signals:
 
 private:
     void loadDeviceToken();
+    void tokenKnown(const QString& token);
     void startListening();
     void acceptConnections();
     void receive(QLocalSocket* socket);
@@ -88,4 +95,6 @@ private:
     PayloadHandler payloadHandler_;
     QLocalServer* server_ = nullptr;
     int openConnections_ = 0;
+    // Reads the device token; joined before the client goes.
+    std::unique_ptr<QThread> tokenLoader_;
 };
