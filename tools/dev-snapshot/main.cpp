@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -45,7 +46,8 @@ QString sceneSummary()
 }
 
 // Starts the local market-data service on free loopback ports and points the application's
-// bundle configuration at it over plain HTTP, as scripts/run does. The service and the
+// bundle configuration at it over HTTPS with the service's throw-away CA trusted, as scripts/run
+// does. The service and the
 // configuration file last as long as the two objects passed in.
 bool startLocalService(LocalServiceProcess& service, QTemporaryDir& folder, QTextStream& err)
 {
@@ -53,7 +55,8 @@ bool startLocalService(LocalServiceProcess& service, QTemporaryDir& folder, QTex
         err << "dev-snapshot: " << service.errorString() << '\n';
         return false;
     }
-    const QJsonObject config { { QStringLiteral("serverBaseURL"), service.httpBaseUrl() },
+    const QJsonObject config { { QStringLiteral("serverBaseURL"), service.httpsBaseUrl() },
+                               { QStringLiteral("extraCACertificateFiles"), QJsonArray { service.caFile() } },
                                { QStringLiteral("socketsEndpoint"), service.feedEndpoint() },
                                { QStringLiteral("CFBundleShortVersionString"), QStringLiteral("1.0.0") } };
     QFile file(folder.filePath(QStringLiteral("config.json")));
