@@ -1,6 +1,8 @@
 #include "Library/Logger/Logger.h"
 
-#include "Library/Logger/LoggerCore.h"
+#include "Library/Logger/LogRecord.h"
+#include "Library/Logger/LogWorker.h"
+#include "Platform/Core/PrivateFiles.h"
 #include "Platform/Core/UserDefaults.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -15,32 +19,42 @@
 
 namespace {
 
-std::mutex coreMutex;
-std::shared_ptr<LoggerCore> sharedCore;
-
-// The shared logger, created on first use.
-std::shared_ptr<LoggerCore> core()
-{
-    std::lock_guard lock(coreMutex);
-    if (!sharedCore) {
-        sharedCore = std::make_shared<LoggerCore>(Logger::Configuration {});
-    }
-    return sharedCore;
-}
-
 // The category setting lives in the configured store even before the logger exists.
-std::mutex defaultsMutex;
-UserDefaults* configuredDefaults = nullptr;
+std::atomic<UserDefaults*> configuredDefaults { nullptr };
 
 UserDefaults& settingsStore()
 {
-    std::lock_guard lock(defaultsMutex);
-    return configuredDefaults ? *configuredDefaults : UserDefaults::standard();
+    UserDefaults* configured = configuredDefaults.load(std::memory_order_acquire);
+    return configured != nullptr ? *configured : UserDefaults::standard();
+}
+
+// The configured clock (tests); the system clock otherwise, read without a lock.
+std::atomic<bool> hasConfiguredClock { false };
+std::mutex clockMutex;
+std::function<QDateTime()> configuredClock;
+
+qint64 nowMillis()
+{
+    if (hasConfiguredClock.load(std::memory_order_acquire)) {
+        std::lock_guard lock(clockMutex);
+        if (configuredClock) {
+            return configuredClock().toMSecsSinceEpoch();
+        }
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // Set while this thread is inside the logger, so that Qt messages raised by the logging itself
 // do not come back in.
 thread_local bool insideLogger = false;
+
+struct Inside {
+    Inside() { insideLogger = true; }
+    ~Inside() { insideLogger = false; }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+};
 
 // An optional sign, then digits only; no overflow.
 std::optional<int> parseDecimal(const QString& text)
@@ -54,25 +68,47 @@ std::optional<int> parseDecimal(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-void write(Logger::Level level, Logger::LogType type, const std::function<QString()>& message, const char* file,
-           int line, const char* function)
+// The switched-on categories as bits, kept with the store generation they were read at (the
+// generation names the store and its state, so one atomic word is the whole cache).
+std::atomic<quint64> cachedCategories { 0 };
+
+bool isSwitchedOn(Logger::LogType type)
 {
-    if (level == Logger::Level::verbose || insideLogger) {
-        return; // verbose entries reach no destination
+    const quint64 generation = settingsStore().generation() & 0x00FF'FFFF'FFFF'FFFFull;
+    quint64 cached = cachedCategories.load(std::memory_order_acquire);
+    if (cached == 0 || (cached >> 8) != generation) {
+        quint64 bits = 0;
+        for (Logger::LogType enabled : Logger::enabledLogTypes()) {
+            bits |= 1u << Logger::rawValue(enabled);
+        }
+        cached = (generation << 8) | bits;
+        cachedCategories.store(cached, std::memory_order_release);
     }
-    if (!Logger::enabledLogTypes().contains(type)) {
-        return;
-    }
-    struct Inside {
-        Inside() { insideLogger = true; }
-        ~Inside() { insideLogger = false; }
-    } inside;
-    core()->write(level, Logger::redacted(message()), file, line, function);
+    return (cached >> Logger::rawValue(type)) & 1u;
+}
+
+// Whether an entry of this severity and category is written, and a call may hand one over.
+bool accepts(Logger::Level level, Logger::LogType type)
+{
+    // Verbose entries reach no destination; a message raised while logging stays out.
+    return level != Logger::Level::verbose && !insideLogger && !LogWorker::isLogThread() && isSwitchedOn(type);
+}
+
+LogRecord record(Logger::Level level, const char* file, int line, const char* function)
+{
+    LogRecord entry;
+    entry.level = level;
+    entry.timeMs = nowMillis();
+    entry.threadName = LogWorker::currentThreadName();
+    entry.file = file;
+    entry.line = line;
+    entry.function = function;
+    return entry;
 }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (insideLogger) {
+    if (insideLogger || LogWorker::isLogThread()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
@@ -84,30 +120,69 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     case QtCriticalMsg:
     case QtFatalMsg: level = Logger::Level::error; break;
     }
-    write(
-        level, Logger::LogType::default_, [&message] { return message; }, context.file, context.line, context.function);
-    if (type == QtFatalMsg) {
-        Logger::flush();
+    if (accepts(level, Logger::LogType::default_)) {
+        const Inside inside;
+        LogRecord entry = record(level, context.file, context.line, context.function);
+        entry.message = message;
+        LogWorker::shared().handOver(std::move(entry));
     }
+    if (type == QtFatalMsg) {
+        Logger::flush(); // the process ends when this returns
+    }
+}
+
+// Whether the text has "00" at the start of a word followed by a digit, where the phone
+// pattern's "\\b00\\d" can begin. Time stamps and prices ("1700000000.125") have their zeros
+// inside numbers and are spared the pattern.
+bool holdsInternationalZeros(const QString& text)
+{
+    const auto isWord = [](char16_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i + 2 < size; ++i) {
+        if (data[i] == '0' && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
+            && (i == 0 || !isWord(data[i - 1]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 void Logger::log(const MessageBuilder& message, LogType type, Level level, std::source_location location)
 {
-    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+    if (!accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.message = message();
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 void Logger::log(const QString& message, LogType type, Level level, std::source_location location)
 {
-    write(
-        level, type, [&message] { return message; }, location.file_name(), int(location.line()),
-        location.function_name());
+    if (!accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.message = message;
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std::source_location location)
 {
-    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+    if (!message || !accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.builder = std::move(message);
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 QList<Logger::LogType> Logger::enabledLogTypes()
@@ -165,18 +240,18 @@ QString Logger::logFilePath()
     if (folder.isEmpty()) {
         return {};
     }
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     return QDir(folder).filePath(QString::fromLatin1(kFileName));
 }
 
 void Logger::truncateLogFile()
 {
-    core()->truncateFile();
+    LogWorker::shared().truncateFile();
 }
 
 void Logger::flush()
 {
-    core()->flush();
+    LogWorker::shared().flush();
 }
 
 std::optional<Logger::LogType> Logger::logTypeFromRawValue(int raw)
@@ -203,27 +278,13 @@ void Logger::installQtMessageHandler()
 
 void Logger::configure(Configuration configuration)
 {
+    configuredDefaults.store(configuration.defaults, std::memory_order_release);
     {
-        std::lock_guard lock(defaultsMutex);
-        configuredDefaults = configuration.defaults;
+        std::lock_guard lock(clockMutex);
+        configuredClock = configuration.clock;
+        hasConfiguredClock.store(bool(configuredClock), std::memory_order_release);
     }
-    std::shared_ptr<LoggerCore> previous;
-    {
-        std::lock_guard lock(coreMutex);
-        previous = sharedCore;
-    }
-    // What the previous logger still holds reaches its file before the new one opens it.
-    if (previous) {
-        previous->flush();
-    }
-    auto replacement = std::make_shared<LoggerCore>(std::move(configuration));
-    {
-        std::lock_guard lock(coreMutex);
-        previous = std::exchange(sharedCore, std::move(replacement));
-    }
-    if (previous) {
-        previous->flush();
-    }
+    LogWorker::shared().configure(std::move(configuration));
 }
 
 QString Logger::redacted(const QString& text, const QStringList& secrets)
@@ -241,12 +302,19 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression jsonBare(
         QStringLiteral("(\"%1\"\\s*:\\s*)([^\\s,}\\]\"][^,}\\]]*)").arg(credentialKey),
         QRegularExpression::CaseInsensitiveOption);
-    // key=value (forms, queries) up to the next "&", and key: value (headers, plain text) up to
-    // the next blank; key texts such as the feed's public key may hold any punctuation.
-    static const QRegularExpression formValue(QStringLiteral("\\b(%1)(=)(?!<redacted>)([^\\s&]+)").arg(credentialKey),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // A value that is already a placeholder ("<redacted>", "<64 characters>") is left alone.
+    static const QString placeholder = QStringLiteral("<redacted>|<[^<>\\s]*\\s[^<>]*>");
+    // key=value (forms, queries): the value ends at "&", a quote, a comma, a brace, a backslash (an
+    // escaped quote in JSON text) or a blank; a form encoder escapes all of these inside values.
+    static const QRegularExpression formValue(
+        QStringLiteral("\\b(%1)(=)(?!%2)([^\\s&\"',}\\\\]+)").arg(credentialKey, placeholder),
+        QRegularExpression::CaseInsensitiveOption);
+    // key: value (headers, plain text): the value, perhaps in quotes, ends at a blank, a quote, a
+    // comma or a backslash; key texts such as the feed's public key may hold any other
+    // punctuation, braces and "&" included. A credential scheme names what follows and stays.
     static const QRegularExpression colonValue(
-        QStringLiteral("\\b(%1)(\\s*:\\s*)(?!<redacted>|\\\"<redacted>)(\\S+)").arg(credentialKey),
+        QStringLiteral("\\b(%1)(\\s*:\\s*)([\"']?)(?!%2|(?:Bearer|Basic)\\s)([^\\s\"',\\\\]+)")
+            .arg(credentialKey, placeholder),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression email(
         QStringLiteral("[A-Z0-9a-z._%+-]{1,64}(?:@|%40)[A-Za-z0-9.-]{1,253}\\.[A-Za-z]{2,63}"),
@@ -262,7 +330,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     };
     static constexpr std::string_view schemeWords[] = { "bearer", "basic" };
     static constexpr std::string_view emailSigns[] = { "@", "%40" };
-    static constexpr std::string_view phoneSigns[] = { "+", "%2b", "00" };
+    static constexpr std::string_view phoneSigns[] = { "+", "%2b" };
     // The words are in lower case, so one case-folded copy of the line serves every look-up.
     const auto mayHold = [](std::string_view folded, const auto& words) {
         return std::any_of(std::begin(words), std::end(words),
@@ -295,12 +363,12 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
         result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
         result.replace(jsonBare, QStringLiteral("\\1") + mask);
         result.replace(formValue, QStringLiteral("\\1\\2") + mask);
-        result.replace(colonValue, QStringLiteral("\\1\\2") + mask);
+        result.replace(colonValue, QStringLiteral("\\1\\2\\3") + mask);
     }
     if (mayHold(folded, emailSigns)) {
         result.replace(email, mask);
     }
-    if (mayHold(folded, phoneSigns)) {
+    if (mayHold(folded, phoneSigns) || holdsInternationalZeros(result)) {
         result.replace(phone, mask);
     }
     return result;
