@@ -80,14 +80,15 @@ int PersonalValueMask::countryCodeLength(QStringView digits)
 
 bool PersonalValueMask::parse(QStringView written, Number& number)
 {
+    const bool encodedPlus = isEncodedPlus(written, 0);
+    const bool plus = encodedPlus || written.startsWith(QLatin1Char('+'));
     QString digits;
     digits.reserve(written.size());
-    for (QChar c : written) {
+    for (QChar c : encodedPlus ? written.sliced(3) : written) {
         if (isDigit(c)) {
             digits.append(c);
         }
     }
-    const bool plus = written.startsWith(QLatin1Char('+')) || isEncodedPlus(written, 0);
     QString international;
     if (plus) {
         international = digits;
@@ -137,8 +138,8 @@ void PersonalValueMask::setValues(const QStringList& emails, const QStringList& 
             continue;
         }
         number.bare = false;
-        shortestNational_ =
-            shortestNational_ == 0 ? number.national.size() : std::min(shortestNational_, number.national.size());
+        shortestNational_ = shortestNational_ == 0 ? number.national.size()
+                                                   : std::min(shortestNational_, number.national.size());
         // "00", the country code, a trunk "0" and the national number.
         longestDigits_ = std::max(longestDigits_, 3 + number.countryCode.size() + number.national.size());
         phones_.push_back(std::move(number));
@@ -204,16 +205,15 @@ void PersonalValueMask::applyPhones(QString& text) const
     qsizetype copied = 0;
     const qsizetype size = text.size();
     for (qsizetype start = 0; start < size; ++start) {
+        // A number starts at a plus (also encoded, as in "tel%3A%2B41..."), or at a digit or an
+        // opening parenthesis that does not continue a word or another number.
         const QChar first = text[start];
-        if (start > 0 && isAsciiWord(text[start - 1])) {
-            continue;
-        }
         qsizetype position = start;
         if (first == QLatin1Char('+')) {
             ++position;
         } else if (isEncodedPlus(text, start)) {
             position += 3;
-        } else if (!isDigit(first) && first != QLatin1Char('(')) {
+        } else if ((!isDigit(first) && first != QLatin1Char('(')) || (start > 0 && isAsciiWord(text[start - 1]))) {
             continue;
         }
         // Walk over digits and separators; test the number at each place where a run of digits
@@ -231,7 +231,8 @@ void PersonalValueMask::applyPhones(QString& text) const
                     break;
                 }
                 const bool runEnds = position == size || !isAsciiWord(text[position]);
-                if (runEnds && digits >= shortestNational_ && matches(QStringView(text).sliced(start, position - start))) {
+                if (runEnds && digits >= shortestNational_
+                    && matches(QStringView(text).sliced(start, position - start))) {
                     matchEnd = position;
                     break;
                 }
