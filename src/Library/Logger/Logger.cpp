@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -129,6 +130,84 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     if (type == QtFatalMsg) {
         Logger::flush(); // the process ends when this returns
     }
+}
+
+// The redaction patterns, by the texts one of which (case aside) each needs: a line without
+// them, such as a feed message, is spared the pattern's pass over it. A new pattern needs its
+// words here.
+constexpr unsigned kSchemeFamily = 1;     // bearer, basic
+constexpr unsigned kCredentialFamily = 2; // token, password, passwd, secret, key, authorization,
+                                          // mail, phone, username, login
+constexpr unsigned kEmailFamily = 4;      // "@", "%40"
+constexpr unsigned kPhoneFamily = 8;      // "+", "%2B" ("00" is looked at separately)
+constexpr unsigned kAllFamilies = 15;
+
+// A character case-folded to ASCII, or 0x80 when it does not fold to ASCII (no word holds it).
+char foldedAscii(char16_t c)
+{
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
+    }
+    if (QChar::isSurrogate(c)) {
+        return char(0x80);
+    }
+    const char32_t folded = QChar::toCaseFolded(char32_t(c));
+    return folded < 0x80 ? char(folded) : char(0x80);
+}
+
+// Which families' texts the line holds: one pass over the case-folded characters that looks at
+// a word only where its first two letters stand (a table of those pairs keeps the pass free of
+// branches that are hard to predict).
+unsigned patternFamilies(const QString& text)
+{
+    using Pairs = std::array<std::array<bool, 129>, 129>;
+    static const Pairs startsWord = [] {
+        Pairs pairs {};
+        for (const char* start : { "to", "pa", "ph", "se", "ke", "au", "ma", "us", "lo", "be", "ba" }) {
+            pairs[std::size_t(start[0])][std::size_t(start[1])] = true;
+        }
+        for (const char sign : { '@', '+', '%' }) {
+            pairs[std::size_t(sign)].fill(true);
+        }
+        return pairs;
+    }();
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    const auto wordAt = [data, size](qsizetype i, std::string_view word) {
+        if (i + qsizetype(word.size()) > size) {
+            return false;
+        }
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (foldedAscii(data[i + qsizetype(k)]) != word[k]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    unsigned families = 0;
+    auto current = std::size_t(std::uint8_t(size > 0 ? foldedAscii(data[0]) : 0));
+    for (qsizetype i = 0; i < size && families != kAllFamilies; ++i) {
+        const auto next = std::size_t(std::uint8_t(i + 1 < size ? foldedAscii(data[i + 1]) : 0));
+        if (startsWord[current][next]) {
+            switch (char(current)) {
+            case 't': families |= wordAt(i, "token") ? kCredentialFamily : 0; break;
+            case 'p': families |= wordAt(i, "passw") || wordAt(i, "phone") ? kCredentialFamily : 0; break;
+            case 's': families |= wordAt(i, "secret") ? kCredentialFamily : 0; break;
+            case 'k': families |= wordAt(i, "key") ? kCredentialFamily : 0; break;
+            case 'a': families |= wordAt(i, "authorization") ? kCredentialFamily : 0; break;
+            case 'm': families |= wordAt(i, "mail") ? kCredentialFamily : 0; break;
+            case 'u': families |= wordAt(i, "username") ? kCredentialFamily : 0; break;
+            case 'l': families |= wordAt(i, "login") ? kCredentialFamily : 0; break;
+            case 'b': families |= wordAt(i, "bearer") || wordAt(i, "basic") ? kSchemeFamily : 0; break;
+            case '@': families |= kEmailFamily; break;
+            case '+': families |= kPhoneFamily; break;
+            case '%': families |= wordAt(i, "%40") ? kEmailFamily : wordAt(i, "%2b") ? kPhoneFamily : 0; break;
+            default: break;
+            }
+        }
+        current = next;
+    }
+    return families;
 }
 
 // Whether the text has "00" at the start of a word followed by a digit, where the phone
@@ -323,52 +402,26 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),
                                           QRegularExpression::CaseInsensitiveOption);
 
-    // Every pattern needs one of these texts (case aside); a line without them, such as a feed
-    // message, is spared the pattern's pass over it.
-    static constexpr std::string_view credentialWords[] = {
-        "token", "password", "passwd", "secret", "key", "authorization", "mail", "phone", "username", "login"
-    };
-    static constexpr std::string_view schemeWords[] = { "bearer", "basic" };
-    static constexpr std::string_view emailSigns[] = { "@", "%40" };
-    static constexpr std::string_view phoneSigns[] = { "+", "%2b" };
-    // The words are in lower case, so one case-folded copy of the line serves every look-up.
-    const auto mayHold = [](std::string_view folded, const auto& words) {
-        return std::any_of(std::begin(words), std::end(words),
-                           [folded](std::string_view word) { return folded.find(word) != std::string_view::npos; });
-    };
-
     QString result = text;
     for (const QString& secret : secrets) {
         if (!secret.isEmpty()) {
             result.replace(secret, mask);
         }
     }
-    // The line case-folded, with every character that does not fold to ASCII as one byte that no
-    // word holds.
-    std::string foldedText(std::size_t(result.size()), '\x80');
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        char32_t c = result.at(i).unicode();
-        if (c >= 0x80 && !QChar::isSurrogate(c)) {
-            c = QChar::toCaseFolded(c);
-        }
-        if (c < 0x80) {
-            foldedText[std::size_t(i)] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
-        }
-    }
-    const std::string_view folded(foldedText);
-    if (mayHold(folded, schemeWords)) {
+    const unsigned families = patternFamilies(result);
+    if (families & kSchemeFamily) {
         result.replace(scheme, QStringLiteral("\\1 ") + mask);
     }
-    if (mayHold(folded, credentialWords)) {
+    if (families & kCredentialFamily) {
         result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
         result.replace(jsonBare, QStringLiteral("\\1") + mask);
         result.replace(formValue, QStringLiteral("\\1\\2") + mask);
         result.replace(colonValue, QStringLiteral("\\1\\2\\3") + mask);
     }
-    if (mayHold(folded, emailSigns)) {
+    if (families & kEmailFamily) {
         result.replace(email, mask);
     }
-    if (mayHold(folded, phoneSigns) || holdsInternationalZeros(result)) {
+    if ((families & kPhoneFamily) || holdsInternationalZeros(result)) {
         result.replace(phone, mask);
     }
     return result;
