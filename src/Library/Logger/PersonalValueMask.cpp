@@ -6,10 +6,10 @@
 
 namespace {
 
-const QString& mask()
+// No object with static storage: the log's thread may still mask while the process ends.
+QString mask()
 {
-    static const QString text = QStringLiteral("<redacted>");
-    return text;
+    return QStringLiteral("<redacted>");
 }
 
 bool isDigit(QChar c)
