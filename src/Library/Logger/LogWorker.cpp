@@ -82,12 +82,31 @@ bool LogWorker::isLogThread()
     return onLogThread;
 }
 
+namespace {
+
+// Thread names and Qt's call sites: few, and kept for the process (never destroyed, so the log's
+// thread may use them while the process ends).
+std::mutex keptTextsMutex;
+std::set<std::string>& keptTexts()
+{
+    static auto* texts = new std::set<std::string>();
+    return *texts;
+}
+
+} // namespace
+
+const char* LogWorker::keptText(const char* text)
+{
+    if (text == nullptr) {
+        return nullptr;
+    }
+    std::lock_guard lock(keptTextsMutex);
+    return keptTexts().insert(std::string(text)).first->c_str();
+}
+
 const std::string* LogWorker::currentThreadName()
 {
-    // Names are few and live for the process; a thread asks Qt for its name on every call (it
-    // may be renamed) and the system once.
-    static std::mutex mutex;
-    static auto* names = new std::set<std::string>();
+    // A thread asks Qt for its name on every call (it may be renamed) and the system once.
     thread_local QString qtName;
     thread_local const std::string* interned = nullptr;
 
@@ -108,8 +127,8 @@ const std::string* LogWorker::currentThreadName()
         }
     }
     qtName = name;
-    std::lock_guard lock(mutex);
-    interned = &*names->insert(std::move(text)).first;
+    std::lock_guard lock(keptTextsMutex);
+    interned = &*keptTexts().insert(std::move(text)).first;
     return interned;
 }
 

@@ -45,6 +45,9 @@ public:
     // The calling thread's name (Qt's object name when set, otherwise the system's), kept for
     // the life of the process so that a record can point at it.
     static const std::string* currentThreadName();
+    // A copy of the text kept for the life of the process (call sites that Qt hands over only
+    // for the duration of a message); nullptr stays nullptr.
+    static const char* keptText(const char* text);
 
     // The message as it is written: redacted (with the personal values), then cut to
     // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out.

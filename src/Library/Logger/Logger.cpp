@@ -123,7 +123,9 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     }
     if (accepts(level, Logger::LogType::default_)) {
         const Inside inside;
-        LogRecord entry = record(level, context.file, context.line, context.function);
+        // Qt's call site may be texts that live only as long as the message.
+        LogRecord entry = record(level, LogWorker::keptText(context.file), context.line,
+                                 LogWorker::keptText(context.function));
         entry.message = message;
         LogWorker::shared().handOver(std::move(entry));
     }
