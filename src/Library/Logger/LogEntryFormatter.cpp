@@ -57,10 +57,20 @@ void LogEntryFormatter::format(const spdlog::details::log_msg& msg, spdlog::memo
         offsetMinute_ = minute;
         offsetSeconds_ = QDateTime::fromMSecsSinceEpoch(minute * 60000).offsetFromUtc();
     }
-    const QByteArray date = QDateTime::fromMSecsSinceEpoch(millis, Qt::OffsetFromUTC, offsetSeconds_)
-                                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                                .toUtf8();
-    append(dest, std::string_view(date.constData(), size_t(date.size())));
+    // The date to the second changes once a second: only the milliseconds are new per entry.
+    const qint64 second = millis >= 0 ? millis / 1000 : (millis - 999) / 1000;
+    if (second != dateSecond_ || minute != dateMinute_) {
+        dateSecond_ = second;
+        dateMinute_ = minute;
+        date_ = QDateTime::fromMSecsSinceEpoch(second * 1000, Qt::OffsetFromUTC, offsetSeconds_)
+                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                    .toUtf8();
+    }
+    const int milliseconds = int(millis - second * 1000);
+    const char fraction[4] = { '.', char('0' + milliseconds / 100), char('0' + milliseconds / 10 % 10),
+                               char('0' + milliseconds % 10) };
+    append(dest, std::string_view(date_.constData(), size_t(date_.size())));
+    append(dest, std::string_view(fraction, sizeof fraction));
     append(dest, " [");
     append(dest, severityName(msg.level));
     append(dest, "] [");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #include <spdlog/formatter.h>
@@ -26,4 +27,8 @@ private:
     // files every time, and offsets only change at whole minutes. A sink formats one entry at a time.
     qint64 offsetMinute_ = std::numeric_limits<qint64>::min();
     int offsetSeconds_ = 0;
+    // The date to the second of the last entry.
+    qint64 dateSecond_ = std::numeric_limits<qint64>::min();
+    qint64 dateMinute_ = std::numeric_limits<qint64>::min();
+    QByteArray date_;
 };

@@ -1,6 +1,8 @@
 #include "Library/Logger/Logger.h"
 
-#include "Library/Logger/LoggerCore.h"
+#include "Library/Logger/LogRecord.h"
+#include "Library/Logger/LogWorker.h"
+#include "Platform/Core/PrivateFiles.h"
 #include "Platform/Core/UserDefaults.h"
 
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -15,32 +20,42 @@
 
 namespace {
 
-std::mutex coreMutex;
-std::shared_ptr<LoggerCore> sharedCore;
-
-// The shared logger, created on first use.
-std::shared_ptr<LoggerCore> core()
-{
-    std::lock_guard lock(coreMutex);
-    if (!sharedCore) {
-        sharedCore = std::make_shared<LoggerCore>(Logger::Configuration {});
-    }
-    return sharedCore;
-}
-
 // The category setting lives in the configured store even before the logger exists.
-std::mutex defaultsMutex;
-UserDefaults* configuredDefaults = nullptr;
+std::atomic<UserDefaults*> configuredDefaults { nullptr };
 
 UserDefaults& settingsStore()
 {
-    std::lock_guard lock(defaultsMutex);
-    return configuredDefaults ? *configuredDefaults : UserDefaults::standard();
+    UserDefaults* configured = configuredDefaults.load(std::memory_order_acquire);
+    return configured != nullptr ? *configured : UserDefaults::standard();
+}
+
+// The configured clock (tests); the system clock otherwise, read without a lock.
+std::atomic<bool> hasConfiguredClock { false };
+std::mutex clockMutex;
+std::function<QDateTime()> configuredClock;
+
+qint64 nowMillis()
+{
+    if (hasConfiguredClock.load(std::memory_order_acquire)) {
+        std::lock_guard lock(clockMutex);
+        if (configuredClock) {
+            return configuredClock().toMSecsSinceEpoch();
+        }
+    }
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // Set while this thread is inside the logger, so that Qt messages raised by the logging itself
 // do not come back in.
 thread_local bool insideLogger = false;
+
+struct Inside {
+    Inside() { insideLogger = true; }
+    ~Inside() { insideLogger = false; }
+    Inside(const Inside&) = delete;
+    Inside& operator=(const Inside&) = delete;
+};
 
 // An optional sign, then digits only; no overflow.
 std::optional<int> parseDecimal(const QString& text)
@@ -54,25 +69,47 @@ std::optional<int> parseDecimal(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-void write(Logger::Level level, Logger::LogType type, const std::function<QString()>& message, const char* file,
-           int line, const char* function)
+// The switched-on categories as bits, kept with the store generation they were read at (the
+// generation names the store and its state, so one atomic word is the whole cache).
+std::atomic<quint64> cachedCategories { 0 };
+
+bool isSwitchedOn(Logger::LogType type)
 {
-    if (level == Logger::Level::verbose || insideLogger) {
-        return; // verbose entries reach no destination
+    const quint64 generation = settingsStore().generation() & 0x00FF'FFFF'FFFF'FFFFull;
+    quint64 cached = cachedCategories.load(std::memory_order_acquire);
+    if (cached == 0 || (cached >> 8) != generation) {
+        quint64 bits = 0;
+        for (Logger::LogType enabled : Logger::enabledLogTypes()) {
+            bits |= 1u << Logger::rawValue(enabled);
+        }
+        cached = (generation << 8) | bits;
+        cachedCategories.store(cached, std::memory_order_release);
     }
-    if (!Logger::enabledLogTypes().contains(type)) {
-        return;
-    }
-    struct Inside {
-        Inside() { insideLogger = true; }
-        ~Inside() { insideLogger = false; }
-    } inside;
-    core()->write(level, Logger::redacted(message()), file, line, function);
+    return (cached >> Logger::rawValue(type)) & 1u;
+}
+
+// Whether an entry of this severity and category is written, and a call may hand one over.
+bool accepts(Logger::Level level, Logger::LogType type)
+{
+    // Verbose entries reach no destination; a message raised while logging stays out.
+    return level != Logger::Level::verbose && !insideLogger && !LogWorker::isLogThread() && isSwitchedOn(type);
+}
+
+LogRecord record(Logger::Level level, const char* file, int line, const char* function)
+{
+    LogRecord entry;
+    entry.level = level;
+    entry.timeMs = nowMillis();
+    entry.threadName = LogWorker::currentThreadName();
+    entry.file = file;
+    entry.line = line;
+    entry.function = function;
+    return entry;
 }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (insideLogger) {
+    if (insideLogger || LogWorker::isLogThread()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
@@ -84,30 +121,149 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     case QtCriticalMsg:
     case QtFatalMsg: level = Logger::Level::error; break;
     }
-    write(
-        level, Logger::LogType::default_, [&message] { return message; }, context.file, context.line, context.function);
-    if (type == QtFatalMsg) {
-        Logger::flush();
+    if (accepts(level, Logger::LogType::default_)) {
+        const Inside inside;
+        // Qt's call site may be texts that live only as long as the message.
+        LogRecord entry = record(level, LogWorker::keptText(context.file), context.line,
+                                 LogWorker::keptText(context.function));
+        entry.message = message;
+        LogWorker::shared().handOver(std::move(entry));
     }
+    if (type == QtFatalMsg) {
+        Logger::flush(); // the process ends when this returns
+    }
+}
+
+// The redaction patterns, by the texts one of which (case aside) each needs: a line without
+// them, such as a feed message, is spared the pattern's pass over it. A new pattern needs its
+// words here.
+constexpr unsigned kSchemeFamily = 1;     // bearer, basic
+constexpr unsigned kCredentialFamily = 2; // token, password, passwd, secret, key, authorization,
+                                          // mail, phone, username, login
+constexpr unsigned kEmailFamily = 4;      // "@", "%40"
+constexpr unsigned kPhoneFamily = 8;      // "+", "%2B" ("00" is looked at separately)
+constexpr unsigned kAllFamilies = 15;
+
+// A character case-folded to ASCII, or 0x80 when it does not fold to ASCII (no word holds it).
+char foldedAscii(char16_t c)
+{
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
+    }
+    if (QChar::isSurrogate(c)) {
+        return char(0x80);
+    }
+    const char32_t folded = QChar::toCaseFolded(char32_t(c));
+    return folded < 0x80 ? char(folded) : char(0x80);
+}
+
+// Which families' texts the line holds: one pass over the case-folded characters that looks at
+// a word only where its first two letters stand (a table of those pairs keeps the pass free of
+// branches that are hard to predict).
+unsigned patternFamilies(const QString& text)
+{
+    using Pairs = std::array<std::array<bool, 129>, 129>;
+    static const Pairs startsWord = [] {
+        Pairs pairs {};
+        for (const char* start : { "to", "pa", "ph", "se", "ke", "au", "ma", "us", "lo", "be", "ba" }) {
+            pairs[std::size_t(start[0])][std::size_t(start[1])] = true;
+        }
+        for (const char sign : { '@', '+', '%' }) {
+            pairs[std::size_t(sign)].fill(true);
+        }
+        return pairs;
+    }();
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    const auto wordAt = [data, size](qsizetype i, std::string_view word) {
+        if (i + qsizetype(word.size()) > size) {
+            return false;
+        }
+        for (std::size_t k = 0; k < word.size(); ++k) {
+            if (foldedAscii(data[i + qsizetype(k)]) != word[k]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    unsigned families = 0;
+    auto current = std::size_t(std::uint8_t(size > 0 ? foldedAscii(data[0]) : 0));
+    for (qsizetype i = 0; i < size && families != kAllFamilies; ++i) {
+        const auto next = std::size_t(std::uint8_t(i + 1 < size ? foldedAscii(data[i + 1]) : 0));
+        if (startsWord[current][next]) {
+            switch (char(current)) {
+            case 't': families |= wordAt(i, "token") ? kCredentialFamily : 0; break;
+            case 'p': families |= wordAt(i, "passw") || wordAt(i, "phone") ? kCredentialFamily : 0; break;
+            case 's': families |= wordAt(i, "secret") ? kCredentialFamily : 0; break;
+            case 'k': families |= wordAt(i, "key") ? kCredentialFamily : 0; break;
+            case 'a': families |= wordAt(i, "authorization") ? kCredentialFamily : 0; break;
+            case 'm': families |= wordAt(i, "mail") ? kCredentialFamily : 0; break;
+            case 'u': families |= wordAt(i, "username") ? kCredentialFamily : 0; break;
+            case 'l': families |= wordAt(i, "login") ? kCredentialFamily : 0; break;
+            case 'b': families |= wordAt(i, "bearer") || wordAt(i, "basic") ? kSchemeFamily : 0; break;
+            case '@': families |= kEmailFamily; break;
+            case '+': families |= kPhoneFamily; break;
+            case '%': families |= wordAt(i, "%40") ? kEmailFamily : wordAt(i, "%2b") ? kPhoneFamily : 0; break;
+            default: break;
+            }
+        }
+        current = next;
+    }
+    return families;
+}
+
+// Whether the text has "00" at the start of a word followed by a digit, where the phone
+// pattern's "\\b00\\d" can begin. Time stamps and prices ("1700000000.125") have their zeros
+// inside numbers and are spared the pattern.
+bool holdsInternationalZeros(const QString& text)
+{
+    const auto isWord = [](char16_t c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i + 2 < size; ++i) {
+        if (data[i] == '0' && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
+            && (i == 0 || !isWord(data[i - 1]))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 void Logger::log(const MessageBuilder& message, LogType type, Level level, std::source_location location)
 {
-    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+    if (!accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.message = message();
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 void Logger::log(const QString& message, LogType type, Level level, std::source_location location)
 {
-    write(
-        level, type, [&message] { return message; }, location.file_name(), int(location.line()),
-        location.function_name());
+    if (!accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.message = message;
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std::source_location location)
 {
-    write(level, type, message, location.file_name(), int(location.line()), location.function_name());
+    if (!message || !accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.builder = std::move(message);
+    LogWorker::shared().handOver(std::move(entry));
 }
 
 QList<Logger::LogType> Logger::enabledLogTypes()
@@ -165,18 +321,18 @@ QString Logger::logFilePath()
     if (folder.isEmpty()) {
         return {};
     }
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     return QDir(folder).filePath(QString::fromLatin1(kFileName));
 }
 
 void Logger::truncateLogFile()
 {
-    core()->truncateFile();
+    LogWorker::shared().truncateFile();
 }
 
 void Logger::flush()
 {
-    core()->flush();
+    LogWorker::shared().flush();
 }
 
 std::optional<Logger::LogType> Logger::logTypeFromRawValue(int raw)
@@ -203,27 +359,13 @@ void Logger::installQtMessageHandler()
 
 void Logger::configure(Configuration configuration)
 {
+    configuredDefaults.store(configuration.defaults, std::memory_order_release);
     {
-        std::lock_guard lock(defaultsMutex);
-        configuredDefaults = configuration.defaults;
+        std::lock_guard lock(clockMutex);
+        configuredClock = configuration.clock;
+        hasConfiguredClock.store(bool(configuredClock), std::memory_order_release);
     }
-    std::shared_ptr<LoggerCore> previous;
-    {
-        std::lock_guard lock(coreMutex);
-        previous = sharedCore;
-    }
-    // What the previous logger still holds reaches its file before the new one opens it.
-    if (previous) {
-        previous->flush();
-    }
-    auto replacement = std::make_shared<LoggerCore>(std::move(configuration));
-    {
-        std::lock_guard lock(coreMutex);
-        previous = std::exchange(sharedCore, std::move(replacement));
-    }
-    if (previous) {
-        previous->flush();
-    }
+    LogWorker::shared().configure(std::move(configuration));
 }
 
 QString Logger::redacted(const QString& text, const QStringList& secrets)
@@ -241,12 +383,19 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression jsonBare(
         QStringLiteral("(\"%1\"\\s*:\\s*)([^\\s,}\\]\"][^,}\\]]*)").arg(credentialKey),
         QRegularExpression::CaseInsensitiveOption);
-    // key=value (forms, queries) up to the next "&", and key: value (headers, plain text) up to
-    // the next blank; key texts such as the feed's public key may hold any punctuation.
-    static const QRegularExpression formValue(QStringLiteral("\\b(%1)(=)(?!<redacted>)([^\\s&]+)").arg(credentialKey),
-                                              QRegularExpression::CaseInsensitiveOption);
+    // A value that is already a placeholder ("<redacted>", "<64 characters>") is left alone.
+    static const QString placeholder = QStringLiteral("<redacted>|<[^<>\\s]*\\s[^<>]*>");
+    // key=value (forms, queries): the value ends at "&", a quote, a comma, a brace, a backslash (an
+    // escaped quote in JSON text) or a blank; a form encoder escapes all of these inside values.
+    static const QRegularExpression formValue(
+        QStringLiteral("\\b(%1)(=)(?!%2)([^\\s&\"',}\\\\]+)").arg(credentialKey, placeholder),
+        QRegularExpression::CaseInsensitiveOption);
+    // key: value (headers, plain text): the value, perhaps in quotes, ends at a blank, a quote, a
+    // comma or a backslash; key texts such as the feed's public key may hold any other
+    // punctuation, braces and "&" included. A credential scheme names what follows and stays.
     static const QRegularExpression colonValue(
-        QStringLiteral("\\b(%1)(\\s*:\\s*)(?!<redacted>|\\\"<redacted>)(\\S+)").arg(credentialKey),
+        QStringLiteral("\\b(%1)(\\s*:\\s*)([\"']?)(?!%2|(?:Bearer|Basic)\\s)([^\\s\"',\\\\]+)")
+            .arg(credentialKey, placeholder),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression email(
         QStringLiteral("[A-Z0-9a-z._%+-]{1,64}(?:@|%40)[A-Za-z0-9.-]{1,253}\\.[A-Za-z]{2,63}"),
@@ -255,52 +404,26 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),
                                           QRegularExpression::CaseInsensitiveOption);
 
-    // Every pattern needs one of these texts (case aside); a line without them, such as a feed
-    // message, is spared the pattern's pass over it.
-    static constexpr std::string_view credentialWords[] = {
-        "token", "password", "passwd", "secret", "key", "authorization", "mail", "phone", "username", "login"
-    };
-    static constexpr std::string_view schemeWords[] = { "bearer", "basic" };
-    static constexpr std::string_view emailSigns[] = { "@", "%40" };
-    static constexpr std::string_view phoneSigns[] = { "+", "%2b", "00" };
-    // The words are in lower case, so one case-folded copy of the line serves every look-up.
-    const auto mayHold = [](std::string_view folded, const auto& words) {
-        return std::any_of(std::begin(words), std::end(words),
-                           [folded](std::string_view word) { return folded.find(word) != std::string_view::npos; });
-    };
-
     QString result = text;
     for (const QString& secret : secrets) {
         if (!secret.isEmpty()) {
             result.replace(secret, mask);
         }
     }
-    // The line case-folded, with every character that does not fold to ASCII as one byte that no
-    // word holds.
-    std::string foldedText(std::size_t(result.size()), '\x80');
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        char32_t c = result.at(i).unicode();
-        if (c >= 0x80 && !QChar::isSurrogate(c)) {
-            c = QChar::toCaseFolded(c);
-        }
-        if (c < 0x80) {
-            foldedText[std::size_t(i)] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : char(c);
-        }
-    }
-    const std::string_view folded(foldedText);
-    if (mayHold(folded, schemeWords)) {
+    const unsigned families = patternFamilies(result);
+    if (families & kSchemeFamily) {
         result.replace(scheme, QStringLiteral("\\1 ") + mask);
     }
-    if (mayHold(folded, credentialWords)) {
+    if (families & kCredentialFamily) {
         result.replace(jsonQuoted, QStringLiteral("\\1\"") + mask + QLatin1Char('"'));
         result.replace(jsonBare, QStringLiteral("\\1") + mask);
         result.replace(formValue, QStringLiteral("\\1\\2") + mask);
-        result.replace(colonValue, QStringLiteral("\\1\\2") + mask);
+        result.replace(colonValue, QStringLiteral("\\1\\2\\3") + mask);
     }
-    if (mayHold(folded, emailSigns)) {
+    if (families & kEmailFamily) {
         result.replace(email, mask);
     }
-    if (mayHold(folded, phoneSigns)) {
+    if ((families & kPhoneFamily) || holdsInternationalZeros(result)) {
         result.replace(phone, mask);
     }
     return result;

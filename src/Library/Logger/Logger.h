@@ -17,11 +17,15 @@ class UserDefaults;
 // only while its category is switched on ("kLogsSettingsKey" in the user defaults; all on until
 // the log screen saves a choice). Error entries go to the system log and to the file; debug,
 // info and warning entries to the file only. The file "VYXLogs.txt" lives in the application
-// data folder, is readable by its owner only, is appended to across launches and is rotated
-// when it passes 10 MiB or 12 hours (one archive kept). File writes happen on the logger's own
-// background queue.
+// data folder (0700), is readable by its owner only, is appended to across launches and is
+// rotated before an entry would take it past 10 MiB, or when it is older than 12 hours (one
+// archive kept). One entry holds at most kMaxEntryMessageBytes of message text: a longer message
+// keeps its start and says how many bytes were left out.
 //
-// Messages are redacted before they reach any destination (see redacted()).
+// A log call only hands the entry over (category check, time stamp, thread name, call site and
+// the message or its builder); redaction, layout and the writes happen on the log's own thread,
+// in batches, in the order of the hand-over. Messages are redacted before they reach any
+// destination (see redacted()), including the user's stored e-mail address and phone number.
 class Logger
 {
 public:
@@ -48,10 +52,13 @@ public:
     static constexpr qint64 kMaxFileSize = 10 * 1024 * 1024;
     static constexpr qint64 kMaxFileAgeSeconds = 12 * 60 * 60;
     static constexpr int kArchivedFiles = 1;
+    static constexpr qint64 kMaxEntryMessageBytes = 1024 * 1024;
 
     // The message is built only when the call's category is switched on.
     using MessageBuilder = std::function<QString()>;
 
+    // The builder runs on the calling thread (it may read the caller's locals); the text is
+    // redacted and written on the log's thread.
     static void log(const MessageBuilder& message, LogType type, Level level,
                     std::source_location location = std::source_location::current());
     static void log(const QString& message, LogType type, Level level,
@@ -59,7 +66,8 @@ public:
     // For hot paths (feed messages, reply bodies): only the category check, the time stamp and the
     // hand-over happen on the calling thread; the message is built, redacted and written on the
     // log's own thread, in the order of the calls. The builder must own everything it reads
-    // (capture by value, e.g. the received bytes as a QByteArray).
+    // (capture by value, e.g. the received bytes as a QByteArray or a parsed QJsonValue, which
+    // are shared, not copied) and must not log.
     static void logDeferred(MessageBuilder message, LogType type, Level level,
                             std::source_location location = std::source_location::current());
 
@@ -71,23 +79,31 @@ public:
     // The log file in the application data folder; empty when the system reports none.
     static QString logFilePath();
 
-    // Empties the log file (through the file destination, in order with pending writes).
+    // Empties the log file (in order with the entries handed over before).
     static void truncateLogFile();
-    // Waits until every entry logged so far has reached the file.
+    // Waits until every entry handed over so far (from any thread) has reached the file and the
+    // system log. Called on the log's own thread it returns at once.
     static void flush();
 
     // The text with credentials, e-mail addresses and phone numbers masked: bearer tokens,
     // values of credential-like keys in JSON, form and header text (token, password, secret,
     // key, authorization, e-mail, phone, device token), e-mail addresses, international phone
-    // numbers, and every occurrence of the given secret values.
+    // numbers, and every occurrence of the given secret values. A masked value ends where the
+    // value ends (a form value at "&", a quote, a comma, a brace or a blank; a header or text
+    // value at a blank, a quote or a comma); the rest of the text is left as it is. A value that
+    // is already a placeholder ("<redacted>", "<64 characters>") is left alone. Entries written
+    // to the log also have the user's stored e-mail address and phone number masked wherever
+    // they appear, in any format (see PersonalValueMask).
     static QString redacted(const QString& text, const QStringList& secrets = {});
 
     static int rawValue(LogType type) { return static_cast<int>(type); }
     static std::optional<LogType> logTypeFromRawValue(int raw);
     static QList<LogType> allLogTypes();
 
-    // Routes Qt's own messages (qDebug, qInfo, qWarning, qCritical) into the log under the
-    // default category.
+    // Routes Qt's own messages (qDebug, qInfo, qWarning, qCritical, qFatal) into the log under the
+    // default category, from any thread, each once. A message raised by the logging itself goes
+    // to the standard error instead, so the log never feeds itself. A fatal message is written
+    // before the process ends.
     static void installQtMessageHandler();
 
     // How the shared logger is built. The defaults are the application's; tests replace them.
@@ -97,7 +113,8 @@ public:
         std::function<QDateTime()> clock;         // null: the system clock
         UserDefaults* defaults = nullptr;         // null: the standard store; must outlive the logger
     };
-    // Replaces the shared logger, flushing the previous one first (start-up and tests).
+    // Replaces the shared logger (start-up and tests): entries handed over before the call go to
+    // the previous destinations, later ones to the new; returns once the new logger is in place.
     static void configure(Configuration configuration);
 
     Logger() = delete;

@@ -1,18 +1,14 @@
 #include "Library/Logger/LoggerCore.h"
 
 #include "Library/Logger/LogEntryFormatter.h"
+#include "Library/Logger/LogRecord.h"
 #include "Library/Logger/RotatingLogFileSink.h"
 #include "Library/Logger/SyslogSink.h"
 #include "Library/Logger/SystemLogDestination.h"
-#include "Platform/Core/UserDefaults.h"
+#include "Platform/Core/Bundle.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
-#include <QThread>
-
-#include <spdlog/details/log_msg_buffer.h>
-
-#include <pthread.h>
 
 namespace {
 
@@ -28,29 +24,16 @@ spdlog::level::level_enum toSpdlog(Logger::Level level)
     return spdlog::level::off;
 }
 
-// The calling thread's name: Qt's object name when set, otherwise the system's.
-std::string currentThreadName()
+spdlog::log_clock::time_point timePoint(qint64 millis)
 {
-    if (QThread* thread = QThread::currentThread(); thread != nullptr && !thread->objectName().isEmpty()) {
-        return thread->objectName().toStdString();
-    }
-    // Asking the system costs a call into the kernel; a thread is named once, when it starts.
-    thread_local const std::string systemName = [] {
-        char name[64] = {};
-        if (pthread_getname_np(pthread_self(), name, sizeof name) == 0 && name[0] != '\0') {
-            return std::string(name);
-        }
-        return std::string("thread");
-    }();
-    return systemName;
+    return spdlog::log_clock::time_point(std::chrono::milliseconds(millis));
 }
 
 } // namespace
 
-LoggerCore::LoggerCore(Logger::Configuration configuration)
+LoggerCore::LoggerCore(Logger::Configuration configuration, std::string_view threadName)
     : clock_(configuration.clock ? std::move(configuration.clock)
                                  : std::function<QDateTime()>([] { return QDateTime::currentDateTimeUtc(); }))
-    , defaults_(configuration.defaults ? configuration.defaults : &UserDefaults::standard())
 {
     auto systemSink = configuration.systemLog ? std::move(configuration.systemLog)
                                               : std::make_shared<SyslogSink>(QCoreApplication::applicationName());
@@ -63,63 +46,78 @@ LoggerCore::LoggerCore(Logger::Configuration configuration)
     file_->set_level(spdlog::level::debug);
     file_->set_formatter(std::make_unique<LogEntryFormatter>());
 
-    writeApplicationDetails();
+    writeApplicationDetails(threadName);
 }
 
 LoggerCore::~LoggerCore()
 {
-    flush();
+    sync();
 }
 
-void LoggerCore::write(Logger::Level level, const QString& message, const char* file, int line, const char* function)
+void LoggerCore::write(const LogRecord& record, const QByteArray& message)
 {
-    const auto spdLevel = toSpdlog(level);
-    const bool toSystemLog = systemLog_->should_log(spdLevel);
-    const bool toFile = file_->should_log(spdLevel);
+    const auto level = toSpdlog(record.level);
+    const bool toSystemLog = systemLog_->should_log(level);
+    const bool toFile = file_->should_log(level);
     if (!toSystemLog && !toFile) {
         return;
     }
-    const std::string threadName = currentThreadName();
-    const QByteArray text = message.toUtf8();
-    const auto time = spdlog::log_clock::time_point(std::chrono::milliseconds(clock_().toMSecsSinceEpoch()));
     // The logger-name slot carries the calling thread's name (see LogEntryFormatter).
-    const spdlog::details::log_msg entry(time, spdlog::source_loc { file, line, function }, threadName, spdLevel,
-                                         spdlog::string_view_t(text.constData(), size_t(text.size())));
+    const std::string_view threadName = record.threadName ? std::string_view(*record.threadName) : std::string_view();
+    const spdlog::details::log_msg entry(timePoint(record.timeMs),
+                                         spdlog::source_loc { record.file, record.line, record.function },
+                                         spdlog::string_view_t(threadName.data(), threadName.size()), level,
+                                         spdlog::string_view_t(message.constData(), size_t(message.size())));
     if (toSystemLog) {
         systemLog_->log(entry);
     }
     if (toFile) {
-        auto owned = std::make_shared<spdlog::details::log_msg_buffer>(entry);
-        fileQueue_.async([sink = file_, owned] { sink->log(*owned); });
+        file_->append(entry);
     }
+}
+
+void LoggerCore::commit()
+{
+    file_->commit();
 }
 
 void LoggerCore::truncateFile()
 {
-    fileQueue_.async([sink = file_] { sink->truncate(); });
+    file_->truncate();
 }
 
-void LoggerCore::flush()
+void LoggerCore::sync()
 {
-    fileQueue_.drain();
+    file_->commit();
     file_->flush();
 }
 
-void LoggerCore::writeApplicationDetails()
+QString LoggerCore::applicationVersion()
+{
+    std::optional<QString> version;
+    try {
+        version = Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString"));
+    } catch (const Bundle::LoadError&) {
+        // A configuration that cannot be read names no version; the application's stands in.
+    }
+    return version && !version->isEmpty() ? *version : QCoreApplication::applicationVersion();
+}
+
+void LoggerCore::writeApplicationDetails(std::string_view threadName)
 {
     const QString details = QStringLiteral("%1 %2 (pid %3) on %4, Qt %5")
-                                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                                .arg(QCoreApplication::applicationName(), applicationVersion())
                                 .arg(QCoreApplication::applicationPid())
                                 .arg(QSysInfo::prettyProductName(), QString::fromLatin1(qVersion()));
-    const std::string threadName = currentThreadName();
     const QByteArray text = details.toUtf8();
-    const auto time = spdlog::log_clock::time_point(std::chrono::milliseconds(clock_().toMSecsSinceEpoch()));
-    const spdlog::details::log_msg entry(time, spdlog::source_loc { __FILE__, __LINE__, "writeApplicationDetails" },
-                                         threadName, spdlog::level::info,
-                                         spdlog::string_view_t(text.constData(), size_t(text.size())));
+    const spdlog::details::log_msg entry(
+        timePoint(clock_().toMSecsSinceEpoch()), spdlog::source_loc { __FILE__, __LINE__, "writeApplicationDetails" },
+        spdlog::string_view_t(threadName.data(), threadName.size()), spdlog::level::info,
+        spdlog::string_view_t(text.constData(), size_t(text.size())));
     // The details go to every destination, whatever its minimum severity.
     systemLog_->set_level(spdlog::level::info);
     systemLog_->log(entry);
     systemLog_->set_level(spdlog::level::err);
-    file_->log(entry);
+    file_->append(entry);
+    file_->commit();
 }

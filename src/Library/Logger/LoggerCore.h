@@ -1,40 +1,47 @@
 #pragma once
 
 #include "Library/Logger/Logger.h"
-#include "Platform/Core/SerialQueue.h"
 
-#include <spdlog/common.h>
+#include <QByteArray>
 
 #include <memory>
+#include <string_view>
 
 class RotatingLogFileSink;
 class SystemLogDestination;
+struct LogRecord;
 
-// The shared logger behind Logger's static calls: the two destinations and the background
-// queue on which the file destination writes, one entry after the other.
+// The destinations of one configuration of the log: the system log (errors) and the rotating
+// file. Used on the log's own thread only (see LogWorker).
 class LoggerCore
 {
 public:
-    explicit LoggerCore(Logger::Configuration configuration);
-    // Writes every pending entry before the queue goes away.
+    // Opens the file and writes the application-details entry to both destinations, in the name
+    // of the given thread (the one that configured the log or first logged).
+    LoggerCore(Logger::Configuration configuration, std::string_view threadName);
+    // Writes what is still buffered and puts the file on disk.
     ~LoggerCore();
 
     LoggerCore(const LoggerCore&) = delete;
     LoggerCore& operator=(const LoggerCore&) = delete;
 
-    // Hands one entry to each destination whose minimum severity it reaches.
-    void write(Logger::Level level, const QString& message, const char* file, int line, const char* function);
+    // Lays out one entry: an error goes to the system log at once; the file's copy is buffered
+    // until commit().
+    void write(const LogRecord& record, const QByteArray& message);
+    // Writes the buffered file entries.
+    void commit();
     void truncateFile();
-    void flush();
+    // Writes the buffered entries and waits until the file is on disk.
+    void sync();
 
-    UserDefaults& defaults() const { return *defaults_; }
+    // The version the first entry names: the bundle's "CFBundleShortVersionString", or the
+    // application's version when the bundle has none.
+    static QString applicationVersion();
 
 private:
-    void writeApplicationDetails();
+    void writeApplicationDetails(std::string_view threadName);
 
     std::function<QDateTime()> clock_;
-    UserDefaults* defaults_;
     std::shared_ptr<SystemLogDestination> systemLog_;
     std::shared_ptr<RotatingLogFileSink> file_;
-    SerialQueue fileQueue_ { "VYX.logger.queue" };
 };

@@ -1,5 +1,7 @@
 #include "Library/Logger/RotatingLogFileSink.h"
 
+#include "Platform/Core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +81,10 @@ void RotatingLogFileSink::open()
 {
     if (filePath_.isEmpty()) {
         return;
+    }
+    const QString folder = QFileInfo(filePath_).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        PrivateFiles::makeFolder(folder);
     }
     const QByteArray path = QFile::encodeName(filePath_);
     fd_ = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
@@ -172,19 +178,51 @@ void RotatingLogFileSink::writeRaw(const char* data, size_t size)
 
 void RotatingLogFileSink::sink_it_(const spdlog::details::log_msg& msg)
 {
-    if (fd_ < 0) {
+    append(msg);
+    commit();
+}
+
+void RotatingLogFileSink::append(const spdlog::details::log_msg& msg)
+{
+    std::lock_guard lock(mutex_);
+    if (fd_ < 0 || !should_log(msg.level)) {
         return;
     }
-    spdlog::memory_buf_t formatted;
-    formatter_->format(msg, formatted);
-    if (size_ > 0 && (size_ + qint64(formatted.size()) > maxSize_ || expired(clock_()))) {
+    entry_.clear();
+    formatter_->format(msg, entry_);
+    const qint64 fileSize = size_ + qint64(buffered_.size());
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch()).count();
+    if (fileSize > 0
+        && (fileSize + qint64(entry_.size()) > maxSize_
+            || expired(QDateTime::fromMSecsSinceEpoch(qint64(millis), Qt::UTC)))) {
+        writeBuffered();
         rotate();
     }
-    writeRaw(formatted.data(), formatted.size());
+    buffered_.append(entry_.data(), entry_.data() + entry_.size());
+    // A large batch goes out in pieces rather than as one huge buffer.
+    if (buffered_.size() >= 1024 * 1024) {
+        writeBuffered();
+    }
+}
+
+void RotatingLogFileSink::commit()
+{
+    std::lock_guard lock(mutex_);
+    writeBuffered();
+}
+
+void RotatingLogFileSink::writeBuffered()
+{
+    writeRaw(buffered_.data(), buffered_.size());
+    buffered_.clear();
+    if (buffered_.capacity() > 4 * 1024 * 1024) {
+        buffered_ = spdlog::memory_buf_t {}; // a burst's buffer is not kept
+    }
 }
 
 void RotatingLogFileSink::flush_()
 {
+    writeBuffered();
     if (fd_ >= 0) {
         ::fdatasync(fd_);
     }
@@ -193,6 +231,7 @@ void RotatingLogFileSink::flush_()
 void RotatingLogFileSink::truncate()
 {
     std::lock_guard lock(mutex_);
+    buffered_.clear();
     if (fd_ < 0) {
         return;
     }

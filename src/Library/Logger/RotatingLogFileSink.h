@@ -9,9 +9,11 @@
 #include <mutex>
 #include <optional>
 
-// The log file destination: appends to one file that only its owner may read or write (0600),
-// and rotates it when the next entry would take it past the size limit or when it is older than
-// the age limit, keeping a fixed number of archives ("<name>.1.<ext>" is the newest).
+// The log file destination: appends to one file that only its owner may read or write (0600,
+// in a folder it creates 0700), and rotates it before an entry that would take it past the size
+// limit, or when the entry's time is past the file's age limit, keeping a fixed number of
+// archives ("<name>.1.<ext>" is the newest, 0600 as well). Entries are buffered by append() and
+// written by commit() with one write for the run between two rotations.
 //
 // Linux file systems do not reliably keep a file's creation time, so the sink records the start
 // of the current file in a hidden side file next to it; the age limit thus holds across
@@ -27,6 +29,10 @@ public:
     RotatingLogFileSink(QString filePath, qint64 maxSize, qint64 maxAgeSeconds, int archivedFiles, Clock clock);
     ~RotatingLogFileSink() override;
 
+    // Lays out the entry and buffers it (rotating first when it is due).
+    void append(const spdlog::details::log_msg& msg);
+    // Writes what append() buffered.
+    void commit();
     // Empties the current file and starts its age anew.
     void truncate();
 
@@ -47,6 +53,7 @@ private:
     void recordStart(const QDateTime& start);
     std::optional<QDateTime> readStart() const;
     void writeRaw(const char* data, size_t size);
+    void writeBuffered();
 
     QString filePath_;
     qint64 maxSize_;
@@ -56,4 +63,6 @@ private:
     int fd_ = -1;
     qint64 size_ = 0;
     QDateTime start_;
+    spdlog::memory_buf_t entry_;
+    spdlog::memory_buf_t buffered_;
 };

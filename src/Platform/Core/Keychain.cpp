@@ -18,6 +18,11 @@ Keychain& Keychain::shared()
     return sharedKeychain().get();
 }
 
+std::shared_ptr<Keychain> Keychain::sharedPointer()
+{
+    return sharedKeychain().pointer();
+}
+
 void Keychain::setShared(std::shared_ptr<Keychain> keychain)
 {
     sharedKeychain().set(std::move(keychain));

@@ -60,6 +60,8 @@ public:
 
     // The process-wide keychain. Until one is installed, an in-memory keychain is used.
     static Keychain& shared();
+    // The same, held: stays valid while another keychain is installed.
+    static std::shared_ptr<Keychain> sharedPointer();
     static void setShared(std::shared_ptr<Keychain> keychain);
 
     // The items loaded into the cache at start, in the order the start-up needs them.

@@ -20,6 +20,17 @@ public:
         return *instance_;
     }
 
+    // The instance, kept alive for as long as the caller holds it (for threads that may run while
+    // another instance is installed).
+    std::shared_ptr<Interface> pointer()
+    {
+        std::lock_guard lock(mutex_);
+        if (!instance_) {
+            instance_ = std::make_shared<Default>();
+        }
+        return instance_;
+    }
+
     void set(std::shared_ptr<Interface> instance)
     {
         std::lock_guard lock(mutex_);

@@ -1,8 +1,13 @@
 #include "CapturingSystemLogSink.h"
 
 #include "Library/Logger/Logger.h"
+#include "Library/Logger/PersonalValueMask.h"
 #include "Library/Logger/RotatingLogFileSink.h"
+#include "Platform/Core/Bundle.h"
+#include "Platform/Core/Keychain.h"
 #include "Platform/Core/UserDefaults.h"
+
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
+#include <source_location>
 #include <sys/stat.h>
 #include <thread>
 
@@ -356,6 +366,339 @@ TEST_F(LoggerTest, CredentialsNeverReachFileOrSystemLog)
         EXPECT_FALSE(systemLog.contains(secret)) << secret.toStdString();
     }
     EXPECT_TRUE(file.contains("<redacted>"));
+}
+
+// One entry as the file lays it out: local date and time, severity, thread, call site, the
+// severity's prefix and the message.
+QByteArray laidOut(const QDateTime& time, const char* severity, const char* prefix, const std::source_location& at,
+                   const QByteArray& message)
+{
+    return QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch())
+               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+               .toUtf8()
+        + " [" + severity + "] [feed] [" + QFileInfo(QString::fromUtf8(at.file_name())).fileName().toUtf8() + ":"
+        + QByteArray::number(at.line()) + "] " + at.function_name() + " >" + prefix + message + "\n";
+}
+
+// The message of the only entry in the file (after its prefix, without the closing line feed).
+QByteArray onlyMessage(const QByteArray& file, const QByteArray& prefix)
+{
+    const qsizetype start = file.indexOf(prefix);
+    return start < 0 ? QByteArray() : file.mid(start + prefix.size(), file.size() - start - prefix.size() - 1);
+}
+
+TEST_F(LoggerTest, FeedAndReplyEntriesAreWrittenExactlyAsLaidOut)
+{
+    QThread::currentThread()->setObjectName(QStringLiteral("feed"));
+    Logger::truncateLogFile();
+    const std::source_location here = std::source_location::current();
+    const char* debug = "\n \xF0\x9F\x94\xB8 ";
+    const char* info = "\n \xE2\x84\xB9\xEF\xB8\x8F ";
+    const char* error = "\n \xE2\x9D\x8C ";
+    QByteArray expected;
+
+    const QByteArray feed[] = {
+        R"({"Id":7,"PriceAsk":101.2500,"PriceDateTime":1700000000.125,"Title":"Demo Product 7 AG"})",
+        R"({"Id":8,"PriceBid":99.0000,"PriceDateTime":1700000000.250,"YTDPerformance":-0.0045})",
+    };
+    for (const QByteArray& bytes : feed) {
+        now_ = now_.addMSecs(125);
+        Logger::logDeferred([bytes] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(bytes); },
+                            LogType::socketsResponse, Level::debug, here);
+        expected += laidOut(now_, "Debug", debug, here, "Socket string received: " + bytes);
+    }
+
+    const QUrl url(QStringLiteral("https://api.example.ch/api/Shares?page=1"));
+    const struct {
+        const char* body;
+        const char* written;
+    } replies[] = {
+        { R"({"total": 1, "items": [{"Valor": "100007", "Id": 7}]})",
+          R"({"items":[{"Id":7,"Valor":"100007"}],"total":1})" },
+        { R"({"expires_in": 3600, "access_token": "eyJhbGciOi.J9.c2ln", "contact": "jane.doe@example.com"})",
+          R"({"access_token":"<redacted>","contact":"<redacted>","expires_in":3600})" },
+    };
+    for (const auto& reply : replies) {
+        now_ = now_.addMSecs(125);
+        const QJsonValue value = QJsonDocument::fromJson(reply.body).object();
+        Logger::logDeferred(
+            [url, value] {
+                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ")
+                    + QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+            },
+            LogType::apiResponse, Level::info, here);
+        expected += laidOut(now_, "Info", info, here,
+                            "https://api.example.ch/api/Shares?page=1 - Response JSON: " + QByteArray(reply.written));
+    }
+
+    now_ = now_.addMSecs(125);
+    Logger::log(QStringLiteral("https://api.example.ch/api/Shares?page=1 - Error code: 500"), LogType::apiError,
+                Level::error, here);
+    expected += laidOut(now_, "Error", error, here, "https://api.example.ch/api/Shares?page=1 - Error code: 500");
+
+    EXPECT_EQ(fileContent().toStdString(), expected.toStdString());
+    ASSERT_EQ(systemLog_->entries().size(), 1);
+    EXPECT_EQ(systemLog_->entries().first().toUtf8(), expected.mid(expected.lastIndexOf("\n20") + 1));
+    QThread::currentThread()->setObjectName(QString());
+}
+
+TEST_F(LoggerTest, EntriesKeepTheOrderOfTheCallsAcrossBothKindsOfCall)
+{
+    Logger::truncateLogFile();
+    for (int index = 0; index < 300; ++index) {
+        if (index % 2 == 0) {
+            Logger::log(QStringLiteral("entry %1;").arg(index), LogType::socketsResponse, Level::debug);
+        } else {
+            Logger::logDeferred([index] { return QStringLiteral("entry %1;").arg(index); }, LogType::socketsResponse,
+                                Level::debug);
+        }
+    }
+    const QByteArray file = fileContent();
+    qsizetype previous = -1;
+    for (int index = 0; index < 300; ++index) {
+        const qsizetype at = file.indexOf("entry " + QByteArray::number(index) + ";");
+        ASSERT_GT(at, previous) << index;
+        previous = at;
+    }
+}
+
+TEST_F(LoggerTest, LongMessageKeepsItsStartAndCountsWhatWasLeftOut)
+{
+    const qsizetype limit = Logger::kMaxEntryMessageBytes;
+    const QString pin = QString::fromUtf8("\xF0\x9F\x94\xB8"); // four bytes, a surrogate pair
+    struct Case {
+        const char* name;
+        QString message;
+        qsizetype keptBytes;
+    };
+    const Case cases[] = {
+        { "exactly the limit", QString(limit, QLatin1Char('a')), limit },
+        { "one byte more", QString(limit + 1, QLatin1Char('a')), limit },
+        { "three times the limit", QString(3 * limit, QLatin1Char('a')), limit },
+        { "two-byte characters", QString(limit, QChar(0x00FC)), limit },
+        { "no pair split at the cut", QLatin1Char('a') + pin.repeated(limit / 2), 1 + 4 * ((limit - 1) / 4) },
+    };
+    const QByteArray prefix = "\n \xE2\x84\xB9\xEF\xB8\x8F ";
+    for (const auto& testCase : cases) {
+        Logger::truncateLogFile();
+        Logger::log(testCase.message, LogType::default_, Level::info);
+        const QByteArray whole = testCase.message.toUtf8();
+        QByteArray expected = whole.left(testCase.keptBytes);
+        if (whole.size() > testCase.keptBytes) {
+            expected += " \xE2\x80\xA6 [" + QByteArray::number(whole.size() - testCase.keptBytes) + " bytes left out]";
+        }
+        const QByteArray written = onlyMessage(fileContent(), prefix);
+        EXPECT_EQ(written.size(), expected.size()) << testCase.name;
+        EXPECT_TRUE(written == expected) << testCase.name;
+    }
+}
+
+TEST_F(LoggerTest, EntryLargerThanTheFileLimitStaysUnderIt)
+{
+    Logger::log(QStringLiteral("before"), LogType::default_, Level::info);
+    Logger::log(QStringLiteral("huge reply ") + QString(Logger::kMaxFileSize * 2, QLatin1Char('x')),
+                LogType::apiResponse, Level::info);
+    Logger::log(QStringLiteral("after"), LogType::default_, Level::info);
+    const QByteArray file = fileContent();
+    EXPECT_LE(file.size(), Logger::kMaxFileSize);
+    EXPECT_LE(file.size(), Logger::kMaxEntryMessageBytes + 4096);
+    EXPECT_TRUE(file.contains("huge reply xxx"));
+    EXPECT_TRUE(file.contains(" bytes left out]"));
+    EXPECT_LT(file.indexOf("before"), file.indexOf("huge reply"));
+    EXPECT_LT(file.indexOf("huge reply"), file.indexOf("after"));
+}
+
+TEST_F(LoggerTest, ReplacingTheLoggerLosesNoEntry)
+{
+    const QString secondPath = folder_.filePath(QStringLiteral("second.txt"));
+    std::atomic<bool> stop = false;
+    std::atomic<int> written = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 3; ++thread) {
+        threads.emplace_back([&stop, &written, thread] {
+            for (int index = 0; !stop || index < 50; ++index) {
+                Logger::logDeferred(
+                    [thread, index] { return QStringLiteral("thread %1 entry %2;").arg(thread).arg(index); },
+                    LogType::socketsResponse, Level::debug);
+                written = std::max(written.load(), index + 1);
+            }
+        });
+    }
+    ASSERT_TRUE(testwait::waitUntil([&written] { return written >= 20; }));
+    Logger::configure({ secondPath, systemLog_, [this] { return now_; }, &testDefaults() });
+    stop = true;
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    const QByteArray both = fileContent() + fileContent(secondPath);
+    for (int thread = 0; thread < 3; ++thread) {
+        for (int index = 0; index < 50; ++index) {
+            EXPECT_EQ(both.count(QStringLiteral("thread %1 entry %2;").arg(thread).arg(index).toUtf8()), 1)
+                << thread << " " << index;
+        }
+    }
+}
+
+TEST_F(LoggerTest, QtMessagesFromAnyThreadArriveOnceAndNeverLoop)
+{
+    Logger::installQtMessageHandler();
+    std::thread([] { qWarning("warning from a feed thread"); }).join();
+    // A builder that raises a message on the log's own thread: the message goes to the standard
+    // error, the entry is written.
+    Logger::logDeferred(
+        [] {
+            qWarning("raised while building");
+            return QStringLiteral("built anyway");
+        },
+        LogType::default_, Level::info);
+    Logger::log(
+        [] {
+            qWarning("raised on the calling thread");
+            return QStringLiteral("built here");
+        },
+        LogType::default_, Level::info);
+    qInstallMessageHandler(nullptr);
+
+    const QByteArray file = fileContent();
+    EXPECT_EQ(file.count("warning from a feed thread"), 1);
+    EXPECT_EQ(file.count("built anyway"), 1);
+    EXPECT_EQ(file.count("built here"), 1);
+    EXPECT_FALSE(file.contains("raised while building"));
+    EXPECT_FALSE(file.contains("raised on the calling thread"));
+}
+
+TEST_F(LoggerTest, FirstEntryNamesTheBundleVersion)
+{
+    const std::optional<QString> version = Bundle::main().optionalString(QStringLiteral("CFBundleShortVersionString"));
+    ASSERT_TRUE(version && !version->isEmpty());
+    const QString previous = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("app-version-only"));
+    QFile::remove(filePath_);
+    configure();
+    QCoreApplication::setApplicationVersion(previous);
+
+    const QByteArray file = fileContent();
+    const QByteArray firstEntry = file.left(file.indexOf('\n', file.indexOf('\n') + 1));
+    EXPECT_TRUE(firstEntry.contains(" " + version->toUtf8() + " (pid ")) << firstEntry.toStdString();
+    EXPECT_FALSE(firstEntry.contains("app-version-only"));
+}
+
+TEST_F(LoggerTest, FolderIsPrivateAndArchiveStaysOwnerOnly)
+{
+    const QString nested = folder_.filePath(QStringLiteral("logs/deeper/VYXLogs.txt"));
+    Logger::configure({ nested, systemLog_, [this] { return now_; }, &testDefaults() });
+    Logger::log(QStringLiteral("first file"), LogType::default_, Level::info);
+    now_ = now_.addSecs(Logger::kMaxFileAgeSeconds + 1);
+    Logger::log(QStringLiteral("second file"), LogType::default_, Level::info);
+    Logger::flush();
+
+    const auto mode = [](const QString& path) {
+        struct stat status {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 0777 : 0u;
+    };
+    EXPECT_EQ(mode(folder_.filePath(QStringLiteral("logs"))), 0700u);
+    EXPECT_EQ(mode(QFileInfo(nested).absolutePath()), 0700u);
+    EXPECT_EQ(mode(nested), 0600u);
+    const QString archive = RotatingLogFileSink::archivePath(nested, 1);
+    ASSERT_TRUE(fileContent(archive).contains("first file"));
+    EXPECT_EQ(mode(archive), 0600u);
+    EXPECT_EQ(mode(RotatingLogFileSink::startTimePath(nested)), 0600u);
+}
+
+TEST_F(LoggerTest, StoredEmailAndPhoneAreMaskedInAnyForm)
+{
+    const QString emailItem = QStringLiteral("kUserEmailKey");
+    const QString phoneItem = QStringLiteral("kPhoneKey");
+    ASSERT_TRUE(Keychain::shared().set(emailItem, QStringLiteral("Jane.Doe@Bank.example.ch")));
+    ASSERT_TRUE(Keychain::shared().set(phoneItem, QStringLiteral("+41 44 123 45 67")));
+    Logger::log(QStringLiteral("profile 044/123.45.67 for jane.doe%40bank.example.ch, price 1700000000.125"),
+                LogType::default_, Level::info);
+    const QByteArray file = fileContent();
+    Keychain::shared().remove(emailItem);
+    Keychain::shared().remove(phoneItem);
+    EXPECT_TRUE(file.contains("profile <redacted> for <redacted>, price 1700000000.125")) << file.toStdString();
+}
+
+TEST(LoggerRedaction, MaskedValueEndsWhereTheValueEnds)
+{
+    const QString hex64(64, QLatin1Char('a'));
+    const struct {
+        QString input;
+        QString expected;
+    } cases[] = {
+        { QStringLiteral(R"({"link":"https://x.example/cb?access_token=abc123","expires_in":3600})"),
+          QStringLiteral(R"({"link":"https://x.example/cb?access_token=<redacted>","expires_in":3600})") },
+        { QStringLiteral(R"({"link":"cb?access_token=abc123&state=9"})"),
+          QStringLiteral(R"({"link":"cb?access_token=<redacted>&state=9"})") },
+        { QStringLiteral("token=abc,next=1 key=k}rest"),
+          QStringLiteral("token=<redacted>,next=1 key=<redacted>}rest") },
+        { QStringLiteral("Device token: <64 characters>"), QStringLiteral("Device token: <64 characters>") },
+        { QStringLiteral("Device token: ") + hex64, QStringLiteral("Device token: <redacted>") },
+        { QStringLiteral(R"({"note":"api key: k3y","n":1})"),
+          QStringLiteral(R"({"note":"api key: <redacted>","n":1})") },
+        { QStringLiteral(R"(secret: "s3", next)"), QStringLiteral(R"(secret: "<redacted>", next)") },
+        { QStringLiteral("Authorization: Bearer abc.DEF-1"), QStringLiteral("Authorization: Bearer <redacted>") },
+        { QStringLiteral("feed public key: rq:rM>}U?@Lns47E1%kR.o@n%FcmmsL/@{H8]yf7 received"),
+          QStringLiteral("feed public key: <redacted> received") },
+        { QStringLiteral("call 0041 44 668 18 00, id x-0041441234567"),
+          QStringLiteral("call <redacted>, id x-<redacted>") },
+        { QStringLiteral(R"({"t":1700000000.125,"id":"id_0041441234567","v":100})"),
+          QStringLiteral(R"({"t":1700000000.125,"id":"id_0041441234567","v":100})") },
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(Logger::redacted(testCase.input).toStdString(), testCase.expected.toStdString());
+    }
+}
+
+TEST(PersonalValueMask, MasksTheStoredNumberAndAddressInAnyForm)
+{
+    PersonalValueMask mask;
+    mask.setValues({ QStringLiteral("Jane.Doe@Bank.example.ch") }, { QStringLiteral("+41 (0)44 123 45 67") });
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        { "call +41 44 123 45 67 now", "call <redacted> now" },
+        { "call 0041441234567", "call <redacted>" },
+        { "call 0041 (0)44 123 45 67.", "call <redacted>." },
+        { "(044) 123-45-67", "<redacted>" },
+        { "044/123.45.67 and 44 123 45 67", "<redacted> and <redacted>" },
+        { R"({"TraderPhoneNumber":41441234567})", R"({"TraderPhoneNumber":<redacted>})" },
+        { "tel%3A%2B41441234567", "tel%3A<redacted>" },
+        // The national digits are masked wherever they stand, also after another country's code.
+        { "+49 44 123 45 67", "+49 <redacted>" },
+        { "044 123 45 68", "044 123 45 68" },
+        { "044 123 45 678", "044 123 45 678" },
+        { "id441234567", "id441234567" },
+        { "1700000000.125 and 1441234567", "1700000000.125 and 1441234567" },
+        { "mail JANE.DOE@BANK.EXAMPLE.CH.", "mail <redacted>." },
+        { "email=jane.doe%40bank.example.ch&x=1", "email=<redacted>&x=1" },
+        { "mary.jane.doe@bank.example.ch", "mary.jane.doe@bank.example.ch" },
+        { "jane.doe@bank.example.chx", "jane.doe@bank.example.chx" },
+    };
+    for (const auto& testCase : cases) {
+        QString text = QString::fromUtf8(testCase.input);
+        mask.apply(text);
+        EXPECT_EQ(text.toStdString(), testCase.expected) << testCase.input;
+    }
+}
+
+TEST(PersonalValueMask, ShortOrEmptyValuesMaskNothing)
+{
+    PersonalValueMask mask;
+    mask.setValues({ QString(), QStringLiteral("no address") },
+                   { QString(), QStringLiteral("12345"), QStringLiteral("+") });
+    EXPECT_TRUE(mask.isEmpty());
+}
+
+TEST(PersonalValueMask, CountryCodeLengthFollowsTheLeadingDigits)
+{
+    const std::pair<const char*, int> cases[] = { { "1212", 1 },  { "7495", 1 },  { "4144", 2 }, { "3906", 2 },
+                                                  { "35212", 3 }, { "42012", 3 }, { "0441", 0 }, { "4", 0 } };
+    for (const auto& [digits, length] : cases) {
+        EXPECT_EQ(PersonalValueMask::countryCodeLength(QString::fromLatin1(digits)), length) << digits;
+    }
 }
 
 TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)

@@ -22,6 +22,7 @@ LogCapture::~LogCapture()
 
 QStringList LogCapture::errorsContaining(const QString& text) const
 {
+    Logger::flush(); // entries reach the system log on the log's own thread
     std::lock_guard lock(sink_->mutex);
     return sink_->entries.filter(text);
 }

@@ -548,7 +548,9 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
             },
             Logger::LogType::apiResponse, Logger::Level::info);
     } else {
-        Logger::log(
+        // The parsed value is shared with the builder, not copied; writing it out as text (the
+        // costly part for a large reply) happens on the log's thread.
+        Logger::logDeferred(
             [url = reply.url, value = *value] {
                 return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(value);
             },

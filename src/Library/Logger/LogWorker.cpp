@@ -1,0 +1,324 @@
+#include "Library/Logger/LogWorker.h"
+
+#include "Library/Logger/LoggerCore.h"
+#include "Platform/Core/Keychain.h"
+
+#include <QThread>
+
+#include <set>
+
+#include <pthread.h>
+
+namespace {
+
+// The keychain items that hold the user's own e-mail address and phone number.
+constexpr const char* kUserEmailItem = "kUserEmailKey";
+constexpr const char* kPhoneItem = "kPhoneKey";
+// Values the user had earlier in this run stay masked (an entry may be written after a logout
+// removed them); a few suffice.
+constexpr qsizetype kRememberedValues = 4;
+
+// Set on the log's thread: the logging itself must not log (see Logger.cpp).
+thread_local bool onLogThread = false;
+
+// Redaction runs on this much more than the kept part of a long message, so that a credential
+// that starts before the cut is still recognised in full.
+constexpr qsizetype kRedactionMargin = 64 * 1024;
+
+qint64 utf8Size(QStringView text)
+{
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            bytes += 1;
+        } else if (u < 0x800) {
+            bytes += 2;
+        } else if (QChar::isHighSurrogate(u)) {
+            bytes += 4; // with the low surrogate that follows, which adds nothing
+        } else if (QChar::isLowSurrogate(u)) {
+            bytes += 0;
+        } else {
+            bytes += 3;
+        }
+    }
+    return bytes;
+}
+
+// The number of UTF-16 units of the text's start whose UTF-8 fits into the bytes, without
+// splitting a surrogate pair.
+qsizetype prefixFitting(QStringView text, qint64 bytes)
+{
+    qint64 used = 0;
+    qsizetype index = 0;
+    while (index < text.size()) {
+        const char16_t u = text[index].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && index + 1 < text.size();
+        const qint64 size = u < 0x80 ? 1 : u < 0x800 ? 2 : pair ? 4 : 3;
+        if (used + size > bytes) {
+            break;
+        }
+        used += size;
+        index += pair ? 2 : 1;
+    }
+    return index;
+}
+
+void remember(QStringList& values, const std::optional<QString>& value)
+{
+    if (!value || value->trimmed().isEmpty() || values.contains(*value)) {
+        return;
+    }
+    values.prepend(*value);
+    while (values.size() > kRememberedValues) {
+        values.removeLast();
+    }
+}
+
+} // namespace
+
+bool LogWorker::isLogThread()
+{
+    return onLogThread;
+}
+
+namespace {
+
+// Thread names and Qt's call sites: few, and kept for the process (never destroyed, so the log's
+// thread may use them while the process ends).
+std::mutex keptTextsMutex;
+std::set<std::string>& keptTexts()
+{
+    static auto* texts = new std::set<std::string>();
+    return *texts;
+}
+
+} // namespace
+
+const char* LogWorker::keptText(const char* text)
+{
+    if (text == nullptr) {
+        return nullptr;
+    }
+    std::lock_guard lock(keptTextsMutex);
+    return keptTexts().insert(std::string(text)).first->c_str();
+}
+
+const std::string* LogWorker::currentThreadName()
+{
+    // A thread asks Qt for its name on every call (it may be renamed) and the system once.
+    thread_local QString qtName;
+    thread_local const std::string* interned = nullptr;
+
+    QThread* thread = QThread::currentThread();
+    const QString name = thread != nullptr ? thread->objectName() : QString();
+    if (interned != nullptr && name == qtName) {
+        return interned;
+    }
+    std::string text;
+    if (!name.isEmpty()) {
+        text = name.toStdString();
+    } else {
+        char systemName[64] = {};
+        if (pthread_getname_np(pthread_self(), systemName, sizeof systemName) == 0 && systemName[0] != '\0') {
+            text = systemName;
+        } else {
+            text = "thread";
+        }
+    }
+    qtName = name;
+    std::lock_guard lock(keptTextsMutex);
+    interned = &*keptTexts().insert(std::move(text)).first;
+    return interned;
+}
+
+LogWorker& LogWorker::shared()
+{
+    static LogWorker worker;
+    return worker;
+}
+
+LogWorker::LogWorker()
+{
+    // What the log's thread uses at the end of the process must be destroyed after this
+    // object: objects with static storage made now are.
+    Logger::redacted(QStringLiteral("warm-up"));
+    Keychain::sharedPointer();
+    worker_ = std::thread([this] { run(); });
+}
+
+LogWorker::~LogWorker()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) {
+        worker_.join(); // the thread writes what is pending first
+    }
+}
+
+void LogWorker::handOver(LogRecord&& record)
+{
+    bool wake = false;
+    {
+        std::unique_lock lock(mutex_);
+        if (pending_.size() >= kMaxBacklog && !onLogThread) {
+            progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
+        }
+        pending_.push_back(std::move(record));
+        ++handedOver_;
+        wake = sleeping_;
+    }
+    if (wake) {
+        wake_.notify_one();
+    }
+}
+
+void LogWorker::runInOrder(std::function<void()> work)
+{
+    if (onLogThread) {
+        work();
+        return;
+    }
+    LogRecord record;
+    record.work = std::move(work);
+    std::unique_lock lock(mutex_);
+    if (pending_.size() >= kMaxBacklog) {
+        progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
+    }
+    pending_.push_back(std::move(record));
+    const quint64 ticket = ++handedOver_;
+    if (sleeping_) {
+        wake_.notify_one();
+    }
+    progress_.wait(lock, [this, ticket] { return done_ >= ticket; });
+}
+
+void LogWorker::configure(Logger::Configuration configuration)
+{
+    const std::string* threadName = currentThreadName();
+    runInOrder([this, &configuration, threadName] {
+        core_.reset(); // writes what it holds and closes the file before the new one opens it
+        core_ = std::make_unique<LoggerCore>(std::move(configuration), *threadName);
+    });
+}
+
+void LogWorker::truncateFile()
+{
+    LogRecord record;
+    record.work = [this, threadName = currentThreadName()] { core(threadName).truncateFile(); };
+    handOver(std::move(record));
+}
+
+void LogWorker::flush()
+{
+    if (onLogThread) {
+        return;
+    }
+    runInOrder([this] {
+        if (core_) {
+            core_->sync();
+        }
+    });
+}
+
+LoggerCore& LogWorker::core(const std::string* threadName)
+{
+    if (!core_) {
+        core_ = std::make_unique<LoggerCore>(Logger::Configuration {},
+                                             threadName ? std::string_view(*threadName) : std::string_view());
+    }
+    return *core_;
+}
+
+void LogWorker::run()
+{
+    onLogThread = true;
+    pthread_setname_np(pthread_self(), "VYX.logger");
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            if (pending_.empty()) {
+                if (stopping_) {
+                    break;
+                }
+                sleeping_ = true;
+                wake_.wait(lock, [this] { return !pending_.empty() || stopping_; });
+                sleeping_ = false;
+                if (pending_.empty()) {
+                    break;
+                }
+            }
+            // The callers go on with the emptied vector of the previous batch, capacity kept.
+            batch_.swap(pending_);
+        }
+        progress_.notify_all();
+        process(batch_);
+        const auto count = batch_.size();
+        batch_.clear();
+        {
+            std::lock_guard lock(mutex_);
+            done_ += count;
+        }
+        progress_.notify_all();
+    }
+    core_.reset();
+}
+
+void LogWorker::refreshPersonalValues()
+{
+    const std::shared_ptr<Keychain> keychain = Keychain::sharedPointer();
+    const QStringList emails = knownEmails_;
+    const QStringList phones = knownPhones_;
+    remember(knownEmails_, keychain->get(QString::fromLatin1(kUserEmailItem)));
+    remember(knownPhones_, keychain->get(QString::fromLatin1(kPhoneItem)));
+    if (emails != knownEmails_ || phones != knownPhones_) {
+        personal_.setValues(knownEmails_, knownPhones_);
+    }
+}
+
+void LogWorker::process(std::vector<LogRecord>& batch)
+{
+    refreshPersonalValues();
+    for (LogRecord& record : batch) {
+        if (record.work) {
+            if (core_) {
+                core_->commit();
+            }
+            record.work();
+            continue;
+        }
+        const QString message = record.builder ? record.builder() : std::move(record.message);
+        core(record.threadName).write(record, entryText(message, personal_));
+    }
+    if (core_) {
+        core_->commit();
+    }
+}
+
+QByteArray LogWorker::entryText(const QString& message, const PersonalValueMask& personal)
+{
+    const qint64 limit = Logger::kMaxEntryMessageBytes;
+    // Every UTF-16 unit is at most three bytes: short messages need no counting.
+    if (message.size() * 3 <= limit) {
+        QString text = message;
+        personal.apply(text);
+        return Logger::redacted(text).toUtf8();
+    }
+    // Redact only what can be kept (plus a margin), and count the rest as it is.
+    const qsizetype considered = std::min(message.size(), qsizetype(limit + kRedactionMargin));
+    qint64 leftOut = utf8Size(QStringView(message).sliced(considered));
+    QString text = message.first(considered);
+    personal.apply(text);
+    text = Logger::redacted(text);
+    const qsizetype kept = prefixFitting(text, limit);
+    leftOut += utf8Size(QStringView(text).sliced(kept));
+    if (leftOut == 0) {
+        return text.toUtf8();
+    }
+    QByteArray result = QStringView(text).first(kept).toUtf8();
+    result += " \xE2\x80\xA6 [" + QByteArray::number(leftOut) + " bytes left out]";
+    return result;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Library/Logger/LogRecord.h"
+#include "Library/Logger/Logger.h"
+#include "Library/Logger/PersonalValueMask.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class LoggerCore;
+
+// The log's own thread. Callers hand over records (a lock, a move into a vector that keeps its
+// capacity, and a wake-up only when the thread sleeps); the thread takes everything handed over
+// so far as one batch, builds, redacts and caps each message, lays the entries out and writes
+// the batch to the file with one write (the system log gets its error entries one by one).
+//
+// The order of the file is the order of the hand-over. The backlog is bounded: a caller waits
+// while kMaxBacklog records are pending, so a flood cannot exhaust memory; the log's own thread
+// never waits. The shared instance lives until the end of the process and writes everything
+// still pending before it goes.
+class LogWorker
+{
+public:
+    static constexpr std::size_t kMaxBacklog = 1 << 16;
+
+    static LogWorker& shared();
+
+    LogWorker(const LogWorker&) = delete;
+    LogWorker& operator=(const LogWorker&) = delete;
+
+    void handOver(LogRecord&& record);
+    // Replaces the destinations after the records handed over so far; waits until it is done.
+    void configure(Logger::Configuration configuration);
+    // Empties the file after the records handed over so far.
+    void truncateFile();
+    // Waits until every record handed over so far is written and the file is on disk. On the
+    // log's own thread: returns at once.
+    void flush();
+
+    // Whether the calling thread is the log's own.
+    static bool isLogThread();
+    // The calling thread's name (Qt's object name when set, otherwise the system's), kept for
+    // the life of the process so that a record can point at it.
+    static const std::string* currentThreadName();
+    // A copy of the text kept for the life of the process (call sites that Qt hands over only
+    // for the duration of a message); nullptr stays nullptr.
+    static const char* keptText(const char* text);
+
+    // The message as it is written: redacted (with the personal values), then cut to
+    // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out.
+    static QByteArray entryText(const QString& message, const PersonalValueMask& personal);
+
+private:
+    LogWorker();
+    ~LogWorker();
+
+    void run();
+    void process(std::vector<LogRecord>& batch);
+    // Runs the work on the log's thread after everything handed over so far and waits for it.
+    void runInOrder(std::function<void()> work);
+    void refreshPersonalValues();
+    LoggerCore& core(const std::string* threadName);
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable progress_; // a batch was written or room was made
+    std::vector<LogRecord> pending_;
+    bool sleeping_ = false;
+    bool stopping_ = false;
+    quint64 handedOver_ = 0;
+    quint64 done_ = 0;
+
+    // The log's thread only.
+    std::vector<LogRecord> batch_;
+    std::unique_ptr<LoggerCore> core_;
+    PersonalValueMask personal_;
+    QStringList knownEmails_;
+    QStringList knownPhones_;
+
+    std::thread worker_;
+};
