@@ -20,4 +20,5 @@ struct LogRecord {
     QString message;                // built on the calling thread
     Logger::MessageBuilder builder; // or built on the log's thread
     std::function<void()> work;     // set: not an entry
+    bool raisedByTheLog = false;    // a Qt message raised on the log's own thread
 };

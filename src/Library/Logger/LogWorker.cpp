@@ -4,6 +4,7 @@
 #include "Platform/Core/Keychain.h"
 
 #include <QThread>
+#include <algorithm>
 
 #include <set>
 
@@ -20,6 +21,7 @@ constexpr qsizetype kRememberedValues = 4;
 
 // Set on the log's thread: the logging itself must not log (see Logger.cpp).
 thread_local bool onLogThread = false;
+thread_local bool writingOwnMessage = false;
 
 // Redaction runs on this much more than the kept part of a long message, so that a credential
 // that starts before the cut is still recognised in full.
@@ -80,6 +82,11 @@ void remember(QStringList& values, const std::optional<QString>& value)
 bool LogWorker::isLogThread()
 {
     return onLogThread;
+}
+
+bool LogWorker::isWritingItsOwnMessage()
+{
+    return writingOwnMessage;
 }
 
 namespace {
@@ -167,8 +174,12 @@ void LogWorker::handOver(LogRecord&& record)
         if (pending_.size() >= kMaxBacklog && !onLogThread) {
             progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
         }
+        // The log's own messages take no place in the count that flushes wait on: they may be
+        // written ahead of their turn (see writeOwnMessages).
+        if (!record.raisedByTheLog) {
+            ++handedOver_;
+        }
         pending_.push_back(std::move(record));
-        ++handedOver_;
         wake = sleeping_;
     }
     if (wake) {
@@ -256,11 +267,12 @@ void LogWorker::run()
         }
         progress_.notify_all();
         process(batch_);
-        const auto count = batch_.size();
+        const auto count = std::count_if(batch_.begin(), batch_.end(),
+                                         [](const LogRecord& record) { return !record.raisedByTheLog; });
         batch_.clear();
         {
             std::lock_guard lock(mutex_);
-            done_ += count;
+            done_ += quint64(count);
         }
         progress_.notify_all();
     }
@@ -284,17 +296,40 @@ void LogWorker::process(std::vector<LogRecord>& batch)
     refreshPersonalValues();
     for (LogRecord& record : batch) {
         if (record.work) {
+            writeOwnMessages();
             if (core_) {
                 core_->commit();
             }
             record.work();
             continue;
         }
-        const QString message = record.builder ? record.builder() : std::move(record.message);
-        core(record.threadName).write(record, entryText(message, personal_));
+        writeEntry(record);
     }
     if (core_) {
         core_->commit();
+    }
+}
+
+void LogWorker::writeEntry(LogRecord& record)
+{
+    writingOwnMessage = record.raisedByTheLog;
+    const QString message = record.builder ? record.builder() : std::move(record.message);
+    core(record.threadName).write(record, entryText(message, personal_));
+    writingOwnMessage = false;
+}
+
+void LogWorker::writeOwnMessages()
+{
+    std::vector<LogRecord> own;
+    {
+        std::lock_guard lock(mutex_);
+        const auto firstOther = std::stable_partition(pending_.begin(), pending_.end(),
+                                                      [](const LogRecord& record) { return record.raisedByTheLog; });
+        own.assign(std::make_move_iterator(pending_.begin()), std::make_move_iterator(firstOther));
+        pending_.erase(pending_.begin(), firstOther);
+    }
+    for (LogRecord& record : own) {
+        writeEntry(record);
     }
 }
 

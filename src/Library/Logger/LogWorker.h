@@ -42,6 +42,9 @@ public:
 
     // Whether the calling thread is the log's own.
     static bool isLogThread();
+    // Whether the log's thread is writing an entry that it raised itself (a message raised then
+    // goes to standard error, so that one cannot raise the next for ever).
+    static bool isWritingItsOwnMessage();
     // The calling thread's name (Qt's object name when set, otherwise the system's), kept for
     // the life of the process so that a record can point at it.
     static const std::string* currentThreadName();
@@ -59,6 +62,10 @@ private:
 
     void run();
     void process(std::vector<LogRecord>& batch);
+    // Writes the messages the log's thread has raised since its batch began (they were queued
+    // behind it), so that a flush or a new configuration after that batch includes them.
+    void writeOwnMessages();
+    void writeEntry(LogRecord& record);
     // Runs the work on the log's thread after everything handed over so far and waits for it.
     void runInOrder(std::function<void()> work);
     void refreshPersonalValues();

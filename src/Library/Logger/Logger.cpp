@@ -109,7 +109,9 @@ LogRecord record(Logger::Level level, const char* file, int line, const char* fu
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (insideLogger || LogWorker::isLogThread()) {
+    // A message raised while a call builds its entry, or while the log's thread writes one it
+    // raised itself, would come back in.
+    if (insideLogger || LogWorker::isWritingItsOwnMessage()) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return;
     }
@@ -121,12 +123,18 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     case QtCriticalMsg:
     case QtFatalMsg: level = Logger::Level::error; break;
     }
-    if (accepts(level, Logger::LogType::default_)) {
+    // The log's own thread raises messages too (a secret service that does not answer while it
+    // reads the values it masks): they are queued behind the batch it is writing.
+    const bool raisedByTheLog = LogWorker::isLogThread();
+    const bool accepted = raisedByTheLog ? level != Logger::Level::verbose && isSwitchedOn(Logger::LogType::default_)
+                                         : accepts(level, Logger::LogType::default_);
+    if (accepted) {
         const Inside inside;
         // Qt's call site may be texts that live only as long as the message.
         LogRecord entry = record(level, LogWorker::keptText(context.file), context.line,
                                  LogWorker::keptText(context.function));
         entry.message = message;
+        entry.raisedByTheLog = raisedByTheLog;
         LogWorker::shared().handOver(std::move(entry));
     }
     if (type == QtFatalMsg) {

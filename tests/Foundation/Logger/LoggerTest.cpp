@@ -543,27 +543,31 @@ TEST_F(LoggerTest, QtMessagesFromAnyThreadArriveOnceAndNeverLoop)
 {
     Logger::installQtMessageHandler();
     std::thread([] { qWarning("warning from a feed thread"); }).join();
-    // A builder that raises a message on the log's own thread: the message goes to the standard
-    // error, the entry is written.
+    // A builder that raises a message on the log's own thread (as the secret service does when it
+    // cannot answer for the masked values): the entry is written, the message right behind it.
     Logger::logDeferred(
         [] {
             qWarning("raised while building");
             return QStringLiteral("built anyway");
         },
         LogType::default_, Level::info);
+    // A message raised while the calling thread builds its entry goes to the standard error only.
     Logger::log(
         [] {
             qWarning("raised on the calling thread");
             return QStringLiteral("built here");
         },
         LogType::default_, Level::info);
+    // The deferred builder runs while the handler is still in place.
+    Logger::flush();
     qInstallMessageHandler(nullptr);
 
     const QByteArray file = fileContent();
     EXPECT_EQ(file.count("warning from a feed thread"), 1);
     EXPECT_EQ(file.count("built anyway"), 1);
     EXPECT_EQ(file.count("built here"), 1);
-    EXPECT_FALSE(file.contains("raised while building"));
+    EXPECT_EQ(file.count("raised while building"), 1);
+    EXPECT_GT(file.indexOf("raised while building"), file.indexOf("built anyway"));
     EXPECT_FALSE(file.contains("raised on the calling thread"));
 }
 
