@@ -88,7 +88,7 @@ void MemoryStorage::setItems(std::vector<ViewModelPtr> items, int section)
 {
     ensureSection(section);
     sections_[std::size_t(section)] = std::move(items);
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    announce({ StorageUpdate::Kind::reloadAll, {}, {} });
 }
 
 void MemoryStorage::addItem(ViewModelPtr item, int section)
@@ -101,13 +101,13 @@ void MemoryStorage::addItems(std::vector<ViewModelPtr> items, int section)
     const bool newSection = section >= numberOfSections();
     ensureSection(section);
     auto& rows = sections_[std::size_t(section)];
-    StorageUpdate update { StorageUpdate::Kind::insertRows, {} };
+    StorageUpdate update { StorageUpdate::Kind::insertRows, {}, {} };
     for (auto& item : items) {
         update.rows.push_back(IndexPath { section, int(rows.size()) });
         rows.push_back(std::move(item));
     }
     if (newSection) {
-        update = { StorageUpdate::Kind::reloadAll, {} };
+        update = { StorageUpdate::Kind::reloadAll, {}, {} };
     }
     announce(std::move(update));
 }
@@ -121,8 +121,8 @@ void MemoryStorage::insertItem(ViewModelPtr item, const IndexPath& indexPath)
         throw StorageError("No such place for an item in the storage");
     }
     rows.insert(rows.begin() + indexPath.row, std::move(item));
-    announce(newSection ? StorageUpdate { StorageUpdate::Kind::reloadAll, {} }
-                        : StorageUpdate { StorageUpdate::Kind::insertRows, { indexPath } });
+    announce(newSection ? StorageUpdate { StorageUpdate::Kind::reloadAll, {}, {} }
+                        : StorageUpdate { StorageUpdate::Kind::insertRows, { indexPath }, {} });
 }
 
 void MemoryStorage::removeItem(const ViewModelPtr& item)
@@ -130,7 +130,7 @@ void MemoryStorage::removeItem(const ViewModelPtr& item)
     const IndexPath path = requireIndexPath(item);
     auto& rows = sections_[std::size_t(path.section)];
     rows.erase(rows.begin() + path.row);
-    announce({ StorageUpdate::Kind::deleteRows, { path } });
+    announce({ StorageUpdate::Kind::deleteRows, { path }, {} });
 }
 
 void MemoryStorage::removeItems(const std::vector<ViewModelPtr>& items)
@@ -149,7 +149,7 @@ void MemoryStorage::removeItems(const std::vector<ViewModelPtr>& items)
         auto& rows = sections_[std::size_t(it->section)];
         rows.erase(rows.begin() + it->row);
     }
-    announce({ StorageUpdate::Kind::deleteRows, std::move(paths) });
+    announce({ StorageUpdate::Kind::deleteRows, std::move(paths), {} });
 }
 
 void MemoryStorage::removeAllItems()
@@ -157,7 +157,7 @@ void MemoryStorage::removeAllItems()
     for (auto& section : sections_) {
         section.clear();
     }
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    announce({ StorageUpdate::Kind::reloadAll, {}, {} });
 }
 
 void MemoryStorage::deleteSections(const std::vector<int>& sections)
@@ -174,45 +174,91 @@ void MemoryStorage::deleteSections(const std::vector<int>& sections)
             headerModels_.erase(headerModels_.begin() + *it);
         }
     }
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    announce({ StorageUpdate::Kind::reloadAll, {}, {} });
 }
 
 void MemoryStorage::replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem)
 {
     const IndexPath path = requireIndexPath(oldItem);
     sections_[std::size_t(path.section)][std::size_t(path.row)] = std::move(newItem);
-    announce({ StorageUpdate::Kind::reloadRows, { path } });
+    announce({ StorageUpdate::Kind::reloadRows, { path }, {} });
 }
 
 void MemoryStorage::reloadItem(const ViewModelPtr& item)
 {
     const IndexPath path = requireIndexPath(item);
-    announce({ StorageUpdate::Kind::reloadRows, { path } });
+    announce({ StorageUpdate::Kind::reloadRows, { path }, {} });
+}
+
+void MemoryStorage::moveItem(const IndexPath& from, const IndexPath& to)
+{
+    if (from.row < 0 || from.row >= numberOfItems(from.section)) {
+        throw StorageError("No item to move at that place in the storage");
+    }
+    if (to.section < 0 || to.section >= numberOfSections()) {
+        throw StorageError("No such section to move an item to");
+    }
+    const int rowsAfter = numberOfItems(to.section) + (to.section == from.section ? 0 : 1);
+    if (to.row < 0 || to.row >= rowsAfter) {
+        throw StorageError("No such place to move an item to");
+    }
+    auto& source = sections_[std::size_t(from.section)];
+    ViewModelPtr item = std::move(source[std::size_t(from.row)]);
+    source.erase(source.begin() + from.row);
+    auto& target = sections_[std::size_t(to.section)];
+    target.insert(target.begin() + to.row, std::move(item));
+    if (from != to) {
+        announce({ StorageUpdate::Kind::moveRow, { from, to }, {} });
+    }
+}
+
+void MemoryStorage::announceHeaders(std::vector<int> sections)
+{
+    announce({ StorageUpdate::Kind::reloadHeaders, {}, std::move(sections) });
 }
 
 void MemoryStorage::setSectionHeaderModel(ViewModelPtr model, int section)
 {
+    const bool existed = section >= 0 && section < numberOfSections();
     ensureSection(section);
     if (section >= int(headerModels_.size())) {
         headerModels_.resize(std::size_t(section) + 1);
     }
     headerModels_[std::size_t(section)] = std::move(model);
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    if (existed) {
+        announceHeaders({ section });
+    } else {
+        announce({ StorageUpdate::Kind::reloadAll, {}, {} });
+    }
 }
 
 void MemoryStorage::setSectionHeaderModels(std::vector<ViewModelPtr> models)
 {
+    const int before = numberOfSections();
+    const int changed = std::max(int(models.size()), int(headerModels_.size()));
     if (!models.empty()) {
         ensureSection(int(models.size()) - 1);
     }
     headerModels_ = std::move(models);
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    if (numberOfSections() != before) {
+        announce({ StorageUpdate::Kind::reloadAll, {}, {} });
+        return;
+    }
+    std::vector<int> sections;
+    for (int section = 0; section < std::min(changed, numberOfSections()); ++section) {
+        sections.push_back(section);
+    }
+    announceHeaders(std::move(sections));
 }
 
 void MemoryStorage::setHeaderModelProvider(HeaderModelProvider provider)
 {
     headerProvider_ = std::move(provider);
-    announce({ StorageUpdate::Kind::reloadAll, {} });
+    std::vector<int> sections;
+    for (int section = 0; section < numberOfSections(); ++section) {
+        sections.push_back(section);
+    }
+    announceHeaders(std::move(sections));
 }
 
 ViewModelPtr MemoryStorage::headerModel(int section) const
@@ -234,13 +280,13 @@ void MemoryStorage::performUpdates(const std::function<void()>& changes)
     } catch (...) {
         --batchDepth_;
         batchChanged_ = false;
-        emit updated({ StorageUpdate::Kind::reloadAll, {} });
+        emit updated({ StorageUpdate::Kind::reloadAll, {}, {} });
         throw;
     }
     --batchDepth_;
     if (batchDepth_ == 0 && batchChanged_) {
         batchChanged_ = false;
-        emit updated({ StorageUpdate::Kind::reloadAll, {} });
+        emit updated({ StorageUpdate::Kind::reloadAll, {}, {} });
     }
 }
 

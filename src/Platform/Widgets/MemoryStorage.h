@@ -46,9 +46,13 @@ public:
     void replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem);
     // The list binds the item's row again (its view model changed in place).
     void reloadItem(const ViewModelPtr& item);
+    // Takes the item at `from` out and puts it back so that it ends up at `to` (a row of the
+    // sections as they are after the move). Both sections must exist.
+    void moveItem(const IndexPath& from, const IndexPath& to);
 
     // Header models: either stored per section or, when a provider is set, built by it each
-    // time they are asked for.
+    // time they are asked for. A change on sections that exist is announced as a header update
+    // (rows untouched); one that creates sections as a full reload.
     void setSectionHeaderModel(ViewModelPtr model, int section);
     void setSectionHeaderModels(std::vector<ViewModelPtr> models);
     void setHeaderModelProvider(HeaderModelProvider provider);
@@ -63,6 +67,7 @@ signals:
 private:
     void ensureSection(int section);
     void announce(StorageUpdate update);
+    void announceHeaders(std::vector<int> sections);
     IndexPath requireIndexPath(const ViewModelPtr& item) const;
 
     std::vector<std::vector<ViewModelPtr>> sections_;

@@ -100,6 +100,18 @@ public:
         return std::nullopt;
     }
 
+    // Gives every view on screen the key `map` makes of its own (rows moved): the views stay
+    // as they are, bound to what they showed. `map` must not make two keys alike.
+    template<typename Map>
+    void rekey(Map map)
+    {
+        std::map<Key, View*> moved;
+        for (const auto& [key, view] : visible_) {
+            moved.emplace(map(key), view);
+        }
+        visible_ = std::move(moved);
+    }
+
     // Takes the view of the key off screen (into the pool).
     void recycle(const Key& key)
     {

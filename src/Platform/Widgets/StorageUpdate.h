@@ -7,11 +7,14 @@
 namespace ui {
 
 // What changed in a MemoryStorage, for the list that shows it. Index paths of inserted rows
-// are those after the change, of deleted rows those before it.
+// are those after the change, of deleted rows those before it. A move names two rows: where
+// the item was, then where it is now (both as the list counts them at that moment). A header
+// update names the sections whose header models changed; their rows did not.
 struct StorageUpdate {
-    enum class Kind { reloadAll, insertRows, deleteRows, reloadRows };
+    enum class Kind { reloadAll, insertRows, deleteRows, reloadRows, moveRow, reloadHeaders };
     Kind kind = Kind::reloadAll;
     std::vector<IndexPath> rows;
+    std::vector<int> sections;
 };
 
 } // namespace ui

@@ -31,6 +31,9 @@ TableView::TableView(Style style, QWidget* parent)
         if (openSwipeCell_ == cell) {
             openSwipeCell_.clear();
         }
+        if (highlighted_ == cell) {
+            setHighlightedRow(nullptr);
+        }
     });
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -272,6 +275,71 @@ void TableView::deselectRow(const IndexPath& indexPath)
     }
 }
 
+void TableView::moveRow(const IndexPath& from, const IndexPath& to)
+{
+    const auto inTable = [this](const IndexPath& path, int extra) {
+        return path.section >= 0 && path.section < numberOfSections() && path.row >= 0
+            && path.row < numberOfRows(path.section) + extra;
+    };
+    if (!dataSource_ || !inTable(from, 0) || !inTable(to, from.section == to.section ? 0 : 1)) {
+        reloadData();
+        return;
+    }
+    Section& source = sections_[std::size_t(from.section)];
+    const qreal height = source.rows.height(std::size_t(from.row));
+    const bool measured = source.measured[std::size_t(from.row)];
+    source.rows.erase(std::size_t(from.row));
+    source.measured.erase(source.measured.begin() + from.row);
+    Section& target = sections_[std::size_t(to.section)];
+    target.rows.insert(std::size_t(to.row), height);
+    target.measured.insert(target.measured.begin() + to.row, measured);
+    if (dataSource_->numberOfRows(*this, from.section) != numberOfRows(from.section)
+        || dataSource_->numberOfRows(*this, to.section) != numberOfRows(to.section)) {
+        reloadData();
+        return;
+    }
+    // Every other row of the two sections keeps its cell under its new index.
+    const auto follow = [&from, &to](const IndexPath& path) {
+        if (path == from) {
+            return to;
+        }
+        IndexPath moved = path;
+        if (path.section == from.section && path.row > from.row) {
+            --moved.row;
+        }
+        if (moved.section == to.section && moved.row >= to.row) {
+            ++moved.row;
+        }
+        return moved;
+    };
+    cells_.rekey(follow);
+    if (selected_) {
+        selected_ = follow(*selected_);
+    }
+    recomputeSectionTops();
+    applyOffset(offsetY_, false);
+}
+
+void TableView::reloadSectionHeaders(const std::vector<int>& sections)
+{
+    if (!dataSource_ || dataSource_->numberOfSections(*this) != numberOfSections()) {
+        reloadData();
+        return;
+    }
+    for (const int section : sections) {
+        if (section < 0 || section >= numberOfSections()) {
+            continue;
+        }
+        if (delegate_) {
+            sections_[std::size_t(section)].headerHeight = std::max<qreal>(0,
+                                                                           delegate_->heightForHeader(*this, section));
+        }
+        sectionViews_.recycle({ section, false });
+    }
+    recomputeSectionTops();
+    applyOffset(offsetY_, false);
+}
+
 // ---- geometry ----
 
 qreal TableView::contentHeight() const
@@ -408,6 +476,7 @@ void TableView::applyOffset(qreal y, bool notify)
     offsetY_ = std::clamp(y, minOffset(), maxOffset());
     if (offsetY_ != previous) {
         closeOpenSwipe();
+        setHighlightedRow(nullptr);
     }
     layoutContent();
     if (notify || offsetY_ != previous) {
@@ -426,6 +495,20 @@ void TableView::updateScrollBar()
     bar->setPageStep(std::max(1, viewport()->height()));
     bar->setValue(pixel(offsetY_));
     syncingScrollBar_ = false;
+}
+
+void TableView::setHighlightedRow(TableViewCell* cell)
+{
+    if (highlighted_ == cell) {
+        return;
+    }
+    if (highlighted_) {
+        highlighted_->setHighlighted(false);
+    }
+    highlighted_ = cell;
+    if (cell) {
+        cell->setHighlighted(true);
+    }
 }
 
 void TableView::closeOpenSwipe()
@@ -688,6 +771,8 @@ bool TableView::viewportEvent(QEvent* event)
         press.swipeStart = press.cell ? press.cell->swipeOffset() : 0;
         press_ = press;
         dragMode_ = DragMode::none;
+        // A press that only closes open swipe buttons does not light its row.
+        setHighlightedRow(openSwipeCell_ ? nullptr : press.cell.data());
         return true;
     }
     case QEvent::MouseMove: {
@@ -708,6 +793,9 @@ bool TableView::viewportEvent(QEvent* event)
             } else if (vertical) {
                 dragMode_ = DragMode::scroll;
             }
+            if (dragMode_ != DragMode::none) {
+                setHighlightedRow(nullptr);
+            }
         }
         if (dragMode_ == DragMode::swipe && press_->cell) {
             press_->cell->setSwipeOffset(press_->swipeStart + delta.x());
@@ -724,6 +812,7 @@ bool TableView::viewportEvent(QEvent* event)
         const DragMode mode = dragMode_;
         press_.reset();
         dragMode_ = DragMode::none;
+        setHighlightedRow(nullptr);
         if (mode == DragMode::swipe) {
             if (press.cell) {
                 press.cell->settleSwipe();
@@ -749,6 +838,13 @@ bool TableView::viewportEvent(QEvent* event)
         }
         return true;
     }
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        // The press was taken away (a popup, the window hidden): it ends without a tap.
+        press_.reset();
+        dragMode_ = DragMode::none;
+        setHighlightedRow(nullptr);
+        break;
     default: break;
     }
     return QAbstractScrollArea::viewportEvent(event);

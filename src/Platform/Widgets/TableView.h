@@ -66,6 +66,12 @@ public:
     void reloadRows(const std::vector<IndexPath>& indexPaths);
     void insertRows(std::vector<IndexPath> indexPaths);
     void deleteRows(std::vector<IndexPath> indexPaths);
+    // The row at `from` now shows at `to` (as the data source counts after the move). Its cell
+    // moves with it; no other row is bound again.
+    void moveRow(const IndexPath& from, const IndexPath& to);
+    // Asks the header heights of the sections again and binds their shown headers again (from
+    // the delegate's viewForHeader); rows stay as they are.
+    void reloadSectionHeaders(const std::vector<int>& sections);
 
     int numberOfSections() const { return int(sections_.size()); }
     int numberOfRows(int section) const;
@@ -142,6 +148,7 @@ private:
     void updateScrollBar();
     void applyOffset(qreal y, bool notify);
     void closeOpenSwipe();
+    void setHighlightedRow(TableViewCell* cell);
 
     Style style_;
     TableViewDataSource* dataSource_ = nullptr;
@@ -181,6 +188,8 @@ private:
     std::optional<Press> press_;
     DragMode dragMode_ = DragMode::none;
     QPointer<TableViewCell> openSwipeCell_;
+    // The cell under a resting press, shown highlighted until release, drag or cancel.
+    QPointer<TableViewCell> highlighted_;
 };
 
 } // namespace ui

@@ -29,6 +29,7 @@ void TableViewCell::prepareForReuse()
 {
     setSwipeOffset(0);
     setSelected(false);
+    setHighlighted(false);
 }
 
 void TableViewCell::setSelectionStyle(SelectionStyle style)
@@ -43,6 +44,12 @@ void TableViewCell::setSelected(bool selected)
     applyBackground();
 }
 
+void TableViewCell::setHighlighted(bool highlighted)
+{
+    highlighted_ = highlighted;
+    applyBackground();
+}
+
 void TableViewCell::setBackgroundColor(const QColor& color)
 {
     background_ = color;
@@ -52,7 +59,7 @@ void TableViewCell::setBackgroundColor(const QColor& color)
 void TableViewCell::applyBackground()
 {
     QPalette palette = contentView_->palette();
-    const bool highlighted = selected_ && selectionStyle_ != SelectionStyle::none;
+    const bool highlighted = (selected_ || highlighted_) && selectionStyle_ != SelectionStyle::none;
     palette.setColor(QPalette::Window, highlighted ? kSelectedBackground : background_);
     contentView_->setPalette(palette);
 }

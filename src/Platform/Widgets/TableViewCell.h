@@ -32,13 +32,17 @@ public:
     void setReuseIdentifier(const QString& identifier) { reuseIdentifier_ = identifier; }
 
     // Called by the table before the cell shows another row: closes the swipe buttons and
-    // clears the selection. Subclasses that override it call this one.
+    // clears the selection and the highlight. Subclasses that override it call this one.
     virtual void prepareForReuse();
 
     SelectionStyle selectionStyle() const { return selectionStyle_; }
     void setSelectionStyle(SelectionStyle style);
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected);
+    // On while a press rests on the row (whatever the selection style; the grey look shows only
+    // with the gray style), off on release, scroll or cancel.
+    bool isHighlighted() const { return highlighted_; }
+    virtual void setHighlighted(bool highlighted);
 
     void setBackgroundColor(const QColor& color);
 
@@ -85,6 +89,7 @@ private:
     QString reuseIdentifier_;
     SelectionStyle selectionStyle_ = SelectionStyle::gray;
     bool selected_ = false;
+    bool highlighted_ = false;
     QColor background_ = Qt::white;
     std::vector<SwipeButton> swipeButtons_;
     std::vector<QPointer<Button>> swipeButtonWidgets_;

@@ -47,6 +47,8 @@ void TableViewManager::applyUpdate(const StorageUpdate& update)
     case StorageUpdate::Kind::insertRows: table_->insertRows(update.rows); break;
     case StorageUpdate::Kind::deleteRows: table_->deleteRows(update.rows); break;
     case StorageUpdate::Kind::reloadRows: table_->reloadRows(update.rows); break;
+    case StorageUpdate::Kind::moveRow: table_->moveRow(update.rows.at(0), update.rows.at(1)); break;
+    case StorageUpdate::Kind::reloadHeaders: table_->reloadSectionHeaders(update.sections); break;
     }
 }
 

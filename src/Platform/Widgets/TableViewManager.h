@@ -30,7 +30,8 @@ concept ModelTransfer
 // Drives a TableView from a MemoryStorage: the table's rows are the storage's items, and the
 // cell class, row height and tap handler of each row are registered by the dynamic type of its
 // view model; section headers likewise by the type of the section's header model. The manager
-// follows the storage's updates (rows inserted, deleted or reloaded; everything reloaded).
+// follows the storage's updates (rows inserted, deleted, reloaded or moved; headers bound again;
+// everything reloaded).
 // (A QObject without signals of its own: the storage's updates reach it through a connection
 // that ends with it.)
 class TableViewManager : public QObject, public TableViewDataSource, public TableViewDelegate

@@ -40,6 +40,8 @@ struct HeaderModel : BaseViewModel<QString> {
 
 int g_prepared = 0;
 int g_measured = 0;
+int g_bound = 0;
+int g_headersBound = 0;
 
 class TextCell : public TableViewCell
 {
@@ -49,8 +51,16 @@ public:
         label = new QLabel(contentView());
         label->setGeometry(16, 0, 300, 40);
     }
-    void update(const std::shared_ptr<TextModel>& model) { label->setText(model->item); }
-    void update(const std::shared_ptr<OtherModel>& model) { label->setText(QStringLiteral("other ") + model->item); }
+    void update(const std::shared_ptr<TextModel>& model)
+    {
+        ++g_bound;
+        label->setText(model->item);
+    }
+    void update(const std::shared_ptr<OtherModel>& model)
+    {
+        ++g_bound;
+        label->setText(QStringLiteral("other ") + model->item);
+    }
     void prepareForReuse() override
     {
         TableViewCell::prepareForReuse();
@@ -86,7 +96,11 @@ class TitleHeader : public TableViewHeaderFooterView
 {
 public:
     TitleHeader() { label = new QLabel(contentView()); }
-    void update(const std::shared_ptr<HeaderModel>& model) { label->setText(model->item); }
+    void update(const std::shared_ptr<HeaderModel>& model)
+    {
+        ++g_headersBound;
+        label->setText(model->item);
+    }
     QLabel* label = nullptr;
 };
 
@@ -294,6 +308,102 @@ TEST_F(TableViewTest, RowUpdatesInsertDeleteAndReplaceWithoutAFullReload)
     Q_UNUSED(untouched);
 }
 
+TEST_F(TableViewTest, MovesAndOneRowReloadsBindOnlyTheRowConcerned)
+{
+    storage->setItems(textRows(20), 0);
+    storage->setItems(textRows(3, 100), 1);
+    table.selectRow({ 0, 2 });
+    struct Move {
+        IndexPath from;
+        IndexPath to;
+        int binds; // only a row that comes into view binds
+    };
+    const Move moves[] = {
+        { { 0, 1 }, { 0, 5 }, 0 },  // down within the screen
+        { { 0, 5 }, { 0, 0 }, 0 },  // up to the first row
+        { { 0, 19 }, { 0, 3 }, 1 }, // from below the screen into it
+        { { 0, 4 }, { 0, 19 }, 1 }, // out of the screen: the next row comes up
+        { { 0, 0 }, { 1, 1 }, 1 },  // into the other section (off screen)
+        { { 1, 3 }, { 0, 0 }, 1 },  // and back to the top
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(QStringLiteral("%1.%2 to %3.%4")
+                         .arg(move.from.section)
+                         .arg(move.from.row)
+                         .arg(move.to.section)
+                         .arg(move.to.row)
+                         .toStdString());
+        const ViewModelPtr moved = storage->item(move.from);
+        std::map<ViewModelPtr, TableViewCell*> before;
+        for (const IndexPath& path : table.indexPathsForVisibleRows()) {
+            before[storage->item(path)] = table.cellForRow(path);
+        }
+        g_bound = 0;
+        storage->moveItem(move.from, move.to);
+        EXPECT_EQ(g_bound, move.binds);
+        EXPECT_EQ(storage->item(move.to), moved);
+        for (const IndexPath& path : table.indexPathsForVisibleRows()) {
+            const auto kept = before.find(storage->item(path));
+            if (kept != before.end()) {
+                EXPECT_EQ(table.cellForRow(path), kept->second) << "a row keeps its cell where it moves";
+            }
+        }
+        expectVisibleRowsConsistent();
+    }
+    EXPECT_EQ(table.numberOfRows(0), 20);
+    EXPECT_EQ(table.numberOfRows(1), 3);
+    ASSERT_TRUE(table.indexPathForSelectedRow());
+    EXPECT_EQ(shownText(table.cellForRow(*table.indexPathForSelectedRow())), QStringLiteral("2"))
+        << "the selection follows its row";
+
+    g_bound = 0;
+    storage->reloadItem(storage->item({ 0, 4 }));
+    EXPECT_EQ(g_bound, 1);
+
+    EXPECT_THROW(storage->moveItem({ 0, 20 }, { 0, 0 }), StorageError);
+    EXPECT_THROW(storage->moveItem({ 0, 0 }, { 0, 20 }), StorageError);
+    EXPECT_THROW(storage->moveItem({ 0, 0 }, { 2, 0 }), StorageError);
+    EXPECT_NO_THROW(storage->moveItem({ 0, 0 }, { 1, 3 })) << "the end of another section is a place";
+}
+
+TEST_F(TableViewTest, HeaderModelSetAgainRebindsTheHeaderOnly)
+{
+    storage->setItems(textRows(20), 0);
+    storage->setSectionHeaderModel(std::make_shared<HeaderModel>("A"), 0);
+    manager.setHeaderHeight<HeaderModel>(
+        [](const std::shared_ptr<HeaderModel>& model) { return model->item == QStringLiteral("tall") ? 90 : 40; });
+    std::vector<StorageUpdate::Kind> kinds;
+    QObject::connect(storage.get(), &MemoryStorage::updated,
+                     [&](const StorageUpdate& update) { kinds.push_back(update.kind); });
+    TableViewCell* first = table.cellForRow({ 0, 0 });
+
+    g_bound = 0;
+    g_headersBound = 0;
+    storage->setSectionHeaderModel(std::make_shared<HeaderModel>("tall"), 0);
+    EXPECT_EQ(g_bound, 0);
+    EXPECT_EQ(g_headersBound, 1);
+    ASSERT_NE(table.headerView(0), nullptr);
+    EXPECT_EQ(static_cast<TitleHeader*>(table.headerView(0))->label->text(), QStringLiteral("tall"));
+    EXPECT_EQ(table.headerView(0)->height(), 90) << "its height is asked again";
+    EXPECT_EQ(table.cellForRow({ 0, 0 }), first);
+    EXPECT_EQ(first->y(), 90);
+
+    // Same heights from here on: no row comes into view or leaves it.
+    g_headersBound = 0;
+    storage->setHeaderModelProvider([](int) { return std::make_shared<HeaderModel>("tall"); });
+    storage->setSectionHeaderModels({ std::make_shared<HeaderModel>("tall") });
+    EXPECT_EQ(g_bound, 0);
+    EXPECT_EQ(g_headersBound, 2);
+    EXPECT_EQ(kinds,
+              (std::vector { StorageUpdate::Kind::reloadHeaders, StorageUpdate::Kind::reloadHeaders,
+                             StorageUpdate::Kind::reloadHeaders }));
+
+    // A header for a section that is not there yet creates it: a full reload.
+    storage->setSectionHeaderModel(std::make_shared<HeaderModel>("B"), 1);
+    EXPECT_EQ(kinds.back(), StorageUpdate::Kind::reloadAll);
+    EXPECT_EQ(table.numberOfSections(), 2);
+}
+
 TEST_F(TableViewTest, StorageRefusesItemsItDoesNotHold)
 {
     storage->setItems(textRows(2));
@@ -433,6 +543,45 @@ void dragLeft(TableView& table, TableViewCell* cell, int distance)
 }
 
 } // namespace
+
+TEST_F(TableViewTest, PressedRowIsHighlightedUntilReleaseScrollOrCancel)
+{
+    storage->setItems(textRows(100));
+    QWidget* viewport = table.viewport();
+    TableViewCell* row2 = table.cellForRow({ 0, 2 });
+    for (const auto style : { TableViewCell::SelectionStyle::gray, TableViewCell::SelectionStyle::none }) {
+        row2->setSelectionStyle(style);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 120));
+        EXPECT_TRUE(row2->isHighlighted());
+        EXPECT_FALSE(row2->isSelected());
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 120));
+        EXPECT_FALSE(row2->isHighlighted());
+        EXPECT_TRUE(row2->isSelected());
+        table.deselectRow({ 0, 2 });
+    }
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 120));
+    QTest::mouseMove(viewport, QPoint(100, 100));
+    EXPECT_FALSE(row2->isHighlighted()) << "a drag turns the highlight off";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_FALSE(row2->isHighlighted());
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+    TableViewCell* top = table.cellForRow({ 0, 0 });
+    EXPECT_TRUE(top->isHighlighted());
+    table.setContentOffset(QPointF(0, 300));
+    EXPECT_FALSE(top->isHighlighted()) << "scrolling from code too";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+    TableViewCell* pressed = table.cellForRow(*table.indexPathForRow(QPointF(100, 20)));
+    EXPECT_TRUE(pressed->isHighlighted());
+    QEvent ungrab(QEvent::UngrabMouse);
+    QCoreApplication::sendEvent(viewport, &ungrab);
+    EXPECT_FALSE(pressed->isHighlighted()) << "a cancelled press";
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, 20));
+    EXPECT_FALSE(table.indexPathForSelectedRow()) << "a cancelled press does not select";
+}
 
 TEST_F(TableViewTest, SwipeRevealedByADragRunsItsActionAndClosesWhenTheActionSaysSo)
 {
