@@ -3,6 +3,7 @@
 #include "Platform/Widgets/CollectionViewCell.h"
 #include "Platform/Widgets/CollectionViewDataSource.h"
 #include "Platform/Widgets/CollectionViewDelegate.h"
+#include "Platform/Widgets/StorageUpdate.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -106,6 +107,16 @@ CollectionViewCell* CollectionView::dequeueReusableCell(const QString& identifie
     return cells_.dequeue(identifier, viewport());
 }
 
+void CollectionView::registerHeader(const QString& identifier, std::function<CollectionReusableView*()> factory)
+{
+    headers_.registerFactory(identifier, std::move(factory));
+}
+
+CollectionReusableView* CollectionView::dequeueReusableHeader(const QString& identifier)
+{
+    return headers_.dequeue(identifier, viewport());
+}
+
 int CollectionView::cellWidgetCount() const
 {
     return int(viewport()->findChildren<CollectionViewCell*>(Qt::FindDirectChildrenOnly).size());
@@ -116,11 +127,81 @@ int CollectionView::cellWidgetCount() const
 void CollectionView::reloadData()
 {
     cells_.recycleAll();
+    headers_.recycleAll();
     computeLayout();
     if (selected_
         && (selected_->section >= numberOfSections() || selected_->row >= numberOfItems(selected_->section))) {
         selected_.reset();
     }
+    applyOffset(clampedOffset(offset_), false);
+}
+
+bool CollectionView::countsAgree()
+{
+    if (!dataSource_ || dataSource_->numberOfSections(*this) != numberOfSections()) {
+        return false;
+    }
+    for (int section = 0; section < numberOfSections(); ++section) {
+        if (dataSource_->numberOfItems(*this, section) != numberOfItems(section)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CollectionView::reloadItems(const std::vector<IndexPath>& indexPaths)
+{
+    if (!countsAgree()) {
+        reloadData();
+        return;
+    }
+    for (const IndexPath& path : indexPaths) {
+        cells_.recycle(path);
+    }
+    computeLayout();
+    applyOffset(clampedOffset(offset_), false);
+}
+
+void CollectionView::moveItem(const IndexPath& from, const IndexPath& to)
+{
+    const bool known = from.row >= 0 && from.row < numberOfItems(from.section) && to.section >= 0
+        && to.section < numberOfSections() && to.row >= 0;
+    std::vector<int> expected;
+    for (int section = 0; section < numberOfSections(); ++section) {
+        expected.push_back(numberOfItems(section) - (section == from.section) + (section == to.section));
+    }
+    if (!known || !dataSource_) {
+        reloadData();
+        return;
+    }
+    computeLayout();
+    std::vector<int> counts;
+    for (int section = 0; section < numberOfSections(); ++section) {
+        counts.push_back(numberOfItems(section));
+    }
+    if (counts != expected || to.row >= numberOfItems(to.section)) {
+        reloadData();
+        return;
+    }
+    // Every other item keeps its cell under its new index.
+    const auto follow = [&from, &to](const IndexPath& path) { return indexPathAfterMove(path, from, to); };
+    cells_.rekey(follow);
+    if (selected_) {
+        selected_ = follow(*selected_);
+    }
+    applyOffset(clampedOffset(offset_), false);
+}
+
+void CollectionView::reloadHeaders(const std::vector<int>& sections)
+{
+    if (!countsAgree()) {
+        reloadData();
+        return;
+    }
+    for (const int section : sections) {
+        headers_.recycle(section);
+    }
+    computeLayout();
     applyOffset(clampedOffset(offset_), false);
 }
 
@@ -135,6 +216,8 @@ int CollectionView::numberOfItems(int section) const
 void CollectionView::computeLayout()
 {
     frames_.clear();
+    headerFrames_.clear();
+    sectionSpans_.clear();
     const QSizeF bounds = viewport()->size();
     // Along: the scroll direction; across: the direction in which a line fills up.
     const qreal acrossExtent = horizontal() ? bounds.height() : bounds.width();
@@ -148,6 +231,18 @@ void CollectionView::computeLayout()
         std::vector<QRectF> frames;
         const int items = std::max(0, dataSource_->numberOfItems(*this, section));
         frames.reserve(std::size_t(items));
+        const qreal sectionStart = along;
+        QSizeF headerSize = layout_.headerReferenceSize;
+        if (delegate_) {
+            if (const auto own = delegate_->referenceSizeForHeader(*this, section)) {
+                headerSize = *own;
+            }
+        }
+        // A header spans the view across the scroll direction.
+        const QRectF header = horizontal() ? QRectF(along, 0, std::max<qreal>(0, headerSize.width()), acrossExtent)
+                                           : QRectF(0, along, acrossExtent, std::max<qreal>(0, headerSize.height()));
+        headerFrames_.push_back(header.isEmpty() ? QRectF() : header);
+        along += horizontal() ? headerFrames_.back().width() : headerFrames_.back().height();
         along += horizontal() ? inset.left() : inset.top();
         qreal across = acrossStart;
         qreal lineThickness = 0;
@@ -176,6 +271,7 @@ void CollectionView::computeLayout()
         }
         along += lineThickness + (horizontal() ? inset.right() : inset.bottom());
         frames_.push_back(std::move(frames));
+        sectionSpans_.emplace_back(sectionStart, along);
     }
     const qreal acrossSize = std::max(widest + (horizontal() ? inset.bottom() : inset.right()), acrossExtent);
     contentSize_ = horizontal() ? QSizeF(along, acrossSize) : QSizeF(acrossSize, along);
@@ -199,6 +295,16 @@ QRectF CollectionView::frameForItem(const IndexPath& indexPath) const
         return {};
     }
     return frames_[std::size_t(indexPath.section)][std::size_t(indexPath.row)];
+}
+
+QRectF CollectionView::frameForHeader(int section) const
+{
+    return section >= 0 && section < int(headerFrames_.size()) ? headerFrames_[std::size_t(section)] : QRectF();
+}
+
+CollectionReusableView* CollectionView::headerView(int section) const
+{
+    return headers_.visible(section);
 }
 
 std::optional<IndexPath> CollectionView::indexPathForItem(const QPointF& viewportPoint) const
@@ -268,6 +374,7 @@ void CollectionView::layoutCells()
         cell->setGeometry(left, top, pixel(frame.right()) - left, pixel(frame.bottom()) - top);
         cell->show();
     }
+    layoutHeaders(visibleRect);
     updateScrollBars();
     inLayout_ = false;
     if (delegate_) {
@@ -277,6 +384,50 @@ void CollectionView::layoutCells()
             }
         }
     }
+}
+
+void CollectionView::layoutHeaders(const QRectF& visibleRect)
+{
+    std::vector<int> shown;
+    for (std::size_t s = 0; s < headerFrames_.size(); ++s) {
+        QRectF frame = headerFrames_[s];
+        if (frame.isEmpty()) {
+            continue;
+        }
+        if (layout_.sectionHeadersPinToVisibleBounds) {
+            // Held at the visible edge, and pushed away by the end of its own section.
+            const auto [start, end] = sectionSpans_[s];
+            if (horizontal()) {
+                frame.moveLeft(std::max(start, std::min(visibleRect.left(), end - frame.width())));
+            } else {
+                frame.moveTop(std::max(start, std::min(visibleRect.top(), end - frame.height())));
+            }
+        }
+        if (!frame.intersects(visibleRect)) {
+            continue;
+        }
+        const int section = int(s);
+        CollectionReusableView* view = headers_.visible(section);
+        if (!view && dataSource_) {
+            view = dataSource_->viewForHeader(*this, section);
+        }
+        if (!view) {
+            continue;
+        }
+        if (view->parentWidget() != viewport()) {
+            view->setParent(viewport());
+        }
+        headers_.setVisible(section, view);
+        shown.push_back(section);
+        const QRectF onScreen = frame.translated(-offset_);
+        const int left = pixel(onScreen.left());
+        const int top = pixel(onScreen.top());
+        view->setGeometry(left, top, pixel(onScreen.right()) - left, pixel(onScreen.bottom()) - top);
+        view->show();
+        view->raise();
+    }
+    headers_.recycleUnless(
+        [&shown](int section) { return std::find(shown.begin(), shown.end(), section) != shown.end(); });
 }
 
 void CollectionView::updateScrollBars()
@@ -454,6 +605,11 @@ bool CollectionView::viewportEvent(QEvent* event)
         if (press.dragging) {
             endDrag(press.offset, position - press.position);
             return true;
+        }
+        for (const CollectionReusableView* header : headers_.visibleViews()) {
+            if (header->geometry().contains(position.toPoint())) {
+                return true; // a header lies above the items under it
+            }
         }
         const auto item = indexPathForItem(position);
         if (item && item == indexPathForItem(press.position)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Widgets/CollectionReusableView.h"
 #include "Platform/Widgets/CollectionViewCell.h"
 #include "Platform/Widgets/CollectionViewFlowLayout.h"
 #include "Platform/Widgets/IndexPath.h"
@@ -19,9 +20,10 @@ namespace ui {
 class CollectionViewDataSource;
 class CollectionViewDelegate;
 
-// A scrolling grid of items laid out by a flow layout, vertical or horizontal. Only the items
-// that show have cell widgets, reused through a pool keyed by reuse identifier. With paging on,
-// a drag comes to rest on a whole page (the viewport's width or height).
+// A scrolling grid of items laid out by a flow layout, vertical or horizontal, each section
+// under an optional header. Only the items and headers that show have widgets, reused through
+// pools keyed by reuse identifier. With paging on, a drag comes to rest on a whole page (the
+// viewport's width or height).
 class CollectionView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -43,8 +45,19 @@ public:
 
     void registerCell(const QString& identifier, std::function<CollectionViewCell*()> factory);
     CollectionViewCell* dequeueReusableCell(const QString& identifier);
+    void registerHeader(const QString& identifier, std::function<CollectionReusableView*()> factory);
+    CollectionReusableView* dequeueReusableHeader(const QString& identifier);
 
+    // Updates, without animation; the data source already holds the new state. Only the cells
+    // (headers) named are bound again; a change that does not agree with the data source's
+    // counts falls back to a full reload.
     void reloadData();
+    void reloadItems(const std::vector<IndexPath>& indexPaths);
+    // The item at `from` now shows at `to` (as the data source counts after the move); its cell
+    // moves with it.
+    void moveItem(const IndexPath& from, const IndexPath& to);
+    // Asks the header sizes again and binds the shown headers of the sections again.
+    void reloadHeaders(const std::vector<int>& sections);
     int numberOfSections() const { return int(frames_.size()); }
     int numberOfItems(int section) const;
 
@@ -68,6 +81,10 @@ public:
     bool isDecelerating() const;
 
     QRectF frameForItem(const IndexPath& indexPath) const;
+    // The header's place in the content before pinning; empty for a section without header.
+    QRectF frameForHeader(int section) const;
+    // The header widget of the section while it shows.
+    CollectionReusableView* headerView(int section) const;
     std::optional<IndexPath> indexPathForItem(const QPointF& viewportPoint) const;
     CollectionViewCell* cellForItem(const IndexPath& indexPath) const;
     std::vector<CollectionViewCell*> visibleCells() const;
@@ -90,7 +107,9 @@ private:
     QPointF maxOffset() const;
     QPointF clampedOffset(const QPointF& offset) const;
     void applyOffset(const QPointF& offset, bool notify);
+    bool countsAgree();
     void layoutCells();
+    void layoutHeaders(const QRectF& visibleRect);
     void updateScrollBars();
     void animateTo(const QPointF& target, bool endsDeceleration);
     void stopAnimation();
@@ -101,7 +120,11 @@ private:
     CollectionViewDataSource* dataSource_ = nullptr;
     CollectionViewDelegate* delegate_ = nullptr;
     ReusableViews<IndexPath, CollectionViewCell> cells_;
+    ReusableViews<int, CollectionReusableView> headers_;
     std::vector<std::vector<QRectF>> frames_;
+    std::vector<QRectF> headerFrames_;
+    // Where each section begins and ends along the scroll direction.
+    std::vector<std::pair<qreal, qreal>> sectionSpans_;
     std::optional<IndexPath> selected_;
     QSizeF contentSize_;
     QPointF offset_;

@@ -18,6 +18,8 @@ public:
     virtual ~CollectionViewDelegate() = default;
     // No answer: the layout's item size.
     virtual std::optional<QSizeF> sizeForItem(CollectionView&, const IndexPath&) { return std::nullopt; }
+    // No answer: the layout's header reference size.
+    virtual std::optional<QSizeF> referenceSizeForHeader(CollectionView&, int) { return std::nullopt; }
     virtual void didSelectItem(CollectionView&, const IndexPath&) { }
     virtual void willDisplayCell(CollectionView&, CollectionViewCell&, const IndexPath&) { }
     virtual void didScroll(CollectionView&) { }

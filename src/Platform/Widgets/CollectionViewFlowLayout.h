@@ -15,6 +15,11 @@ struct CollectionViewFlowLayout {
     qreal minimumLineSpacing = 10;      // between lines (rows, or columns when horizontal)
     qreal minimumInteritemSpacing = 10; // between items of one line
     QMarginsF sectionInset;
+    // Each section starts with its header (when the data source gives one), this high in a
+    // vertical layout (as wide as the view) or this wide in a horizontal one, above the inset.
+    QSizeF headerReferenceSize;
+    // A header stays at the visible top (left) edge while its section scrolls past it.
+    bool sectionHeadersPinToVisibleBounds = false;
 };
 
 } // namespace ui

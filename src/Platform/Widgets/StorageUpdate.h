@@ -17,4 +17,20 @@ struct StorageUpdate {
     std::vector<int> sections;
 };
 
+// Where a row is after the row at `from` moved to `to` (the rows between shift by one).
+inline IndexPath indexPathAfterMove(const IndexPath& path, const IndexPath& from, const IndexPath& to)
+{
+    if (path == from) {
+        return to;
+    }
+    IndexPath moved = path;
+    if (path.section == from.section && path.row > from.row) {
+        --moved.row;
+    }
+    if (moved.section == to.section && moved.row >= to.row) {
+        ++moved.row;
+    }
+    return moved;
+}
+
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "Platform/Widgets/TableView.h"
 
+#include "Platform/Widgets/StorageUpdate.h"
 #include "Platform/Widgets/TableViewCell.h"
 #include "Platform/Widgets/TableViewDataSource.h"
 #include "Platform/Widgets/TableViewDelegate.h"
@@ -299,19 +300,7 @@ void TableView::moveRow(const IndexPath& from, const IndexPath& to)
         return;
     }
     // Every other row of the two sections keeps its cell under its new index.
-    const auto follow = [&from, &to](const IndexPath& path) {
-        if (path == from) {
-            return to;
-        }
-        IndexPath moved = path;
-        if (path.section == from.section && path.row > from.row) {
-            --moved.row;
-        }
-        if (moved.section == to.section && moved.row >= to.row) {
-            ++moved.row;
-        }
-        return moved;
-    };
+    const auto follow = [&from, &to](const IndexPath& path) { return indexPathAfterMove(path, from, to); };
     cells_.rekey(follow);
     if (selected_) {
         selected_ = follow(*selected_);

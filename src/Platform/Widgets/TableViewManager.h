@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/BaseViewModelInterface.h"
 #include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/ModelTransfer.h"
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewCell.h"
 #include "Platform/Widgets/TableViewDataSource.h"
@@ -18,14 +19,6 @@
 #include <unordered_map>
 
 namespace ui {
-
-// A view that takes its view model in one update operation.
-template<typename View, typename Model>
-concept ModelTransfer
-    = std::derived_from<Model, BaseViewModelInterface> && requires(View& view, const std::shared_ptr<Model>& model)
-{
-    view.update(model);
-};
 
 // Drives a TableView from a MemoryStorage: the table's rows are the storage's items, and the
 // cell class, row height and tap handler of each row are registered by the dynamic type of its
