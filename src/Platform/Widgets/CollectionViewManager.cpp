@@ -95,8 +95,8 @@ CollectionViewCell* CollectionViewManager::cellForItem(CollectionView& view, con
     const ItemRegistration* registration = itemRegistration(model);
     if (!registration || !registration->bind) {
         // An item whose view model has no cell class shows empty rather than failing the view.
-        qWarning("CollectionViewManager: no cell registered for the view model of item %d in section %d",
-                 indexPath.row, indexPath.section);
+        qWarning("CollectionViewManager: no cell registered for the view model of item %d in section %d", indexPath.row,
+                 indexPath.section);
         return nullptr;
     }
     CollectionViewCell* cell = view.dequeueReusableCell(registration->reuseIdentifier);

@@ -1,5 +1,5 @@
-#include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/CollectionViewManager.h"
+#include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
 #include <QLabel>
@@ -150,9 +150,9 @@ TEST_F(CollectionViewManagerTest, HeadersSitAboveTheInsetAndStayPinnedWhileTheir
     };
     constexpr int none = -1000;
     const Case cases[] = {
-        { 0, 0, none },     { 200, 0, 296 }, // held at the top
-        { 450, -24, 46 },                    // pushed up by the end of its section
-        { 600, none, 0 },   { 10000, none, 0 },
+        { 0, 0, none },   { 200, 0, 296 }, // held at the top
+        { 450, -24, 46 },                  // pushed up by the end of its section
+        { 600, none, 0 }, { 10000, none, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
@@ -199,18 +199,40 @@ TEST_F(CollectionViewManagerTest, EachStorageUpdateBindsOnlyWhatItConcerns)
         int headerBinds;
     };
     const Case cases[] = {
-        { "one item reloaded", [&] { storage->reloadItem(storage->item({ 0, 3 })); }, 1, 0 },
-        { "moved down on screen", [&] { storage->moveItem({ 0, 0 }, { 0, 6 }); }, 0, 0 },
-        { "moved up on screen", [&] { storage->moveItem({ 0, 9 }, { 0, 1 }); }, 0, 0 },
-        { "moved from off screen", [&] { storage->moveItem({ 0, 29 }, { 0, 2 }); }, 1, 0 },
-        { "header set again", [&] { storage->setSectionHeaderModel(std::make_shared<BannerModel>("B"), 0); }, 0,
-          1 },
+        { "one item reloaded",
+          [&] {
+              storage->reloadItem(storage->item({ 0, 3 }));
+          },
+          1, 0 },
+        { "moved down on screen",
+          [&] {
+              storage->moveItem({ 0, 0 }, { 0, 6 });
+          },
+          0, 0 },
+        { "moved up on screen",
+          [&] {
+              storage->moveItem({ 0, 9 }, { 0, 1 });
+          },
+          0, 0 },
+        { "moved from off screen",
+          [&] {
+              storage->moveItem({ 0, 29 }, { 0, 2 });
+          },
+          1, 0 },
+        { "header set again", [&] { storage->setSectionHeaderModel(std::make_shared<BannerModel>("B"), 0); }, 0, 1 },
         { "header provider",
           [&] { storage->setHeaderModelProvider([](int) { return std::make_shared<BannerModel>("P"); }); }, 0, 1 },
         { "one item replaced by a wider one",
-          [&] { storage->replaceItem(storage->item({ 0, 5 }), std::make_shared<WideTileModel>("wide")); }, 1, 0 },
+          [&] {
+              storage->replaceItem(storage->item({ 0, 5 }), std::make_shared<WideTileModel>("wide"));
+          },
+          1, 0 },
         { "item added", [&] { storage->addItem(std::make_shared<TileModel>("new")); }, -1, 1 },
-        { "item removed", [&] { storage->removeItem(storage->item({ 0, 0 })); }, -1, 1 },
+        { "item removed",
+          [&] {
+              storage->removeItem(storage->item({ 0, 0 }));
+          },
+          -1, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,7 +251,8 @@ TEST_F(CollectionViewManagerTest, EachStorageUpdateBindsOnlyWhatItConcerns)
         EXPECT_EQ(g_headerBinds, c.headerBinds);
         expectCellsShowTheStorage();
         ASSERT_NE(view.headerView(0), nullptr);
-        EXPECT_EQ(bannerText(view.headerView(0)), storage->headerModel(0) ? static_cast<BannerModel&>(*storage->headerModel(0)).item : QString());
+        EXPECT_EQ(bannerText(view.headerView(0)),
+                  storage->headerModel(0) ? static_cast<BannerModel&>(*storage->headerModel(0)).item : QString());
     }
     EXPECT_EQ(view.frameForItem({ 0, 0 }).size(), QSizeF(80, 80));
     EXPECT_EQ(view.frameForItem({ 0, 4 }).size(), QSizeF(165, 80)) << "item sizes by view-model type";
