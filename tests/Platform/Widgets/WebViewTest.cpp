@@ -1,0 +1,245 @@
+#include "Platform/Widgets/WebView.h"
+
+#include "Platform/Core/Bundle.h"
+#include "support/LocalServiceProcess.h"
+#include "support/Waits.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+using namespace testwait;
+
+namespace {
+
+using Kind = WebViewNavigationDelegate::Kind;
+using Policy = WebViewNavigationDelegate::Policy;
+
+// Records the view's calls in order: "decide link <address>", "finish", "fail".
+class Recorder : public WebViewNavigationDelegate
+{
+public:
+    Policy decidePolicy(WebView&, Kind kind, const std::optional<QUrl>& address) override
+    {
+        calls << QStringLiteral("decide %1 %2")
+                     .arg(kind == Kind::linkActivated ? QStringLiteral("link") : QStringLiteral("other"),
+                          address ? address->toString() : QStringLiteral("none"));
+        return cancelLinks && kind == Kind::linkActivated ? Policy::cancel : Policy::allow;
+    }
+    void didFinishNavigation(WebView&) override { calls << QStringLiteral("finish"); }
+    void didFailNavigation(WebView&, const QString&) override { calls << QStringLiteral("fail"); }
+
+    bool ended() const
+    {
+        return !calls.isEmpty() && (calls.last() == QStringLiteral("finish") || calls.last() == QStringLiteral("fail"));
+    }
+
+    QStringList calls;
+    bool cancelLinks = false;
+};
+
+// Clicks the first link whose text is `text`, as a user would.
+void clickLink(WebView& view, const QString& text)
+{
+    QTextBrowser* browser = view.textBrowser();
+    const QTextCursor found = browser->document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside(browser->document());
+    inside.setPosition(found.selectionStart() + 1);
+    const QPoint point = browser->cursorRect(inside).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
+}
+
+// Serves an HTML text at the path of the local service, until the service stops.
+void serve(const LocalServiceProcess& service, const QString& path, const QString& html)
+{
+    const auto reply = service.control(
+        "POST", QStringLiteral("/_control/fault"),
+        { { QStringLiteral("path"), path }, { QStringLiteral("status"), 200 }, { QStringLiteral("count"), -1 },
+          { QStringLiteral("body"), html } });
+    ASSERT_EQ(reply.status, 200);
+}
+
+// The paths the service was asked for since the test began.
+QStringList requestedPaths(const LocalServiceProcess& service)
+{
+    const auto reply = service.control("GET", QStringLiteral("/_control/requests"));
+    QStringList paths;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body);
+    const QJsonArray requests = document.isArray() ? document.array() : document.object().value(QStringLiteral("requests")).toArray();
+    for (const auto& request : requests) {
+        paths << request.toObject().value(QStringLiteral("path")).toString();
+    }
+    return paths;
+}
+
+// The bundle of the demo: the local service's throw-away CA trusted besides the system's.
+class TrustedServiceBundle
+{
+public:
+    explicit TrustedServiceBundle(const QString& caFile)
+    {
+        QFile file(dir_.filePath(QStringLiteral("config.json")));
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(QJsonObject { { QStringLiteral("extraCACertificateFiles"),
+                                                     QJsonArray { caFile } } })
+                           .toJson());
+        }
+        file.close();
+        qputenv(Bundle::kConfigEnvironmentVariable, file.fileName().toUtf8());
+        Bundle::reloadMain();
+    }
+    ~TrustedServiceBundle()
+    {
+        qunsetenv(Bundle::kConfigEnvironmentVariable);
+        Bundle::reloadMain();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+class WebViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(service.start()) << service.errorString().toStdString();
+        bundle = std::make_unique<TrustedServiceBundle>(service.caFile());
+        view = std::make_unique<WebView>();
+        view->resize(375, 600);
+        view->show();
+        view->setNavigationDelegate(&recorder);
+    }
+
+    // Starts a navigation and waits for its end (when one is expected) and for the event loop
+    // to run dry; neither "finish" nor "fail" may come inside the call.
+    void navigate(const std::function<void()>& start, bool ends = true)
+    {
+        recorder.calls.clear();
+        start();
+        EXPECT_FALSE(recorder.calls.contains(QStringLiteral("finish"))) << "a finish inside the call";
+        EXPECT_FALSE(recorder.calls.contains(QStringLiteral("fail"))) << "a failure inside the call";
+        if (ends) {
+            EXPECT_TRUE(waitUntil([&] { return recorder.ended(); }));
+        }
+        drainPostedEvents();
+    }
+
+    std::string calls() const { return recorder.calls.join(QStringLiteral(" | ")).toStdString(); }
+
+    QString https(const QString& path) const { return service.httpsBaseUrl() + path; }
+    QString http(const QString& path) const { return service.httpBaseUrl() + path; }
+
+    LocalServiceProcess service { LocalServiceProcess::Options { 1, 0, {} } };
+    std::unique_ptr<TrustedServiceBundle> bundle;
+    Recorder recorder;
+    std::unique_ptr<WebView> view;
+};
+
+} // namespace
+
+TEST_F(WebViewTest, EveryNavigationIsDecidedAndEndsOnALaterPass)
+{
+    serve(service, QStringLiteral("/pages/news.html"),
+          QStringLiteral("<html><body><p>News from the service</p><a href=\"/pages/more.html\">More</a></body></html>"));
+    serve(service, QStringLiteral("/pages/more.html"), QStringLiteral("<html><body><p>More news</p></body></html>"));
+    const QString html = QStringLiteral("<p>Text page</p><p><a href=\"%1\">Absolute</a></p><p><a href=\"#\">Nowhere</a></p>"
+                                        "<p><a href=\"relative.html\">Relative</a></p>")
+                             .arg(https(QStringLiteral("pages/news.html")));
+
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        QStringList calls;
+        QString shows; // a text of the document shown afterwards
+    };
+    const QString resource = QStringLiteral("qrc:/test-documents/page.html");
+    const Case cases[] = {
+        { "resource document", [&] { view->load(QUrl(resource)); },
+          { QStringLiteral("decide other ") + resource, QStringLiteral("finish") }, QStringLiteral("Resource page") },
+        { "relative link in a resource document", [&] { clickLink(*view, QStringLiteral("Second page")); },
+          { QStringLiteral("decide link qrc:/test-documents/second.html"), QStringLiteral("finish") },
+          QStringLiteral("Second resource page") },
+        { "HTML text", [&] { view->loadHTMLString(html); }, { QStringLiteral("decide other none"), QStringLiteral("finish") },
+          QStringLiteral("Text page") },
+        { "link without address", [&] { clickLink(*view, QStringLiteral("Nowhere")); },
+          { QStringLiteral("decide link none") }, QStringLiteral("Text page") },
+        { "relative link in a text without address", [&] { clickLink(*view, QStringLiteral("Relative")); },
+          { QStringLiteral("decide link none") }, QStringLiteral("Text page") },
+        { "https link on the local service", [&] { clickLink(*view, QStringLiteral("Absolute")); },
+          { QStringLiteral("decide link ") + https(QStringLiteral("pages/news.html")), QStringLiteral("finish") },
+          QStringLiteral("News from the service") },
+        { "relative link in a fetched document", [&] { clickLink(*view, QStringLiteral("More")); },
+          { QStringLiteral("decide link ") + https(QStringLiteral("pages/more.html")), QStringLiteral("finish") },
+          QStringLiteral("More news") },
+        { "http address on the local service", [&] { view->load(QUrl(http(QStringLiteral("pages/news.html")))); },
+          { QStringLiteral("decide other ") + http(QStringLiteral("pages/news.html")), QStringLiteral("finish") },
+          QStringLiteral("News from the service") },
+        { "address the service refuses", [&] { view->load(QUrl(https(QStringLiteral("pages/missing.html")))); },
+          { QStringLiteral("decide other ") + https(QStringLiteral("pages/missing.html")), QStringLiteral("fail") },
+          QStringLiteral("News from the service") },
+        { "file address", [&] { view->load(QUrl(QStringLiteral("file:///etc/hostname"))); },
+          { QStringLiteral("decide other file:///etc/hostname"), QStringLiteral("fail") },
+          QStringLiteral("News from the service") },
+        { "missing resource", [&] { view->load(QUrl(QStringLiteral("qrc:/test-documents/missing.html"))); },
+          { QStringLiteral("decide other qrc:/test-documents/missing.html"), QStringLiteral("fail") },
+          QStringLiteral("News from the service") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        navigate(c.start, c.calls.size() > 1);
+        EXPECT_EQ(calls(), c.calls.join(QStringLiteral(" | ")).toStdString());
+        EXPECT_TRUE(view->plainText().contains(c.shows)) << view->plainText().toStdString();
+    }
+}
+
+TEST_F(WebViewTest, CancelledLinkLeavesTheDocumentShown)
+{
+    recorder.cancelLinks = true;
+    navigate([&] { view->load(QUrl(QStringLiteral("qrc:/test-documents/page.html"))); });
+    navigate([&] { clickLink(*view, QStringLiteral("Second page")); }, false);
+    EXPECT_EQ(calls(), "decide link qrc:/test-documents/second.html");
+    EXPECT_TRUE(view->plainText().contains(QStringLiteral("Resource page")));
+    EXPECT_EQ(view->url(), QUrl(QStringLiteral("qrc:/test-documents/page.html")));
+}
+
+TEST_F(WebViewTest, ImagesOfADocumentAreNeverFetched)
+{
+    serve(service, QStringLiteral("/pages/pictures.html"),
+          QStringLiteral("<html><body><p>Pictures</p><img src=\"%1\"><img src=\"relative.png\"></body></html>")
+              .arg(https(QStringLiteral("images/absolute.png"))));
+    service.control("DELETE", QStringLiteral("/_control/requests"));
+    navigate([&] { view->load(QUrl(https(QStringLiteral("pages/pictures.html")))); });
+    ASSERT_EQ(recorder.calls.value(1), QStringLiteral("finish"));
+    view->textBrowser()->viewport()->repaint();
+    // A later document proves that the first one's images had their chance to be asked for.
+    navigate([&] { view->load(QUrl(https(QStringLiteral("pages/pictures.html")))); });
+    const QStringList paths = requestedPaths(service);
+    EXPECT_TRUE(paths.contains(QStringLiteral("/pages/pictures.html"))) << paths.join(u' ').toStdString();
+    for (const QString& path : paths) {
+        EXPECT_FALSE(path.endsWith(QStringLiteral(".png"))) << path.toStdString();
+    }
+}
+
+TEST_F(WebViewTest, UntrustedCertificateFailsTheLoad)
+{
+    bundle.reset(); // the system's authorities only
+    WebView untrusting;
+    Recorder calls;
+    untrusting.setNavigationDelegate(&calls);
+    serve(service, QStringLiteral("/pages/news.html"), QStringLiteral("<p>News</p>"));
+    untrusting.load(QUrl(https(QStringLiteral("pages/news.html"))));
+    ASSERT_TRUE(waitUntil([&] { return calls.ended(); }));
+    drainPostedEvents();
+    EXPECT_EQ(calls.calls.value(1), QStringLiteral("fail"));
+    EXPECT_EQ(calls.calls.size(), 2);
+    EXPECT_FALSE(untrusting.plainText().contains(QStringLiteral("News")));
+}
