@@ -1,5 +1,15 @@
 #include "SceneRegistry.h"
 
+#include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Network/Session/AuthStatus.h"
+#include "Library/BusinessLogic/Network/Session/StoredSettings.h"
+#include "Library/BusinessLogic/Network/User/UserTransportService.h"
+#include "Library/BusinessLogic/Services/User/UserContentServiceImpl.h"
+#include "Platform/Core/Keychain.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +17,44 @@
 SceneRegistry::Registration::Registration(Scene scene)
 {
     SceneRegistry::shared().add(std::move(scene));
+}
+
+SceneRegistry::DemoSignIn::DemoSignIn(const QString& email)
+{
+    UserContentServiceImpl users(std::make_shared<UserTransportService>(),
+                                 NativeJSONMapper(JSONDecoder::secondsSince1970()));
+    std::optional<TokenReply> reply;
+    bool answered = false;
+    QEventLoop loop;
+    users.authorize(email).subscribe(
+        [&](std::optional<TokenReply> value) {
+            reply = std::move(value);
+            answered = true;
+            loop.quit();
+        },
+        [&](const ErrorBuilder&) {
+            answered = true;
+            loop.quit();
+        });
+    if (!answered) {
+        // Only a service that never answers meets this bound.
+        QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!reply) {
+        std::fprintf(stderr, "dev-snapshot: the local service did not sign %s in\n", qUtf8Printable(email));
+        return;
+    }
+    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), reply->token);
+    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserEmailKey), email);
+    Keychain::shared().set(QString::fromLatin1(StoredSettings::kSocketsPublicKeyKey), reply->publicKey);
+    StoredSettings::setAuthStatus(authStatusFromRole(reply->status));
+    signedIn_ = true;
+}
+
+SceneRegistry::DemoSignIn::~DemoSignIn()
+{
+    StoredSettings::clearCredentials();
 }
 
 SceneRegistry& SceneRegistry::shared()

@@ -18,7 +18,9 @@
 // A scene builds its widgets or controllers, lets them settle and returns their picture; it
 // leaves no global state changed for the scenes rendered after it in the same process. A scene
 // that talks to the server sets needsLocalService: the tool then starts the local market-data
-// service and points the bundle configuration at it before the scene is built.
+// service (fixed demo data, price feed paused, so that pictures repeat) and points the bundle
+// configuration at it before the scene is built. Such a scene may sign a demo user in first
+// (DemoSignIn) as a login does.
 class SceneRegistry
 {
 public:
@@ -41,6 +43,24 @@ public:
     {
     public:
         explicit Registration(Scene scene);
+    };
+
+    // A demo user of the local service signed in while the object lives: the token request
+    // through the user content service, then the reply's token, the address, the user status and
+    // the feed's key stored as a login stores them. The credentials are cleared at the end.
+    class DemoSignIn
+    {
+    public:
+        explicit DemoSignIn(const QString& email);
+        ~DemoSignIn();
+        DemoSignIn(const DemoSignIn&) = delete;
+        DemoSignIn& operator=(const DemoSignIn&) = delete;
+
+        // Whether the service signed the user in (a scene without it gives no picture).
+        bool signedIn() const { return signedIn_; }
+
+    private:
+        bool signedIn_ = false;
     };
 
     // The registry the Registration objects fill.

@@ -93,6 +93,16 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The scenes keep their settings and files in folders of their own, removed at the end: a
+    // picture starts from a fresh installation and leaves the developer's own settings alone.
+    QTemporaryDir home;
+    if (home.isValid()) {
+        for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME" }) {
+            const QString folder = home.filePath(QString::fromLatin1(variable));
+            QDir().mkpath(folder);
+            qputenv(variable, folder.toUtf8());
+        }
+    }
     QApplication app(argc, argv);
     const SceneRegistry& registry = SceneRegistry::shared();
 
@@ -175,7 +185,8 @@ int main(int argc, char** argv)
     std::unique_ptr<LocalServiceProcess> service;
     QTemporaryDir serviceConfig;
     if (std::any_of(jobs.begin(), jobs.end(), [](const auto& job) { return job.first->needsLocalService; })) {
-        service = std::make_unique<LocalServiceProcess>();
+        // Fixed demo data and no price moves unless asked for: the pictures repeat.
+        service = std::make_unique<LocalServiceProcess>(LocalServiceProcess::Options { 1, 0, {} });
         if (!startLocalService(*service, serviceConfig, err)) {
             return 1;
         }

@@ -210,7 +210,8 @@ void WebView::startLoad(const QUrl& url)
         if (type.contains(QLatin1String("html")) || Qt::mightBeRichText(text)) {
             showDocument(text, reply->url());
         } else {
-            showDocument(text.toHtmlEscaped().prepend(QLatin1String("<pre>")).append(QLatin1String("</pre>")), reply->url());
+            showDocument(text.toHtmlEscaped().prepend(QLatin1String("<pre>")).append(QLatin1String("</pre>")),
+                         reply->url());
         }
     });
 }

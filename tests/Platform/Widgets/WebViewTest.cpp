@@ -60,10 +60,11 @@ void clickLink(WebView& view, const QString& text)
 // Serves an HTML text at the path of the local service, until the service stops.
 void serve(const LocalServiceProcess& service, const QString& path, const QString& html)
 {
-    const auto reply = service.control(
-        "POST", QStringLiteral("/_control/fault"),
-        { { QStringLiteral("path"), path }, { QStringLiteral("status"), 200 }, { QStringLiteral("count"), -1 },
-          { QStringLiteral("body"), html } });
+    const auto reply = service.control("POST", QStringLiteral("/_control/fault"),
+                                       { { QStringLiteral("path"), path },
+                                         { QStringLiteral("status"), 200 },
+                                         { QStringLiteral("count"), -1 },
+                                         { QStringLiteral("body"), html } });
     ASSERT_EQ(reply.status, 200);
 }
 
@@ -73,7 +74,8 @@ QStringList requestedPaths(const LocalServiceProcess& service)
     const auto reply = service.control("GET", QStringLiteral("/_control/requests"));
     QStringList paths;
     const QJsonDocument document = QJsonDocument::fromJson(reply.body);
-    const QJsonArray requests = document.isArray() ? document.array() : document.object().value(QStringLiteral("requests")).toArray();
+    const QJsonArray requests = document.isArray() ? document.array()
+                                                   : document.object().value(QStringLiteral("requests")).toArray();
     for (const auto& request : requests) {
         paths << request.toObject().value(QStringLiteral("path")).toString();
     }
@@ -88,9 +90,9 @@ public:
     {
         QFile file(dir_.filePath(QStringLiteral("config.json")));
         if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(QJsonObject { { QStringLiteral("extraCACertificateFiles"),
-                                                     QJsonArray { caFile } } })
-                           .toJson());
+            file.write(
+                QJsonDocument(QJsonObject { { QStringLiteral("extraCACertificateFiles"), QJsonArray { caFile } } })
+                    .toJson());
         }
         file.close();
         qputenv(Bundle::kConfigEnvironmentVariable, file.fileName().toUtf8());
@@ -148,11 +150,13 @@ protected:
 
 TEST_F(WebViewTest, EveryNavigationIsDecidedAndEndsOnALaterPass)
 {
-    serve(service, QStringLiteral("/pages/news.html"),
-          QStringLiteral("<html><body><p>News from the service</p><a href=\"/pages/more.html\">More</a></body></html>"));
+    serve(
+        service, QStringLiteral("/pages/news.html"),
+        QStringLiteral("<html><body><p>News from the service</p><a href=\"/pages/more.html\">More</a></body></html>"));
     serve(service, QStringLiteral("/pages/more.html"), QStringLiteral("<html><body><p>More news</p></body></html>"));
-    const QString html = QStringLiteral("<p>Text page</p><p><a href=\"%1\">Absolute</a></p><p><a href=\"#\">Nowhere</a></p>"
-                                        "<p><a href=\"relative.html\">Relative</a></p>")
+    const QString html = QStringLiteral(
+                             "<p>Text page</p><p><a href=\"%1\">Absolute</a></p><p><a href=\"#\">Nowhere</a></p>"
+                             "<p><a href=\"relative.html\">Relative</a></p>")
                              .arg(https(QStringLiteral("pages/news.html")));
 
     struct Case {
@@ -163,33 +167,48 @@ TEST_F(WebViewTest, EveryNavigationIsDecidedAndEndsOnALaterPass)
     };
     const QString resource = QStringLiteral("qrc:/test-documents/page.html");
     const Case cases[] = {
-        { "resource document", [&] { view->load(QUrl(resource)); },
-          { QStringLiteral("decide other ") + resource, QStringLiteral("finish") }, QStringLiteral("Resource page") },
-        { "relative link in a resource document", [&] { clickLink(*view, QStringLiteral("Second page")); },
+        { "resource document",
+          [&] { view->load(QUrl(resource)); },
+          { QStringLiteral("decide other ") + resource, QStringLiteral("finish") },
+          QStringLiteral("Resource page") },
+        { "relative link in a resource document",
+          [&] { clickLink(*view, QStringLiteral("Second page")); },
           { QStringLiteral("decide link qrc:/test-documents/second.html"), QStringLiteral("finish") },
           QStringLiteral("Second resource page") },
-        { "HTML text", [&] { view->loadHTMLString(html); }, { QStringLiteral("decide other none"), QStringLiteral("finish") },
+        { "HTML text",
+          [&] { view->loadHTMLString(html); },
+          { QStringLiteral("decide other none"), QStringLiteral("finish") },
           QStringLiteral("Text page") },
-        { "link without address", [&] { clickLink(*view, QStringLiteral("Nowhere")); },
-          { QStringLiteral("decide link none") }, QStringLiteral("Text page") },
-        { "relative link in a text without address", [&] { clickLink(*view, QStringLiteral("Relative")); },
-          { QStringLiteral("decide link none") }, QStringLiteral("Text page") },
-        { "https link on the local service", [&] { clickLink(*view, QStringLiteral("Absolute")); },
+        { "link without address",
+          [&] { clickLink(*view, QStringLiteral("Nowhere")); },
+          { QStringLiteral("decide link none") },
+          QStringLiteral("Text page") },
+        { "relative link in a text without address",
+          [&] { clickLink(*view, QStringLiteral("Relative")); },
+          { QStringLiteral("decide link none") },
+          QStringLiteral("Text page") },
+        { "https link on the local service",
+          [&] { clickLink(*view, QStringLiteral("Absolute")); },
           { QStringLiteral("decide link ") + https(QStringLiteral("pages/news.html")), QStringLiteral("finish") },
           QStringLiteral("News from the service") },
-        { "relative link in a fetched document", [&] { clickLink(*view, QStringLiteral("More")); },
+        { "relative link in a fetched document",
+          [&] { clickLink(*view, QStringLiteral("More")); },
           { QStringLiteral("decide link ") + https(QStringLiteral("pages/more.html")), QStringLiteral("finish") },
           QStringLiteral("More news") },
-        { "http address on the local service", [&] { view->load(QUrl(http(QStringLiteral("pages/news.html")))); },
+        { "http address on the local service",
+          [&] { view->load(QUrl(http(QStringLiteral("pages/news.html")))); },
           { QStringLiteral("decide other ") + http(QStringLiteral("pages/news.html")), QStringLiteral("finish") },
           QStringLiteral("News from the service") },
-        { "address the service refuses", [&] { view->load(QUrl(https(QStringLiteral("pages/missing.html")))); },
+        { "address the service refuses",
+          [&] { view->load(QUrl(https(QStringLiteral("pages/missing.html")))); },
           { QStringLiteral("decide other ") + https(QStringLiteral("pages/missing.html")), QStringLiteral("fail") },
           QStringLiteral("News from the service") },
-        { "file address", [&] { view->load(QUrl(QStringLiteral("file:///etc/hostname"))); },
+        { "file address",
+          [&] { view->load(QUrl(QStringLiteral("file:///etc/hostname"))); },
           { QStringLiteral("decide other file:///etc/hostname"), QStringLiteral("fail") },
           QStringLiteral("News from the service") },
-        { "missing resource", [&] { view->load(QUrl(QStringLiteral("qrc:/test-documents/missing.html"))); },
+        { "missing resource",
+          [&] { view->load(QUrl(QStringLiteral("qrc:/test-documents/missing.html"))); },
           { QStringLiteral("decide other qrc:/test-documents/missing.html"), QStringLiteral("fail") },
           QStringLiteral("News from the service") },
     };

@@ -1,5 +1,6 @@
 // Scene "tab-bar": the application's shell, the tab bar over its first tab, built through the
-// application's own factories and root wireframe.
+// application's own factories and root wireframe on the local service, with the demo subscriber
+// signed in, once its first screens have had their answers.
 
 #include "SceneRegistry.h"
 
@@ -14,17 +15,24 @@
 
 namespace {
 
+// Long enough for the first screens' requests to the local service on loopback to come back
+// and be shown; the feed is paused, so nothing moves afterwards.
+constexpr int kSettleMilliseconds = 2000;
+
 QImage render(const SceneRegistry::Options& options)
 {
+    const SceneRegistry::DemoSignIn session(QStringLiteral("subscriber@example.com"));
+    if (!session.signedIn()) {
+        return {};
+    }
     ui::Window window;
     window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
     window.makeKeyAndVisible();
     AssemblyFactoryImpl assemblyFactory(std::make_shared<ServiceFactoryImpl>());
     RootWireframe rootWireframe(&assemblyFactory, &window);
     rootWireframe.showMainWorkflow();
-    // Presentations and layout finish on later passes of the event loop.
     QEventLoop settle;
-    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    QTimer::singleShot(kSettleMilliseconds, &settle, &QEventLoop::quit);
     settle.exec();
 
     const QImage image = ui::ViewSnapshot::image(window.rootViewController(), options.scale);
@@ -35,8 +43,9 @@ QImage render(const SceneRegistry::Options& options)
 
 const SceneRegistry::Registration registration({
     QStringLiteral("tab-bar"),
-    QStringLiteral("The application's tab bar over its first tab, as the application builds it."),
+    QStringLiteral("The application's tab bar over its first tab on the local service, the demo subscriber signed in."),
     render,
+    true,
 });
 
 } // namespace
