@@ -78,6 +78,9 @@ bool TapGestureRecognizer::eventFilter(QObject* watched, QEvent* event)
         if (mouse->pointingDevice() && mouse->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen) {
             break; // made from touches, which count as such
         }
+        if (event->type() == QEvent::MouseButtonDblClick && press_ && mouse->button() == pressedButton_) {
+            break; // the second press of a double click, already under way
+        }
         if (press_ || (mouse->button() != Qt::LeftButton && mouse->button() != Qt::RightButton)) {
             // A second button while one is down, or another button: no tap.
             press_.reset();

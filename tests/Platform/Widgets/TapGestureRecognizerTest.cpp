@@ -34,6 +34,10 @@ public:
         if (input == Input::pointer) {
             const Qt::MouseButton button = touches == 2 ? Qt::RightButton : Qt::LeftButton;
             mouse(QEvent::MouseButtonPress, button, pressed);
+            // The second click of each pair is also told as a double click, as the platform does.
+            if (++clicks_ % 2 == 0) {
+                mouse(QEvent::MouseButtonDblClick, button, pressed);
+            }
             mouse(QEvent::MouseButtonRelease, button, pressed + held);
             return;
         }
@@ -67,6 +71,7 @@ private:
     }
 
     QWidget& target_;
+    int clicks_ = 0;
     std::unique_ptr<QPointingDevice> device_ { QTest::createTouchDevice() };
 };
 
