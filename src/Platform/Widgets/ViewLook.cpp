@@ -1,5 +1,7 @@
 #include "Platform/Widgets/ViewLook.h"
 
+#include "Platform/Widgets/Screen.h"
+
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
@@ -79,8 +81,9 @@ void ViewLook::setShadow(const Shadow& shadow)
     color.setAlphaF(float(std::clamp<qreal>(shadow.opacity, 0, 1) * color.alphaF()));
     effect->setColor(color);
     effect->setOffset(shadow.offset);
-    // A layer's shadow radius blurs about half as far as Qt's blur radius.
-    effect->setBlurRadius(2 * shadow.radius);
+    // A layer's shadow radius blurs about half as far as Qt's blur radius, which counts device
+    // pixels.
+    effect->setBlurRadius(2 * shadow.radius * Screen::main().scale());
 }
 
 void ViewLook::updateMask()
