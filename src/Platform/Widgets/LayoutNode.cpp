@@ -27,13 +27,11 @@ int axisOf(LayoutAttribute attribute)
     case LayoutAttribute::left:
     case LayoutAttribute::right:
     case LayoutAttribute::centerX:
-    case LayoutAttribute::width:
-        return 0;
+    case LayoutAttribute::width: return 0;
     case LayoutAttribute::top:
     case LayoutAttribute::bottom:
     case LayoutAttribute::centerY:
-    case LayoutAttribute::height:
-        return 1;
+    case LayoutAttribute::height: return 1;
     }
     return 0;
 }
@@ -42,17 +40,13 @@ Kind kindOf(LayoutAttribute attribute)
 {
     switch (attribute) {
     case LayoutAttribute::left:
-    case LayoutAttribute::top:
-        return Kind::min;
+    case LayoutAttribute::top: return Kind::min;
     case LayoutAttribute::right:
-    case LayoutAttribute::bottom:
-        return Kind::max;
+    case LayoutAttribute::bottom: return Kind::max;
     case LayoutAttribute::centerX:
-    case LayoutAttribute::centerY:
-        return Kind::center;
+    case LayoutAttribute::centerY: return Kind::center;
     case LayoutAttribute::width:
-    case LayoutAttribute::height:
-        return Kind::size;
+    case LayoutAttribute::height: return Kind::size;
     }
     return Kind::min;
 }
@@ -190,16 +184,17 @@ void LayoutNode::postFlush()
 void LayoutNode::layoutIfNeeded(QWidget* root)
 {
     if (root) {
-        // Qt tells a parent of a change of a child's own size (a label's new text) only while it is
-        // shown, and holds a hidden widget's resize back until it shows: look for both here.
+        // Qt tells a parent of a change of a child's own size (a label's new text) by a posted
+        // request, and only while the parent is shown; it holds a hidden widget's resize back until
+        // it shows. Hidden parents are checked here.
         if (LayoutNode* node = find(root); node && node->laidOut_ && node->passSize_ != root->size()) {
             node->setNeedsLayout();
         }
-        if (LayoutNode* node = find(root)) {
+        if (LayoutNode* node = find(root); node && !root->isVisible()) {
             node->checkOwnSizes();
         }
         for (const QWidget* child : root->findChildren<QWidget*>()) {
-            if (LayoutNode* node = find(child); node && !node->constraints_.empty()) {
+            if (LayoutNode* node = find(child); node && !node->constraints_.empty() && !child->isVisible()) {
                 node->checkOwnSizes();
             }
         }
@@ -235,9 +230,8 @@ void LayoutNode::flush(QWidget* root)
         }
     }
     // Still scheduling after many rounds: a hook changes its view on every pass.
-    const bool pending = std::any_of(s.due.begin(), s.due.end(), [](const auto& node) {
-        return node && node->needsLayout_;
-    });
+    const bool pending = std::any_of(s.due.begin(), s.due.end(),
+                                     [](const auto& node) { return node && node->needsLayout_; });
     if (pending && !s.warnedUnsettled) {
         s.warnedUnsettled = true;
         qWarning().noquote() << QStringLiteral("Layout: passes keep scheduling passes; a layout hook changes its "
@@ -278,9 +272,8 @@ void LayoutNode::solve()
     }
     std::vector<Item> items;
     for (const auto& constraint : constraints_) {
-        auto it = std::find_if(items.begin(), items.end(), [&](const Item& item) {
-            return item.view == constraint->view;
-        });
+        auto it = std::find_if(items.begin(), items.end(),
+                               [&](const Item& item) { return item.view == constraint->view; });
         if (it == items.end()) {
             items.push_back(Item { constraint->view, {}, {} });
             it = items.end() - 1;
@@ -329,7 +322,7 @@ void LayoutNode::solve()
 }
 
 std::optional<LayoutNode::Span> LayoutNode::sourceSpan(const ConstraintData& constraint, int axis,
-                                                      const std::vector<Item>& items, bool& pending) const
+                                                       const std::vector<Item>& items, bool& pending) const
 {
     pending = false;
     const QWidget* other = constraint.other;
@@ -396,26 +389,19 @@ void LayoutNode::resolve(Item& item, int axis, const std::vector<Item>& items)
     };
     const auto valueOf = [](const Span& span, Kind kind) {
         switch (kind) {
-        case Kind::min:
-            return span.min;
-        case Kind::max:
-            return span.min + span.size;
-        case Kind::center:
-            return span.min + span.size / 2;
-        case Kind::size:
-            return span.size;
+        case Kind::min: return span.min;
+        case Kind::max: return span.min + span.size;
+        case Kind::center: return span.min + span.size / 2;
+        case Kind::size: return span.size;
         }
         return span.min;
     };
     const auto minFor = [](Kind anchor, qreal value, qreal size) {
         switch (anchor) {
-        case Kind::max:
-            return value - size;
-        case Kind::center:
-            return value - size / 2;
+        case Kind::max: return value - size;
+        case Kind::center: return value - size / 2;
         case Kind::min:
-        case Kind::size:
-            break;
+        case Kind::size: break;
         }
         return value;
     };
@@ -495,8 +481,7 @@ void LayoutNode::resolve(Item& item, int axis, const std::vector<Item>& items)
         if (!source) {
             return true;
         }
-        const qreal required =
-            (rule->hasOther ? valueOf(*source, kindOf(rule->otherAttribute)) : 0) + rule->constant;
+        const qreal required = (rule->hasOther ? valueOf(*source, kindOf(rule->otherAttribute)) : 0) + rule->constant;
         missing = required - valueOf(span, kindOf(rule->attribute));
         return missing <= kTolerance;
     };
@@ -636,12 +621,13 @@ bool LayoutNode::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::Resize:
-        setNeedsLayout();
-        break;
+    case QEvent::Resize: setNeedsLayout(); break;
     case QEvent::Show:
+        // Own sizes of children that changed while this view was hidden went unannounced.
         if (!laidOut_) {
             setNeedsLayout();
+        } else {
+            checkOwnSizes();
         }
         break;
     case QEvent::ChildAdded:
@@ -650,11 +636,8 @@ bool LayoutNode::eventFilter(QObject* watched, QEvent* event)
             setNeedsLayout();
         }
         break;
-    case QEvent::LayoutRequest:
-        checkOwnSizes();
-        break;
-    default:
-        break;
+    case QEvent::LayoutRequest: checkOwnSizes(); break;
+    default: break;
     }
     return false;
 }

@@ -1,5 +1,5 @@
-#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/Label.h"
 
 #include "support/Waits.h"
 
@@ -134,7 +134,7 @@ TEST(LayoutTest, ConstraintsPlaceViewsOnBothAxes)
               Layout::equal(t.b(), A::top, 30);
               Layout::atLeast(t.b(), A::right, &t.root, A::right, -50); // held on the left: grows to the right
               Layout::equal(t.c(), A::bottom, &t.root, A::bottom);
-              Layout::atLeast(t.c(), A::height, 44); // held by its bottom: grows upwards
+              Layout::atLeast(t.c(), A::height, 44);              // held by its bottom: grows upwards
               Layout::atLeast(t.c(), A::left, t.b(), A::centerX); // no horizontal position: moves
           },
           { QRectF(0, 0, 60, 20), QRectF(0, 30, 250, 20), QRectF(125, 156, 40, 44) } },
@@ -345,16 +345,18 @@ TEST(LayoutTest, AHookThatResetsItsConstantsRunsOncePerChangeAndNeverWhileIdle)
     };
     const Change changes[] = {
         { "resize", [&] { tree.root.resize(320, 200); } },
-        { "constant", [&] {
-             wanted = 20;
-             left.setConstant(20);
-         } },
+        { "constant",
+          [&] {
+              wanted = 20;
+              left.setConstant(20);
+          } },
         { "new rule", [&] { Layout::equal(tree.b(), A::top, 40); } },
         { "setNeedsLayout", [&] { Layout::setNeedsLayout(&tree.root); } },
-        { "setNeedsLayout twice, coalesced", [&] {
-             Layout::setNeedsLayout(&tree.root);
-             Layout::setNeedsLayout(&tree.root);
-         } },
+        { "setNeedsLayout twice, coalesced",
+          [&] {
+              Layout::setNeedsLayout(&tree.root);
+              Layout::setNeedsLayout(&tree.root);
+          } },
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -446,4 +448,27 @@ TEST(LayoutTest, AHostedViewShowsBeyondItsParentAndKeepsItsFrame)
     EXPECT_EQ(button->geometry(), QRect(156, 94, 24, 24));
     Layout::layoutIfNeeded(&window);
     EXPECT_EQ(Layout::frame(button), QRectF(136, -36, 24, 24));
+}
+
+TEST(LayoutTest, ALabelChangedWhileItsRowWasHiddenIsPlacedAgainWhenTheRowShows)
+{
+    // A reused row is bound while hidden; Qt tells no hidden parent of its children's new sizes.
+    QWidget root;
+    root.resize(300, 100);
+    auto* row = new QWidget(&root);
+    Layout::pinEdges(row, &root);
+    auto* price = new Label(QStringLiteral("1.00"), row);
+    Layout::equal(price, A::right, row, A::right, -16);
+    Layout::equal(price, A::top, row, A::top);
+    root.show();
+    ASSERT_TRUE(testwait::waitUntil([&] { return Layout::frame(price).right() == 284; }));
+    const qreal shortWidth = Layout::frame(price).width();
+
+    row->hide();
+    price->setText(QStringLiteral("12,345,678.00"));
+    testwait::drainPostedEvents();
+    row->show();
+    ASSERT_TRUE(testwait::waitUntil([&] { return Layout::frame(price).width() > shortWidth; }));
+    EXPECT_DOUBLE_EQ(Layout::frame(price).width(), price->sizeHint().width());
+    EXPECT_DOUBLE_EQ(Layout::frame(price).right(), 284);
 }
