@@ -15,14 +15,10 @@ QRectF Hairline::along(const QRectF& bounds, Qt::Edge edge)
 {
     const qreal t = thickness();
     switch (edge) {
-    case Qt::TopEdge:
-        return QRectF(bounds.left(), bounds.top(), bounds.width(), t);
-    case Qt::BottomEdge:
-        return QRectF(bounds.left(), bounds.bottom() - t, bounds.width(), t);
-    case Qt::LeftEdge:
-        return QRectF(bounds.left(), bounds.top(), t, bounds.height());
-    case Qt::RightEdge:
-        return QRectF(bounds.right() - t, bounds.top(), t, bounds.height());
+    case Qt::TopEdge: return QRectF(bounds.left(), bounds.top(), bounds.width(), t);
+    case Qt::BottomEdge: return QRectF(bounds.left(), bounds.bottom() - t, bounds.width(), t);
+    case Qt::LeftEdge: return QRectF(bounds.left(), bounds.top(), t, bounds.height());
+    case Qt::RightEdge: return QRectF(bounds.right() - t, bounds.top(), t, bounds.height());
     }
     return {};
 }

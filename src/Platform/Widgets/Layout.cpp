@@ -76,8 +76,8 @@ LayoutConstraint Layout::add(QWidget* view, LayoutAttribute attribute, Relation 
     return LayoutConstraint(std::move(data));
 }
 
-LayoutConstraint Layout::equal(QWidget* view, LayoutAttribute attribute, QWidget* other,
-                               LayoutAttribute otherAttribute, qreal constant)
+LayoutConstraint Layout::equal(QWidget* view, LayoutAttribute attribute, QWidget* other, LayoutAttribute otherAttribute,
+                               qreal constant)
 {
     return make(view, attribute, Relation::equal, other, otherAttribute, constant);
 }

@@ -1,5 +1,5 @@
-#include "Platform/Widgets/Hairline.h"
 #include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/Hairline.h"
 #include "Platform/Widgets/ViewLook.h"
 
 #include "support/Waits.h"
@@ -134,9 +134,9 @@ TEST(ScreenTest, ScaleFollowsTheDevicePixelRatioAtOneAndThree)
         environment.insert(QStringLiteral("PBM_EXPECTED_SCALE"), QString::fromLatin1(scale));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=ScreenAtScale.*") });
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=ScreenAtScale.*") });
         ASSERT_TRUE(child.waitForFinished(int(std::chrono::milliseconds(testwait::kDeadline * 3).count())));
         const QString output = QString::fromUtf8(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
