@@ -75,7 +75,8 @@ public:
 
     // Lets a view reach beyond its parent: the widget moves into the host (an ancestor of its
     // parent, such as the enclosing cell or the window's content) and is shown there, while its
-    // constraints stay those of its parent and frame() stays in its parent's coordinates.
+    // constraints stay those of its parent and frame() stays in its parent's coordinates. It hides
+    // and shows with its parent and is deleted with it.
     static void host(QWidget* view, QWidget* host);
 
 private:

@@ -599,9 +599,15 @@ void LayoutNode::setHost(QWidget* layoutParent, QWidget* host)
     for (QWidget* w = layoutParent; w && w != host; w = w->parentWidget()) {
         w->installEventFilter(this);
     }
+    hiddenByParent_ = false;
     const bool hidden = widget_->isHidden();
     widget_->setParent(host);
     widget_->setVisible(!hidden);
+    // It goes with its layout parent, as it would as its child.
+    connect(layoutParent, &QObject::destroyed, widget_, [view = widget_] {
+        view->hide();
+        view->deleteLater();
+    });
     widget_->raise();
     if (hasFrame_) {
         placeInHost();
@@ -614,9 +620,16 @@ void LayoutNode::setHost(QWidget* layoutParent, QWidget* host)
 bool LayoutNode::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget_) {
-        // A widget between a hosted view's layout parent and its host moved.
+        // A widget between a hosted view's layout parent and its host moved, or the layout parent
+        // was hidden or shown (by itself or an ancestor): the hosted view follows.
         if (event->type() == QEvent::Move && hasFrame_) {
             placeInHost();
+        } else if (watched == layoutParent_ && event->type() == QEvent::Hide && !widget_->isHidden()) {
+            hiddenByParent_ = true;
+            widget_->hide();
+        } else if (watched == layoutParent_ && event->type() == QEvent::Show && hiddenByParent_) {
+            hiddenByParent_ = false;
+            widget_->show();
         }
         return false;
     }

@@ -86,6 +86,7 @@ private:
     bool loggedBroken_ = false;
     QPointer<QWidget> layoutParent_;
     QPointer<QWidget> host_;
+    bool hiddenByParent_ = false;
 };
 
 } // namespace ui

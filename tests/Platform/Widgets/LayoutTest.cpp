@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -448,6 +449,16 @@ TEST(LayoutTest, AHostedViewShowsBeyondItsParentAndKeepsItsFrame)
     EXPECT_EQ(button->geometry(), QRect(156, 94, 24, 24));
     Layout::layoutIfNeeded(&window);
     EXPECT_EQ(Layout::frame(button), QRectF(136, -36, 24, 24));
+
+    // It hides and shows with its parent's branch, and goes with it.
+    cell->hide();
+    EXPECT_FALSE(button->isVisible());
+    cell->show();
+    EXPECT_TRUE(button->isVisible());
+    QPointer<QWidget> hosted(button);
+    delete cell;
+    EXPECT_FALSE(hosted && hosted->isVisible());
+    EXPECT_TRUE(testwait::waitUntil([&] { return hosted.isNull(); }));
 }
 
 TEST(LayoutTest, ALabelChangedWhileItsRowWasHiddenIsPlacedAgainWhenTheRowShows)
