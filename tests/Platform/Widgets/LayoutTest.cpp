@@ -139,6 +139,19 @@ TEST(LayoutTest, ConstraintsPlaceViewsOnBothAxes)
               Layout::atLeast(t.c(), A::left, t.b(), A::centerX); // no horizontal position: moves
           },
           { QRectF(0, 0, 60, 20), QRectF(0, 30, 250, 20), QRectF(125, 156, 40, 44) } },
+        { "slider: 24 high, 6 below its tip; a value button at least 44 high under it, centred on a dot",
+          [](Tree& t) {
+              Layout::equal(t.a(), A::left, 0);
+              Layout::equal(t.a(), A::top, 0);
+              Layout::equal(t.b(), A::top, t.a(), A::bottom, 6);
+              Layout::equal(t.b(), A::height, 24);
+              Layout::equal(t.b(), A::left, &t.root, A::left);
+              Layout::equal(t.b(), A::right, &t.root, A::right);
+              Layout::equal(t.c(), A::top, t.b(), A::bottom);
+              Layout::atLeast(t.c(), A::height, 44);
+              Layout::equal(t.c(), A::centerX, t.b(), A::left, 150);
+          },
+          { QRectF(0, 0, 40, 20), QRectF(0, 26, 300, 24), QRectF(130, 50, 40, 44) } },
         { "insets are added on the left and top edges and subtracted on the right and bottom edges",
           [](Tree& t) { Layout::pinEdges(t.a(), &t.root, QMarginsF(16, 8, 24, 12)); },
           { QRectF(16, 8, 260, 180), untouched, untouched } },
