@@ -33,12 +33,17 @@ QImage ViewSnapshot::image(QWidget* widget, qreal scale)
     }
     settleLayout(widget);
     QImage picture((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Rendered as on a screen of that many pixels per point, so that graphics effects (shadows)
+    // render their source and their blur in device pixels too.
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(scale, scale);
-    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        widget->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    picture.setDevicePixelRatio(1.0);
     return picture;
 }
 
