@@ -69,7 +69,8 @@ public:
         // is not torn down before the process ends, and the leak checker would make that the exit
         // status. These tests are about the way out, not about memory at exit.
         QString sanitizerOptions = environment_.value(QStringLiteral("ASAN_OPTIONS"));
-        sanitizerOptions += sanitizerOptions.isEmpty() ? QStringLiteral("detect_leaks=0") : QStringLiteral(":detect_leaks=0");
+        sanitizerOptions += sanitizerOptions.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                                       : QStringLiteral(":detect_leaks=0");
         environment_.insert(QStringLiteral("ASAN_OPTIONS"), sanitizerOptions);
     }
 
