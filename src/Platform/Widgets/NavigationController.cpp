@@ -70,6 +70,12 @@ ViewController* NavigationController::topViewController() const
     return stack.isEmpty() ? nullptr : stack.last();
 }
 
+StatusBarStyle NavigationController::preferredStatusBarStyle() const
+{
+    const ViewController* top = topViewController();
+    return top ? top->preferredStatusBarStyle() : StatusBarStyle::standard;
+}
+
 ViewController* NavigationController::visibleViewController() const
 {
     if (ViewController* presented = presentedViewController()) {

@@ -38,6 +38,9 @@ public:
     // The top controller, or the controller this navigation controller presents when it does.
     ViewController* visibleViewController() const;
 
+    // The shown screen chooses: the top controller's style, the system's without one.
+    StatusBarStyle preferredStatusBarStyle() const override;
+
     NavigationBar* navigationBar();
     // The back swipe over the content (created with the view).
     InteractivePopGesture* interactivePopGestureRecognizer();

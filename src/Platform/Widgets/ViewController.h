@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "Platform/Widgets/StatusBarStyle.h"
+
 #include <functional>
 #include <optional>
 
@@ -99,6 +101,9 @@ public:
 
     // Insets of the root view that the window's safe area covers.
     QMargins safeAreaInsets() const;
+
+    // The status-bar style this screen wants while shown (the system's by default).
+    virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::standard; }
 
     // Starts or ends an appearance change, firing viewWill... or viewDid... on this controller and
     // forwarding it to the children that show with it. Containers call these; a repeated call for

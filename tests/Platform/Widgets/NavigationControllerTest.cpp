@@ -318,3 +318,33 @@ INSTANTIATE_TEST_SUITE_P(Gestures, BackSwipe,
                          });
 
 } // namespace
+
+namespace {
+
+class StyledController : public ui::ViewController
+{
+public:
+    explicit StyledController(ui::StatusBarStyle style)
+        : style_(style)
+    {
+    }
+    ui::StatusBarStyle preferredStatusBarStyle() const override { return style_; }
+
+private:
+    ui::StatusBarStyle style_;
+};
+
+TEST(NavigationStatusBar, TheTopControllerChoosesTheStyle)
+{
+    ui::NavigationController empty;
+    EXPECT_EQ(empty.preferredStatusBarStyle(), ui::StatusBarStyle::standard) << "no top controller";
+
+    ui::NavigationController navigation(new StyledController(ui::StatusBarStyle::lightContent));
+    EXPECT_EQ(navigation.preferredStatusBarStyle(), ui::StatusBarStyle::lightContent);
+    navigation.pushViewController(new StyledController(ui::StatusBarStyle::darkContent), false);
+    EXPECT_EQ(navigation.preferredStatusBarStyle(), ui::StatusBarStyle::darkContent);
+    navigation.pushViewController(new ui::ViewController, false);
+    EXPECT_EQ(navigation.preferredStatusBarStyle(), ui::StatusBarStyle::standard);
+}
+
+} // namespace
