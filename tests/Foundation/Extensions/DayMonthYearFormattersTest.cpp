@@ -1,5 +1,5 @@
-#include "Library/Extensions/DateFormatters.h"
 #include "Library/Extensions/DayMonthYearFormatters.h"
+#include "Library/Extensions/DateFormatters.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ TEST(DayMonthYearFormatters, DayEastAndWestOfUtc)
         { "Europe/Zurich", earlyMorning, "01/01/2026", "01/01/2026", "01/01/26" },
     };
     for (const auto& c : cases) {
-        const QTimeZone zone{ QByteArray(c.deviceZone) };
+        const QTimeZone zone { QByteArray(c.deviceZone) };
         ASSERT_TRUE(zone.isValid()) << c.deviceZone;
         const DayMonthYearFormatters pair(zone);
         const DateFormatters shared(zone);

@@ -30,18 +30,12 @@ ScreenType screenType()
 QString rawValue(ScreenType type)
 {
     switch (type) {
-    case ScreenType::iPhone4:
-        return QStringLiteral("iPhone 4 or iPhone 4S");
-    case ScreenType::iPhone5:
-        return QStringLiteral("iPhone 5, iPhone 5s, iPhone 5c or iPhone SE");
-    case ScreenType::iPhone6:
-        return QStringLiteral("iPhone 6, iPhone 6S, iPhone 7 or iPhone 8");
-    case ScreenType::iPhonePlus:
-        return QStringLiteral("iPhone 6 Plus, iPhone 6S Plus, iPhone 7 Plus or iPhone 8 Plus");
-    case ScreenType::iPhoneX:
-        return QStringLiteral("iPhone X");
-    case ScreenType::unknown:
-        break;
+    case ScreenType::iPhone4: return QStringLiteral("iPhone 4 or iPhone 4S");
+    case ScreenType::iPhone5: return QStringLiteral("iPhone 5, iPhone 5s, iPhone 5c or iPhone SE");
+    case ScreenType::iPhone6: return QStringLiteral("iPhone 6, iPhone 6S, iPhone 7 or iPhone 8");
+    case ScreenType::iPhonePlus: return QStringLiteral("iPhone 6 Plus, iPhone 6S Plus, iPhone 7 Plus or iPhone 8 Plus");
+    case ScreenType::iPhoneX: return QStringLiteral("iPhone X");
+    case ScreenType::unknown: break;
     }
     return QStringLiteral("unknown");
 }
