@@ -1,6 +1,6 @@
+#include "Library/UI/Extensions/TableEmptyState.h"
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/UI/Extensions/EmptyViewDelegate.h"
-#include "Library/UI/Extensions/TableEmptyState.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/TableView.h"
@@ -36,10 +36,7 @@ protected:
         return table.findChildren<ui::Label*>();
     }
 
-    QRect inTable(const QWidget* view) const
-    {
-        return QRect(view->mapTo(&table, QPoint(0, 0)), view->size());
-    }
+    QRect inTable(const QWidget* view) const { return QRect(view->mapTo(&table, QPoint(0, 0)), view->size()); }
 
     ui::TableView table;
 };

@@ -2,11 +2,11 @@
 
 #include "Platform/Widgets/NavigationBarAppearance.h"
 #include "Platform/Widgets/PlainButtonText.h"
+#include "Platform/Widgets/TextField.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,9 +87,9 @@ QList<AlertAction> AlertController::actions() const
     return actions_;
 }
 
-void AlertController::addTextField(const std::function<void(QLineEdit*)>& configurationHandler)
+void AlertController::addTextField(const std::function<void(TextField*)>& configurationHandler)
 {
-    auto* field = new QLineEdit;
+    auto* field = new TextField;
     field->setFont(NavigationBarAppearance::defaultFont(13, QFont::Normal));
     textFields_.append(field);
     if (configurationHandler) {
@@ -97,9 +97,9 @@ void AlertController::addTextField(const std::function<void(QLineEdit*)>& config
     }
 }
 
-QList<QLineEdit*> AlertController::textFields() const
+QList<TextField*> AlertController::textFields() const
 {
-    QList<QLineEdit*> fields;
+    QList<TextField*> fields;
     for (const auto& field : textFields_) {
         if (field) {
             fields.append(field);
@@ -150,7 +150,7 @@ void AlertController::loadView()
     if (message_) {
         texts->addWidget(makeLabel(*message_, 13, QFont::Normal, box));
     }
-    for (QLineEdit* field : textFields()) {
+    for (TextField* field : textFields()) {
         field->setParent(box);
         texts->addWidget(field);
     }

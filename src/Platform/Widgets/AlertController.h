@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Widgets/AlertAction.h"
+#include "Platform/Widgets/TextField.h"
 #include "Platform/Widgets/ViewController.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 
 #include <functional>
 #include <optional>
-
-class QLineEdit;
 
 namespace ui {
 
@@ -37,8 +36,8 @@ public:
     QList<AlertAction> actions() const;
 
     // Adds a text field below the message; the configuration handler gets it at once.
-    void addTextField(const std::function<void(QLineEdit*)>& configurationHandler = {});
-    QList<QLineEdit*> textFields() const;
+    void addTextField(const std::function<void(TextField*)>& configurationHandler = {});
+    QList<TextField*> textFields() const;
 
     // The button widget of the action at the index (for tests and tools), or null before the view
     // has loaded.
@@ -54,7 +53,7 @@ private:
     std::optional<QString> message_;
     Style style_;
     QList<AlertAction> actions_;
-    QList<QPointer<QLineEdit>> textFields_;
+    QList<QPointer<TextField>> textFields_;
     QList<QWidget*> buttons_;
     bool closing_ = false;
 };

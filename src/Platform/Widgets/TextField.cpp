@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 
 namespace ui {
@@ -199,6 +200,7 @@ void TextField::apply(const TextRange& range, const QString& replacement)
         setCursorPosition(range.location);
     }
     insert(replacement);
+    cutToCharacterLimit();
     applying_ = false;
     if (text() != before) {
         emit textChangedByUser(text());
@@ -234,7 +236,48 @@ void TextField::onEditedElsewhere(const QString& current)
         applying_ = false;
         return;
     }
-    emit textChangedByUser(current);
+    applying_ = true;
+    cutToCharacterLimit();
+    applying_ = false;
+    if (text() != before) {
+        emit textChangedByUser(text());
+    }
+}
+
+void TextField::setCharacterLimit(qint64 limit)
+{
+    characterLimit_ = std::max<qint64>(limit, 0);
+}
+
+void TextField::cutToCharacterLimit()
+{
+    const QString current = text();
+    if (current.isEmpty()) {
+        return;
+    }
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, current);
+    qint64 count = 0;
+    qsizetype end = 0;
+    while (clusters.toNextBoundary() != -1) {
+        if (++count > characterLimit_) {
+            break;
+        }
+        end = clusters.position();
+    }
+    if (count <= characterLimit_) {
+        return;
+    }
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? int(selectedText().size()) : 0;
+    setText(current.left(end));
+    const int kept = int(end);
+    const int from = std::min(start, kept);
+    const int to = std::min(start + length, kept);
+    if (to > from) {
+        setSelection(from, to - from);
+    } else {
+        setCursorPosition(from);
+    }
 }
 
 void TextField::keyPressEvent(QKeyEvent* event)

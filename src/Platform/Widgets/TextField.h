@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <limits>
+
 class QToolButton;
 
 namespace ui {
@@ -61,6 +63,12 @@ public:
     void setBorder(qreal width, const QColor& color);
     void setCornerRadius(qreal radius);
 
+    // The most characters (grapheme clusters: a letter with its accents, an emoji) the field keeps:
+    // after every edit of the user the text is cut back to its first `limit` characters and the
+    // selection put back, clamped to the text. No limit until one is set; a negative one reads 0.
+    void setCharacterLimit(qint64 limit);
+    qint64 characterLimit() const { return characterLimit_; }
+
     // Applies an edit as the user would make it: the delegate decides first.
     bool replace(const TextRange& range, const QString& replacement);
 
@@ -82,6 +90,7 @@ private:
     TextRange selectionOrCursor() const;
     void apply(const TextRange& range, const QString& replacement);
     void onEditedElsewhere(const QString& text);
+    void cutToCharacterLimit();
     void layoutSideViews();
     void updateClearButton();
 
@@ -95,6 +104,7 @@ private:
     bool cutPasteAllowed_ = true;
     bool editing_ = false;
     bool applying_ = false;
+    qint64 characterLimit_ = std::numeric_limits<qint64>::max();
     QString lastText_;
     int lastCursor_ = 0;
     qreal borderWidth_ = 0;
