@@ -1,5 +1,5 @@
-#include "Library/Extensions/TextFieldConfig.h"
 #include "Library/UI/Extensions/TextFieldConfiguration.h"
+#include "Library/Extensions/TextFieldConfig.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/TextField.h"
 

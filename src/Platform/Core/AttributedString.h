@@ -34,6 +34,15 @@ public:
     // the text.
     void addAttributes(int start, int length, const Attributes& attributes);
 
+    // One object replacement character that shows the image.
+    static AttributedString attachment(const QImage& image);
+    // A copy with every occurrence of the placeholder replaced by the image, each an attachment
+    // of its own; a copy unchanged for an empty placeholder. This string stays as it is.
+    AttributedString replacingOccurrences(const QString& placeholder, const QImage& image) const;
+    // Replaces a range of the text (clipped to it) by another string with its own runs; the runs
+    // around the range keep their characters.
+    void replace(int start, int length, const AttributedString& replacement);
+
     // The paragraph's line-height multiple: the largest one given, 1 without any.
     qreal lineHeightMultiple() const;
 

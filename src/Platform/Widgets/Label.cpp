@@ -25,6 +25,12 @@ QFont scaled(QFont font, qreal scale)
     }
     return font;
 }
+
+// An attachment's size in points.
+QSizeF pointSize(const QImage& image)
+{
+    return image.deviceIndependentSize();
+}
 } // namespace
 
 // One laid-out text: the lines placed for a width, the height they take, and whether the text
@@ -111,10 +117,6 @@ void Label::build(Layout& layout, qreal width, qreal scale) const
     // Hard line breaks become line separators, so that one paragraph holds the whole text.
     layout.string = text_.text();
     layout.string.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    layout.text = std::make_unique<QTextLayout>(layout.string, scaled(font(), scale));
-    QTextOption option;
-    option.setWrapMode(numberOfLines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.text->setTextOption(option);
     QList<QTextLayout::FormatRange> formats;
     for (const AttributedString::Run& run : text_.runs()) {
         QTextLayout::FormatRange range;
@@ -129,8 +131,22 @@ void Label::build(Layout& layout, qreal width, qreal scale) const
         if (run.attributes.underline) {
             range.format.setFontUnderline(true);
         }
+        if (run.attributes.attachment) {
+            // Each character becomes a blank as wide as the image, drawn over in paintEvent().
+            const QFont runFont = scaled(run.attributes.font.value_or(font()), scale);
+            const qreal blank = QFontMetricsF(runFont).horizontalAdvance(QChar::Nbsp);
+            range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+            range.format.setFontLetterSpacing(pointSize(*run.attributes.attachment).width() - blank);
+            for (int i = run.start; i < run.start + run.length; ++i) {
+                layout.string[i] = QChar::Nbsp;
+            }
+        }
         formats.append(range);
     }
+    layout.text = std::make_unique<QTextLayout>(layout.string, scaled(font(), scale));
+    QTextOption option;
+    option.setWrapMode(numberOfLines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.text->setTextOption(option);
     layout.text->setFormats(formats);
 
     const qreal multiple = text_.lineHeightMultiple();
@@ -284,6 +300,30 @@ void Label::paintEvent(QPaintEvent*)
         painter.setPen(color);
         painter.drawText(QPointF(x, origin.y() + line.y() + line.ascent()), elided);
         painter.restore();
+    }
+    drawAttachments(painter, layout, origin);
+}
+
+void Label::drawAttachments(QPainter& painter, const Layout& layout, const QPointF& origin) const
+{
+    for (const AttributedString::Run& run : text_.runs()) {
+        if (!run.attributes.attachment) {
+            continue;
+        }
+        const QImage& image = *run.attributes.attachment;
+        const QSizeF size = pointSize(image);
+        for (int i = run.start; i < run.start + run.length; ++i) {
+            const QTextLine line = layout.text->lineForTextPosition(i);
+            if (!line.isValid()) {
+                continue;
+            }
+            const qreal x = line.cursorToX(i);
+            if (x + size.width() > line.x() + line.width() + 0.5 && layout.truncated) {
+                continue; // cut off with the rest of the line
+            }
+            const qreal baseline = origin.y() + line.y() + line.ascent();
+            painter.drawImage(QRectF(QPointF(origin.x() + x, baseline - size.height()), size), image);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QPainter;
 class QTextLayout;
 
 namespace ui {
@@ -56,6 +57,7 @@ private:
     struct Layout;
     void build(Layout& layout, qreal width, qreal scale) const;
     qreal fittingScale(qreal width) const;
+    void drawAttachments(QPainter& painter, const Layout& layout, const QPointF& origin) const;
     void textChanged();
 
     AttributedString text_;

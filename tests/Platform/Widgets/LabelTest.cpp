@@ -72,7 +72,7 @@ TEST(LabelTest, LineHeightMultipleSpreadsTheLines)
     spread.setFont(sized(15));
     spread.setNumberOfLines(0);
     AttributedString text(QStringLiteral("first line\nsecond line"));
-    text.addAttributes(0, 5, AttributedString::Attributes { std::nullopt, std::nullopt, false, 1.5 });
+    text.addAttributes(0, 5, AttributedString::Attributes { std::nullopt, std::nullopt, false, 1.5, std::nullopt });
     spread.setAttributedText(text);
     EXPECT_EQ(plain.lineCount(300), 2);
     EXPECT_NEAR(spread.heightForWidth(300), 1.5 * plain.heightForWidth(300), 2.0);
@@ -108,7 +108,7 @@ TEST(LabelTest, RunsDrawTheirOwnColourAndUnderline)
     label.setTextColor(Qt::black);
     AttributedString text(QStringLiteral("MMMM"));
     text.append(QStringLiteral("MMMM"),
-                AttributedString::Attributes { std::nullopt, QColor(Qt::red), true, std::nullopt });
+                AttributedString::Attributes { std::nullopt, QColor(Qt::red), true, std::nullopt, std::nullopt });
     label.setAttributedText(text);
     label.resize(label.sizeHint() + QSize(0, 10));
     const QImage image = label.grab().toImage();
@@ -129,4 +129,41 @@ TEST(LabelTest, RunsDrawTheirOwnColourAndUnderline)
     EXPECT_GT(red, 0);
     EXPECT_GT(black, 0);
     EXPECT_EQ(redInLeftHalf, 0);
+}
+
+TEST(LabelTest, AnImageInTheTextIsDrawnInlineAtItsOwnSize)
+{
+    QImage green(12, 10, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    Label label;
+    label.setFont(sized(20));
+    AttributedString text(QStringLiteral("MM"));
+    text.append(QStringLiteral("[i]"));
+    text.append(QStringLiteral("MM"));
+    label.setAttributedText(text.replacingOccurrences(QStringLiteral("[i]"), green));
+
+    const qreal mm = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("MMMM"));
+    EXPECT_NEAR(label.sizeHint().width(), mm + 12, 1.5) << "the image takes its own width in the line";
+    label.resize(label.sizeHint() + QSize(0, 10));
+    const QImage image = label.grab().toImage();
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.green() > 200 && color.red() < 60 && color.blue() < 60) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "the image is drawn";
+    EXPECT_EQ(right - left + 1, 12);
+    EXPECT_EQ(bottom - top + 1, 10);
+    const qreal half = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("MM"));
+    EXPECT_NEAR(left, half, 1.5) << "between the two halves of the text";
 }

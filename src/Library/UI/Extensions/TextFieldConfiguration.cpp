@@ -33,12 +33,9 @@ private:
 ui::TextField::KeyboardType keyboard(TextFieldConfig::KeyboardType type)
 {
     switch (type) {
-    case TextFieldConfig::KeyboardType::phonePad:
-        return ui::TextField::KeyboardType::phonePad;
-    case TextFieldConfig::KeyboardType::emailAddress:
-        return ui::TextField::KeyboardType::emailAddress;
-    case TextFieldConfig::KeyboardType::default_:
-        break;
+    case TextFieldConfig::KeyboardType::phonePad: return ui::TextField::KeyboardType::phonePad;
+    case TextFieldConfig::KeyboardType::emailAddress: return ui::TextField::KeyboardType::emailAddress;
+    case TextFieldConfig::KeyboardType::default_: break;
     }
     return ui::TextField::KeyboardType::standard;
 }
