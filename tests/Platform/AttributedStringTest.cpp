@@ -25,8 +25,8 @@ std::vector<Span> spans(const AttributedString& text)
 {
     std::vector<Span> result;
     for (const auto& run : text.runs()) {
-        result.push_back(Span { run.start, run.length, bool(run.attributes.attachment),
-                                run.attributes.color == QColor(Qt::red) });
+        result.push_back(
+            Span { run.start, run.length, bool(run.attributes.attachment), run.attributes.color == QColor(Qt::red) });
     }
     return result;
 }

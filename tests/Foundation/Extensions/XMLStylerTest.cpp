@@ -1,6 +1,6 @@
+#include "Library/Extensions/XMLStyler.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/BrandFontXMLRules.h"
-#include "Library/Extensions/XMLStyler.h"
 
 #include <gtest/gtest.h>
 
@@ -41,14 +41,8 @@ TEST(BrandFontXMLRules, EverythingElseStaysPlainText)
 {
     const auto rules = brandFontXMLRules(15);
     const char* const plain[] = {
-        "<i>not a rule</i>",
-        "<bold>never closed",
-        "closed only</bold>",
-        "<BOLD>case matters</BOLD>",
-        "a < b && c > d",
-        "&lt;bold&gt;x&lt;/bold&gt;",
-        "<bold >spaced</bold >",
-        "",
+        "<i>not a rule</i>", "<bold>never closed",         "closed only</bold>",    "<BOLD>case matters</BOLD>",
+        "a < b && c > d",    "&lt;bold&gt;x&lt;/bold&gt;", "<bold >spaced</bold >", "",
     };
     for (const char* text : plain) {
         const auto styled = XMLStyler::style(QString::fromUtf8(text), rules);

@@ -32,10 +32,7 @@ using A = ui::LayoutAttribute;
 class EmptyWatchlist : public EmptyViewDelegate
 {
 public:
-    std::optional<QString> emptyViewText() const override
-    {
-        return QStringLiteral("Your watchlist is empty");
-    }
+    std::optional<QString> emptyViewText() const override { return QStringLiteral("Your watchlist is empty"); }
 };
 
 ui::Label* caption(const QString& text, QWidget* parent)
@@ -101,10 +98,10 @@ QImage render(const SceneRegistry::Options& options)
     weights->setNumberOfLines(0);
     weights->setTextColor(colorFromHex(QStringLiteral("141e55")));
     weights->setFont(brandFont(17, BrandFontWeight::regular));
-    const ui::AttributedString styled =
-        XMLStyler::style(QStringLiteral("<black>Black</black> <bold>Bold</bold> <regular>Regular</regular> "
-                                        "<light>Light</light> <xlight>XLight</xlight> [live] and <i>plain</i>"),
-                         brandFontXMLRules(17));
+    const ui::AttributedString styled = XMLStyler::style(
+        QStringLiteral("<black>Black</black> <bold>Bold</bold> <regular>Regular</regular> "
+                       "<light>Light</light> <xlight>XLight</xlight> [live] and <i>plain</i>"),
+        brandFontXMLRules(17));
     weights->setAttributedText(styled.replacingOccurrences(QStringLiteral("[live]"), badge(options.scale)));
     Layout::equal(weights, A::left, &root, A::left, 16);
     Layout::equal(weights, A::right, &root, A::right, -16);
