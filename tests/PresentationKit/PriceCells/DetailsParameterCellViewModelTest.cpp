@@ -1,5 +1,5 @@
-#include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/Cell/DetailsParameterCell/DetailsParameterCellViewModel.h"
+#include "Library/Extensions/BrandFont.h"
 
 #include <gtest/gtest.h>
 

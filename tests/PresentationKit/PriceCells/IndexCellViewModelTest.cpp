@@ -1,5 +1,5 @@
-#include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/Cell/IndexCell/IndexCellViewModel.h"
+#include "Library/Extensions/BrandFont.h"
 
 #include <gtest/gtest.h>
 
@@ -59,12 +59,9 @@ TEST(IndexCellViewModel, ColoursFollowTheChangeAndTheColourManager)
         QColor card;
         QColor text;
     } cases[] = {
-        { 0, false, QColor(0xEF, 0xEE, 0xE5), kGrey },
-        { 0.0123, false, QColor(0xEF, 0xEE, 0xE5), Qt::white },
-        { 0, true, QColor(0xf9, 0xf9, 0xf9), kGrey },
-        { nan, true, QColor(0xf9, 0xf9, 0xf9), kGrey },
-        { 0.0123, true, manager->color(0.0123), Qt::white },
-        { -0.005, true, manager->color(-0.005), Qt::white },
+        { 0, false, QColor(0xEF, 0xEE, 0xE5), kGrey },       { 0.0123, false, QColor(0xEF, 0xEE, 0xE5), Qt::white },
+        { 0, true, QColor(0xf9, 0xf9, 0xf9), kGrey },        { nan, true, QColor(0xf9, 0xf9, 0xf9), kGrey },
+        { 0.0123, true, manager->color(0.0123), Qt::white }, { -0.005, true, manager->color(-0.005), Qt::white },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.change << (c.managed ? " managed" : ""));

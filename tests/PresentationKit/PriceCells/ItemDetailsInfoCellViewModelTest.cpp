@@ -1,6 +1,6 @@
+#include "Library/UI/ReusableViews/Cell/ItemDetailsInfoCell/ItemDetailsInfoCellViewModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/Extensions/BrandFont.h"
-#include "Library/UI/ReusableViews/Cell/ItemDetailsInfoCell/ItemDetailsInfoCellViewModel.h"
 
 #include <QRegularExpression>
 
@@ -142,7 +142,7 @@ TEST(ItemDetailsInfoCellViewModel, PriceVolumeAndDateTextsWithFieldsPresentOrAbs
     full.bid = 12.345;
     full.ask = 12.5;
     full.bidVolume = 1234567;
-    full.askVolume = 123456789; // above 2^24
+    full.askVolume = 123456789;                              // above 2^24
     full.time = QDateTime(QDate(2024, 3, 5), QTime(17, 31)); // the device's zone
     Quote bare;
     bare.bid = 12.345;

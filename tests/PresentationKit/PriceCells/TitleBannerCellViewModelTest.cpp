@@ -1,5 +1,5 @@
-#include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/Cell/TitleBannerCell/TitleBannerCellViewModel.h"
+#include "Library/Extensions/BrandFont.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
