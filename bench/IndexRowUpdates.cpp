@@ -123,7 +123,8 @@ void BM_IndexListBatch(benchmark::State& state)
     QHash<qint64, int> recordOfId;
     std::vector<ui::ViewModelPtr> rows;
     for (int row = 0; row < kRows; ++row) {
-        auto viewModel = std::make_shared<IndexCellViewModel>(ColorManagedItem<IndexDomainModel> { index(row), colorManager });
+        auto viewModel = std::make_shared<IndexCellViewModel>(
+            ColorManagedItem<IndexDomainModel> { index(row), colorManager });
         rowOfId.insert(1001 + row, viewModel);
         rows.push_back(viewModel);
         records.push_back(index(row));

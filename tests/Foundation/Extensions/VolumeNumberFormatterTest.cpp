@@ -29,7 +29,8 @@ TEST(VolumeNumberFormatter, GroupsWholeNumbersWithApostrophes)
 TEST(VolumeNumberFormatter, RoundsFractionsHalfToEven)
 {
     const std::pair<double, const char*> cases[] = {
-        { 0.5, "0" }, { 1.5, "2" }, { 2.5, "2" }, { 3.5, "4" }, { -2.5, "-2" }, { 1234.49, "1'234" }, { 1234.51, "1'235" },
+        { 0.5, "0" },   { 1.5, "2" },         { 2.5, "2" },         { 3.5, "4" },
+        { -2.5, "-2" }, { 1234.49, "1'234" }, { 1234.51, "1'235" },
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(volumeNumberFormatter(value), QLatin1String(expected)) << value;

@@ -88,16 +88,17 @@ TEST_F(IndexRowsLiveTest, AMovedIndexRebindsItsRowOnly)
     // bound again.
     Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service_->publicKey());
     auto facade = SocketsFacadeImpl::make(std::make_unique<SocketsManager>(nullptr, service_->feedEndpoint()));
-    facade->onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) {
-              for (const ProductUpdateModel& update : batch) {
-                  if (const auto row = rowOfId.constFind(update.id); row != rowOfId.constEnd()) {
-                      (*row)->update(update);
-                      if ((*row)->isUpdated) {
-                          storage->reloadItem(*row);
-                      }
-                  }
-              }
-          })
+    facade
+        ->onProductUpdates([&](const std::vector<ProductUpdateModel>& batch) {
+            for (const ProductUpdateModel& update : batch) {
+                if (const auto row = rowOfId.constFind(update.id); row != rowOfId.constEnd()) {
+                    (*row)->update(update);
+                    if ((*row)->isUpdated) {
+                        storage->reloadItem(*row);
+                    }
+                }
+            }
+        })
         .setInterval(0.1)
         .subscribe(K::Socket::SubscriptionType::products(ids), K::Socket::UpdateModeType::normal);
 

@@ -152,9 +152,10 @@ QImage render(const SceneRegistry::Options& options)
     Column right(&root, 375);
     right.caption(QStringLiteral("Title banner"));
     auto* banner = new TitleBannerCell;
-    banner->update(std::make_shared<TitleBannerCellViewModel>(ColorManagedItem<TitleDomainModel> {
-        TitleDomainModel { QStringLiteral("Exchange-traded funds"), QDateTime(QDate(2024, 3, 5), QTime(16, 0), Qt::UTC) },
-        nullptr }));
+    banner->update(std::make_shared<TitleBannerCellViewModel>(
+        ColorManagedItem<TitleDomainModel> { TitleDomainModel { QStringLiteral("Exchange-traded funds"),
+                                                                QDateTime(QDate(2024, 3, 5), QTime(16, 0), Qt::UTC) },
+                                             nullptr }));
     right.add(banner, 64);
 
     const auto manager = std::make_shared<PriceChangeColorManager>(PriceChangeColorManager::MinMax(-0.02, 0.02));
@@ -168,7 +169,8 @@ QImage render(const SceneRegistry::Options& options)
                                    : QStringLiteral("Index cards, without colour manager"));
         for (const IndexDomainModel& record : indices) {
             auto* cell = new IndexTableCell;
-            cell->update(std::make_shared<IndexCellViewModel>(ColorManagedItem<IndexDomainModel> { record, colorManager }));
+            cell->update(
+                std::make_shared<IndexCellViewModel>(ColorManagedItem<IndexDomainModel> { record, colorManager }));
             right.add(cell, 64);
         }
     }
@@ -197,7 +199,8 @@ QImage render(const SceneRegistry::Options& options)
     root.show();
     Layout::layoutIfNeeded(&root);
     // As tall as the longer column, with a margin below it.
-    root.resize(root.width(), int(std::max(Layout::frame(left.last()).bottom(), Layout::frame(right.last()).bottom())) + 16);
+    root.resize(root.width(),
+                int(std::max(Layout::frame(left.last()).bottom(), Layout::frame(right.last()).bottom())) + 16);
     Layout::layoutIfNeeded(&root);
     const QImage image = ui::ViewSnapshot::image(&root, options.scale);
     ui::Screen::main().setScale(std::nullopt);

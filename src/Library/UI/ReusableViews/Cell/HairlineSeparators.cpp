@@ -20,8 +20,8 @@ QWidget* HairlineSeparators::makeSeparator(Qt::Orientation orientation)
 {
     auto* separator = new QWidget(view_);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const ui::LayoutAttribute thickness
-        = orientation == Qt::Horizontal ? ui::LayoutAttribute::height : ui::LayoutAttribute::width;
+    const ui::LayoutAttribute thickness = orientation == Qt::Horizontal ? ui::LayoutAttribute::height
+                                                                        : ui::LayoutAttribute::width;
     ui::Layout::equal(separator, thickness, ui::Hairline::thickness());
     separators_.emplace_back(separator);
     view_->update();

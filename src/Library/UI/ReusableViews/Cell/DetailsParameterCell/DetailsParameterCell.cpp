@@ -37,8 +37,8 @@ QList<QRectF> DetailsParameterCell::separatorLines() const
 ui::Label* DetailsParameterCell::parameterNameLabel()
 {
     if (!parameterNameLabel_) {
-        parameterNameLabel_
-            = makeKitLabel(contentView(), 16, BrandFontWeight::light, QStringLiteral("#4c4c4c"), Qt::AlignLeft);
+        parameterNameLabel_ = makeKitLabel(contentView(), 16, BrandFontWeight::light, QStringLiteral("#4c4c4c"),
+                                           Qt::AlignLeft);
         Layout::equal(parameterNameLabel_, A::centerY, contentView(), A::centerY);
         Layout::equal(parameterNameLabel_, A::left, contentView(), A::left, 16);
     }
@@ -48,7 +48,8 @@ ui::Label* DetailsParameterCell::parameterNameLabel()
 ui::Label* DetailsParameterCell::valueLabel()
 {
     if (!valueLabel_) {
-        valueLabel_ = makeKitLabel(contentView(), 16, BrandFontWeight::light, QStringLiteral("#141e55"), Qt::AlignRight);
+        valueLabel_ = makeKitLabel(contentView(), 16, BrandFontWeight::light, QStringLiteral("#141e55"),
+                                   Qt::AlignRight);
         valueLabel_->setNumberOfLines(2);
         Layout::equal(valueLabel_, A::centerY, contentView(), A::centerY);
         Layout::equal(valueLabel_, A::right, contentView(), A::right, -16);

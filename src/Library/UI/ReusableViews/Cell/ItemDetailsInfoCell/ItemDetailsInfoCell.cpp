@@ -96,8 +96,8 @@ QWidget* ItemDetailsInfoCell::horizontalSeparator()
 ui::Label* ItemDetailsInfoCell::performancePriceLabel()
 {
     if (!performancePriceLabel_) {
-        performancePriceLabel_
-            = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignLeft);
+        performancePriceLabel_ = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                              Qt::AlignLeft);
         performancePriceLabel_->setText(L10n::performancePriceLabelTitle().toUpper());
         Layout::equal(performancePriceLabel_, A::left, priceDateUpdateLabel(), A::left);
         Layout::equal(performancePriceLabel_, A::bottom, priceDateUpdateLabel(), A::top, -6);
@@ -108,8 +108,8 @@ ui::Label* ItemDetailsInfoCell::performancePriceLabel()
 ui::Label* ItemDetailsInfoCell::lastTradedLabel()
 {
     if (!lastTradedLabel_) {
-        lastTradedLabel_
-            = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignRight);
+        lastTradedLabel_ = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                        Qt::AlignRight);
         Layout::equal(lastTradedLabel_, A::right, contentView(), A::right, -16);
         Layout::equal(lastTradedLabel_, A::centerY, performancePriceLabel(), A::centerY);
     }
@@ -131,8 +131,8 @@ ui::Label* ItemDetailsInfoCell::priceChangesLabel()
 ui::Label* ItemDetailsInfoCell::priceDateUpdateLabel()
 {
     if (!priceDateUpdateLabel_) {
-        priceDateUpdateLabel_
-            = makeKitLabel(contentView(), 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignLeft);
+        priceDateUpdateLabel_ = makeKitLabel(contentView(), 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                             Qt::AlignLeft);
         Layout::equal(priceDateUpdateLabel_, A::left, contentView(), A::left, 16);
         Layout::equal(priceDateUpdateLabel_, A::bottom, contentView(), A::bottom, -16);
     }

@@ -129,9 +129,9 @@ ui::AttributedString ItemDetailsInfoCellViewModel::priceChangesText() const
     const double percent = std::round(fields.changePct * 100 * 100) / 100;
     const QString plus = QStringLiteral("+");
     const QString text = (percent > 0 ? plus : QString()) + formatDecimal(percent, 2) + QLatin1Char('%')
-                         + QStringLiteral(" ( ") + (fields.changeAbs > 0 ? plus : QString())
-                         + formatDecimal(fields.changeAbs, fields.changeAbsDecimals) + QLatin1Char(' ')
-                         + fields.currency.value_or(QString()) + QStringLiteral(" )");
+        + QStringLiteral(" ( ") + (fields.changeAbs > 0 ? plus : QString())
+        + formatDecimal(fields.changeAbs, fields.changeAbsDecimals) + QLatin1Char(' ')
+        + fields.currency.value_or(QString()) + QStringLiteral(" )");
     ui::TextAttributes attributes;
     attributes.font = brandFont(12, BrandFontWeight::regular);
     if (percent > 0) {

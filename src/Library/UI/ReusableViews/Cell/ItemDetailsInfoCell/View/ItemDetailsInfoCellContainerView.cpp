@@ -28,8 +28,7 @@ ui::Label* ItemDetailsInfoCellContainerView::typeLabel()
 ui::Label* ItemDetailsInfoCellContainerView::volumeValueLabel()
 {
     if (!volumeValueLabel_) {
-        volumeValueLabel_
-            = makeKitLabel(this, 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignRight);
+        volumeValueLabel_ = makeKitLabel(this, 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignRight);
         Layout::equal(volumeValueLabel_, A::top, typeLabel(), A::bottom, -2);
         Layout::equal(volumeValueLabel_, A::right, this, A::right, -8);
     }

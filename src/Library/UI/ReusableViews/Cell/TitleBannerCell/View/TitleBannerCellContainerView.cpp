@@ -16,7 +16,8 @@ TitleBannerCellContainerView::TitleBannerCellContainerView(QWidget* parent)
     ui::ViewLook* look = ui::ViewLook::of(this);
     look->setCornerRadius(5);
     look->setShadow({ Qt::black, 0.4, QPointF(0, 2), 2 });
-    Layout::setLayoutHook(this, [this] { ui::ViewLook::of(this)->setBackgroundColor(colorFromHex(QStringLiteral("#f9f9f9"))); });
+    Layout::setLayoutHook(
+        this, [this] { ui::ViewLook::of(this)->setBackgroundColor(colorFromHex(QStringLiteral("#f9f9f9"))); });
 }
 
 ui::Label* TitleBannerCellContainerView::titleLabel()
