@@ -41,7 +41,10 @@ protected:
 
     AuthView* view() const { return login->contentView(); }
     QList<QJsonObject> tokenRequests() const { return requests(QStringLiteral("POST"), QStringLiteral("/token")); }
-    QString sentEmail(int index) const { return formFields(tokenRequests().value(index)).value(QStringLiteral("email")); }
+    QString sentEmail(int index) const
+    {
+        return formFields(tokenRequests().value(index)).value(QStringLiteral("email"));
+    }
 
     // The alert that the screen shows next (waiting for the service's reply).
     ui::AlertController* awaitAlert() const
@@ -85,7 +88,9 @@ protected:
 
     static QString storedStatus()
     {
-        return UserDefaults::standard().stringForKey(QString::fromLatin1(StoredSettings::kAuthStatusKey)).value_or(QString());
+        return UserDefaults::standard()
+            .stringForKey(QString::fromLatin1(StoredSettings::kAuthStatusKey))
+            .value_or(QString());
     }
 
     ui::ViewController* presenter = nullptr;
@@ -139,8 +144,12 @@ TEST_F(AuthScreen, EveryFailureClearsTheNoInternetFlagAndShowsItsAlertWithTheSta
     const QString connectionError = QStringLiteral("Connection error");
     const QString publicKey = QStringLiteral("key");
     const QList<Case> cases = {
-        { "invalid address", 0, {}, QStringLiteral("nobody"),
-          ErrorBuilder(K::ErrorsConstant::invalidEmail).localizedDescription(), false },
+        { "invalid address",
+          0,
+          {},
+          QStringLiteral("nobody"),
+          ErrorBuilder(K::ErrorsConstant::invalidEmail).localizedDescription(),
+          false },
         { "server error", 500, {}, QStringLiteral("a@example.org"), connectionError, false },
         { "no access_token", 200, QJsonObject { { "role", "Subscriber" }, { "publicKey", publicKey } },
           QStringLiteral("b@example.org"), connectionError, false },
@@ -164,7 +173,8 @@ TEST_F(AuthScreen, EveryFailureClearsTheNoInternetFlagAndShowsItsAlertWithTheSta
         runButtonAction();
 
         EXPECT_EQ(awaitAlertTitle(), c.alertTitle);
-        EXPECT_FALSE(UserDefaults::standard().boolForKey(QString::fromLatin1(VyxErrorsHandlerImpl::kNoInternetAlertKey)));
+        EXPECT_FALSE(
+            UserDefaults::standard().boolForKey(QString::fromLatin1(VyxErrorsHandlerImpl::kNoInternetAlertKey)));
         EXPECT_FALSE(loadingShown());
         EXPECT_FALSE(view()->authState().isConfirm());
         EXPECT_EQ(storedStatus(), QStringLiteral("NotRegistered"));
@@ -226,6 +236,8 @@ TEST_F(AuthScreen, UnconfirmedRolesGiveTheConfirmStateWithItsAlertAndTheStoredAd
 TEST_F(AuthScreen, AnEditReturnsToTheLoginStateWithoutAlert)
 {
     reachConfirmState();
+    view()->emailTextField()->setFocus();
+    view()->emailTextField()->end(false);
     QTest::keyClick(view()->emailTextField(), Qt::Key_X);
     KeyWindow::settle();
     EXPECT_FALSE(view()->authState().isConfirm());

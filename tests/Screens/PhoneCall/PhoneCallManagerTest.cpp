@@ -4,8 +4,8 @@
 #include "Application/TraderCallDependenciesImpl.h"
 #include "Controllers/EntranceFlow/PhoneCall/PhoneCallManager.h"
 #include "Library/BaseModule/CallTraderAfterAuthorization.h"
-#include "Library/BaseModule/TraderCallDependencies.h"
 #include "Library/BaseModule/TopMostViewController.h"
+#include "Library/BaseModule/TraderCallDependencies.h"
 #include "Library/BusinessLogic/Services/User/UserContentService.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Platform/Core/SecretServiceKeychain.h"
@@ -96,15 +96,21 @@ protected:
         KeyWindow::settle();
     }
 
-    QList<QJsonObject> profileReads() const { return requests(QStringLiteral("GET"), QStringLiteral("/api/UserProfile")); }
-    QList<QJsonObject> numberSaves() const { return requests(QStringLiteral("PUT"), QStringLiteral("/api/UserProfile")); }
+    QList<QJsonObject> profileReads() const
+    {
+        return requests(QStringLiteral("GET"), QStringLiteral("/api/UserProfile"));
+    }
+    QList<QJsonObject> numberSaves() const
+    {
+        return requests(QStringLiteral("PUT"), QStringLiteral("/api/UserProfile"));
+    }
 
     // Waits until the number has been saved on the service, and checks the request.
     void expectSaved(const QString& number)
     {
         ASSERT_TRUE(spinUntil([this] { return numberSaves().size() == 1; }));
         const QJsonObject save = numberSaves().at(0);
-        EXPECT_EQ(save.value("query").toString(), QStringLiteral("saveOnlyNumber=true"));
+        EXPECT_EQ(save.value("query").toObject(), (QJsonObject { { "saveOnlyNumber", QJsonArray { "true" } } }));
         EXPECT_EQ(QJsonDocument::fromJson(save.value("body").toString().toUtf8()).object(),
                   (QJsonObject { { "TraderPhoneNumber", number } }));
     }
@@ -130,9 +136,13 @@ TEST_F(TraderCall, AStoredNumberIsDialledAtOnceWithoutAnyRequest)
 
 TEST_F(TraderCall, TheEmptyTextStoredReadsBackAsPresentAndPromptsAtOnce)
 {
+    // The application's keychain: the secret service of the test session.
+    const std::shared_ptr<Keychain> previous = Keychain::sharedPointer();
+    const QString service = QStringLiteral("PhoneCallManagerTest");
+    Keychain::setShared(std::make_shared<SecretServiceKeychain>(service));
     storePhone(QString());
-    // As the secret service has it, not only the keychain's cache.
-    const Keychain::Read read = SecretServiceKeychain().read(QString::fromLatin1(StoredSettings::kPhoneKey));
+    // As the secret service has it, not only one keychain's cache.
+    const Keychain::Read read = SecretServiceKeychain(service).read(QString::fromLatin1(StoredSettings::kPhoneKey));
     ASSERT_TRUE(read.value().has_value());
     EXPECT_TRUE(read.value()->isEmpty());
 
@@ -151,6 +161,8 @@ TEST_F(TraderCall, TheEmptyTextStoredReadsBackAsPresentAndPromptsAtOnce)
     KeyWindow::settle();
     EXPECT_EQ(keyWindow->topAlert(), nullptr);
     EXPECT_TRUE(recorder.dialled.isEmpty());
+    Keychain::shared().remove(QString::fromLatin1(StoredSettings::kPhoneKey));
+    Keychain::setShared(previous);
 }
 
 TEST_F(TraderCall, WithoutAStoredNumberTheProfileDecides)

@@ -54,8 +54,8 @@ void showInvalidPhoneNumber(const ErrorBuilder& error)
 PhoneCallManager& PhoneCallManager::shared()
 {
     // Made once, safely from any thread; held shared so that its requests can hold it weakly.
-    static const std::shared_ptr<PhoneCallManager> instance
-        = std::make_shared<PhoneCallManager>(UserServiceFactoryImpl().makeUserContentService(), PhoneNumberValidator());
+    static const std::shared_ptr<PhoneCallManager> instance = std::make_shared<PhoneCallManager>(
+        UserServiceFactoryImpl().makeUserContentService(), PhoneNumberValidator());
     return *instance;
 }
 
@@ -105,8 +105,9 @@ void PhoneCallManager::promptPhoneNumber()
     // The field's text as it is when a button closes the alert.
     auto text = std::make_shared<QString>();
     alert->addTextField([text](ui::TextField* field) {
-        configure(*field, TextFieldConfig(QString(), TextFieldConfig::KeyboardType::phonePad, kMaxPhoneNumberLength,
-                                          &TextFieldConfig::phoneInputFilter));
+        configure(*field,
+                  TextFieldConfig(QString(), TextFieldConfig::KeyboardType::phonePad, kMaxPhoneNumberLength,
+                                  &TextFieldConfig::phoneInputFilter));
         QObject::connect(field, &QLineEdit::textChanged, field, [text](const QString& now) { *text = now; });
     });
     std::weak_ptr<PhoneCallManager> weakSelf = weak_from_this();

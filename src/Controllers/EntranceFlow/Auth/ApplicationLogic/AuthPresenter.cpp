@@ -59,12 +59,10 @@ void AuthPresenter::didLogin(int status, const std::optional<QString>& email)
     if (userInterface_)
         userInterface_->showLoading(false);
     if (status == kSubscriberRole) {
-        // The caller's action runs once the screen is gone.
-        std::weak_ptr<AuthInteractorInput> interactor = interactor_;
-        wireframe_->close(true, [interactor] {
-            if (const std::shared_ptr<AuthInteractorInput> input = interactor.lock())
-                input->completeAuthorization();
-        });
+        // The caller's action runs once the screen is gone, by then with this presenter: the
+        // completion keeps the interactor.
+        std::shared_ptr<AuthInteractorInput> interactor = interactor_;
+        wireframe_->close(true, [interactor] { interactor->completeAuthorization(); });
         return;
     }
     if (userInterface_)
