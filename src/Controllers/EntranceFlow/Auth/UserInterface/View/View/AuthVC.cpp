@@ -68,7 +68,8 @@ void AuthVC::didTapConfirm()
 
 void AuthVC::showEmailConfirmationAlert()
 {
-    auto* alert = new ui::AlertController(L10n::authConfirmEmailTitle(), QString(), ui::AlertController::Style::Alert);
+    auto* alert = new ui::AlertController(L10n::authConfirmEmailTitle(), std::nullopt,
+                                          ui::AlertController::Style::Alert);
     alert->addAction(ui::AlertAction(L10n::ok(), ui::AlertAction::Style::Default));
     present(alert, true);
     if (alert->presentingViewController() == nullptr)
