@@ -15,7 +15,7 @@ QJsonObject defaultProfile()
 {
     return QJsonObject { { "IsNotificationForAlertsEnable", true },
                          { "IsNotificationForNewsEnable", true },
-                         { "TraderPhoneNumber", "+41 44 000 00 00" },
+                         { "TraderPhoneNumber", "+41440000000" },
                          { "IsNotificationForOnlyFXNewsEnable", false },
                          { "IsNotificationForOnlyFundNewsEnable", false } };
 }
