@@ -1,0 +1,75 @@
+#include "Library/UI/ReusableViews/Pager/PagerCollectionController.h"
+
+#include "Library/UI/ReusableViews/Pager/PagerCollectionCell.h"
+#include "Platform/Widgets/CollectionView.h"
+
+#include <cmath>
+#include <limits>
+
+PagerCollectionController::~PagerCollectionController()
+{
+    if (collectionView_) {
+        if (collectionView_->dataSource() == this) {
+            collectionView_->setDataSource(nullptr);
+        }
+        if (collectionView_->delegate() == this) {
+            collectionView_->setDelegate(nullptr);
+        }
+    }
+}
+
+void PagerCollectionController::configure(ui::CollectionView* collectionView)
+{
+    collectionView_ = collectionView;
+    if (!collectionView) {
+        return;
+    }
+    collectionView->setDelegate(this);
+    collectionView->setDataSource(this);
+    collectionView->registerCell(reuseIdentifier, [] { return new PagerCollectionCell; });
+}
+
+int PagerCollectionController::numberOfItems(ui::CollectionView&, int)
+{
+    return int(items.size());
+}
+
+ui::CollectionViewCell* PagerCollectionController::cellForItem(ui::CollectionView& view,
+                                                               const ui::IndexPath& indexPath)
+{
+    ui::CollectionViewCell* dequeued = view.dequeueReusableCell(reuseIdentifier);
+    auto* cell = qobject_cast<PagerCollectionCell*>(dequeued);
+    if (!cell) {
+        // Another class under the identifier: an empty plain cell (the collection deletes a
+        // cell that no factory of its own made once it leaves the screen).
+        if (dequeued) {
+            dequeued->deleteLater();
+        }
+        return new ui::CollectionViewCell;
+    }
+    if (indexPath.row >= 0 && indexPath.row < int(items.size())) {
+        cell->addPageView(items[std::size_t(indexPath.row)].containerView);
+    }
+    return cell;
+}
+
+std::optional<QSizeF> PagerCollectionController::sizeForItem(ui::CollectionView&, const ui::IndexPath&)
+{
+    return itemSizeBlock ? itemSizeBlock() : QSizeF(0, 0);
+}
+
+void PagerCollectionController::didEndDecelerating(ui::CollectionView& view)
+{
+    if (!itemSizeBlock || !willDisplayItemAtIndex) {
+        return;
+    }
+    const double width = itemSizeBlock().width();
+    if (width == 0) {
+        return;
+    }
+    const double quotient = std::trunc(view.contentOffset().x() / width);
+    if (!std::isfinite(quotient) || std::abs(quotient) > double(std::numeric_limits<int>::max())) {
+        return;
+    }
+    willDisplayItemAtIndex(int(quotient));
+}
