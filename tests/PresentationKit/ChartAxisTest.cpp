@@ -77,9 +77,16 @@ TEST(ChartXAxisRenderer, RangeThatIsNotFiniteHasNoPositions)
 TEST(ValueFormatter, RoundsHalvesAwayFromZeroBeforeWritingTheDecimals)
 {
     const std::tuple<double, int, const char*> cases[] = {
-        { 0.125, 2, "0.13" },       { -0.125, 2, "-0.13" }, { 2.5, 0, "3" },         { -2.5, 0, "-3" },
-        { 12.0, 0, "12" },          { 0.0, 2, "0.00" },     { 1234.5678, 3, "1234.568" },
-        { 1234567.5, 1, "1234567.5" }, { 7.5, -1, "8" },     { 7.25, -3, "7" },
+        { 0.125, 2, "0.13" },
+        { -0.125, 2, "-0.13" },
+        { 2.5, 0, "3" },
+        { -2.5, 0, "-3" },
+        { 12.0, 0, "12" },
+        { 0.0, 2, "0.00" },
+        { 1234.5678, 3, "1234.568" },
+        { 1234567.5, 1, "1234567.5" },
+        { 7.5, -1, "8" },
+        { 7.25, -3, "7" },
     };
     for (const auto& [value, precision, text] : cases) {
         EXPECT_EQ(ValueFormatter(precision).text(value).toStdString(), text) << value << " at " << precision;

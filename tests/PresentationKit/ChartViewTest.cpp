@@ -1,9 +1,9 @@
 // The chart view on real widgets offscreen: its period tabs, the placeholder, both variants and
 // the expand button.
+#include "Library/UI/ReusableViews/Chart/ChartView.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/DateFormatters.h"
 #include "Library/UI/ReusableViews/Chart/ChartTabCell.h"
-#include "Library/UI/ReusableViews/Chart/ChartView.h"
 #include "Library/UI/ReusableViews/Chart/ChartViewDelegate.h"
 #include "Library/UI/ReusableViews/Chart/ChartXAxisRenderer.h"
 #include "Library/UI/ReusableViews/Chart/LineChartData.h"
@@ -187,13 +187,12 @@ TEST_P(ChartViewVariants, PlaceTheTabsAndTheExpandButton)
     EXPECT_EQ(Layout::frame(view.expandButton()), QRectF(528, -12, 44, 44));
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ChartViewVariants,
-                         ::testing::Values(VariantCase { "Details", ChartView::ViewType::details,
-                                                         QRectF(0, 0, 600, 44), 100, 14, 10, true },
-                                           VariantCase { "FullScreenLandscape",
-                                                         ChartView::ViewType::fullScreenLandscapeOnly,
-                                                         QRectF(300, 0, 300, 44), 50, 16, 16, false }),
-                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Types, ChartViewVariants,
+    ::testing::Values(VariantCase { "Details", ChartView::ViewType::details, QRectF(0, 0, 600, 44), 100, 14, 10, true },
+                      VariantCase { "FullScreenLandscape", ChartView::ViewType::fullScreenLandscapeOnly,
+                                    QRectF(300, 0, 300, 44), 50, 16, 16, false }),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ChartView, ExpandTapReachesTheDelegate)
 {

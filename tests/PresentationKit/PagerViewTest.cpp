@@ -1,10 +1,10 @@
 // The pager on real widgets offscreen: its button row, page sizes, taps, swipes and the borrowed
 // page views.
+#include "Library/UI/ReusableViews/Pager/PagerView.h"
 #include "Library/UI/ReusableViews/Pager/PagerButtonsView.h"
 #include "Library/UI/ReusableViews/Pager/PagerButtonsViewButton.h"
 #include "Library/UI/ReusableViews/Pager/PagerCollectionCell.h"
 #include "Library/UI/ReusableViews/Pager/PagerCollectionController.h"
-#include "Library/UI/ReusableViews/Pager/PagerView.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"

@@ -134,7 +134,10 @@ void ChartView::setupChartView()
     for (QCPAxis* axis : { chartView_->yAxis, chartView_->xAxis }) {
         axis->setTickLabelFont(brandFont(labelSize, BrandFontWeight::light));
         axis->setTickLabelColor(labelColor);
+        // No axis line, and no tick marks along it either: the texts and the value grid only.
         axis->setBasePen(Qt::NoPen);
+        axis->setTickPen(Qt::NoPen);
+        axis->setSubTickPen(Qt::NoPen);
     }
     chartView_->xAxis->setTickLabelSide(QCPAxis::lsOutside);
     chartView_->xAxis->grid()->setVisible(false);

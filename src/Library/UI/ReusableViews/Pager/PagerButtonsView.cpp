@@ -84,6 +84,7 @@ void PagerButtonsView::layoutButtons()
         Layout::removeConstraints(button);
         Layout::equal(button, A::top, this, A::top);
         Layout::equal(button, A::bottom, this, A::bottom);
-        placements_.push_back({ Layout::equal(button, A::width, width), Layout::equal(button, A::left, this, A::left, left) });
+        placements_.push_back(
+            { Layout::equal(button, A::width, width), Layout::equal(button, A::left, this, A::left, left) });
     }
 }

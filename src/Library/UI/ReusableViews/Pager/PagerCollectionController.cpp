@@ -34,8 +34,7 @@ int PagerCollectionController::numberOfItems(ui::CollectionView&, int)
     return int(items.size());
 }
 
-ui::CollectionViewCell* PagerCollectionController::cellForItem(ui::CollectionView& view,
-                                                               const ui::IndexPath& indexPath)
+ui::CollectionViewCell* PagerCollectionController::cellForItem(ui::CollectionView& view, const ui::IndexPath& indexPath)
 {
     ui::CollectionViewCell* dequeued = view.dequeueReusableCell(reuseIdentifier);
     auto* cell = qobject_cast<PagerCollectionCell*>(dequeued);

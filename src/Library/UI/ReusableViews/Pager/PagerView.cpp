@@ -79,8 +79,8 @@ void PagerView::setItems(const std::vector<PagerItemModel>& items)
             return QSizeF(0, 0);
         }
         const QRectF frame = Layout::frame(self);
-        const qreal height
-            = self->buttonsView()->buttons().size() == 1 ? frame.height() : frame.height() - kButtonsHeight;
+        const qreal height = self->buttonsView()->buttons().size() == 1 ? frame.height()
+                                                                        : frame.height() - kButtonsHeight;
         if (frame.width() <= 0 || height <= 0) {
             return QSizeF(0, 0);
         }
