@@ -22,8 +22,8 @@ class ChartPerformanceTest : public SubscriberServiceTest
 TEST_F(ChartPerformanceTest, IntradaySeriesIsDrawnWithItsIntervalAndPrecision)
 {
     PerformanceContentServiceImpl performance(std::make_shared<PerformanceTransportService>(), mapper());
-    const StreamEvent<ChartDataDomainModel> loaded
-        = awaitEvent(performance.loadPerformance(QStringLiteral("2001"), K::Chart::Period::intraday));
+    const StreamEvent<ChartDataDomainModel> loaded = awaitEvent(
+        performance.loadPerformance(QStringLiteral("2001"), K::Chart::Period::intraday));
     ASSERT_TRUE(loaded.value) << (loaded.error ? loaded.error->localizedDescription().toStdString() : "nothing");
     const ChartDataDomainModel& model = *loaded.value;
     ASSERT_GT(model.data.size(), 2u);
@@ -67,8 +67,8 @@ TEST_F(ChartPerformanceTest, IntradaySeriesIsDrawnWithItsIntervalAndPrecision)
     }
 
     // Value labels with the series' decimals.
-    const QRegularExpression decimals(
-        model.precision > 0 ? QStringLiteral("^-?\\d+\\.\\d{%1}$").arg(model.precision) : QStringLiteral("^-?\\d+$"));
+    const QRegularExpression decimals(model.precision > 0 ? QStringLiteral("^-?\\d+\\.\\d{%1}$").arg(model.precision)
+                                                          : QStringLiteral("^-?\\d+$"));
     const QVector<QString> valueLabels = chart->yAxis->tickVectorLabels();
     ASSERT_FALSE(valueLabels.isEmpty());
     for (const QString& label : valueLabels) {

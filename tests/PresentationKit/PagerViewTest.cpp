@@ -110,15 +110,18 @@ TEST(PagerView, RefusedIndexChangesNothing)
     Pages pages(3);
     pager.setItems(pages.items);
     std::vector<int> asked;
-    pager.canScrollToIndex = [&asked](int index) {
+    pager.setCanScrollToIndex([&asked](int index) {
         asked.push_back(index);
         return index != 2;
-    };
+    });
     showLaidOut(pager, QSize(375, 600));
 
     tapButton(pager, 2);
     pager.selectPage(2);
     EXPECT_EQ(asked, (std::vector<int> { 2, 2 }));
+    EXPECT_EQ(selection(pager), (std::vector<bool> { true, false, false }));
+    // An index without a page, allowed, changes nothing either.
+    pager.selectPage(7);
     EXPECT_EQ(selection(pager), (std::vector<bool> { true, false, false }));
     EXPECT_FALSE(pager.collectionView()->isDecelerating());
     testwait::drainPostedEvents();
@@ -226,7 +229,7 @@ TEST(PagerCollectionController, SwipeEndReportsNothingWithoutAUsableWidth)
     pager.setItems(pages.items);
     pager.setSwipeEnabled(true);
     std::vector<int> reported;
-    pager.controller()->willDisplayItemAtIndex = [&reported](int index) { reported.push_back(index); };
+    pager.controller()->setWillDisplayItemAtIndex([&reported](int index) { reported.push_back(index); });
 
     // No width, so no page width to divide by.
     pager.resize(0, 600);

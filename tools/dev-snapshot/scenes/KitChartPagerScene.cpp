@@ -55,8 +55,8 @@ LineChartData demoSeries(int points, qint64 step, double level, double swing)
     data.drawFilled = true;
     for (int i = 0; i < points; ++i) {
         const double t = double(i) / double(points - 1);
-        const double value
-            = level + swing * (std::sin(t * 7.0) * 0.6 + std::sin(t * 23.0 + 1.0) * 0.25 + t * 0.8 - 0.4);
+        const double value = level
+            + swing * (std::sin(t * 7.0) * 0.6 + std::sin(t * 23.0 + 1.0) * 0.25 + t * 0.8 - 0.4);
         data.entries.emplace_back(double(last - (points - 1 - i) * step), value);
     }
     return data;
@@ -96,9 +96,9 @@ QImage render(const SceneRegistry::Options& options)
     ui::Screen::main().setScale(options.scale);
     // The pages belong to the scene, as to their screens; the pagers only borrow them.
     std::vector<std::unique_ptr<QWidget>> pages;
-    for (const auto& [text, background] : { std::pair { "Performance page", "ffffff" },
-                                            std::pair { "Warrants page", "f9f9f9" },
-                                            std::pair { "News page", "ffffff" }, std::pair { "Markets page", "ffffff" } }) {
+    for (const auto& [text, background] :
+         { std::pair { "Performance page", "ffffff" }, std::pair { "Warrants page", "f9f9f9" },
+           std::pair { "News page", "ffffff" }, std::pair { "Markets page", "ffffff" } }) {
         pages.emplace_back(page(QString::fromLatin1(text), QString::fromLatin1(background)));
     }
 
@@ -157,7 +157,8 @@ QImage render(const SceneRegistry::Options& options)
 
 const SceneRegistry::Registration registration({
     QStringLiteral("kit-chart-pager"),
-    QStringLiteral("The performance chart in both variants, with a series and empty, and pagers of three pages and of one."),
+    QStringLiteral(
+        "The performance chart in both variants, with a series and empty, and pagers of three pages and of one."),
     render,
 });
 

@@ -37,8 +37,8 @@ void PagerButtonsView::setTitles(const std::vector<QString>& titles)
         button->textLabel()->setText(titles[i]);
         const int index = int(i);
         button->setActionBlock([self, index] {
-            if (self && self->onButtonSelected) {
-                self->onButtonSelected(index);
+            if (self && self->onButtonSelected_) {
+                self->onButtonSelected_(index);
             }
         });
         button->show();
@@ -52,12 +52,13 @@ void PagerButtonsView::setTitles(const std::vector<QString>& titles)
 
 void PagerButtonsView::selectButton(int index)
 {
+    if (index < 0 || index >= int(buttons_.size())) {
+        return;
+    }
     for (PagerButtonsViewButton* button : buttons_) {
         button->setSelected(false);
     }
-    if (index >= 0 && index < int(buttons_.size())) {
-        buttons_[std::size_t(index)]->setSelected(true);
-    }
+    buttons_[std::size_t(index)]->setSelected(true);
 }
 
 void PagerButtonsView::layoutButtons()

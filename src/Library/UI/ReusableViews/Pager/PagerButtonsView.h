@@ -21,13 +21,14 @@ public:
     explicit PagerButtonsView(QWidget* parent = nullptr);
 
     // Told the index of a tapped button.
-    std::function<void(int)> onButtonSelected;
+    void setOnButtonSelected(std::function<void(int)> handler) { onButtonSelected_ = std::move(handler); }
 
     const std::vector<PagerButtonsViewButton*>& buttons() const { return buttons_; }
 
     // Replaces the buttons by one per title, selects the first and places them.
     void setTitles(const std::vector<QString>& titles);
-    // Unselects every button, then selects the one at the index (none when there is no such).
+    // Unselects every button, then selects the one at the index; an index without a button changes
+    // nothing.
     void selectButton(int index);
     // Runs after every layout pass of the row, too.
     void layoutButtons();
@@ -39,6 +40,7 @@ private:
         ui::LayoutConstraint left;
     };
 
+    std::function<void(int)> onButtonSelected_;
     std::vector<PagerButtonsViewButton*> buttons_;
     std::vector<Placement> placements_;
 };

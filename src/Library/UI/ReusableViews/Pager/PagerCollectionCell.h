@@ -2,8 +2,6 @@
 
 #include "Platform/Widgets/CollectionViewCell.h"
 
-#include <QPointer>
-
 // The cell that shows one page: the page's view goes straight into the content view. The cell
 // hands the views it shows back (without a parent) before it is reused and when it is
 // destroyed, so a borrowed page view never goes down with a cell.
@@ -14,9 +12,6 @@ class PagerCollectionCell : public ui::CollectionViewCell
 public:
     explicit PagerCollectionCell(QWidget* parent = nullptr);
     ~PagerCollectionCell() override;
-
-    // Stays empty: the page's view is put into the content view.
-    QPointer<QWidget> containerView;
 
     void prepareForReuse() override;
 

@@ -26,17 +26,17 @@ void PagerCollectionController::configure(ui::CollectionView* collectionView)
     }
     collectionView->setDelegate(this);
     collectionView->setDataSource(this);
-    collectionView->registerCell(reuseIdentifier, [] { return new PagerCollectionCell; });
+    collectionView->registerCell(reuseIdentifier_, [] { return new PagerCollectionCell; });
 }
 
 int PagerCollectionController::numberOfItems(ui::CollectionView&, int)
 {
-    return int(items.size());
+    return int(items_.size());
 }
 
 ui::CollectionViewCell* PagerCollectionController::cellForItem(ui::CollectionView& view, const ui::IndexPath& indexPath)
 {
-    ui::CollectionViewCell* dequeued = view.dequeueReusableCell(reuseIdentifier);
+    ui::CollectionViewCell* dequeued = view.dequeueReusableCell(reuseIdentifier_);
     auto* cell = qobject_cast<PagerCollectionCell*>(dequeued);
     if (!cell) {
         // Another class under the identifier: an empty plain cell (the collection deletes a
@@ -46,23 +46,23 @@ ui::CollectionViewCell* PagerCollectionController::cellForItem(ui::CollectionVie
         }
         return new ui::CollectionViewCell;
     }
-    if (indexPath.row >= 0 && indexPath.row < int(items.size())) {
-        cell->addPageView(items[std::size_t(indexPath.row)].containerView);
+    if (indexPath.row >= 0 && indexPath.row < int(items_.size())) {
+        cell->addPageView(items_[std::size_t(indexPath.row)].containerView);
     }
     return cell;
 }
 
 std::optional<QSizeF> PagerCollectionController::sizeForItem(ui::CollectionView&, const ui::IndexPath&)
 {
-    return itemSizeBlock ? itemSizeBlock() : QSizeF(0, 0);
+    return itemSizeBlock_ ? itemSizeBlock_() : QSizeF(0, 0);
 }
 
 void PagerCollectionController::didEndDecelerating(ui::CollectionView& view)
 {
-    if (!itemSizeBlock || !willDisplayItemAtIndex) {
+    if (!itemSizeBlock_ || !willDisplayItemAtIndex_) {
         return;
     }
-    const double width = itemSizeBlock().width();
+    const double width = itemSizeBlock_().width();
     if (width == 0) {
         return;
     }
@@ -70,5 +70,5 @@ void PagerCollectionController::didEndDecelerating(ui::CollectionView& view)
     if (!std::isfinite(quotient) || std::abs(quotient) > double(std::numeric_limits<int>::max())) {
         return;
     }
-    willDisplayItemAtIndex(int(quotient));
+    willDisplayItemAtIndex_(int(quotient));
 }

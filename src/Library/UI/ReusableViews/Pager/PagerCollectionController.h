@@ -30,10 +30,13 @@ public:
 
     ui::CollectionView* collectionView() const { return collectionView_; }
 
-    std::vector<PagerItemModel> items;
-    QString reuseIdentifier = QStringLiteral("PagerCollectionCell");
-    std::function<QSizeF()> itemSizeBlock;
-    std::function<void(int)> willDisplayItemAtIndex;
+    const std::vector<PagerItemModel>& items() const { return items_; }
+    void setItems(std::vector<PagerItemModel> items) { items_ = std::move(items); }
+    const QString& reuseIdentifier() const { return reuseIdentifier_; }
+    // The size of every page.
+    void setItemSizeBlock(std::function<QSizeF()> block) { itemSizeBlock_ = std::move(block); }
+    // Told the page a swipe has come to rest on.
+    void setWillDisplayItemAtIndex(std::function<void(int)> block) { willDisplayItemAtIndex_ = std::move(block); }
 
     int numberOfItems(ui::CollectionView& view, int section) override;
     ui::CollectionViewCell* cellForItem(ui::CollectionView& view, const ui::IndexPath& indexPath) override;
@@ -42,4 +45,8 @@ public:
 
 private:
     QPointer<ui::CollectionView> collectionView_;
+    std::vector<PagerItemModel> items_;
+    QString reuseIdentifier_ = QStringLiteral("PagerCollectionCell");
+    std::function<QSizeF()> itemSizeBlock_;
+    std::function<void(int)> willDisplayItemAtIndex_;
 };

@@ -23,7 +23,7 @@ PagerView::PagerView(QWidget* parent)
 PagerView::~PagerView()
 {
     // The page views belong to their makers: out of the cells before Qt deletes the cells.
-    for (const PagerItemModel& item : controller_->items) {
+    for (const PagerItemModel& item : controller_->items()) {
         if (item.containerView && isAncestorOf(item.containerView)) {
             Layout::removeConstraints(item.containerView);
             item.containerView->setParent(nullptr);
@@ -70,11 +70,11 @@ void PagerView::setItems(const std::vector<PagerItemModel>& items)
     }
     buttonsView()->setTitles(titles);
 
-    controller_->items = items;
+    controller_->setItems(items);
     collectionView()->reloadData();
 
     QPointer<PagerView> self(this);
-    controller_->itemSizeBlock = [self]() -> QSizeF {
+    controller_->setItemSizeBlock([self]() -> QSizeF {
         if (!self) {
             return QSizeF(0, 0);
         }
@@ -85,25 +85,25 @@ void PagerView::setItems(const std::vector<PagerItemModel>& items)
             return QSizeF(0, 0);
         }
         return QSizeF(frame.width(), height);
-    };
-    buttonsView()->onButtonSelected = [self](int index) {
+    });
+    buttonsView()->setOnButtonSelected([self](int index) {
         if (self) {
             self->selectPage(index);
         }
-    };
+    });
 }
 
 void PagerView::setSwipeEnabled(bool enabled)
 {
     if (enabled) {
         QPointer<PagerView> self(this);
-        controller_->willDisplayItemAtIndex = [self](int index) {
+        controller_->setWillDisplayItemAtIndex([self](int index) {
             if (self) {
                 self->buttonsView()->selectButton(index);
             }
-        };
+        });
     } else {
-        controller_->willDisplayItemAtIndex = nullptr;
+        controller_->setWillDisplayItemAtIndex(nullptr);
     }
     collectionView()->setBounces(!enabled);
     collectionView()->setAlwaysBounceVertical(!enabled);
@@ -112,7 +112,7 @@ void PagerView::setSwipeEnabled(bool enabled)
 
 void PagerView::selectPage(int index)
 {
-    if (canScrollToIndex && !canScrollToIndex(index)) {
+    if (canScrollToIndex_ && !canScrollToIndex_(index)) {
         return;
     }
     buttonsView()->selectButton(index);

@@ -33,7 +33,7 @@ public:
     ~PagerView() override;
 
     // Asked before a button or an owner changes the page; false refuses.
-    std::function<bool(int)> canScrollToIndex;
+    void setCanScrollToIndex(std::function<bool(int)> canScroll) { canScrollToIndex_ = std::move(canScroll); }
 
     void setSwipeEnabled(bool enabled);
     void setItems(const std::vector<PagerItemModel>& items);
@@ -48,6 +48,7 @@ private:
     void layoutOnce();
 
     std::unique_ptr<PagerCollectionController> controller_;
+    std::function<bool(int)> canScrollToIndex_;
     bool firstLayout_ = true;
     PagerButtonsView* buttonsView_ = nullptr;
     ui::CollectionView* collectionView_ = nullptr;
