@@ -129,6 +129,25 @@ TEST(ChartView, AnotherTabTellsTheDelegateWithTheOldPeriodThenShowsItsBorder)
     EXPECT_EQ(view.timeAxisDateFormatter(), &DateFormatters::shared().hourMinute);
 }
 
+TEST(ChartView, TimeLabelsAreHoursForIntradayAndMonthDaysForEveryOtherPeriod)
+{
+    const DateFormatters& formatters = DateFormatters::shared();
+    const std::pair<Period, const DateFormatter*> cases[] = {
+        { Period::oneMonth, &formatters.monthDay },   { Period::intraday, &formatters.hourMinute },
+        { Period::twoMonths, &formatters.monthDay },  { Period::threeMonths, &formatters.monthDay },
+        { Period::sixMonths, &formatters.monthDay },  { Period::year, &formatters.monthDay },
+        { Period::intraday, &formatters.hourMinute },
+    };
+    ChartView view(ChartView::ViewType::details);
+    view.update(series(3), 3600, 2);
+    for (const auto& [period, formatter] : cases) {
+        view.selectTab(period);
+        view.setSelectedTab(period);
+        EXPECT_EQ(view.timeAxisDateFormatter(), formatter) << K::Chart::rawValue(period);
+        EXPECT_EQ(view.chartXAxisRenderer()->formatter(), formatter) << K::Chart::rawValue(period);
+    }
+}
+
 TEST(ChartView, PlaceholderAndChartTradePlacesOnEmptyAndNonEmptySeries)
 {
     ChartView view(ChartView::ViewType::details);
