@@ -56,47 +56,97 @@ TEST_P(ValueFormatterSnapping, SnapsUpToTheNearestCalendarStep)
 INSTANTIATE_TEST_SUITE_P(
     Steps, ValueFormatterSnapping,
     ::testing::Values(
-        SnapCase { "BetweenStepsGoesUp", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 2, 10),
-                   at(2025, 3, 1), "01/03/2025" },
-        SnapCase { "OnAStepStays", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 2, 1), at(2025, 2, 1),
+        SnapCase { "BetweenStepsGoesUp",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 2, 10),
+                   at(2025, 3, 1),
+                   "01/03/2025" },
+        SnapCase { "OnAStepStays",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 2, 1),
+                   at(2025, 2, 1),
                    "01/02/2025" },
-        SnapCase { "JustAfterAStep", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 2, 1) + 1,
-                   at(2025, 3, 1), "01/03/2025" },
-        SnapCase { "BeforeTheEndGivesTheEnd", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 4, 5),
-                   at(2025, 4, 15), "15/04/2025" },
-        SnapCase { "AfterTheEndGivesTheStepAfterIt", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15),
-                   at(2025, 4, 16), at(2025, 5, 1), "01/05/2025" },
-        SnapCase { "BeforeTheStart", { C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15), at(2024, 12, 20),
-                   at(2025, 1, 1), "01/01/2025" },
-        SnapCase { "MonthFromTheEndOfJanuary", { C::month, 1 }, at(2025, 1, 31), at(2025, 4, 30), at(2025, 2, 15),
-                   at(2025, 2, 28), "28/02/2025" },
-        SnapCase { "StepsAddToTheRunningDate", { C::month, 1 }, at(2025, 1, 31), at(2025, 4, 30), at(2025, 3, 1),
-                   at(2025, 3, 28), "28/03/2025" },
-        SnapCase { "TenDays", { C::day, 10 }, at(2025, 1, 1), at(2025, 1, 25), at(2025, 1, 5), at(2025, 1, 11),
-                   "11/01/2025" },
-        SnapCase { "Week", { C::week, 1 }, at(2025, 1, 1), at(2025, 1, 25), at(2025, 1, 3), at(2025, 1, 8),
-                   "08/01/2025" },
-        SnapCase { "Year", { C::year, 1 }, at(2020, 1, 1), at(2022, 6, 1), at(2021, 3, 1), at(2022, 1, 1),
-                   "01/01/2022" },
-        SnapCase { "StepBelowOneAddsNoSteps", { C::month, 0 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 2, 10),
-                   at(2025, 4, 15), "15/04/2025" },
-        SnapCase { "NegativeStepAddsNoSteps", { C::day, -3 }, at(2025, 1, 1), at(2025, 4, 15), at(2025, 1, 2),
-                   at(2025, 4, 15), "15/04/2025" }),
+        SnapCase { "JustAfterAStep",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 2, 1) + 1,
+                   at(2025, 3, 1),
+                   "01/03/2025" },
+        SnapCase { "BeforeTheEndGivesTheEnd",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 4, 5),
+                   at(2025, 4, 15),
+                   "15/04/2025" },
+        SnapCase { "AfterTheEndGivesTheStepAfterIt",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 4, 16),
+                   at(2025, 5, 1),
+                   "01/05/2025" },
+        SnapCase { "BeforeTheStart",
+                   { C::month, 1 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2024, 12, 20),
+                   at(2025, 1, 1),
+                   "01/01/2025" },
+        SnapCase { "MonthFromTheEndOfJanuary",
+                   { C::month, 1 },
+                   at(2025, 1, 31),
+                   at(2025, 4, 30),
+                   at(2025, 2, 15),
+                   at(2025, 2, 28),
+                   "28/02/2025" },
+        SnapCase { "StepsAddToTheRunningDate",
+                   { C::month, 1 },
+                   at(2025, 1, 31),
+                   at(2025, 4, 30),
+                   at(2025, 3, 1),
+                   at(2025, 3, 28),
+                   "28/03/2025" },
+        SnapCase {
+            "TenDays", { C::day, 10 }, at(2025, 1, 1), at(2025, 1, 25), at(2025, 1, 5), at(2025, 1, 11), "11/01/2025" },
+        SnapCase {
+            "Week", { C::week, 1 }, at(2025, 1, 1), at(2025, 1, 25), at(2025, 1, 3), at(2025, 1, 8), "08/01/2025" },
+        SnapCase {
+            "Year", { C::year, 1 }, at(2020, 1, 1), at(2022, 6, 1), at(2021, 3, 1), at(2022, 1, 1), "01/01/2022" },
+        SnapCase { "StepBelowOneAddsNoSteps",
+                   { C::month, 0 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 2, 10),
+                   at(2025, 4, 15),
+                   "15/04/2025" },
+        SnapCase { "NegativeStepAddsNoSteps",
+                   { C::day, -3 },
+                   at(2025, 1, 1),
+                   at(2025, 4, 15),
+                   at(2025, 1, 2),
+                   at(2025, 4, 15),
+                   "15/04/2025" }),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ValueFormatter, DifferenceInMonthsCountsWholeMonthsFromNow)
 {
-    const ValueFormatter formatter
-        = ValueFormatter::differenceInMonths({ C::month, 1 }, at(2025, 1, 1), at(2025, 4, 15))
-              .withCalendar(calendarOn(2025, 2, 10));
+    const ValueFormatter formatter = ValueFormatter::differenceInMonths({ C::month, 1 }, at(2025, 1, 1),
+                                                                        at(2025, 4, 15))
+                                         .withCalendar(calendarOn(2025, 2, 10));
     struct Case {
         double value;
         double snapped;
         const char* text;
     };
-    for (const Case& c : { Case { at(2025, 3, 20), at(2025, 4, 1), "1" }, Case { at(2025, 2, 10), at(2025, 3, 1), "0" },
-                           Case { at(2025, 1, 1), at(2025, 1, 1), "-1" },
-                           Case { at(2025, 4, 12), at(2025, 4, 15), "2" } }) {
+    for (const Case& c :
+         { Case { at(2025, 3, 20), at(2025, 4, 1), "1" }, Case { at(2025, 2, 10), at(2025, 3, 1), "0" },
+           Case { at(2025, 1, 1), at(2025, 1, 1), "-1" }, Case { at(2025, 4, 12), at(2025, 4, 15), "2" } }) {
         EXPECT_EQ(formatter.adjustedValue(c.value), c.snapped) << c.text;
         for (VT type : { VT::lower, VT::upper, VT::lowerTip, VT::upperTip }) {
             EXPECT_EQ(formatter.format(c.value, type), QString::fromLatin1(c.text));
@@ -108,8 +158,8 @@ TEST(ValueFormatter, DescendingDaysTipsAndLabels)
 {
     // At 23:30 on 10/02 the upper label is 31 days after today.
     const QDateTime now(QDate(2025, 2, 10), QTime(23, 30), kZurich);
-    const ValueFormatter formatter
-        = ValueFormatter::descendingDays(1, 30).withCalendar(ValueFormatter::Calendar(kZurich, [now] { return now; }));
+    const ValueFormatter formatter = ValueFormatter::descendingDays(1, 30).withCalendar(
+        ValueFormatter::Calendar(kZurich, [now] { return now; }));
     struct Case {
         double x;
         double adjusted;
@@ -127,9 +177,12 @@ TEST(ValueFormatter, DescendingDaysTipsAndLabels)
 TEST(ValueFormatter, NoneWritesTwoDecimalsRoundedHalfAwayFromZero)
 {
     const ValueFormatter formatter = ValueFormatter::none();
-    const std::vector<std::pair<double, const char*>> cases { { 0, "0.00" },        { 2.5, "2.50" },
-                                                              { 0.125, "0.13" },    { 99.999, "100.00" },
-                                                              { -0.004, "-0.00" },  { -0.125, "-0.13" },
+    const std::vector<std::pair<double, const char*>> cases { { 0, "0.00" },
+                                                              { 2.5, "2.50" },
+                                                              { 0.125, "0.13" },
+                                                              { 99.999, "100.00" },
+                                                              { -0.004, "-0.00" },
+                                                              { -0.125, "-0.13" },
                                                               { 1234567.891, "1234567.89" } };
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(formatter.format(value, VT::upperTip), QString::fromLatin1(text)) << value;

@@ -15,8 +15,7 @@ namespace {
 // The left and top edges belong to a rectangle, the right and bottom ones do not.
 bool contains(const QRectF& rect, const QPointF& point)
 {
-    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top()
-        && point.y() < rect.bottom();
+    return point.x() >= rect.left() && point.x() < rect.right() && point.y() >= rect.top() && point.y() < rect.bottom();
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius)
@@ -205,12 +204,8 @@ void RangeSlider::selectValue(double value)
         setUpperValue(value);
         setLowerValue(value);
         break;
-    case ThumbsType::onlyLower:
-        setLowerValue(value);
-        break;
-    case ThumbsType::onlyUpper:
-        setUpperValue(value);
-        break;
+    case ThumbsType::onlyLower: setLowerValue(value); break;
+    case ThumbsType::onlyUpper: setUpperValue(value); break;
     }
     emit valueChanged();
 }
@@ -264,8 +259,8 @@ bool RangeSlider::continueTracking(const QPointF& location)
         return true;
     }
     const QSizeF size = boundsSize();
-    const double delta
-        = (location.x() - previousLocation_.x()) * (maximumValue_ - minimumValue_) / (size.width() - size.height());
+    const double delta = (location.x() - previousLocation_.x()) * (maximumValue_ - minimumValue_)
+        / (size.width() - size.height());
     previousLocation_ = location;
     if (lowerHighlighted_) {
         setLowerValue(std::min(upperValue_, std::max(minimumValue_, lowerValue_ + delta)));
@@ -350,8 +345,7 @@ bool RangeSlider::event(QEvent* event)
         event->accept();
         return true;
     }
-    default:
-        return QWidget::event(event);
+    default: return QWidget::event(event);
     }
 }
 

@@ -164,6 +164,6 @@ private:
     bool upperHighlighted_ = false;
     std::vector<Dot> dots_;
 
-    bool tracking_ = false; // a press went to the control and has not been released
+    bool tracking_ = false;   // a press went to the control and has not been released
     bool continuing_ = false; // the press is still tracked (a segmented drag without dots stops it)
 };

@@ -27,14 +27,10 @@ qint64 truncated(double value)
 QDateTime adding(const QDateTime& date, ValueFormatter::Step step)
 {
     switch (step.component) {
-    case ValueFormatter::Component::day:
-        return date.addDays(step.value);
-    case ValueFormatter::Component::week:
-        return date.addDays(qint64(step.value) * 7);
-    case ValueFormatter::Component::month:
-        return date.addMonths(step.value);
-    case ValueFormatter::Component::year:
-        return date.addYears(step.value);
+    case ValueFormatter::Component::day: return date.addDays(step.value);
+    case ValueFormatter::Component::week: return date.addDays(qint64(step.value) * 7);
+    case ValueFormatter::Component::month: return date.addMonths(step.value);
+    case ValueFormatter::Component::year: return date.addYears(step.value);
     }
     return {};
 }
@@ -211,16 +207,11 @@ double ValueFormatter::adjustedValue(double value) const
         const QDateTime date = snapped(value);
         return date.isValid() ? seconds(date) : first_;
     }
-    case Kind::descendingDays:
-        return std::trunc(second_ - std::trunc(value) + 1);
-    case Kind::custom:
-        return adjust_ ? adjust_(value) : value;
-    case Kind::none:
-        return value;
-    case Kind::integer:
-        return std::trunc(value);
-    case Kind::dateWithUnix:
-        return value;
+    case Kind::descendingDays: return std::trunc(second_ - std::trunc(value) + 1);
+    case Kind::custom: return adjust_ ? adjust_(value) : value;
+    case Kind::none: return value;
+    case Kind::integer: return std::trunc(value);
+    case Kind::dateWithUnix: return value;
     }
     return value;
 }
@@ -228,29 +219,20 @@ double ValueFormatter::adjustedValue(double value) const
 QString ValueFormatter::format(double value, ValueType valueType) const
 {
     switch (kind_) {
-    case Kind::interval:
-        return calendar_.dayMonthYear(snapped(value));
-    case Kind::differenceInMonths:
-        return QString::number(monthsFromNow(snapped(value)));
+    case Kind::interval: return calendar_.dayMonthYear(snapped(value));
+    case Kind::differenceInMonths: return QString::number(monthsFromNow(snapped(value)));
     case Kind::descendingDays:
         switch (valueType) {
-        case ValueType::lower:
-            return {};
-        case ValueType::upper:
-            return upperDayText();
+        case ValueType::lower: return {};
+        case ValueType::upper: return upperDayText();
         case ValueType::lowerTip:
-        case ValueType::upperTip:
-            return QString::number(truncated(adjustedValue(value)));
+        case ValueType::upperTip: return QString::number(truncated(adjustedValue(value)));
         }
         return {};
-    case Kind::custom:
-        return text_ ? text_(value, valueType) : QString();
-    case Kind::none:
-        return formatDecimal(adjustedValue(value), 2);
-    case Kind::integer:
-        return NumberText::shortest(adjustedValue(value));
-    case Kind::dateWithUnix:
-        return calendar_.dayMonthYear(calendar_.date(value));
+    case Kind::custom: return text_ ? text_(value, valueType) : QString();
+    case Kind::none: return formatDecimal(adjustedValue(value), 2);
+    case Kind::integer: return NumberText::shortest(adjustedValue(value));
+    case Kind::dateWithUnix: return calendar_.dayMonthYear(calendar_.date(value));
     }
     return {};
 }

@@ -91,7 +91,7 @@ private:
 
     Kind kind_ = Kind::none;
     Step step_;
-    double first_ = 0; // interval start, or min of the days
+    double first_ = 0;  // interval start, or min of the days
     double second_ = 0; // interval end, or max of the days
     Adjust adjust_;
     Text text_;
