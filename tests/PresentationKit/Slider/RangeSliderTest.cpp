@@ -1,6 +1,7 @@
 #include "Library/UI/ReusableViews/Slider/RangeSlider.h"
 
 #include "Platform/Widgets/Layout.h"
+#include "support/Waits.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -354,4 +355,31 @@ TEST_F(RangeSliderTest, TouchEventsTrackLikeTheMouse)
     EXPECT_FALSE(slider.isLowerThumbHighlighted());
     EXPECT_EQ(touchDowns.count(), 1);
     EXPECT_EQ(changes.count(), 1);
+}
+
+TEST(RangeSliderOverhang, AHostedSliderDrawsItsEndThumbBeyondItsEdge)
+{
+    // A thumb on the maximum reaches 8.8 points past the right edge of a 300 x 24 control.
+    for (const bool hosted : { false, true }) {
+        QWidget host;
+        host.resize(340, 44);
+        host.setAutoFillBackground(true);
+        host.setPalette(QPalette(Qt::black));
+        auto* slider = new RangeSlider(&host);
+        ui::Layout::equal(slider, ui::LayoutAttribute::left, &host, ui::LayoutAttribute::left, 10);
+        ui::Layout::equal(slider, ui::LayoutAttribute::top, &host, ui::LayoutAttribute::top, 10);
+        ui::Layout::equal(slider, ui::LayoutAttribute::width, 300);
+        ui::Layout::equal(slider, ui::LayoutAttribute::height, 24);
+        if (hosted) {
+            slider->setOverhangHost(&host);
+        }
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        testwait::drainPostedEvents();
+        ui::Layout::layoutIfNeeded(&host);
+        const QImage image = host.grab().toImage();
+        // Inside the thumb's right half, 4 points beyond the control's right edge.
+        const QColor beyond = image.pixelColor(10 + 300 + 4, 10 + 12);
+        EXPECT_EQ(beyond.lightness() > 200, hosted) << beyond.name().toStdString();
+    }
 }

@@ -39,6 +39,7 @@ RangeSlider* slider(QWidget* above, QWidget* root)
     Layout::equal(control, A::right, root, A::right, -16);
     Layout::equal(control, A::top, above, A::bottom, 44);
     Layout::equal(control, A::height, 24);
+    control->setOverhangHost(root);
     return control;
 }
 

@@ -37,13 +37,46 @@ void drawShadow(QPainter& painter, const QPainterPath& path)
     painter.restore();
 }
 
+// The control's drawing, larger than the control by a margin on every side.
+class Canvas : public QWidget
+{
+public:
+    explicit Canvas(RangeSlider* slider)
+        : QWidget(slider)
+        , slider_(slider)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+    qreal margin = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(margin, margin);
+        slider_->paint(painter);
+    }
+
+private:
+    RangeSlider* slider_;
+};
+
 } // namespace
 
 RangeSlider::RangeSlider(QWidget* parent)
     : QWidget(parent)
+    , canvas_(new Canvas(this))
 {
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    using A = ui::LayoutAttribute;
+    canvasInsets_[0] = ui::Layout::equal(canvas_, A::left, this, A::left);
+    canvasInsets_[1] = ui::Layout::equal(canvas_, A::top, this, A::top);
+    canvasInsets_[2] = ui::Layout::equal(canvas_, A::right, this, A::right);
+    canvasInsets_[3] = ui::Layout::equal(canvas_, A::bottom, this, A::bottom);
     // Each layout pass lays the elements out again, unless the owner asked to skip one.
     ui::Layout::setLayoutHook(this, [this] {
         if (skipUpdate_) {
@@ -101,43 +134,55 @@ void RangeSlider::setSelectedValues(std::vector<double> values)
 void RangeSlider::setTrackTintColor(const QColor& color)
 {
     trackTintColor_ = color;
-    update();
+    redraw();
 }
 
 void RangeSlider::setTrackHighlightTintColor(const QColor& color)
 {
     trackHighlightTintColor_ = color;
-    update();
+    redraw();
 }
 
 void RangeSlider::setThumbTintColor(const QColor& color)
 {
     thumbTintColor_ = color;
-    update();
+    redraw();
 }
 
 void RangeSlider::setThumbBorderColor(const QColor& color)
 {
     thumbBorderColor_ = color;
-    update();
+    redraw();
 }
 
 void RangeSlider::setThumbBorderWidth(qreal width)
 {
     thumbBorderWidth_ = width;
-    update();
+    redraw();
 }
 
 void RangeSlider::setCurvaceousness(qreal value)
 {
     curvaceousness_ = std::clamp(value, qreal(0), qreal(1));
-    update();
+    redraw();
 }
 
 void RangeSlider::setFrame(const QRectF& frame)
 {
     setGeometry(frame.toRect());
     updateLayerFrames();
+}
+
+void RangeSlider::setOverhangHost(QWidget* host)
+{
+    ui::Layout::host(canvas_, host);
+    // Hosting keeps a widget's own hidden state, which a child not shown yet has.
+    canvas_->show();
+}
+
+void RangeSlider::redraw()
+{
+    canvas_->update();
 }
 
 QSizeF RangeSlider::boundsSize() const
@@ -162,8 +207,15 @@ void RangeSlider::updateLayerFrames()
     trackFrame_ = QRectF(0, h / 2.4, size.width(), h - 2 * (h / 2.4));
     lowerThumbFrame_ = QRectF(positionForValue(lowerValue_) - h / 2, 0, h, h);
     upperThumbFrame_ = QRectF(positionForValue(upperValue_) - h / 2, 0, h, h);
+    // Room for the thumbs beyond the scale's ends and for their shadows.
+    const qreal margin = h / 2 + 4;
+    static_cast<Canvas*>(canvas_)->margin = margin;
+    canvasInsets_[0].setConstant(-margin);
+    canvasInsets_[1].setConstant(-margin);
+    canvasInsets_[2].setConstant(margin);
+    canvasInsets_[3].setConstant(margin);
     layoutSelectedValueLayers();
-    update();
+    redraw();
 }
 
 void RangeSlider::layoutSelectedValueLayers()
@@ -219,7 +271,7 @@ bool RangeSlider::beginTracking(const QPointF& location)
         upperHighlighted_ = contains(upperThumbFrame_, location)
             && !(lowerValue_ == maximumValue_ && upperValue_ == maximumValue_) && thumbsType_ != ThumbsType::onlyLower;
     }
-    update();
+    redraw();
     if (!lowerHighlighted_ && !upperHighlighted_) {
         for (const Dot& dot : dots_) {
             const QRectF target(dot.frame.x() - (kTapTarget - dot.frame.width()) / 2,
@@ -275,7 +327,7 @@ void RangeSlider::endTracking()
 {
     lowerHighlighted_ = false;
     upperHighlighted_ = false;
-    update();
+    redraw();
 }
 
 void RangeSlider::press(const QPointF& location)
@@ -355,10 +407,8 @@ void RangeSlider::resizeEvent(QResizeEvent* event)
     updateLayerFrames();
 }
 
-void RangeSlider::paintEvent(QPaintEvent*)
+void RangeSlider::paint(QPainter& painter) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
 
     // Track and the highlighted range, in the track's coordinates.

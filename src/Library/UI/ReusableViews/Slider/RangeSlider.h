@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Platform/Widgets/LayoutConstraint.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 #include <vector>
 
 // The application's range control: a horizontal track with a highlighted range between two round
@@ -17,6 +21,10 @@
 // values span W - H / 3 starting at H / 5, thumbs are H x H squares at the top, the track is H / 6
 // high in the middle. Dot frames are in the track's coordinates (same horizontal origin). Nothing
 // animates. Setting a property in code sends no signal; drags and dot taps do.
+//
+// Thumbs and dots at the scale's ends reach beyond the control: it draws on a canvas a little
+// larger than itself, which an owner that leaves room for them hosts in an ancestor
+// (setOverhangHost); the canvas takes no input.
 class RangeSlider : public QWidget
 {
     Q_OBJECT
@@ -95,6 +103,12 @@ public:
     bool skipUpdate() const { return skipUpdate_; }
     void setSkipUpdate(bool skip) { skipUpdate_ = skip; }
 
+    // Moves the canvas into the host (an ancestor), so the drawing is not cut at the control's
+    // edges.
+    void setOverhangHost(QWidget* host);
+    // Draws track, dots and thumbs in the control's coordinates.
+    void paint(QPainter& painter) const;
+
     // Sets the frame (in the parent's coordinates) and lays the elements out.
     void setFrame(const QRectF& frame);
 
@@ -123,7 +137,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -139,6 +152,7 @@ private:
     void press(const QPointF& location);
     void move(const QPointF& location);
     void release();
+    void redraw();
 
     SliderType type_;
     ThumbsType thumbsType_ = ThumbsType::both;
@@ -164,6 +178,8 @@ private:
     bool upperHighlighted_ = false;
     std::vector<Dot> dots_;
 
+    QWidget* canvas_ = nullptr;
+    ui::LayoutConstraint canvasInsets_[4];
     bool tracking_ = false;   // a press went to the control and has not been released
     bool continuing_ = false; // the press is still tracked (a segmented drag without dots stops it)
 };

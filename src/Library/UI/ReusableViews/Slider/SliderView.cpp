@@ -174,12 +174,17 @@ void SliderView::setFormatter(const BaseSliderFormatter& formatter)
 {
     formatter_ = formatter;
     slider_->setType(formatter_.type);
-    using Thumbs = RangeSlider::ThumbsType;
-    leftTip_->setVisible(formatter_.tipsEnabled && formatter_.thumbsType != Thumbs::onlyUpper);
-    rightTip_->setVisible(formatter_.tipsEnabled && formatter_.thumbsType != Thumbs::onlyLower);
+    showTips();
     remakeSliderConstraints();
     remakeLabelConstraints();
     slider_->setThumbsType(formatter_.thumbsType);
+}
+
+void SliderView::showTips()
+{
+    using Thumbs = RangeSlider::ThumbsType;
+    leftTip_->setVisible(formatter_.tipsEnabled && formatter_.thumbsType != Thumbs::onlyUpper);
+    rightTip_->setVisible(formatter_.tipsEnabled && formatter_.thumbsType != Thumbs::onlyLower);
 }
 
 void SliderView::setEdgesFormatter(const std::optional<BaseSliderFormatter>& formatter)
@@ -190,8 +195,10 @@ void SliderView::setEdgesFormatter(const std::optional<BaseSliderFormatter>& for
 void SliderView::setOverhangHost(QWidget* host)
 {
     overhangHost_ = host;
+    slider_->setOverhangHost(host);
     Layout::host(leftTip_, host);
     Layout::host(rightTip_, host);
+    showTips();
     for (const ValueButton& entry : selectedValuesButtons_) {
         if (entry.button) {
             Layout::host(entry.button, host);

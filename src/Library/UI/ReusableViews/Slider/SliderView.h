@@ -69,7 +69,7 @@ public:
     const std::optional<BaseSliderFormatter>& edgesFormatter() const { return edgesFormatter_; }
     void setEdgesFormatter(const std::optional<BaseSliderFormatter>& formatter);
 
-    // Moves the tips and the dot buttons into the host (an ancestor), so they are not cut at this
+    // Moves the slider's drawing, the tips and the dot buttons into the host (an ancestor), so they are not cut at this
     // view's edges; their constraints stay this view's.
     void setOverhangHost(QWidget* host);
 
@@ -98,6 +98,7 @@ private:
     };
 
     void setupViews();
+    void showTips();
     void remakeSliderConstraints();
     void remakeLabelConstraints();
     void layoutLabels();

@@ -33,6 +33,7 @@ SliderCell::SliderCell(QWidget* parent)
     : ui::TableViewCell(parent)
 {
     setSelectionStyle(SelectionStyle::none);
+    setBackgroundColor(colorFromHex(QStringLiteral("f9f9f9")));
     setupViews();
 }
 
@@ -94,7 +95,7 @@ void SliderCell::setupViews()
     Layout::equal(sliderView_, A::left, content, A::left, 16);
     Layout::equal(sliderView_, A::right, content, A::right, -16);
     Layout::equal(sliderView_, A::bottom, openView_, A::bottom);
-    // The tip over a thumb at an end of the scale reaches into the row's margin.
+    // Thumbs and the tip over a thumb at an end of the scale reach into the row's margin.
     sliderView_->setOverhangHost(content);
 
     auto* strip = new QWidget(content);
