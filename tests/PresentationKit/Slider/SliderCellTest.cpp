@@ -349,3 +349,15 @@ TEST_F(SliderCellTable, OnlyTheEditedCellReadsItsField)
     EXPECT_EQ(second->selectedValue, 300);
     EXPECT_EQ(field->text(), QStringLiteral("42.00"));
 }
+
+TEST(SliderCell, QueuedStepsDoNothingOnceTheCellIsGone)
+{
+    const auto price = model(Criteria::price, 0, 300, true);
+    auto cell = std::make_unique<SliderCell>();
+    cell->update(price);
+    EXPECT_FALSE(cell->textField()->isCutAndPasteAllowed());
+    EXPECT_EQ(cell->textField()->keyboardType(), ui::TextField::KeyboardType::decimalPad);
+    cell.reset();
+    testwait::drainPostedEvents(); // the text and the switch were queued for a cell now gone
+    EXPECT_EQ(price->selectedValue, 300);
+}

@@ -237,3 +237,24 @@ TEST_F(SliderViewTest, TouchDownReachesTheDelegate)
     QTest::mouseRelease(view->slider(), Qt::LeftButton, {}, thumb);
     EXPECT_EQ(delegate.touchDowns, 1);
 }
+
+TEST_F(SliderViewTest, DotButtonsWithoutATextFormatterAndTheFillColour)
+{
+    BaseSliderFormatter formatter;
+    formatter.type = RangeSlider::SliderType::segmented({ 0, 100000 });
+    formatter.drawButtonsForSelectedValues = true;
+    view->setFormatter(formatter);
+    view->setEdgeValues({ 0, 100000 });
+    view->setSelectedValues({ 0, 100000 });
+    settle();
+    const auto buttons = view->selectedValuesButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1].second->title(ui::Button::State::normal), QStringLiteral("100000.0"));
+    // The button of the upper value is the dark one.
+    EXPECT_EQ(buttons[1].second->titleColor(ui::Button::State::normal), colorFromHex(QStringLiteral("#141e55")));
+    EXPECT_EQ(buttons[0].second->titleColor(ui::Button::State::normal), colorFromHex(QStringLiteral("aaaaaa")));
+
+    view->setFillColor(QColor(Qt::green));
+    view->setFillColor(std::nullopt);
+    EXPECT_EQ(view->slider()->trackHighlightTintColor(), QColor(Qt::green));
+}
