@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/AttributedString.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QMargins>
@@ -35,6 +37,12 @@ public:
     QColor backgroundColor(State state) const;
     QMargins contentInsets() const { return insets_; }
 
+    // A title of runs (font, colour) per state, drawn alone on one line, centred within the
+    // content insets, in place of the image and the plain title. No value removes it; a state
+    // without its own shows the normal one.
+    void setAttributedTitle(const std::optional<AttributedString>& title, State state = State::normal);
+    std::optional<AttributedString> attributedTitle(State state) const;
+
     // The state shown now: highlighted while pressed, else selected when set, else normal.
     State currentState() const;
     QString currentTitle() const { return title(currentState()); }
@@ -61,6 +69,7 @@ private:
     QMargins insets_;
     qreal cornerRadius_ = 0;
     bool selected_ = false;
+    std::array<std::optional<AttributedString>, 3> attributedTitles_;
 };
 
 } // namespace ui
