@@ -48,8 +48,7 @@ ui::ViewModelPtr switchRow(const QString& title, bool enabled, bool expandable)
     return std::make_shared<SwitchCellViewModel>(SwitchCellViewModel::Item { title, enabled, enabled, expandable });
 }
 
-std::shared_ptr<CheckmarkCellViewModel> checkmarkRow(const QString& title, bool selected, bool hideTop,
-                                                     bool hideBottom)
+std::shared_ptr<CheckmarkCellViewModel> checkmarkRow(const QString& title, bool selected, bool hideTop, bool hideBottom)
 {
     return std::make_shared<CheckmarkCellViewModel>(
         CheckmarkCellViewModel::Item { title, selected, true, 0, hideTop, hideBottom });
@@ -157,12 +156,11 @@ QImage render(const SceneRegistry::Options& options)
 
     auto storage = std::make_shared<ui::MemoryStorage>();
     storage->performUpdates([&] {
-        storage->setItems({ switchRow(QStringLiteral("Alerts"), true, false),
-                            switchRow(QStringLiteral("Market news"), true, true),
-                            checkmarkRow(QStringLiteral("Morning summary"), true, true, false),
-                            switchRow(QStringLiteral("Company news"), false, true),
-                            TitleCellViewModel::pushNotificationsDisabled() },
-                          0);
+        storage->setItems(
+            { switchRow(QStringLiteral("Alerts"), true, false), switchRow(QStringLiteral("Market news"), true, true),
+              checkmarkRow(QStringLiteral("Morning summary"), true, true, false),
+              switchRow(QStringLiteral("Company news"), false, true), TitleCellViewModel::pushNotificationsDisabled() },
+            0);
         storage->setItems({ std::make_shared<PlaceholderCellViewModel>(QStringLiteral("No news categories")) }, 1);
         storage->setItems({ heading, checkmarkRow(QStringLiteral("1 day"), true, true, true),
                             checkmarkRow(QStringLiteral("1 week"), false, true, true),
@@ -172,8 +170,8 @@ QImage render(const SceneRegistry::Options& options)
                             alertRow(2, QStringLiteral("Lakeside Foods Group Holding AG, registered shares"), false),
                             alertRow(3, QStringLiteral("XAU/USD"), true) },
                           3);
-        storage->setItems({ criterion(QStringLiteral("Price above"), true), criterion(QStringLiteral("Price below"), false) },
-                          4);
+        storage->setItems(
+            { criterion(QStringLiteral("Price above"), true), criterion(QStringLiteral("Price below"), false) }, 4);
         storage->setSectionHeaderModels({ header(QStringLiteral("PUSH NOTIFICATIONS")), header(QStringLiteral("NEWS")),
                                           header(QStringLiteral("CHART PERIOD")),
                                           header(QStringLiteral("ALERTS"), QStringLiteral("Unset all")),

@@ -33,7 +33,7 @@ void StrikeTypeView::configure(MiniFutureDomainModel::StrikeType strikeType)
 void StrikeTypeView::showType(const QString& rawValue, bool positive)
 {
     titleLabel()->setText(rawValue.toUpper());
-    ui::ViewLook::of(this)->setBackgroundColor(colorFromHex(positive ? QStringLiteral("#008675")
-                                                                     : QStringLiteral("#971B30")));
+    ui::ViewLook::of(this)->setBackgroundColor(
+        colorFromHex(positive ? QStringLiteral("#008675") : QStringLiteral("#971B30")));
     setHidden(false);
 }

@@ -82,8 +82,8 @@ void SwitchCell::update(const std::shared_ptr<SwitchCellViewModel>& model)
     const SwitchCellViewModel::Item& item = model->item;
     titleSwitchView_->titleLabel()->setText(item.title);
     titleSwitchView_->enabledSwitch()->setOn(item.enabled, false);
-    titleSwitchView_->titleLabel()->setTextColor(colorFromHex(item.enabled ? QStringLiteral("#141e55")
-                                                                           : QStringLiteral("#4c4c4c")));
+    titleSwitchView_->titleLabel()->setTextColor(
+        colorFromHex(item.enabled ? QStringLiteral("#141e55") : QStringLiteral("#4c4c4c")));
     cardTop_.setConstant(kCardInset);
     const bool joined = item.isExpandedCell && item.hideBottom;
     bottomSeparator_->setVisible(joined);
