@@ -27,8 +27,8 @@ struct CountingDelegate : ButtonCellViewModelDelegate {
 TEST(ButtonCell, TapReachesTheDelegateOfTheBoundViewModelOnly)
 {
     enum class Binding { withDelegate, withoutDelegate, droppedViewModel, never };
-    for (const Binding binding : { Binding::withDelegate, Binding::withoutDelegate, Binding::droppedViewModel,
-                                   Binding::never }) {
+    for (const Binding binding :
+         { Binding::withDelegate, Binding::withoutDelegate, Binding::droppedViewModel, Binding::never }) {
         const auto delegate = std::make_shared<CountingDelegate>();
         auto model = std::make_shared<ButtonCellViewModel>(QStringLiteral("Show results"));
         if (binding != Binding::withoutDelegate) {
@@ -70,7 +70,7 @@ TEST(TitleCell, LongTextWrapsBetweenTheMarginsWithTheLineAtTheBottom)
     EXPECT_GE(height, 3 * oneLine) << "wrapped onto several lines";
     showAt(cell, height);
     EXPECT_EQ(frameIn(cell.titleLabel(), &cell), QRectF(27, 0, 375 - 54, height));
-    EXPECT_TRUE(cell.titleLabel()->isTruncated(375 - 54) == false);
+    EXPECT_FALSE(cell.titleLabel()->isTruncated(375 - 54));
     const QRectF line = frameIn(cell.bottomSeparator(), &cell);
     EXPECT_DOUBLE_EQ(line.bottom(), height);
     EXPECT_DOUBLE_EQ(line.left(), 27);

@@ -1,5 +1,5 @@
-#include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/Cell/Checkmark/CheckmarkCell.h"
+#include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Widgets/ImageView.h"
 #include "Platform/Widgets/Label.h"
@@ -59,16 +59,16 @@ TEST(CheckmarkCellViewModel, TitleIsUppercasedWhenEveryCharacterButTheBlanksIsUp
         { u"FX AND METALS", true },
         { u"FX  METALS ", true },
         { u"ÄÖÜ", true },
-        { u"Ⅻ", true },           // a Roman numeral: Uppercase without being a letter of category Lu
-        { u"Ⓐ", true },           // a circled capital: the same
-        { u"A\u0301", true },      // A and a combining accent: one character
+        { u"Ⅻ", true },       // a Roman numeral: Uppercase without being a letter of category Lu
+        { u"Ⓐ", true },       // a circled capital: the same
+        { u"A\u0301", true }, // A and a combining accent: one character
         { u"1 MONTH", false },
         { u"A-B", false },
-        { u"FX\tMETALS", false },  // other white space counts
+        { u"FX\tMETALS", false }, // other white space counts
         { u"Intraday", false },
         { u"usd", false },
         { u"a\u0301", false },
-        { u"ǅ", false },           // title case is not upper case
+        { u"ǅ", false }, // title case is not upper case
     };
     for (const Case& c : cases) {
         const auto model = checkmarkModel(QString::fromUtf16(c.title), false, false);
@@ -91,12 +91,13 @@ TEST(CheckmarkCell, TitleStyleFollowsTheTitlesCase)
         const char* title;
         bool uppercased;
     };
-    for (const Case& c : { Case { "USD", true }, Case { "", true }, Case { "1 MONTH", false }, Case { "Intraday", false } }) {
+    for (const Case& c :
+         { Case { "USD", true }, Case { "", true }, Case { "1 MONTH", false }, Case { "Intraday", false } }) {
         CheckmarkCell cell;
         cell.update(checkmarkModel(QString::fromUtf8(c.title), false, false));
         EXPECT_EQ(cell.titleLabel()->textColor(), hex(c.uppercased ? 0x141e55 : 0x4c4c4c)) << c.title;
-        EXPECT_EQ(cell.titleLabel()->font(), c.uppercased ? brandFont(14, BrandFontWeight::bold)
-                                                          : brandFont(16, BrandFontWeight::regular))
+        EXPECT_EQ(cell.titleLabel()->font(),
+                  c.uppercased ? brandFont(14, BrandFontWeight::bold) : brandFont(16, BrandFontWeight::regular))
             << c.title;
     }
 }
@@ -176,8 +177,8 @@ TEST(CheckmarkCell, RadioRowTurnsOnTellsTheOwnerAndBindsAgain)
 
 TEST(CheckmarkCell, AnyValueOfDisableSelectionBlocksTaps)
 {
-    for (const std::optional<bool> disabled : { std::optional<bool>(false), std::optional<bool>(true),
-                                                std::optional<bool>() }) {
+    for (const std::optional<bool> disabled :
+         { std::optional<bool>(false), std::optional<bool>(true), std::optional<bool>() }) {
         const auto model = checkmarkModel(QStringLiteral("CHART PERIOD"), false, false);
         model->disableSelection = disabled;
         int calls = 0;

@@ -72,8 +72,9 @@ TEST(CategoryTypeView, ShortTitleInCapitalsOnWhite)
         K::CategoryType type;
         const char* text;
     };
-    for (const Case& c : { Case { K::CategoryType::warrants, "WARRANTS" }, Case { K::CategoryType::knockOut, "KNOCK-OUT" },
-                           Case { K::CategoryType::range, "RANGE" } }) {
+    for (const Case& c :
+         { Case { K::CategoryType::warrants, "WARRANTS" }, Case { K::CategoryType::knockOut, "KNOCK-OUT" },
+           Case { K::CategoryType::range, "RANGE" } }) {
         CategoryTypeView badge;
         badge.setHidden(true);
         badge.configure(c.type);

@@ -1,5 +1,5 @@
-#include "Library/UI/ReusableViews/Headers/SettingsHeaderContainerView.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderView.h"
+#include "Library/UI/ReusableViews/Headers/SettingsHeaderContainerView.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Widgets/Label.h"
 #include "RowFixture.h"

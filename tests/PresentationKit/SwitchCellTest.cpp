@@ -52,7 +52,9 @@ TEST(SwitchCell, CardJoinsTheNextRowOnlyForAnExpandableRowThatIsOn)
         bool turnedOn;
         bool joined;
     };
-    const Case cases[] = { { true, true, true }, { true, false, false }, { false, true, false }, { false, false, false } };
+    const Case cases[] = {
+        { true, true, true }, { true, false, false }, { false, true, false }, { false, false, false }
+    };
     for (const Case& c : cases) {
         SwitchCell cell;
         // Start in the other state, then flip the switch as the user does.

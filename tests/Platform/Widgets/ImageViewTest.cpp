@@ -1,5 +1,5 @@
-#include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/ImageView.h"
+#include "Platform/Core/SvgImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,9 +45,9 @@ TEST_F(ImageViewTest, FillsTheViewKeepingTheAspectRatioAndClipsTheRest)
         QRectF image;
     };
     const Case cases[] = {
-        { QSize(16, 12), QRectF(0, 0, 16, 12) },   // same shape: exactly the view
-        { QSize(32, 12), QRectF(0, -6, 32, 24) },  // wider: width fills, top and bottom cut
-        { QSize(8, 12), QRectF(-4, 0, 16, 12) },   // narrower: height fills, sides cut
+        { QSize(16, 12), QRectF(0, 0, 16, 12) },              // same shape: exactly the view
+        { QSize(32, 12), QRectF(0, -6, 32, 24) },             // wider: width fills, top and bottom cut
+        { QSize(8, 12), QRectF(-4, 0, 16, 12) },              // narrower: height fills, sides cut
         { QSize(13, 10), QRectF(-1.0 / 6, 0, 40.0 / 3, 10) }, // the height decides: 10 / 12 > 13 / 16
     };
     for (const Case& c : cases) {
