@@ -127,6 +127,12 @@ std::optional<AttributedString> Button::attributedTitle(State state) const
     return own ? own : attributedTitles_[0];
 }
 
+void Button::setTitleAlignment(Qt::Alignment alignment)
+{
+    titleAlignment_ = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 QString Button::title(State state) const
 {
     return resolved(titles_, state);
@@ -218,6 +224,11 @@ void Button::paintEvent(QPaintEvent*)
     const qreal textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
     const qreal total = imageSize.width() + textWidth;
     qreal x = content.left() + (content.width() - total) / 2.0;
+    if (titleAlignment_ & Qt::AlignLeft) {
+        x = content.left();
+    } else if (titleAlignment_ & Qt::AlignRight) {
+        x = std::max(qreal(content.left()), content.right() + 1 - total);
+    }
     if (!img.isNull()) {
         const qreal y = content.top() + (content.height() - imageSize.height()) / 2.0;
         painter.drawPixmap(QPointF(x, y), img);

@@ -30,6 +30,10 @@ public:
     void setBackgroundColor(const QColor& color, State state = State::normal);
     void setContentInsets(const QMargins& insets);
     void setCornerRadius(qreal radius);
+    // Where image and title sit within the content insets: Qt::AlignLeft, Qt::AlignHCenter (the
+    // default) or Qt::AlignRight.
+    Qt::Alignment titleAlignment() const { return titleAlignment_; }
+    void setTitleAlignment(Qt::Alignment alignment);
 
     QString title(State state) const;
     QColor titleColor(State state) const;
@@ -68,6 +72,7 @@ private:
     std::array<std::optional<QColor>, 3> backgrounds_;
     QMargins insets_;
     qreal cornerRadius_ = 0;
+    Qt::Alignment titleAlignment_ = Qt::AlignHCenter;
     bool selected_ = false;
     std::array<std::optional<AttributedString>, 3> attributedTitles_;
 };
