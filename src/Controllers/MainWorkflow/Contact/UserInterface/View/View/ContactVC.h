@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Library/BaseModule/BaseVC.h"
+
+#include <memory>
+
+class ContactController;
+class ContactModuleInterface;
+class ContactView;
+
+// The contact page, pushed on the More tab's stack, titled "Contact", with a back button named
+// after the page below it. Its presenter sees it as a BaseViewInterface: the page asks nothing more.
+class ContactVC : public BaseVC
+{
+    Q_OBJECT
+
+public:
+    explicit ContactVC(std::unique_ptr<VyxErrorsHandler> errorHandler);
+    ~ContactVC() override;
+
+    std::shared_ptr<ContactModuleInterface> eventHandler;
+
+    ContactView* contentView() const { return contentView_; }
+    ContactController* controller() const { return controller_.get(); }
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillLayoutSubviews() override;
+
+private:
+    ContactView* contentView_;
+    std::unique_ptr<ContactController> controller_;
+};
