@@ -7,8 +7,8 @@
 #include "Library/BaseModule/AddBackButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/Extensions/PreviousViewController.h"
-
-#include <QPointer>
+#include "Library/UI/ReusableViews/BackButton.h"
+#include "Platform/Widgets/Label.h"
 
 ContactVC::ContactVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : BaseVC(std::move(errorHandler))
@@ -40,11 +40,29 @@ void ContactVC::viewDidLoad()
     setTitle(L10n::contactNavigationTitle());
     const ui::ViewController* previous = previousViewController(*this);
     const std::optional<QString> backTitle = previous ? std::optional<QString>(previous->title()) : std::nullopt;
-    addBackButton(navigationItem(), backTitle, [weakSelf = QPointer<ContactVC>(this)] {
+    backButton_ = addBackButton(navigationItem(), backTitle, [weakSelf = QPointer<ContactVC>(this)] {
         if (weakSelf && weakSelf->eventHandler) {
             weakSelf->eventHandler->backSelected();
         }
     });
+}
+
+void ContactVC::didMove(ui::ViewController* parent)
+{
+    BaseVC::didMove(parent);
+    // A push loads the view before the page joins the stack: the page below is known only now.
+    if (parent) {
+        updateBackButtonTitle();
+    }
+}
+
+void ContactVC::updateBackButtonTitle()
+{
+    const ui::ViewController* previous = previousViewController(*this);
+    if (backButton_ && previous && previous != this) {
+        backButton_->textLabel()->setText(previous->title());
+        backButton_->resize(backButton_->sizeHint());
+    }
 }
 
 void ContactVC::viewWillLayoutSubviews()

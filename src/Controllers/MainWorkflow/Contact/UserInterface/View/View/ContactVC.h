@@ -2,8 +2,11 @@
 
 #include "Library/BaseModule/BaseVC.h"
 
+#include <QPointer>
+
 #include <memory>
 
+class BackButton;
 class ContactController;
 class ContactModuleInterface;
 class ContactView;
@@ -27,8 +30,12 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
+    void didMove(ui::ViewController* parent) override;
 
 private:
+    void updateBackButtonTitle();
+
     ContactView* contentView_;
+    QPointer<BackButton> backButton_;
     std::unique_ptr<ContactController> controller_;
 };
