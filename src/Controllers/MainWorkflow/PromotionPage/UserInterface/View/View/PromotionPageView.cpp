@@ -165,6 +165,7 @@ void PromotionPageView::setImage(const std::optional<QByteArray>& bytes)
         }
         weakSelf->image_ = bytes ? QImage::fromData(*bytes) : QImage();
         weakSelf->showImage();
+        emit weakSelf->imageApplied();
     });
 }
 

@@ -59,6 +59,10 @@ public:
     // ui::WebViewNavigationDelegate
     Policy decidePolicy(ui::WebView& webView, Kind kind, const std::optional<QUrl>& url) override;
 
+signals:
+    // A setImage() has taken effect (with a picture or without).
+    void imageApplied();
+
 private:
     void setInformationButtonExtruded(bool extruded);
     void showImage();
