@@ -11,13 +11,13 @@
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactController.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/BackButton.h"
 #include "Library/UI/ReusableViews/CopyableLabel.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/StringTable.h"
 #include "Platform/Widgets/BarButtonItem.h"
-#include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -133,8 +133,10 @@ TEST_F(Contact, NineSectionsInOrderWithHeadersOnTheFirstEightAndSevenKeyValueLin
     build();
     ASSERT_EQ(storage()->numberOfSections(), 9);
     ASSERT_EQ(table()->numberOfSections(), 9);
-    const QStringList textKeys = { "contact.item.1", "contact.item.2", "contact.item.3", "contact.item.4",
-                                   "contact.item.5", "contact.item.6", "",               "contact.item.8" };
+    const QStringList textKeys = {
+        "contact.item.1", "contact.item.2", "contact.item.3", "contact.item.4", "contact.item.5", "contact.item.6", "",
+        "contact.item.8"
+    };
     for (int section = 0; section < 8; ++section) {
         auto header = std::dynamic_pointer_cast<ContactHeaderViewModel>(storage()->headerModel(section));
         ASSERT_NE(header, nullptr) << section;
@@ -314,7 +316,9 @@ TEST_F(Contact, StarsBecomeImagesAndBoldRunsAreBoldAtFifteenPoints)
             if (it.fragment().charFormat().isImageFormat()) {
                 const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
                 EXPECT_GT(image.width(), 0);
-                EXPECT_FALSE(stars->body()->document()->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                EXPECT_FALSE(stars->body()
+                                 ->document()
+                                 ->resource(QTextDocument::ImageResource, QUrl(image.name()))
                                  .value<QImage>()
                                  .isNull());
                 images += it.fragment().length();

@@ -78,8 +78,8 @@ protected:
     // full screen as the promotion manager does; its picture spy is set before the view loads.
     void present(const std::optional<PromotionDomainModel>& promotion)
     {
-        page = qobject_cast<PromotionPageVC*>(assemblyFactory.makePromotionPageAssembly()->buildModule(
-            [promotion](PromotionPageModuleInterface& module) {
+        page = qobject_cast<PromotionPageVC*>(
+            assemblyFactory.makePromotionPageAssembly()->buildModule([promotion](PromotionPageModuleInterface& module) {
                 if (promotion)
                     module.configure(*promotion);
             }));

@@ -6,6 +6,7 @@
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/Cell/MiscellaneousCell/MiscellaneousCellViewModel.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/Header/ContactHeaderView.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/Header/ContactHeaderViewModel.h"
+#include "Platform/Widgets/Screen.h"
 #include "Platform/Widgets/TableViewManager.h"
 
 #include <QPointer>
@@ -42,7 +43,8 @@ void ContactController::setup(std::shared_ptr<ui::MemoryStorage> storage)
     manager_->registerHeader<ContactHeaderView, ContactHeaderViewModel>();
     manager_->setHeaderHeight<ContactHeaderViewModel>(
         [table = QPointer<ui::TableView>(tableView_)](const std::shared_ptr<ContactHeaderViewModel>& model) {
-            return ContactHeaderView::heightFor(model->item, table ? table->viewport()->width() : 0);
+            const int width = table ? table->width() : 0;
+            return ContactHeaderView::heightFor(model->item, width > 0 ? width : ui::Screen::main().bounds().width());
         });
     deselectOnTap<ContactCell, ContactCellViewModel>(*manager_, tableView_);
     deselectOnTap<MiscellaneousCell, MiscellaneousCellViewModel>(*manager_, tableView_);

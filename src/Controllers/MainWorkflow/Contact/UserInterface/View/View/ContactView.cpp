@@ -28,6 +28,9 @@ ui::TableView* ContactView::tableView()
         tableView_->setTableHeaderView(new QWidget(), 0.1);
         tableView_->setBackgroundColor(Qt::white);
         tableView_->setEstimatedRowHeight(50);
+        // Rows are measured for the table's width from the first reload on: the table starts at the
+        // size its constraints will give it.
+        tableView_->setGeometry(0, 0, width(), std::max(0, height() - kTabBarHeight));
     }
     return tableView_;
 }

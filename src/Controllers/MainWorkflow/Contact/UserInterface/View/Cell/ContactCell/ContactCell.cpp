@@ -212,9 +212,10 @@ qreal ContactCell::bodyHeight(qreal width) const
     if (!body_) {
         return 0;
     }
-    QTextDocument* document = body_->document();
-    document->setTextWidth(std::max<qreal>(0, width - 2 * kSideInset));
-    return qCeil(document->size().height());
+    // Measured on a copy: the text view lays its own document out for its own width, in steps.
+    const std::unique_ptr<QTextDocument> copy(body_->document()->clone());
+    copy->setTextWidth(std::max<qreal>(0, width - 2 * kSideInset));
+    return qCeil(copy->size().height());
 }
 
 int ContactCell::heightForWidth(int width) const

@@ -71,8 +71,10 @@ void MiscellaneousCell::update(const std::shared_ptr<MiscellaneousCellViewModel>
 QPair<int, int> MiscellaneousCell::columnWidths(int width) const
 {
     const int available = std::max(0, width - 2 * kSideInset);
-    const qreal natural = QFontMetricsF(keyLabel_->font()).horizontalAdvance(keyLabel_->text());
-    const int key = std::min(qCeil(natural), available / 2);
+    // The label's own one-line width (its measure rounds up a little more than the font's advance).
+    const int natural = std::max(qCeil(QFontMetricsF(keyLabel_->font()).horizontalAdvance(keyLabel_->text())),
+                                 keyLabel_->sizeHint().width());
+    const int key = std::min(natural + 1, available / 2);
     return { key, available - key };
 }
 
