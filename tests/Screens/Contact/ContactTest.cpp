@@ -171,6 +171,24 @@ TEST_F(Contact, NineSectionsInOrderWithHeadersOnTheFirstEightAndSevenKeyValueLin
     EXPECT_TRUE(vc->dataLoadedOnce());
 }
 
+TEST_F(Contact, RowsAndHeadersAreAsHighAsTheirContentAtTheTablesWidth)
+{
+    build();
+    // The trading desk's block is two lines, under a one-line header.
+    auto* desk = cellAt<ContactCell>(1);
+    ASSERT_NE(desk, nullptr);
+    const qreal row = table()->rectForRow({ 1, 0 }).height();
+    EXPECT_EQ(desk->body()->width(), 375 - 2 * ContactCell::kSideInset);
+    EXPECT_EQ(desk->body()->height(), row);
+    const int line = QFontMetrics(brandFont(15, BrandFontWeight::light)).lineSpacing();
+    EXPECT_GE(row, 2 * line);
+    EXPECT_LT(row, 3 * line);
+    const int headerLine = QFontMetrics(brandFont(20, BrandFontWeight::bold)).lineSpacing();
+    const qreal header = table()->rectForHeader(1).height();
+    EXPECT_GE(header, ContactHeaderView::kTopInset + headerLine + ContactHeaderView::kBottomInset);
+    EXPECT_LT(header, ContactHeaderView::kTopInset + 2 * headerLine + ContactHeaderView::kBottomInset);
+}
+
 TEST_F(Contact, TitleAndBackButtonNamedAfterThePreviousPageWhichItReturnsTo)
 {
     build();
