@@ -110,6 +110,10 @@ TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
     ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
     EXPECT_TRUE(
         spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
+    // The first show: the demo promotion's page with its picture.
+    ASSERT_TRUE(spinUntil([this] { return qobject_cast<PromotionPageVC*>(topMost()) != nullptr; }));
+    QPointer<PromotionPageVC> page = qobject_cast<PromotionPageVC*>(topMost());
+    EXPECT_TRUE(spinUntil([page] { return page && !page->contentView()->image().isNull(); }));
 }
 
 } // namespace
