@@ -54,8 +54,8 @@ QImage render(const SceneRegistry::Options& options)
     if (!promotion) {
         return {};
     }
-    QPointer<PromotionPageVC> page
-        = qobject_cast<PromotionPageVC*>(assemblyFactory.makePromotionPageAssembly()->buildModule(
+    QPointer<PromotionPageVC> page = qobject_cast<PromotionPageVC*>(
+        assemblyFactory.makePromotionPageAssembly()->buildModule(
             [&promotion](PromotionPageModuleInterface& module) { module.configure(*promotion); }));
     page->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
     window.rootViewController()->present(page, false);
