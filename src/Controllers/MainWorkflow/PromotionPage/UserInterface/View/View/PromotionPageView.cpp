@@ -12,10 +12,8 @@
 #include "Platform/Widgets/WebView.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPointer>
-#include <QTextBrowser>
 
 using ui::Layout;
 using ui::LayoutAttribute;

@@ -10,7 +10,6 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Screen.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
