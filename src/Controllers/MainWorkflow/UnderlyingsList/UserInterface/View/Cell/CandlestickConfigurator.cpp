@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-CandlestickConfigurator::CandlestickConfigurator(const CandlestickConfigurationModel& configurationModel,
-                                                 double width, Limit limit)
+CandlestickConfigurator::CandlestickConfigurator(const CandlestickConfigurationModel& configurationModel, double width,
+                                                 Limit limit)
     : configurationModel_(configurationModel)
     , width_(width)
     , limit_(limit)

@@ -61,8 +61,7 @@ ui::Label* CandlestickContainerView::titleLabel()
 ui::Label* CandlestickContainerView::currencyTypeValueLabel()
 {
     if (!currencyTypeValueLabel_) {
-        currencyTypeValueLabel_
-            = makeLabel(this, 8, BrandFontWeight::light, QStringLiteral("#9b9b9b"), Qt::AlignLeft);
+        currencyTypeValueLabel_ = makeLabel(this, 8, BrandFontWeight::light, QStringLiteral("#9b9b9b"), Qt::AlignLeft);
         Layout::equal(currencyTypeValueLabel_, A::width, 18);
         Layout::equal(currencyTypeValueLabel_, A::left, titleLabel(), A::right, 4);
         Layout::equal(currencyTypeValueLabel_, A::centerY, lastTradedLabel(), A::centerY, 2);

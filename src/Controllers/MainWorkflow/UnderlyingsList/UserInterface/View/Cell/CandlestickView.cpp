@@ -124,8 +124,7 @@ void CandlestickView::configure(const CandlestickConfigurationModel& model, doub
     ui::ViewLook::of(openLastView())->setBackgroundColor(color);
     ui::ViewLook::of(lastBarView())->setBackgroundColor(color);
 
-    placeBar(lowHighView(), lowHighConstraints_, configurator.xPosition(model.low),
-             configurator.xPosition(model.high));
+    placeBar(lowHighView(), lowHighConstraints_, configurator.xPosition(model.low), configurator.xPosition(model.high));
     if (model.increasing) {
         placeBar(openLastView(), openLastConstraints_, configurator.xPosition(model.open),
                  configurator.xPosition(model.last));
@@ -212,6 +211,8 @@ void CandlestickView::paintEvent(QPaintEvent*)
     }
     // Below every bar: the bars are child views, drawn over the view's own painting.
     QPainter painter(this);
+    // Crisp hairlines, whatever the painter of a snapshot asks for.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     QPen pen(colorFromHex(QStringLiteral("#E3E5E5")), 1);
     pen.setDashPattern({ 4, 2 });
     pen.setCapStyle(Qt::FlatCap);
