@@ -82,13 +82,14 @@ TEST(CandlestickCellViewModel, ChangeTextAndColourAroundZero)
         const char* text;
         QColor color;
     } cases[] = {
-        { 0, "0.00%", kBlack },          { 0.000049, "0.00%", kBlack },    { -0.000049, "0.00%", kBlack },
-        { 0.00005, "+0.01%", kRise },    { -0.00005, "-0.01%", kFall },    { 0.01234, "+1.23%", kRise },
+        { 0, "0.00%", kBlack },       { 0.000049, "0.00%", kBlack }, { -0.000049, "0.00%", kBlack },
+        { 0.00005, "+0.01%", kRise }, { -0.00005, "-0.01%", kFall }, { 0.01234, "+1.23%", kRise },
         { -0.005, "-0.50%", kFall },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
-        const ui::AttributedString text = row(candlestick(QStringLiteral("1"), c.change), -1, 1)->attributedPriceChange();
+        const ui::AttributedString text
+            = row(candlestick(QStringLiteral("1"), c.change), -1, 1)->attributedPriceChange();
         EXPECT_EQ(text.text(), QString::fromLatin1(c.text));
         ASSERT_EQ(text.runs().size(), 1u);
         EXPECT_EQ(text.runs().front().attributes.color, c.color);
@@ -352,16 +353,16 @@ TEST(CandlestickRowsInATable, AHeaderWithoutItsCandlestickRowKeepsItAndUpdatesIt
     EXPECT_EQ(taps, 1) << "a tap on the axis labels reaches the button";
 
     // New bounds without the index row: the row stays as it was, the labels follow.
-    list.storage->setSectionHeaderModel(std::make_shared<CandlestickHeaderViewModel>(
-                                            std::vector<double> { 0, 0.5, 1, 1.5, 2 }),
-                                        0);
+    list.storage->setSectionHeaderModel(
+        std::make_shared<CandlestickHeaderViewModel>(std::vector<double> { 0, 0.5, 1, 1.5, 2 }), 0);
     list.settle();
     ASSERT_EQ(list.header(), header);
     EXPECT_EQ(container->titleLabel()->text(), QStringLiteral("SMI"));
     EXPECT_EQ(container->candlestickView()->currentLineType(), LinesType::center);
     EXPECT_EQ(texts(), QStringList({ "0%", "0.5%", "1%", "1.5%", "2%" }));
-    EXPECT_EQ(labelsByPosition(*header->candlestickValuesView()).front()->attributedText().runs().front().attributes.color,
-              kBlack);
+    EXPECT_EQ(
+        labelsByPosition(*header->candlestickValuesView()).front()->attributedText().runs().front().attributes.color,
+        kBlack);
 }
 
 } // namespace
