@@ -88,14 +88,14 @@ TEST(FundCollectionCell, TextsAndColours)
         const char* change;
         const char* currency;
     } cases[] = {
-        { "no change", fund(QStringLiteral("1"), 0, 98.5, QStringLiteral("CHF")), true, kNoChange, Qt::black,
-          "98.50", "0.00%", "CHF" },
-        { "a rise", fund(QStringLiteral("2"), 0.01, 98.5, QStringLiteral("CHF")), true, faintRise, Qt::white,
-          "98.50", "1.00%", "CHF" },
+        { "no change", fund(QStringLiteral("1"), 0, 98.5, QStringLiteral("CHF")), true, kNoChange, Qt::black, "98.50",
+          "0.00%", "CHF" },
+        { "a rise", fund(QStringLiteral("2"), 0.01, 98.5, QStringLiteral("CHF")), true, faintRise, Qt::white, "98.50",
+          "1.00%", "CHF" },
         { "no last price", fund(QStringLiteral("3"), -0.02, std::nullopt, QStringLiteral("USD")), true,
           QColor(0x97, 0x1B, 0x30), Qt::white, "0.00", "-2.00%", "USD" },
-        { "no currency", fund(QStringLiteral("4"), 0.0123, 12.345, std::nullopt), true, QColor(), Qt::white,
-          "12.35", "1.23%", "" },
+        { "no currency", fund(QStringLiteral("4"), 0.0123, 12.345, std::nullopt), true, QColor(), Qt::white, "12.35",
+          "1.23%", "" },
         { "no colour manager", fund(QStringLiteral("5"), 0.01, 1, QStringLiteral("CHF")), false,
           QColor(0xEF, 0xEE, 0xE5), Qt::white, "1.00", "1.00%", "CHF" },
     };
@@ -136,8 +136,8 @@ TEST(FundCollectionCell, MarginsAndLinesByScreen)
         qreal currencyBelowChangeTop;
         int titleLines;
     } cases[] = {
-        { "1136-pixel class", ScreenClassScope::kSmallClassNativeScale, ScreenType::iPhone5, QMarginsF(6, 0, 6, 2),
-          2, 1, 2 },
+        { "1136-pixel class", ScreenClassScope::kSmallClassNativeScale, ScreenType::iPhone5, QMarginsF(6, 0, 6, 2), 2,
+          1, 2 },
         { "regular", 2, ScreenType::unknown, QMarginsF(1, 2, 6, 3), 0, -2, 2 },
         { "zoomed display", 3, ScreenType::iPhoneX, QMarginsF(1, 2, 6, 3), 0, -2, 1 },
     };
@@ -202,9 +202,8 @@ public:
 
 std::shared_ptr<TitleBannerCellViewModel> banner(std::optional<QDateTime> date)
 {
-    return std::make_shared<TitleBannerCellViewModel>(
-        ColorManagedItem<TitleDomainModel> { TitleDomainModel { QStringLiteral("Exchange-traded funds"), date },
-                                             nullptr });
+    return std::make_shared<TitleBannerCellViewModel>(ColorManagedItem<TitleDomainModel> {
+        TitleDomainModel { QStringLiteral("Exchange-traded funds"), date }, nullptr });
 }
 
 TEST(FundTilesInACollection, BannerAndTilesAsTheListBindsThem)

@@ -42,8 +42,8 @@ std::shared_ptr<IndexCellViewModel> indexHeader(double priceChangePct,
     index.priceChangePct = priceChangePct;
     index.lastTraded = 11234.5;
     index.priceDateTime = QDateTime(QDate(2024, 3, 5), QTime(17, 31)); // the device's zone
-    auto viewModel
-        = std::make_shared<IndexCellViewModel>(ColorManagedItem<IndexDomainModel> { index, std::move(colorManager) });
+    auto viewModel = std::make_shared<IndexCellViewModel>(
+        ColorManagedItem<IndexDomainModel> { index, std::move(colorManager) });
     viewModel->useMarketsTitle = false;
     return viewModel;
 }
