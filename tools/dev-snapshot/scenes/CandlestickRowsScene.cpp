@@ -105,7 +105,7 @@ QImage render(const SceneRegistry::Options& options, std::optional<qreal> native
     Stack stack(&root);
 
     const QString chf = QStringLiteral("CHF");
-    // The index's own candle widens nothing: the list's axis comes from the shares.
+    // Each list's axis comes from its rows' values.
     addList(stack,
             {
                 candle(QStringLiteral("Alpine Pharma"), -0.4, 2.1, 0.3, 1.8, true, 0.0178, 312.4, chf),
