@@ -24,8 +24,8 @@ namespace {
 using ui::Layout;
 using A = ui::LayoutAttribute;
 
-CandlestickDomainModel candle(const QString& title, double low, double high, double open, double last,
-                              bool increasing, double changePct, double lastTraded, std::optional<QString> currency)
+CandlestickDomainModel candle(const QString& title, double low, double high, double open, double last, bool increasing,
+                              double changePct, double lastTraded, std::optional<QString> currency)
 {
     CandlestickDomainModel model;
     model.id = title;
@@ -79,8 +79,8 @@ void addList(Stack& stack, const std::vector<CandlestickDomainModel>& rows, std:
     const double max = ranges.upperBound(values);
     auto headerModel = std::make_shared<CandlestickHeaderViewModel>(ranges.axisValues(min, max));
     if (index) {
-        headerModel->candlestickViewModel
-            = std::make_shared<CandlestickCellViewModel>(CandlestickCellViewModel::Item { *index, { min, max }, 0 });
+        headerModel->candlestickViewModel = std::make_shared<CandlestickCellViewModel>(
+            CandlestickCellViewModel::Item { *index, { min, max }, 0 });
     }
     auto* header = new CandlestickHeader;
     header->update(headerModel);
@@ -88,8 +88,8 @@ void addList(Stack& stack, const std::vector<CandlestickDomainModel>& rows, std:
     int position = 0;
     for (const CandlestickDomainModel& row : rows) {
         auto* cell = new CandlestickCell;
-        cell->update(
-            std::make_shared<CandlestickCellViewModel>(CandlestickCellViewModel::Item { row, { min, max }, position++ }));
+        cell->update(std::make_shared<CandlestickCellViewModel>(
+            CandlestickCellViewModel::Item { row, { min, max }, position++ }));
         stack.add(cell, 42);
     }
 }
@@ -118,10 +118,9 @@ QImage render(const SceneRegistry::Options& options, std::optional<qreal> native
     // A row whose values lie beyond the bounds of the others (as a refresh that has not widened
     // the axis yet shows it): its bars run out of the candlestick's edges and are cut there.
     {
-        CandlestickCellViewModel::Item beyond { candle(QStringLiteral("Outlier Mining"), -3.5, 4.2, -2.9, 3.8, true,
-                                                       0.038, 5.02, chf),
-                                                { -1, 3 },
-                                                4 };
+        CandlestickCellViewModel::Item beyond {
+            candle(QStringLiteral("Outlier Mining"), -3.5, 4.2, -2.9, 3.8, true, 0.038, 5.02, chf), { -1, 3 }, 4
+        };
         auto* cell = new CandlestickCell;
         cell->update(std::make_shared<CandlestickCellViewModel>(beyond));
         stack.add(cell, 42);
@@ -132,12 +131,14 @@ QImage render(const SceneRegistry::Options& options, std::optional<qreal> native
                 candle(QStringLiteral("World Bond ETF"), 0.2, 0.6, 0.5, 0.3, false, 0.0031, 101.75, chf),
             },
             std::nullopt, 16);
-    addList(stack,
-            {
-                candle(QStringLiteral("Gold Miners ETF"), -3.6, -0.8, -1.0, -3.1, false, -0.029, 23.4, QStringLiteral("USD")),
-                candle(QStringLiteral("Energy ETF"), -1.2, -0.1, -0.2, -0.9, false, -0.0084, 12.05, QStringLiteral("USD")),
-            },
-            std::nullopt, 16);
+    addList(
+        stack,
+        {
+            candle(QStringLiteral("Gold Miners ETF"), -3.6, -0.8, -1.0, -3.1, false, -0.029, 23.4,
+                   QStringLiteral("USD")),
+            candle(QStringLiteral("Energy ETF"), -1.2, -0.1, -0.2, -0.9, false, -0.0084, 12.05, QStringLiteral("USD")),
+        },
+        std::nullopt, 16);
 
     root.resize(375, int(stack.bottom()) + 16);
     root.show();

@@ -137,8 +137,8 @@ void addFundList(QWidget* root)
              quote<FundDomainModel>(QStringLiteral("Money Market ETF"), 0, 100.01, chf),
              quote<FundDomainModel>(QStringLiteral("Gold Miners ETF"), -0.0152, 23.4, QStringLiteral("USD")),
          }) {
-        tiles.push_back(
-            std::make_shared<FundCollectionCellViewModel>(FundCollectionCellViewModel::Item { fund, position++, colors }));
+        tiles.push_back(std::make_shared<FundCollectionCellViewModel>(
+            FundCollectionCellViewModel::Item { fund, position++, colors }));
     }
     dated.storage->setItems(std::move(tiles));
 
