@@ -42,10 +42,7 @@ protected:
 
     ui::TableView* table() const { return list->contentView()->tableView(); }
 
-    DisclaimersCell* cell(int row) const
-    {
-        return qobject_cast<DisclaimersCell*>(table()->cellForRow({ 0, row }));
-    }
+    DisclaimersCell* cell(int row) const { return qobject_cast<DisclaimersCell*>(table()->cellForRow({ 0, row })); }
 
     void tapRow(int row)
     {

@@ -138,7 +138,7 @@ TEST_F(WebPage, AFailedLoadLeavesThePageWhite)
 TEST_F(WebPage, AConfigurationThatSetsNothingGivesAnUntitledEmptyPage)
 {
     const std::function<void(WebModuleInterface&)> configurations[] = {
-        [](WebModuleInterface&) { },
+        [](WebModuleInterface&) {},
         {},
     };
     for (const auto& configure : configurations) {
@@ -182,7 +182,8 @@ TEST_F(WebPage, LinksGoOutsideAndTheDocumentStays)
         const char* opened; // null: nothing opened
     };
     const Case cases[] = {
-        { "https://www.example.com/corvane-aurelon/market-data", "https://www.example.com/corvane-aurelon/market-data" },
+        { "https://www.example.com/corvane-aurelon/market-data",
+          "https://www.example.com/corvane-aurelon/market-data" },
         { "mailto:desk@example.com", nullptr },
         { "terms.html", nullptr },
     };

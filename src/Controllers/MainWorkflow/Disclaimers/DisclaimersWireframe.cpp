@@ -12,9 +12,10 @@ void DisclaimersWireframe::openDisclaimer(const Disclaimer& disclaimer)
     ui::NavigationController* navigation = list ? list->navigationController() : nullptr;
     if (!navigation)
         return;
-    ui::ViewController* page = assemblyFactory()->makeWebAssembly()->buildModule([&disclaimer](WebModuleInterface& web) {
-        if (disclaimer.url())
-            web.configure(disclaimer.title(), *disclaimer.url());
-    });
+    ui::ViewController* page = assemblyFactory()->makeWebAssembly()->buildModule(
+        [&disclaimer](WebModuleInterface& web) {
+            if (disclaimer.url())
+                web.configure(disclaimer.title(), *disclaimer.url());
+        });
     navigation->pushViewController(page, true);
 }

@@ -7,7 +7,6 @@
 #include "Platform/Widgets/ViewLook.h"
 #include "Platform/Widgets/WebView.h"
 
-
 using ui::Layout;
 using ui::LayoutAttribute;
 
