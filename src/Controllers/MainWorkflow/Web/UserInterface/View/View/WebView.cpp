@@ -38,8 +38,8 @@ void WebView::didFinishNavigation(ui::WebView& webView)
     if (&webView != webView_)
         return;
     if (pendingWebView_) {
-        webView_->setParent(this);
-        pendingWebView_.release();
+        // From now on a child of this view, which owns it.
+        pendingWebView_.release()->setParent(this);
         webView_->show();
     }
     webView_->lower();
