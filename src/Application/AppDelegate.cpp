@@ -9,12 +9,14 @@
 #include "Application/PromotionManager.h"
 #include "Application/RootWireframe.h"
 #include "Application/ServiceFactoryImpl.h"
+#include "Application/TraderCallDependenciesImpl.h"
 #include "Application/VyxForbiddenHandler.h"
 #include "Application/Watch/WatchAppDataAdapterImpl.h"
 #include "Application/Watch/WatchKitAppHandler.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
+#include "Library/BaseModule/TraderCallDependencies.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
 #include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
@@ -59,6 +61,8 @@ bool AppDelegate::didFinishLaunching()
     // renewal by the session.
     NetworkTransport::shared()->setForbiddenHandler(std::make_shared<VyxForbiddenHandler>());
     NetworkTransport::shared()->setTokenRenewal(std::make_shared<SessionTokenRenewal>());
+    // The phone buttons' trader call, with login builders of its own.
+    TraderCallDependencies::install(std::make_shared<TraderCallDependenciesImpl>());
 
     window_ = std::make_unique<ui::Window>();
     window_->setWindowTitle(QStringLiteral("Markets"));

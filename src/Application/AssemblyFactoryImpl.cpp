@@ -3,7 +3,7 @@
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"
-#include "Controllers/MainWorkflow/Contact/ContactAssembly.h"
+#include "Controllers/MainWorkflow/Contact/ContactAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
@@ -20,7 +20,7 @@
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Pairs/PairsAssembly.h"
 #include "Controllers/MainWorkflow/Performance/PerformanceAssembly.h"
-#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
 #include "Controllers/MainWorkflow/Settings/SettingsAssembly.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
@@ -83,7 +83,7 @@ std::unique_ptr<AlertsAssembly> AssemblyFactoryImpl::makeAlertsAssembly()
 
 std::unique_ptr<ContactAssembly> AssemblyFactoryImpl::makeContactAssembly()
 {
-    return placeholder<ContactAssembly>(this, serviceFactory(), "Contact");
+    return std::make_unique<ContactAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<DisclaimersAssembly> AssemblyFactoryImpl::makeDisclaimersAssembly()
@@ -163,7 +163,7 @@ std::unique_ptr<PerformanceAssembly> AssemblyFactoryImpl::makePerformanceAssembl
 
 std::unique_ptr<PromotionPageAssembly> AssemblyFactoryImpl::makePromotionPageAssembly()
 {
-    return placeholder<PromotionPageAssembly>(this, serviceFactory(), "Promotion");
+    return std::make_unique<PromotionPageAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<SetAlertAssembly> AssemblyFactoryImpl::makeSetAlertAssembly()

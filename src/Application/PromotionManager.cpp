@@ -1,6 +1,7 @@
 #include "PromotionManager.h"
 
 #include "Application/TopNavigation.h"
+#include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/PromotionPageModuleInterface.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
@@ -112,15 +113,14 @@ bool PromotionManager::isNewerThanLastPromotionUpdate(const QDateTime& date) con
     return !stored || date > *stored;
 }
 
-void PromotionManager::presentPromotionPage(const PromotionDomainModel& /*promotion*/,
+void PromotionManager::presentPromotionPage(const PromotionDomainModel& promotion,
                                             ui::NavigationController* navigationController)
 {
     if (!navigationController) {
         return;
     }
-    // The page module hands the promotion to its interactor once it exists; the placeholder
-    // shows the module only.
-    ui::ViewController* page = promotionPageAssembly_->buildModule();
+    ui::ViewController* page = promotionPageAssembly_->buildModule(
+        [&promotion](PromotionPageModuleInterface& module) { module.configure(promotion); });
     page->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
     navigationController->present(page, true);
 }

@@ -8,6 +8,7 @@
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Watch/WatchServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactoryImpl.h"
 
@@ -22,6 +23,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public PromotionServiceFactoryImpl,
                            public StatisticsServiceFactoryImpl,
                            public UnderlyingServiceFactoryImpl,
+                           public UserServiceFactoryImpl,
                            public WatchServiceFactoryImpl,
                            public WatchlistServiceFactoryImpl
 {

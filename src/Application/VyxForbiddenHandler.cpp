@@ -2,7 +2,7 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/EntranceFlow/Auth/AuthVC.h"
+#include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"

@@ -1,7 +1,11 @@
 #include "LaunchFixture.h"
 
 #include "Application/RootWireframe.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/WebView.h"
 
 namespace {
 
@@ -88,9 +92,14 @@ TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActi
     // Started with false: the activation that follows the launch (or a later one) loads.
     window()->showMinimized();
     window()->showNormal();
-    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Promotion"); }));
+    ASSERT_TRUE(spinUntil([this] { return qobject_cast<PromotionPageVC*>(topMost()) != nullptr; }));
     EXPECT_FALSE(requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty());
     EXPECT_TRUE(defaults().boolForKey(QStringLiteral("hasBeenLaunchedBeforeFlag")));
+    // The page shows the promotion the manager loaded, its picture included.
+    QPointer<PromotionPageVC> page = qobject_cast<PromotionPageVC*>(topMost());
+    EXPECT_EQ(page->contentView()->titleLabel()->text(), QStringLiteral("Markets at your fingertips"));
+    EXPECT_TRUE(page->contentView()->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
+    EXPECT_TRUE(spinUntil([page] { return page && !page->contentView()->image().isNull(); }));
 }
 
 TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
@@ -101,6 +110,10 @@ TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)
     ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
     EXPECT_TRUE(
         spinUntil([this] { return !requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion")).isEmpty(); }));
+    // The first show: the demo promotion's page with its picture.
+    ASSERT_TRUE(spinUntil([this] { return qobject_cast<PromotionPageVC*>(topMost()) != nullptr; }));
+    QPointer<PromotionPageVC> page = qobject_cast<PromotionPageVC*>(topMost());
+    EXPECT_TRUE(spinUntil([page] { return page && !page->contentView()->image().isNull(); }));
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Platform/Core/UserDefaults.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/Window.h"
 #include "support/Waits.h"
@@ -50,20 +53,20 @@ protected:
     static PromotionDomainModel promotion(qint64 secondsSince1970)
     {
         PromotionDomainModel model;
-        model.title = QStringLiteral("Offer");
+        model.title = QStringLiteral("Offer %1").arg(secondsSince1970);
         model.lastModifiedDate = QDateTime::fromSecsSinceEpoch(secondsSince1970, Qt::UTC);
         model.buttonText = QStringLiteral("More");
         return model;
     }
 
-    // Whether handling the promotion put a new promotion page on top.
+    // Whether handling the promotion put a new promotion page on top, full screen, showing it.
     bool shows(PromotionManager& m, const std::optional<PromotionDomainModel>& p)
     {
         QPointer<ui::ViewController> before = window.topPresentedViewController();
         m.handlePromotion(p);
         testwait::drainPostedEvents(); // a modal screen's dismissal and the presentation are queued
-        auto* top = qobject_cast<PlaceholderVC*>(window.topPresentedViewController());
-        return top && top != before && top->moduleName() == QLatin1String("Promotion")
+        auto* top = qobject_cast<PromotionPageVC*>(window.topPresentedViewController());
+        return top && top != before && p && top->contentView()->titleLabel()->text() == p->title
             && top->modalPresentationStyle() == ui::ViewController::ModalPresentationStyle::FullScreen;
     }
 

@@ -1,12 +1,12 @@
 #include "LaunchFixture.h"
 
-#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Library/BusinessLogic/Network/Promotion/PromotionTransportService.h"
+#include "Screens/Auth/LoginScreen.h"
 
 namespace {
 
 // A refused request of a screen, followed end to end through the transport, the handler and the
-// login placeholder.
+// login screen.
 class RefusedSessionTest : public LaunchFixture
 {
 protected:
@@ -53,7 +53,7 @@ TEST_F(RefusedSessionTest, LoginOverTheTopMostScreenThenTheRequestIsRepeatedOnce
     EXPECT_NE(login()->presentingViewController(), nullptr);
     EXPECT_FALSE(event->arrived());
 
-    login()->loginSucceeded();
+    loginscreen::logIn(login());
     ASSERT_TRUE(spinUntil([&event] { return event->arrived(); }));
     EXPECT_TRUE(event->value.has_value());
     EXPECT_EQ(promotionRequests(), 2);
@@ -74,7 +74,7 @@ TEST_F(RefusedSessionTest, ClosingTheLoginFailsTheRequestAndReturnsToTheFirstTab
     EXPECT_FALSE(first->arrived());
     EXPECT_EQ(window()->presentedViewControllers().size(), 1);
 
-    login()->closeSelected();
+    loginscreen::tapClose(login());
     ASSERT_TRUE(spinUntil([&first] { return first->arrived(); }));
     ASSERT_TRUE(first->error.has_value());
     EXPECT_TRUE(first->error->is(K::ErrorsConstant::forbidden));

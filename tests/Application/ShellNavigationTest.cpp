@@ -3,7 +3,6 @@
 #include "Application/FirstScreenLaunch.h"
 #include "Application/RootWireframe.h"
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/UserInterface/View/View/AcceptingDisclaimerVC.h"
-#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
@@ -26,6 +25,8 @@
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/NavigationController.h"
+#include "Screens/Auth/LoginScreen.h"
+#include "Screens/ScreenFixture.h"
 
 #include <QPushButton>
 
@@ -34,14 +35,15 @@
 
 namespace {
 
-class LoginGate : public ShellFixture
+// Over the local service, so that a login reaches the real token endpoint.
+class LoginGate : public ScreenTest
 {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
+        ScreenTest::SetUp();
         presenter = new ui::ViewController();
-        keyWindow.window->setRootViewController(presenter);
+        keyWindow->window->setRootViewController(presenter);
         KeyWindow::settle();
         gate = std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory.makeAuthAssembly());
         gate->setOnAuthPresented([this] { ++authPresented; });
@@ -78,7 +80,8 @@ TEST_F(LoginGate, TokenWithoutSubscriberStatusGetsTheLoginThenTheActionAfterIt)
     EXPECT_EQ(authPresented, 1);
     EXPECT_EQ(actions, 0);
 
-    login()->loginSucceeded();
+    loginscreen::logIn(login());
+    ASSERT_TRUE(spinUntil([this] { return actions == 1; }));
     KeyWindow::settle();
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(login(), nullptr);
@@ -89,7 +92,7 @@ TEST_F(LoginGate, LeavingTheLoginRunsCloseAndNeverTheAction)
     gate->performAuthorized(presenter, [this] { ++actions; });
     KeyWindow::settle();
     ASSERT_NE(login(), nullptr);
-    login()->closeSelected();
+    loginscreen::tapClose(login());
     KeyWindow::settle();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(actions, 0);

@@ -15,7 +15,7 @@ QJsonObject defaultProfile()
 {
     return QJsonObject { { "IsNotificationForAlertsEnable", true },
                          { "IsNotificationForNewsEnable", true },
-                         { "TraderPhoneNumber", "+41 44 000 00 00" },
+                         { "TraderPhoneNumber", "+41440000000" },
                          { "IsNotificationForOnlyFXNewsEnable", false },
                          { "IsNotificationForOnlyFundNewsEnable", false } };
 }
@@ -41,7 +41,10 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
         { "Description", "Live prices, alerts and news for your portfolio." },
         { "Link", "https://example.com/promotion" },
         { "LastModifiedDate", static_cast<qint64>(now() - now() % 86400) },
-        { "FormattedDescription", "<p>Follow <b>live prices</b>, set alerts and read the news of your products.</p>" },
+        { "ImageUrl", "/images/promotion.png" },
+        { "FormattedDescription",
+          "<p>Follow <b>live prices</b>, set alerts and read the news of your products. "
+          "<a href=\"https://example.com/promotion/details\">See how it works</a>.</p>" },
         { "ShowButton", true },
         { "ButtonText", "Learn more" },
     };

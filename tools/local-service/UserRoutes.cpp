@@ -3,6 +3,12 @@
 #include "PriceFeed.h"
 #include "RouteSupport.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
 #include <openssl/rand.h>
 
 #include <stdexcept>
@@ -15,6 +21,51 @@ using Access = Router::Access;
 using Call = Router::Call;
 
 constexpr std::int64_t kTokenLifetimeSeconds = 3600;
+
+// The demo promotion's picture, drawn once at start: a navy band with a rising price line.
+QByteArray drawPromotionPicture()
+{
+    QImage image(750, 366, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient background(0, 0, image.width(), image.height());
+    background.setColorAt(0, QColor(0x14, 0x1E, 0x55));
+    background.setColorAt(1, QColor(0x3A, 0x5B, 0xA8));
+    painter.fillRect(image.rect(), background);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 28));
+    painter.drawEllipse(QPointF(620, 60), 170, 170);
+    painter.drawEllipse(QPointF(90, 330), 120, 120);
+    QPainterPath line;
+    const QPointF points[] = { { 40, 290 },  { 160, 240 }, { 260, 262 }, { 380, 170 },
+                               { 480, 196 }, { 600, 110 }, { 710, 70 } };
+    line.moveTo(points[0]);
+    for (const QPointF& point : points) {
+        line.lineTo(point);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xF5, 0xC2, 0x42), 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(line);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The promotion as sent: a picture address given as a path of this service ("/images/...")
+// becomes an address on the host and scheme the request came by.
+QJsonObject promotionFor(const QJsonObject& promotion, const httplib::Request& req)
+{
+    QJsonObject result = promotion;
+    const QString picture = result.value("ImageUrl").toString();
+    if (picture.startsWith(QLatin1Char('/'))) {
+        const QString scheme = req.ssl ? QStringLiteral("https://") : QStringLiteral("http://");
+        result.insert("ImageUrl", scheme + QString::fromStdString(req.get_header_value("Host")) + picture);
+    }
+    return result;
+}
 
 std::string newToken()
 {
@@ -131,7 +182,10 @@ void registerUserRoutes(Router& router, ServiceState& state)
     router.add("POST", "/token", Access::Open, [&state](Call& call) { token(state, call); });
 
     router.add("GET", "/api/Promotion", Access::Token,
-               [&state](Call& call) { sendJson(call.res, 200, state.promotion); });
+               [&state](Call& call) { sendJson(call.res, 200, promotionFor(state.promotion, call.req)); });
+    router.add("GET", "/images/promotion.png", Access::Open, [picture = drawPromotionPicture()](Call& call) {
+        call.res.set_content(picture.constData(), std::size_t(picture.size()), "image/png");
+    });
     router.add("GET", "/api/UserProfile", Access::Subscriber,
                [](Call& call) { sendJson(call.res, 200, call.user->profile); });
     router.add("PUT", "/api/UserProfile", Access::Subscriber, [](Call& call) { saveProfile(call); });

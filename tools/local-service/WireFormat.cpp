@@ -18,6 +18,13 @@ double rounded(double value, int precision)
     return std::round(value * scale) / scale;
 }
 
+// The day's change as a fraction of the settlement price (0.0123 for 1.23 %), as the records and
+// updates carry it.
+double changeFraction(const Product& p)
+{
+    return rounded(p.changePct() / 100, 4);
+}
+
 double price(const Product& p, double value)
 {
     return rounded(value, p.precision);
@@ -46,11 +53,11 @@ void addNames(QJsonObject& o, const Product& p)
     o.insert("Ticker", p.ticker);
 }
 
-// The last price, its time and the day's change in percent.
+// The last price, its time and the day's change.
 void addLast(QJsonObject& o, const Product& p)
 {
     o.insert("LastTraded", price(p, p.last));
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceChangePct", changeFraction(p));
     o.insert("PriceDateTime", seconds(p.priceTime));
 }
 
@@ -245,7 +252,7 @@ QJsonObject candlestick(const Product& p)
     o.insert("Open", price(p, p.open));
     o.insert("Last", price(p, p.last));
     o.insert("Increasing", p.last >= p.open);
-    o.insert("PriceChangePct", rounded(p.changePct(), 2));
+    o.insert("PriceChangePct", changeFraction(p));
     o.insert("PriceCurrency", p.currency);
     return o;
 }

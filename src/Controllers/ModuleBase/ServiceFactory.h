@@ -7,6 +7,7 @@
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactory.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactory.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactory.h"
 #include "Library/BusinessLogic/Services/Watch/WatchServiceFactory.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactory.h"
 
@@ -22,6 +23,7 @@ class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual PromotionServiceFactory,
                        public virtual StatisticsServiceFactory,
                        public virtual UnderlyingServiceFactory,
+                       public virtual UserServiceFactory,
                        public virtual WatchServiceFactory,
                        public virtual WatchlistServiceFactory
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // The charts' constants.
@@ -33,5 +35,9 @@ constexpr std::optional<Period> periodFromRawValue(int raw)
     }
     return static_cast<Period>(raw);
 }
+
+// The tab title of a period: a fixed English text ("Intraday", "1 Month", ..., "1 Year"), the same in
+// every language.
+QString tabTitle(Period period);
 
 } // namespace K::Chart

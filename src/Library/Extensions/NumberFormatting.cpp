@@ -33,3 +33,43 @@ QString formatPercent(std::optional<double> fraction)
     }
     return formatDecimal(*fraction * 100.0, 2) + QLatin1Char('%');
 }
+
+// Volumes (ICU's number formatter).
+#include <unicode/dcfmtsym.h>
+#include <unicode/numberformatter.h>
+
+#include <memory>
+
+namespace {
+
+// Built once for the process; an ICU number formatter is immutable and safe from any thread.
+const icu::number::LocalizedNumberFormatter* makeVolumeFormatter()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols(icu::Locale::getRoot(), status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    symbols.setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, icu::UnicodeString(u"'"));
+    return new icu::number::LocalizedNumberFormatter(icu::number::NumberFormatter::withLocale(icu::Locale::getRoot())
+                                                         .symbols(symbols)
+                                                         .grouping(UNUM_GROUPING_ON_ALIGNED)
+                                                         .precision(icu::number::Precision::integer())
+                                                         .roundingMode(UNUM_ROUND_HALFEVEN));
+}
+
+} // namespace
+
+std::optional<QString> volumeNumberFormatter(double value)
+{
+    static const std::unique_ptr<const icu::number::LocalizedNumberFormatter> formatter(makeVolumeFormatter());
+    if (!formatter) {
+        return std::nullopt;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = formatter->formatDouble(value, status).toString(status);
+    if (U_FAILURE(status)) {
+        return std::nullopt;
+    }
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}

@@ -17,3 +17,9 @@ QString formatNumber(std::optional<double> value);
 
 // The fraction as a percentage with two decimals ("12.34%"); no value gives "0.0%".
 QString formatPercent(std::optional<double> fraction);
+
+// The shared formatter of volumes: a whole number grouped by threes with "'" (1234567 reads
+// "1'234'567"), without decimals. A fraction is rounded half to even on the number's shortest
+// decimal text (2.5 reads "2", 3.5 reads "4"). The same in every locale; nothing when the value
+// cannot be formatted.
+std::optional<QString> volumeNumberFormatter(double value);

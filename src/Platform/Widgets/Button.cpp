@@ -3,9 +3,56 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui {
+
+namespace {
+
+// The title's pieces, each with the attributes of the last run that covers it.
+struct Piece {
+    QString text;
+    QFont font;
+    QColor color;
+};
+
+std::vector<Piece> pieces(const AttributedString& title, const QFont& font, const QColor& color)
+{
+    std::vector<Piece> result;
+    const QString& text = title.text();
+    for (int i = 0; i < text.size();) {
+        Piece piece { {}, font, color };
+        int end = int(text.size());
+        for (const AttributedString::Run& run : title.runs()) {
+            if (run.start <= i && i < run.start + run.length) {
+                piece.font = run.attributes.font.value_or(piece.font);
+                piece.color = run.attributes.color.value_or(piece.color);
+                end = std::min(end, run.start + run.length);
+            } else if (run.start > i) {
+                end = std::min(end, run.start);
+            }
+        }
+        piece.text = text.mid(i, end - i);
+        result.push_back(piece);
+        i = end;
+    }
+    return result;
+}
+
+QSizeF measured(const std::vector<Piece>& parts)
+{
+    QSizeF size;
+    for (const Piece& part : parts) {
+        const QFontMetricsF metrics(part.font);
+        size.rwidth() += metrics.horizontalAdvance(part.text);
+        size.rheight() = std::max(size.height(), metrics.height());
+    }
+    return size;
+}
+
+} // namespace
 
 Button::Button(QWidget* parent)
     : QAbstractButton(parent)
@@ -67,6 +114,25 @@ void Button::setCornerRadius(qreal radius)
     update();
 }
 
+void Button::setAttributedTitle(const std::optional<AttributedString>& title, State state)
+{
+    attributedTitles_[std::size_t(state)] = title;
+    updateGeometry();
+    update();
+}
+
+std::optional<AttributedString> Button::attributedTitle(State state) const
+{
+    const auto& own = attributedTitles_[std::size_t(state)];
+    return own ? own : attributedTitles_[0];
+}
+
+void Button::setTitleAlignment(Qt::Alignment alignment)
+{
+    titleAlignment_ = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 QString Button::title(State state) const
 {
     return resolved(titles_, state);
@@ -102,6 +168,11 @@ void Button::setSelected(bool selected)
 
 QSize Button::sizeHint() const
 {
+    if (const std::optional<AttributedString> attributed = attributedTitle(State::normal)) {
+        const QSizeF size = measured(pieces(*attributed, font(), titleColor(State::normal)));
+        return QSize(int(std::ceil(size.width())) + insets_.left() + insets_.right(),
+                     int(std::ceil(size.height())) + insets_.top() + insets_.bottom());
+    }
     const QPixmap img = image(State::normal);
     const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QString text = title(State::normal);
@@ -131,6 +202,21 @@ void Button::paintEvent(QPaintEvent*)
     }
 
     const QRect content = rect().marginsRemoved(insets_);
+    if (const std::optional<AttributedString> attributed = attributedTitle(state)) {
+        const std::vector<Piece> parts = pieces(*attributed, font(), titleColor(state));
+        const QSizeF size = measured(parts);
+        qreal left = content.left() + (content.width() - size.width()) / 2.0;
+        for (const Piece& part : parts) {
+            const QFontMetricsF metrics(part.font);
+            const qreal baseline = content.top() + (content.height() - size.height()) / 2.0 + size.height()
+                - (size.height() - metrics.height()) / 2.0 - metrics.descent();
+            painter.setFont(part.font);
+            painter.setPen(part.color);
+            painter.drawText(QPointF(left, baseline), part.text);
+            left += metrics.horizontalAdvance(part.text);
+        }
+        return;
+    }
     const QPixmap img = image(state);
     const QSizeF imageSize = img.isNull() ? QSizeF() : img.deviceIndependentSize();
     const QString text = title(state);
@@ -138,6 +224,11 @@ void Button::paintEvent(QPaintEvent*)
     const qreal textWidth = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
     const qreal total = imageSize.width() + textWidth;
     qreal x = content.left() + (content.width() - total) / 2.0;
+    if (titleAlignment_ & Qt::AlignLeft) {
+        x = content.left();
+    } else if (titleAlignment_ & Qt::AlignRight) {
+        x = std::max(qreal(content.left()), content.right() + 1 - total);
+    }
     if (!img.isNull()) {
         const qreal y = content.top() + (content.height() - imageSize.height()) / 2.0;
         painter.drawPixmap(QPointF(x, y), img);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/AttributedString.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QMargins>
@@ -28,12 +30,22 @@ public:
     void setBackgroundColor(const QColor& color, State state = State::normal);
     void setContentInsets(const QMargins& insets);
     void setCornerRadius(qreal radius);
+    // Where image and title sit within the content insets: Qt::AlignLeft, Qt::AlignHCenter (the
+    // default) or Qt::AlignRight.
+    Qt::Alignment titleAlignment() const { return titleAlignment_; }
+    void setTitleAlignment(Qt::Alignment alignment);
 
     QString title(State state) const;
     QColor titleColor(State state) const;
     QPixmap image(State state) const;
     QColor backgroundColor(State state) const;
     QMargins contentInsets() const { return insets_; }
+
+    // A title of runs (font, colour) per state, drawn alone on one line, centred within the
+    // content insets, in place of the image and the plain title. No value removes it; a state
+    // without its own shows the normal one.
+    void setAttributedTitle(const std::optional<AttributedString>& title, State state = State::normal);
+    std::optional<AttributedString> attributedTitle(State state) const;
 
     // The state shown now: highlighted while pressed, else selected when set, else normal.
     State currentState() const;
@@ -60,7 +72,9 @@ private:
     std::array<std::optional<QColor>, 3> backgrounds_;
     QMargins insets_;
     qreal cornerRadius_ = 0;
+    Qt::Alignment titleAlignment_ = Qt::AlignHCenter;
     bool selected_ = false;
+    std::array<std::optional<AttributedString>, 3> attributedTitles_;
 };
 
 } // namespace ui

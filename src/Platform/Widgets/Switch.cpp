@@ -56,6 +56,12 @@ void Switch::setOnTintColor(const QColor& color)
     update();
 }
 
+void Switch::setTintColor(const QColor& color)
+{
+    tint_ = color;
+    update();
+}
+
 QSize Switch::sizeHint() const
 {
     return QSize(51, 31);
@@ -76,6 +82,11 @@ void Switch::paintEvent(QPaintEvent*)
     QPainterPath path;
     path.addRoundedRect(track, radius, radius);
     painter.fillPath(path, isEnabled() ? fill : fill.lighter(115));
+    if (tint_.isValid() && thumbPosition_ < 1.0) {
+        QColor outline = tint_;
+        outline.setAlphaF(tint_.alphaF() * (1.0 - thumbPosition_));
+        painter.strokePath(path, QPen(outline, 1.5));
+    }
 
     const qreal margin = 2;
     const qreal diameter = track.height() - 2 * margin;

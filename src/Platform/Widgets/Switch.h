@@ -21,6 +21,10 @@ public:
 
     QColor onTintColor() const { return onTint_; }
     void setOnTintColor(const QColor& color);
+    // The tint of the off state: the track's outline while off, fading out as the thumb moves
+    // on. Invalid (the default): no outline.
+    QColor tintColor() const { return tint_; }
+    void setTintColor(const QColor& color);
 
     QSize sizeHint() const override;
 
@@ -35,6 +39,7 @@ private:
     void moveThumb(bool animated);
 
     QColor onTint_ = QColor(0x34, 0xC7, 0x59);
+    QColor tint_;
     qreal thumbPosition_ = 0; // 0 off, 1 on
     QVariantAnimation* animation_ = nullptr;
 };

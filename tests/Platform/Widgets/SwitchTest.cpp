@@ -37,3 +37,26 @@ TEST(SwitchTest, TheTrackTakesTheOnTintWhenOn)
     // The thumb sits on the right when on: look at the left part of the track instead.
     EXPECT_EQ(control.grab().toImage().pixelColor(QPoint(8, 15)), QColor(0x14, 0x1E, 0x55));
 }
+
+TEST(SwitchTest, TheTintOutlinesTheTrackOnlyWhileOff)
+{
+    const QColor navy(0x14, 0x1E, 0x55);
+    Switch control;
+    control.resize(control.sizeHint());
+    control.setOnTintColor(QColor(0x34, 0xC7, 0x59));
+    const QPoint edge(25, 0); // on the track's top edge, above the thumb's path
+
+    control.setOn(false);
+    const QColor plain = control.grab().toImage().pixelColor(edge);
+    control.setTintColor(navy);
+    const QColor outlined = control.grab().toImage().pixelColor(edge);
+    EXPECT_LT(outlined.lightness(), plain.lightness() - 60) << "the off track is outlined in the tint";
+    EXPECT_GT(outlined.blue(), outlined.red());
+    control.setOn(true);
+    Switch untinted;
+    untinted.resize(untinted.sizeHint());
+    untinted.setOnTintColor(QColor(0x34, 0xC7, 0x59));
+    untinted.setOn(true);
+    EXPECT_EQ(control.grab().toImage().pixelColor(edge), untinted.grab().toImage().pixelColor(edge))
+        << "no outline while on";
+}

@@ -1,6 +1,5 @@
 #include "ScreenFixture.h"
 
-#include "Controllers/EntranceFlow/Auth/AuthVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
@@ -11,6 +10,7 @@
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/NavigationController.h"
+#include "Screens/Auth/LoginScreen.h"
 
 #include <QLabel>
 #include <QTest>
@@ -147,7 +147,7 @@ TEST_F(TabBar, GatedTabPresentsLoginAndClosingKeepsPreviousTab)
         tap(gated);
         AuthVC* login = presentedLogin();
         ASSERT_NE(login, nullptr);
-        login->closeSelected();
+        loginscreen::tapClose(login);
         KeyWindow::settle();
         EXPECT_EQ(presentedLogin(), nullptr);
         EXPECT_EQ(tabBar->selectedIndex(), 1);
@@ -162,9 +162,9 @@ TEST_F(TabBar, LoginSelectsTheGatedTab)
     tap(ButtonType::watchlist);
     AuthVC* login = presentedLogin();
     ASSERT_NE(login, nullptr);
-    login->loginSucceeded();
-    KeyWindow::settle();
-    EXPECT_EQ(tabBar->selectedIndex(), 2);
+    loginscreen::logIn(login);
+    ASSERT_TRUE(spinUntil([this] { return tabBar->selectedIndex() == 2; }));
+    EXPECT_EQ(presentedLogin(), nullptr);
     EXPECT_EQ(highlighted(), QList<int> { 2 });
 }
 
@@ -179,7 +179,7 @@ TEST_F(TabBar, SubscriberPassesAtOnceOthersGetTheLogin)
         EXPECT_EQ(presentedLogin() == nullptr, passes);
         EXPECT_EQ(tabBar->selectedIndex(), passes ? 3 : 0);
         if (AuthVC* login = presentedLogin())
-            login->closeSelected();
+            loginscreen::tapClose(login);
         KeyWindow::settle();
     }
 }

@@ -17,11 +17,12 @@ const char* const kDefaultText
     = "You are not connected to the Internet. Please connect to the Internet in order to use "
       "Corvane Aurelon App.";
 
-// Web addresses, e-mail addresses and phone numbers, in that order of preference.
+// Web addresses, e-mail addresses and phone numbers, in that order of preference. A number may
+// open with a plus or with a bracket ("(+44) 20 ...", "(020) ..."), which then belongs to the link.
 const QRegularExpression& detector()
 {
     static const QRegularExpression expression(QStringLiteral(
-        R"((?<url>(?:https?://|www\.)[^\s<>"]+[^\s<>".,;:!?)])|(?<mail>[\w.+-]+@[\w-]+(?:\.[\w-]+)+)|(?<phone>\+?\d[\d ()-]{5,}\d))"));
+        R"((?<url>(?:https?://|www\.)[^\s<>"]+[^\s<>".,;:!?)])|(?<mail>[\w.+-]+@[\w-]+(?:\.[\w-]+)+)|(?<phone>(?:\+|\(\+?)?\d[\d ()-]{5,}\d))"));
     return expression;
 }
 
@@ -37,14 +38,12 @@ NoConnectionView::NoConnectionView(QWidget* parent)
     setupTextView();
 }
 
-QString NoConnectionView::markedUpText(const QString& plainText)
+QList<NoConnectionView::DetectedLink> NoConnectionView::detectLinks(const QString& plainText)
 {
-    QString html;
-    qsizetype position = 0;
+    QList<DetectedLink> links;
     QRegularExpressionMatchIterator matches = detector().globalMatch(plainText);
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
-        html += plainText.mid(position, match.capturedStart() - position).toHtmlEscaped();
         const QString found = match.captured();
         QUrl url;
         if (!match.captured(u"url").isEmpty())
@@ -54,9 +53,21 @@ QString NoConnectionView::markedUpText(const QString& plainText)
             url = QUrl(QStringLiteral("mailto:") + found);
         else
             url = QUrl(QStringLiteral("tel:") + QString(found).remove(QRegularExpression(QStringLiteral("[ ()-]"))));
+        links.append({ match.capturedStart(), match.capturedLength(), url });
+    }
+    return links;
+}
+
+QString NoConnectionView::markedUpText(const QString& plainText)
+{
+    QString html;
+    qsizetype position = 0;
+    for (const DetectedLink& link : detectLinks(plainText)) {
+        html += plainText.mid(position, link.start - position).toHtmlEscaped();
         html += QStringLiteral("<a href=\"%1\">%2</a>")
-                    .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), found.toHtmlEscaped());
-        position = match.capturedEnd();
+                    .arg(QString::fromUtf8(link.url.toEncoded()).toHtmlEscaped(),
+                         plainText.mid(link.start, link.length).toHtmlEscaped());
+        position = link.start + link.length;
     }
     html += plainText.mid(position).toHtmlEscaped();
     return html;

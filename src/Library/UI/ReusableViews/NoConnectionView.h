@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -18,7 +19,18 @@ public:
 
     explicit NoConnectionView(QWidget* parent = nullptr);
 
+    // A link found in a text: where it stands and the address it opens (https or http for a web
+    // address, "mailto:" for an e-mail address, "tel:" with the number's plus and digits).
+    struct DetectedLink {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        QUrl url;
+    };
+
     QTextBrowser* textView() const { return textView_; }
+    // The web addresses, e-mail addresses and phone numbers of a text, in text order. Every
+    // read-only text of the application that shows links finds them here.
+    static QList<DetectedLink> detectLinks(const QString& plainText);
     // The shown text with its detected links (plain text escaped, links as anchors).
     static QString markedUpText(const QString& plainText);
 

@@ -99,6 +99,10 @@ public:
 
     // Certificate authorities trusted besides the system's, for every request from now on.
     void setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities);
+    // What requests of the service's address space trust: the system's authorities and the extra
+    // ones, or empty when there are no extra ones (Qt's default configuration applies). Other
+    // downloads from the service (pictures) use the same.
+    const QList<QSslCertificate>& trustedAuthorities() const { return trustedAuthorities_; }
     // The certificates of PEM files. A file that is missing, unreadable or holds no certificate is
     // logged and left out, so that the system's authorities alone are trusted for it.
     static QList<QSslCertificate> loadCertificateAuthorities(const QStringList& files);

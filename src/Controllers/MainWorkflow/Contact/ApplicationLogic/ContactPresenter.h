@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSourceDelegate.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactModuleInterface.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/Interactor/ContactInteractorOutput.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class ContactDataSource;
+class ContactInteractorInput;
+class ContactVC;
+class ContactWireframe;
+
+class ContactPresenter : public ContactModuleInterface, public ContactInteractorOutput, public ContactDataSourceDelegate
+{
+public:
+    ContactPresenter(std::shared_ptr<ContactInteractorInput> interactor, std::shared_ptr<ContactWireframe> wireframe,
+                     std::shared_ptr<ContactDataSource> dataSource);
+
+    void setUserInterface(ContactVC* userInterface);
+
+    // ContactModuleInterface
+    void viewDidSetup() override;
+    void backSelected() override;
+
+    // ContactInteractorOutput
+    void setHeaders(const QStringList& headers) override;
+    void addText(const QString& text, int section) override;
+    void setMiscellaneous(const QList<QPair<QString, QString>>& pairs) override;
+
+private:
+    std::shared_ptr<ContactInteractorInput> interactor_;
+    std::shared_ptr<ContactWireframe> wireframe_;
+    QPointer<ContactVC> userInterface_;
+    std::shared_ptr<ContactDataSource> dataSource_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Widgets/BaseViewModelInterface.h"
+
+#include <QString>
+
+// The text of one section header of the contact page.
+class ContactHeaderViewModel : public ui::BaseViewModel<QString>
+{
+public:
+    using BaseViewModel::BaseViewModel;
+};

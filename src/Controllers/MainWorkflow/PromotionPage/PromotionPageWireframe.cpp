@@ -1,0 +1,6 @@
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageWireframe.h"
+
+void PromotionPageWireframe::openExternalPage(const QString& urlString)
+{
+    safariWireframe_.open(urlString, viewController());
+}

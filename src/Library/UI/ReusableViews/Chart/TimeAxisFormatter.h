@@ -1,0 +1,23 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+class DateFormatter;
+
+// The time axis's labels: each position (seconds since 1970) is written as the date text of the
+// formatter given (one of the shared formatters, which live as long as the process); the axis
+// keeps its own tick steps. With no formatter a label is empty.
+class TimeAxisFormatter : public QCPAxisTicker
+{
+public:
+    explicit TimeAxisFormatter(const DateFormatter* formatter = nullptr);
+
+    const DateFormatter* formatter() const { return formatter_; }
+    void setFormatter(const DateFormatter* formatter) { formatter_ = formatter; }
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+
+private:
+    const DateFormatter* formatter_;
+};

@@ -1,0 +1,261 @@
+// The chart view on real widgets offscreen: its period tabs, the placeholder, both variants and
+// the expand button.
+#include "Library/UI/ReusableViews/Chart/ChartView.h"
+#include "Library/Extensions/BrandFont.h"
+#include "Library/Extensions/DateFormatters.h"
+#include "Library/UI/ReusableViews/Chart/ChartTabCell.h"
+#include "Library/UI/ReusableViews/Chart/ChartViewDelegate.h"
+#include "Library/UI/ReusableViews/Chart/ChartXAxisRenderer.h"
+#include "Library/UI/ReusableViews/Chart/LineChartData.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/CollectionView.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/ViewLook.h"
+#include "support/Waits.h"
+
+#include <qcustomplot.h>
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+namespace {
+
+using K::Chart::Period;
+using ui::Layout;
+
+// Records what the chart view tells it, with the view's selectedTab() at the time.
+class RecordingDelegate : public ChartViewDelegate
+{
+public:
+    explicit RecordingDelegate(const ChartView& view)
+        : view_(view)
+    {
+    }
+    void didSelectPeriod(Period period) override
+    {
+        periods.push_back(period);
+        selectedDuringCall.push_back(view_.selectedTab());
+    }
+    void didTapExpand() override { ++expandTaps; }
+
+    std::vector<Period> periods;
+    std::vector<Period> selectedDuringCall;
+    int expandTaps = 0;
+
+private:
+    const ChartView& view_;
+};
+
+void showLaidOut(QWidget& view, QSize size)
+{
+    view.resize(size);
+    view.show();
+    Layout::layoutIfNeeded(&view);
+    testwait::drainPostedEvents();
+}
+
+ChartTabCell* tab(const ChartView& view, int index)
+{
+    return qobject_cast<ChartTabCell*>(view.tabsCollectionView()->cellForItem({ 0, index }));
+}
+
+qreal borderWidth(ChartTabCell* cell)
+{
+    return ui::ViewLook::of(cell->borderView())->borderWidth();
+}
+
+void tapTab(const ChartView& view, int index)
+{
+    const QRectF frame = view.tabsCollectionView()->frameForItem({ 0, index });
+    QTest::mouseClick(view.tabsCollectionView()->viewport(), Qt::LeftButton, {}, frame.center().toPoint());
+}
+
+int stackIndex(const QWidget& parent, const QWidget* child)
+{
+    return int(parent.children().indexOf(const_cast<QWidget*>(child)));
+}
+
+LineChartData series(int points)
+{
+    LineChartData data;
+    for (int i = 0; i < points; ++i) {
+        data.entries.emplace_back(1797154200.0 + i * 300.0, 100.0 + i);
+    }
+    data.drawFilled = true;
+    return data;
+}
+
+TEST(ChartView, TappingTheSelectedPeriodDoesNothing)
+{
+    ChartView view(ChartView::ViewType::details);
+    RecordingDelegate delegate(view);
+    view.setDelegate(&delegate);
+    showLaidOut(view, QSize(375, 196));
+    ASSERT_TRUE(tab(view, 0));
+
+    tapTab(view, 0);
+    testwait::drainPostedEvents();
+    EXPECT_TRUE(delegate.periods.empty());
+    EXPECT_EQ(view.selectedTab(), Period::intraday);
+    EXPECT_EQ(view.timeAxisDateFormatter(), &DateFormatters::shared().hourMinute);
+    EXPECT_EQ(borderWidth(tab(view, 0)), 1);
+}
+
+TEST(ChartView, AnotherTabTellsTheDelegateWithTheOldPeriodThenShowsItsBorder)
+{
+    ChartView view(ChartView::ViewType::details);
+    RecordingDelegate delegate(view);
+    view.setDelegate(&delegate);
+    showLaidOut(view, QSize(375, 196));
+
+    tapTab(view, 2);
+    EXPECT_EQ(delegate.periods, std::vector<Period> { Period::twoMonths });
+    EXPECT_EQ(delegate.selectedDuringCall, std::vector<Period> { Period::intraday });
+    EXPECT_EQ(view.selectedTab(), Period::twoMonths);
+    EXPECT_EQ(view.timeAxisDateFormatter(), &DateFormatters::shared().monthDay);
+    EXPECT_EQ(view.chartXAxisRenderer()->formatter(), &DateFormatters::shared().monthDay);
+
+    ASSERT_TRUE(testwait::waitUntil([&] { return tab(view, 2) && borderWidth(tab(view, 2)) == 1; }));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(borderWidth(tab(view, i)), i == 2 ? 1 : 0) << i;
+        EXPECT_EQ(tab(view, i)->titleLabel()->text(), K::Chart::tabTitle(view.tabs()[std::size_t(i)]));
+    }
+
+    // Back to intraday: one more call, and the hour format again.
+    tapTab(view, 0);
+    EXPECT_EQ(delegate.periods, (std::vector<Period> { Period::twoMonths, Period::intraday }));
+    EXPECT_EQ(view.timeAxisDateFormatter(), &DateFormatters::shared().hourMinute);
+}
+
+TEST(ChartView, TimeLabelsAreHoursForIntradayAndMonthDaysForEveryOtherPeriod)
+{
+    const DateFormatters& formatters = DateFormatters::shared();
+    const std::pair<Period, const DateFormatter*> cases[] = {
+        { Period::oneMonth, &formatters.monthDay },   { Period::intraday, &formatters.hourMinute },
+        { Period::twoMonths, &formatters.monthDay },  { Period::threeMonths, &formatters.monthDay },
+        { Period::sixMonths, &formatters.monthDay },  { Period::year, &formatters.monthDay },
+        { Period::intraday, &formatters.hourMinute },
+    };
+    ChartView view(ChartView::ViewType::details);
+    view.update(series(3), 3600, 2);
+    for (const auto& [period, formatter] : cases) {
+        view.selectTab(period);
+        view.setSelectedTab(period);
+        EXPECT_EQ(view.timeAxisDateFormatter(), formatter) << K::Chart::rawValue(period);
+        EXPECT_EQ(view.chartXAxisRenderer()->formatter(), formatter) << K::Chart::rawValue(period);
+    }
+}
+
+TEST(ChartView, PlaceholderAndChartTradePlacesOnEmptyAndNonEmptySeries)
+{
+    ChartView view(ChartView::ViewType::details);
+    showLaidOut(view, QSize(375, 196));
+    EXPECT_GT(stackIndex(view, view.chartView()), stackIndex(view, view.placeholderLabel()));
+    EXPECT_EQ(view.placeholderLabel()->text(), QStringLiteral("No data"));
+
+    view.update(series(0), 3600, 2);
+    EXPECT_TRUE(view.emptyData());
+    EXPECT_GT(stackIndex(view, view.placeholderLabel()), stackIndex(view, view.chartView()));
+    ASSERT_EQ(view.chartView()->graphCount(), 1);
+    EXPECT_EQ(view.chartView()->graph(0)->dataCount(), 0);
+    EXPECT_EQ(view.chartView()->xAxis->ticker().data(), view.chartXAxisRenderer());
+
+    view.update(series(5), 900, 1);
+    EXPECT_FALSE(view.emptyData());
+    EXPECT_GT(stackIndex(view, view.chartView()), stackIndex(view, view.placeholderLabel()));
+    EXPECT_GT(stackIndex(view, view.chartView()), stackIndex(view, view.tabsCollectionView()));
+    EXPECT_EQ(view.chartView()->graph(0)->dataCount(), 5);
+    EXPECT_EQ(view.chartXAxisRenderer()->interval(), 900);
+    EXPECT_NE(view.chartView()->graph(0)->brush().style(), Qt::NoBrush);
+}
+
+struct VariantCase {
+    const char* name;
+    ChartView::ViewType type;
+    QRectF strip;
+    qreal tabWidth;
+    qreal tabFont;
+    qreal axisFont;
+    bool expandShown;
+};
+
+class ChartViewVariants : public ::testing::TestWithParam<VariantCase>
+{
+};
+
+TEST_P(ChartViewVariants, PlaceTheTabsAndTheExpandButton)
+{
+    const VariantCase& c = GetParam();
+    ChartView view(c.type);
+    showLaidOut(view, QSize(600, 300));
+
+    EXPECT_EQ(Layout::frame(view.tabsCollectionView()), c.strip);
+    ASSERT_TRUE(tab(view, 5));
+    EXPECT_DOUBLE_EQ(view.tabsCollectionView()->frameForItem({ 0, 5 }).width(), c.tabWidth);
+    EXPECT_EQ(tab(view, 0)->titleLabel()->font(), brandFont(c.tabFont, BrandFontWeight::regular));
+    EXPECT_EQ(view.chartView()->xAxis->tickLabelFont(), brandFont(c.axisFont, BrandFontWeight::light));
+    EXPECT_EQ(view.chartView()->yAxis->tickLabelFont(), brandFont(c.axisFont, BrandFontWeight::light));
+    // The chart: 20 in from the left, 4 from the right, 24 above the bottom, 2 up into the strip.
+    EXPECT_EQ(Layout::frame(view.chartView()), QRectF(20, 42, 576, 234));
+    EXPECT_EQ(Layout::frame(view.placeholderLabel()), QRectF(20, 44, 576, 232));
+
+    EXPECT_EQ(view.expandButton()->isVisible(), c.expandShown);
+    // In the chart's coordinates: 12 above its top, 8 in from the chart view's right.
+    EXPECT_EQ(Layout::frame(view.expandButton()), QRectF(528, -12, 44, 44));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, ChartViewVariants,
+    ::testing::Values(VariantCase { "Details", ChartView::ViewType::details, QRectF(0, 0, 600, 44), 100, 14, 10, true },
+                      VariantCase { "FullScreenLandscape", ChartView::ViewType::fullScreenLandscapeOnly,
+                                    QRectF(300, 0, 300, 44), 50, 16, 16, false }),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+TEST(ChartView, ExpandTapReachesTheDelegate)
+{
+    ChartView view(ChartView::ViewType::details);
+    RecordingDelegate delegate(view);
+    view.setDelegate(&delegate);
+    showLaidOut(view, QSize(375, 196));
+
+    // Its lower part, the part that shows below the chart's top.
+    QTest::mouseClick(view.expandButton(), Qt::LeftButton, {}, QPoint(22, 28));
+    EXPECT_EQ(delegate.expandTaps, 1);
+    EXPECT_TRUE(delegate.periods.empty());
+}
+
+TEST(ChartView, FourTabsSetBeforeTheFirstLayoutAreAQuarterWideEach)
+{
+    ChartView view(ChartView::ViewType::details);
+    view.setTabs({ Period::intraday, Period::oneMonth, Period::sixMonths, Period::year });
+    view.tabsCollectionView()->reloadData();
+    showLaidOut(view, QSize(375, 196));
+
+    EXPECT_EQ(view.tabsCollectionView()->numberOfItems(0), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(view.tabsCollectionView()->frameForItem({ 0, i }), QRectF(i * 93.75, 0, 93.75, 44)) << i;
+    }
+    EXPECT_EQ(tab(view, 2)->titleLabel()->text(), QStringLiteral("6 Months"));
+}
+
+TEST(ChartView, ForgetsADelegateThatIsGone)
+{
+    // A delegate that is also a QObject (as a cell is) is held weakly.
+    class ObjectDelegate : public QObject, public RecordingDelegate
+    {
+    public:
+        using RecordingDelegate::RecordingDelegate;
+    };
+    ChartView view(ChartView::ViewType::details);
+    auto delegate = std::make_unique<ObjectDelegate>(view);
+    view.setDelegate(delegate.get());
+    EXPECT_EQ(view.delegate(), delegate.get());
+    delegate.reset();
+    EXPECT_EQ(view.delegate(), nullptr);
+    view.selectTab(Period::year); // must not reach the deleted delegate
+    EXPECT_EQ(view.selectedTab(), Period::intraday);
+}
+
+} // namespace

@@ -1,0 +1,285 @@
+#include "ScreenFixture.h"
+
+#include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/PromotionPageModuleInterface.h"
+#include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssembly.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
+#include "Library/Extensions/BrandFont.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/WebView.h"
+
+#include <QDesktopServices>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+// Every address the application hands to the desktop.
+class OpenedPages : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QStringList kSchemes = { "https", "http" };
+
+    OpenedPages()
+    {
+        for (const QString& scheme : kSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "handle");
+    }
+    ~OpenedPages() override
+    {
+        for (const QString& scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QList<QUrl> urls;
+
+public slots:
+    void handle(const QUrl& url) { urls.append(url); }
+};
+
+namespace {
+
+const QString kPicturePath = QStringLiteral("/images/promotion.png");
+
+class PromotionPage : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        root = new PlaceholderVC(QStringLiteral("Root"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        window()->setRootViewController(root);
+        KeyWindow::settle();
+    }
+
+    // The service's promotion after the given changes of its fields (null removes one).
+    PromotionDomainModel servicePromotion(const QJsonObject& changes = {})
+    {
+        if (!changes.isEmpty()) {
+            EXPECT_EQ(service_->control("POST", "/_control/promotion", changes).status, 200);
+        }
+        const auto event = awaitEvent(assemblyFactory.serviceFactory()->makePromotionContentService()->loadPromotion());
+        EXPECT_TRUE(event.value && *event.value) << "the service gave no promotion";
+        return event.value && *event.value ? **event.value : PromotionDomainModel {};
+    }
+
+    // The page built through its assembly, handed the promotion (none: nothing handed), presented
+    // full screen as the promotion manager does; its picture spy is set before the view loads.
+    void present(const std::optional<PromotionDomainModel>& promotion)
+    {
+        page = qobject_cast<PromotionPageVC*>(
+            assemblyFactory.makePromotionPageAssembly()->buildModule([promotion](PromotionPageModuleInterface& module) {
+                if (promotion)
+                    module.configure(*promotion);
+            }));
+        ASSERT_NE(page, nullptr);
+        view = page->contentView();
+        pictures = std::make_unique<QSignalSpy>(view, &PromotionPageView::imageApplied);
+        page->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+        root->present(page, false);
+        KeyWindow::settle();
+        if (page) // a page without promotion is gone by now
+            ui::Layout::layoutIfNeeded(page->view());
+    }
+
+    // Waits for the page's one picture answer; whether it brought a picture.
+    bool pictureShown()
+    {
+        EXPECT_TRUE(testwait::waitUntil([this] { return pictures->count() >= 1; }));
+        return !view->image().isNull();
+    }
+
+    int pictureRequests() const { return int(requests(QStringLiteral("GET"), kPicturePath).size()); }
+
+    QString serviceAddress(const QString& path) const
+    {
+        QString base = service_->httpsBaseUrl();
+        base.chop(1);
+        return base + path;
+    }
+
+    PlaceholderVC* root = nullptr;
+    QPointer<PromotionPageVC> page;
+    PromotionPageView* view = nullptr;
+    std::unique_ptr<QSignalSpy> pictures;
+    OpenedPages opened;
+};
+
+} // namespace
+
+TEST_F(PromotionPage, ShowsTheServicePromotionWithPictureTitleDescriptionAndButton)
+{
+    const PromotionDomainModel promotion = servicePromotion();
+    ASSERT_TRUE(promotion.imageUrl.has_value());
+    present(promotion);
+    EXPECT_TRUE(pictureShown());
+    EXPECT_EQ(pictureRequests(), 1);
+    EXPECT_EQ(view->titleLabel()->text(), promotion.title);
+    EXPECT_TRUE(view->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
+    EXPECT_EQ(view->informationButton()->title(ui::Button::State::normal), promotion.buttonText.toUpper());
+    EXPECT_EQ(page->presentingViewController(), root);
+    EXPECT_TRUE(ui::Application::shared()->isStatusBarHidden());
+
+    // The close button dismisses the page; the status bar comes back.
+    QTest::mouseClick(view->closeButton(), Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_FALSE(ui::Application::shared()->isStatusBarHidden());
+}
+
+TEST_F(PromotionPage, TheDescriptionReachesTheButtonOrThirtyTwoPointsAboveTheBottom)
+{
+    for (const bool showButton : { true, false }) {
+        SCOPED_TRACE(showButton ? "with button" : "without button");
+        present(servicePromotion({ { "ShowButton", showButton }, { "ImageUrl", QJsonValue::Null } }));
+        const QRectF description = ui::Layout::frame(view->descriptionWebView());
+        const QRectF button = ui::Layout::frame(view->informationButton());
+        const QRectF title = ui::Layout::frame(view->titleLabel());
+        EXPECT_EQ(view->informationButton()->isVisible(), showButton);
+        EXPECT_EQ(button, QRectF(32, 812 - 32 - 44, 375 - 64, 44));
+        EXPECT_EQ(description.top(), title.bottom() + 18);
+        EXPECT_EQ(description.left(), 16);
+        EXPECT_EQ(description.right(), 375 - 16);
+        EXPECT_EQ(description.bottom(), showButton ? button.top() : 812 - 32);
+        root->dismiss(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(PromotionPage, OnlyWebPictureAddressesAreFetchedAndOnlyImagesShown)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString localPicture = folder.filePath(QStringLiteral("picture.png"));
+    QImage(8, 8, QImage::Format_RGB32).save(localPicture);
+
+    struct Case {
+        const char* name;
+        QJsonValue imageUrl;
+        bool requested; // the service's picture route was asked
+        bool shown;
+    };
+    const Case cases[] = {
+        { "no picture address", QJsonValue::Null, false, false },
+        { "an empty address", QString(), false, false },
+        { "no URL at all", QStringLiteral("::not a url::"), false, false },
+        { "a local file, which exists", QUrl::fromLocalFile(localPicture).toString(), false, false },
+        { "another scheme", QStringLiteral("ftp://127.0.0.1/images/promotion.png"), false, false },
+        { "a failed download", serviceAddress(QStringLiteral("/images/missing.png")), false, false },
+        { "data that is no image", serviceAddress(QStringLiteral("/_control/requests")), false, false },
+        { "the service's picture", kPicturePath, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
+        present(servicePromotion({ { "ImageUrl", c.imageUrl } }));
+        EXPECT_EQ(pictureShown(), c.shown);
+        EXPECT_EQ(pictureRequests(), c.requested ? 1 : 0);
+        // The rest of the page shows either way.
+        EXPECT_FALSE(view->titleLabel()->text().isEmpty());
+        root->dismiss(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(PromotionPage, APageWithoutPromotionClosesItselfAtSetUpLoadingNothing)
+{
+    present(std::nullopt);
+    ASSERT_TRUE(testwait::waitUntil([this] { return page.isNull(); }));
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_EQ(pictureRequests(), 0);
+}
+
+TEST_F(PromotionPage, SizesPerScreenClass)
+{
+    struct Case {
+        const char* name;
+        qreal nativeScale;
+        qreal titleSize;
+        int closeInset;
+        qreal buttonSize;
+    };
+    const Case cases[] = {
+        { "1136-pixel class", 1136.0 / 812.0, 16, 19, 14 },
+        { "regular (iPhone X)", 3, 20, 22, 15 },
+        { "unknown class", 1, 20, 22, 15 },
+    };
+    const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Screen::main().setNativeScale(c.nativeScale);
+        present(promotion);
+        ui::Screen::main().setNativeScale(std::nullopt);
+        EXPECT_EQ(view->titleLabel()->font().pointSizeF(), brandFont(c.titleSize, BrandFontWeight::bold).pointSizeF());
+        EXPECT_EQ(view->informationButton()->font().pointSizeF(),
+                  brandFont(c.buttonSize, BrandFontWeight::regular).pointSizeF());
+        EXPECT_EQ(ui::Layout::frame(view->closeButton()), QRectF(375 - c.closeInset - 44, c.closeInset, 44, 44));
+        EXPECT_EQ(ui::Layout::frame(view->imageView()), QRectF(0, 0, 375, 183));
+        root->dismiss(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(PromotionPage, ButtonOpensThePromotionsAddressAndDescriptionLinksGoToTheOpener)
+{
+    const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
+    present(promotion);
+    QTest::mouseClick(view->informationButton(), Qt::LeftButton);
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.first(), QUrl(promotion.urlString));
+
+    // A link of the description: cancelled in the page, handed to the opener; the page stays.
+    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
+    const QString text = QStringLiteral("See how it works");
+    const int position = int(browser->document()->toPlainText().indexOf(text));
+    ASSERT_GE(position, 0);
+    QTextCursor cursor(browser->document());
+    cursor.setPosition(position + 1);
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(cursor).center());
+    KeyWindow::settle();
+    ASSERT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls.at(1), QUrl(QStringLiteral("https://example.com/promotion/details")));
+    EXPECT_FALSE(page.isNull());
+    EXPECT_EQ(window()->topPresentedViewController(), page);
+    EXPECT_TRUE(view->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
+}
+
+TEST_F(PromotionPage, WithoutPromotionTheButtonOpensTheBanksFixedPage)
+{
+    auto* vc = qobject_cast<PromotionPageVC*>(assemblyFactory.makePromotionPageAssembly()->buildModule({}));
+    ASSERT_NE(vc, nullptr);
+    vc->eventHandler->openPromotionLink();
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls.first().scheme(), QStringLiteral("https"));
+    EXPECT_TRUE(opened.urls.first().host().endsWith(QStringLiteral("example.com")));
+    delete vc;
+}
+
+TEST_F(PromotionPage, APictureArrivingAfterThePageClosedIsDropped)
+{
+    delay("GET", "/images/promotion.png", 2000, 1);
+    present(servicePromotion());
+    ASSERT_TRUE(testwait::waitUntil([this] { return pictureRequests() == 1; }));
+    EXPECT_EQ(pictures->count(), 0);
+    const std::weak_ptr<PromotionPageModuleInterface> presenter = page->eventHandler;
+    root->dismiss(false);
+    KeyWindow::settle();
+    // The page, its presenter and the interactor that holds the download are gone while the
+    // picture is still on its way: the request goes with them and nothing is left to receive it.
+    EXPECT_TRUE(page.isNull());
+    EXPECT_TRUE(presenter.expired());
+}
+
+#include "PromotionPageTest.moc"
