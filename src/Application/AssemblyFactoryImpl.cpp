@@ -1,10 +1,11 @@
 #include "Application/AssemblyFactoryImpl.h"
 
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"
 #include "Controllers/MainWorkflow/Contact/ContactAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
-#include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssembly.h"
+#include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
 #include "Controllers/MainWorkflow/FundsList/FundsListAssembly.h"
@@ -28,8 +29,7 @@
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
-#include "Controllers/MainWorkflow/Web/WebAssembly.h"
-#include "Controllers/Placeholders/PlaceholderAcceptingDisclaimerAssembly.h"
+#include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
 #include "Controllers/Placeholders/PlaceholderMoreAssembly.h"
 
@@ -53,7 +53,7 @@ AssemblyFactoryImpl::~AssemblyFactoryImpl() = default;
 
 std::unique_ptr<AcceptingDisclaimerAssembly> AssemblyFactoryImpl::makeAcceptingDisclaimerAssembly()
 {
-    return std::make_unique<PlaceholderAcceptingDisclaimerAssembly>(this, serviceFactory());
+    return std::make_unique<AcceptingDisclaimerAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<AuthAssembly> AssemblyFactoryImpl::makeAuthAssembly()
@@ -88,7 +88,7 @@ std::unique_ptr<ContactAssembly> AssemblyFactoryImpl::makeContactAssembly()
 
 std::unique_ptr<DisclaimersAssembly> AssemblyFactoryImpl::makeDisclaimersAssembly()
 {
-    return placeholder<DisclaimersAssembly>(this, serviceFactory(), "Disclaimers");
+    return std::make_unique<DisclaimersAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<EquitiesAssembly> AssemblyFactoryImpl::makeEquitiesAssembly()
@@ -203,5 +203,5 @@ std::unique_ptr<WatchlistAssembly> AssemblyFactoryImpl::makeWatchlistAssembly()
 
 std::unique_ptr<WebAssembly> AssemblyFactoryImpl::makeWebAssembly()
 {
-    return placeholder<WebAssembly>(this, serviceFactory(), "Web page");
+    return std::make_unique<WebAssemblyImpl>(this, serviceFactory());
 }

@@ -128,10 +128,12 @@ protected:
 
     ui::Window* window() const { return appDelegate->window(); }
     ui::ViewController* topMost() const { return topMostViewController(window()->rootViewController()); }
+    // A placeholder's module name, otherwise the screen's title.
     QString topMostName() const
     {
-        auto* placeholder = qobject_cast<PlaceholderVC*>(topMost());
-        return placeholder ? placeholder->moduleName() : QString();
+        if (auto* placeholder = qobject_cast<PlaceholderVC*>(topMost()))
+            return placeholder->moduleName();
+        return topMost() ? topMost()->title() : QString();
     }
     ui::TabBarController* tabBar() const { return qobject_cast<ui::TabBarController*>(window()->rootViewController()); }
     ui::NavigationController* selectedStack() const

@@ -2,6 +2,7 @@
 
 #include "Application/FirstScreenLaunch.h"
 #include "Application/RootWireframe.h"
+#include "Controllers/EntranceFlow/AcceptingDisclaimer/UserInterface/View/View/AcceptingDisclaimerVC.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
@@ -222,7 +223,7 @@ TEST_F(FirstScreen, FirstStartShowsDisclaimerAndAcceptingShowsTabBar)
     KeyWindow::settle();
     auto* navigation = qobject_cast<ui::NavigationController*>(keyWindow.window->rootViewController());
     ASSERT_NE(navigation, nullptr);
-    auto* disclaimer = qobject_cast<PlaceholderVC*>(navigation->topViewController());
+    auto* disclaimer = qobject_cast<AcceptingDisclaimerVC*>(navigation->topViewController());
     ASSERT_NE(disclaimer, nullptr);
     EXPECT_TRUE(mainWorkflowRuns.isEmpty());
 

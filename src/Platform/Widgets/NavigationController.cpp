@@ -154,15 +154,15 @@ void NavigationController::replaceStack(const QList<ViewController*>& requested,
     const bool switchShown = oldTop != newTop && appearanceState() != AppearanceState::Disappeared;
 
     beginChildrenChange(*change);
-    if (switchShown) {
-        if (oldTop) {
-            oldTop->beginAppearanceTransition(false, animated);
-        }
-        if (newTop) {
-            newTop->beginAppearanceTransition(true, animated);
-        }
+    if (switchShown && oldTop) {
+        oldTop->beginAppearanceTransition(false, animated);
     }
+    // The stack changes before the arriving top appears (and, pushed, loads its view), so that it
+    // finds itself in its navigation controller, with the new stack, from viewDidLoad on.
     applyChildrenChange(*change, content_ ? content_->layout() : nullptr);
+    if (switchShown && newTop) {
+        newTop->beginAppearanceTransition(true, animated);
+    }
     showTop();
     refreshBar();
     if (switchShown) {

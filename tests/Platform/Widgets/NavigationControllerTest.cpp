@@ -247,6 +247,44 @@ TEST(NavigationStack, SettingTheStackKeepsTheControllersThatStayAndDropsTheOther
     EXPECT_EQ(navigation.viewControllers(), QList<ui::ViewController*> { a }) << "a controller is on a stack once";
 }
 
+// A controller that notes the stack its navigation controller holds when it loads and appears.
+class StackWitness : public ui::ViewController
+{
+public:
+    QList<QList<ui::ViewController*>> stacksAtLoad;
+    QList<QList<ui::ViewController*>> stacksAtWillAppear;
+
+protected:
+    void viewDidLoad() override { stacksAtLoad.append(stack()); }
+    void viewWillAppear(bool) override { stacksAtWillAppear.append(stack()); }
+
+private:
+    QList<ui::ViewController*> stack() const
+    {
+        return navigationController() ? navigationController()->viewControllers() : QList<ui::ViewController*> {};
+    }
+};
+
+// A shown stack changes before the arriving top loads and appears: a pushed controller finds
+// itself on top of its navigation controller from viewDidLoad on, and a revealed one no longer
+// sees the popped one.
+TEST_F(Navigation, TheArrivingTopFindsTheNewStackWhenItLoadsAndAppears)
+{
+    auto* pushed = new StackWitness;
+    navigation->pushViewController(pushed, true);
+    uitest::drainEvents();
+    const QList<ui::ViewController*> both { root, pushed };
+    EXPECT_EQ(pushed->stacksAtLoad, QList<QList<ui::ViewController*>> { both });
+    EXPECT_EQ(pushed->stacksAtWillAppear, QList<QList<ui::ViewController*>> { both });
+
+    auto* third = new ui::ViewController;
+    navigation->pushViewController(third, true);
+    uitest::drainEvents();
+    navigation->popViewController(true);
+    uitest::drainEvents();
+    EXPECT_EQ(pushed->stacksAtWillAppear, (QList<QList<ui::ViewController*>> { both, both }));
+}
+
 struct SwipeCase {
     const char* name;
     int stackSize;

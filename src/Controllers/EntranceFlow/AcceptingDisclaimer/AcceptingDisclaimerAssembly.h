@@ -6,8 +6,8 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the first-run disclaimer acceptance. The delegate outlives the module (the root
-// wireframe lives for the process).
+// Builds the first-run terms screen. The delegate outlives the module (the root wireframe lives
+// for the process). The caller owns the returned controller until it shows it.
 class AcceptingDisclaimerAssembly
 {
 public:

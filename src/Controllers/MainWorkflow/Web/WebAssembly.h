@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
+
+class WebModuleInterface;
+
 namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the web page: `configure` is called once, before the page is returned, with the page's
+// presenter, which takes the title and the document's address. The caller owns the returned
+// controller until it shows it (it pushes it onto its navigation controller).
 class WebAssembly
 {
 public:
     virtual ~WebAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual ui::ViewController* buildModule(const std::function<void(WebModuleInterface&)>& configure) = 0;
 };

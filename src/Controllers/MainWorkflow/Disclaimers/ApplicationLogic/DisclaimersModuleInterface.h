@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersControllerDelegate.h"
+#include "Library/BaseModule/BaseModuleInterface.h"
+
+// The list's presenter, as its view controller and its table controller see it.
+class DisclaimersModuleInterface : public BaseModuleInterface, public DisclaimersControllerDelegate
+{
+};
