@@ -9,7 +9,7 @@
 #include <L10n.h>
 
 AuthVC::AuthVC(std::unique_ptr<AppActivityService> appActivityService, std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC<AuthViewInterface>(std::move(errorHandler))
     , appActivityService_(std::move(appActivityService))
     , contentView_(new AuthView())
 {

@@ -3,7 +3,7 @@
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthView.h"
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthViewDelegate.h"
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthViewInterface.h"
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <QPointer>
 
@@ -15,7 +15,7 @@ class AuthModuleInterface;
 // The login screen's controller, presented modally by the login gate and the refused-session
 // handler (which tell it by its class). Coming back to the application in the confirm state asks
 // the service again whether the address has been confirmed.
-class AuthVC : public BaseVC, public AuthViewInterface, public AuthViewDelegate
+class AuthVC : public ModuleVC<AuthViewInterface>, public AuthViewDelegate
 {
     Q_OBJECT
 
@@ -34,14 +34,6 @@ public:
     void didTapLogin(const QString& email) override;
     void didTapConfirm() override;
     void showEmailConfirmationAlert() override;
-
-    // The base controller's answers, here for the presenter that sees this screen as its view.
-    void showError(const ShowErrorArgument& error) override { BaseVC::showError(error); }
-    void showLoading(bool show) override { BaseVC::showLoading(show); }
-    void showNetworkActivity(bool show) override { BaseVC::showNetworkActivity(show); }
-    bool isTopViewController() const override { return BaseVC::isTopViewController(); }
-    bool dataLoadedOnce() const override { return BaseVC::dataLoadedOnce(); }
-    void setDataLoadedOnce(bool loaded) override { BaseVC::setDataLoadedOnce(loaded); }
 
 protected:
     void loadView() override;
