@@ -112,6 +112,46 @@ public:
     int logouts = 0;
 };
 
+// The application's user services, but the profile the service answers with is JSON null. The
+// transport hands a reply body on only when it is an object or a list, so no reply of the local
+// service reaches the screen as a missing profile: this stands in for such a reply.
+class NullProfileService : public UserContentService
+{
+public:
+    Single<std::optional<TokenReply>> authorize(const QString& email) override { return real_->authorize(email); }
+    Single<std::optional<TokenReply>> refreshToken() override { return real_->refreshToken(); }
+    Single<std::optional<TokenReply>> registerDeviceToken(const QString& token) override
+    {
+        return real_->registerDeviceToken(token);
+    }
+    Single<Unit> logout() override { return real_->logout(); }
+    Single<std::optional<UserProfileDomainModel>> loadUserProfile() override
+    {
+        return real_->loadUserProfile().map(
+            [](std::optional<UserProfileDomainModel>) { return std::optional<UserProfileDomainModel>(); });
+    }
+    Single<QJsonValue> updateUserProfile(const std::optional<QJsonObject>& profile) override
+    {
+        return real_->updateUserProfile(profile);
+    }
+    Single<QJsonValue> saveTraderPhoneNumber(const QString& phone) override
+    {
+        return real_->saveTraderPhoneNumber(phone);
+    }
+
+private:
+    std::unique_ptr<UserContentService> real_ = UserServiceFactoryImpl().makeUserContentService();
+};
+
+class NullProfileServices : public ServiceFactoryImpl
+{
+public:
+    std::unique_ptr<UserContentService> makeUserContentService() override
+    {
+        return std::make_unique<NullProfileService>();
+    }
+};
+
 QJsonObject profileJson(bool alerts, const std::optional<QString>& number)
 {
     // The three switches the screen never shows are set apart from their defaults.
@@ -297,6 +337,34 @@ TEST_F(Settings, SetUpShowsPeriodsAtOnceAndProfileRowsOnceProfileAndAuthorizatio
     ASSERT_NE(alerts, nullptr);
     EXPECT_EQ(alerts->item.title, QStringLiteral("ALERTS"));
     EXPECT_EQ(keychain(StoredSettings::kPhoneKey), kNumber);
+}
+
+TEST_F(Settings, ProfileOfJsonNullHidesTheIndicatorAndLeavesThePeriodsWorking)
+{
+    AssemblyFactoryImpl nullProfiles(std::make_shared<NullProfileServices>());
+    delay("GET", "/api/UserProfile", 500, 1);
+    more = new PlaceholderVC(QStringLiteral("More"), assemblyFactory.serviceFactory()->makeErrorHandler());
+    navigation = new ui::NavigationController(more);
+    window()->setRootViewController(navigation);
+    vc = qobject_cast<SettingsVC*>(nullProfiles.makeSettingsAssembly()->buildModule({}));
+    ASSERT_NE(vc, nullptr);
+    navigation->pushViewController(vc, false);
+    KeyWindow::settle();
+    EXPECT_TRUE(loadingShown());
+    ASSERT_TRUE(spinUntil([this] { return profileReads().size() == 1 && !loadingShown(); }));
+    KeyWindow::settle();
+    EXPECT_EQ(storage()->numberOfItems(0), 0);
+    EXPECT_EQ(storage()->numberOfItems(1), 0);
+    EXPECT_EQ(alertTitle(), std::nullopt);
+    EXPECT_FALSE(keychain(StoredSettings::kPhoneKey).has_value());
+
+    CheckmarkCell* cell = cellAt<CheckmarkCell>(3, 3);
+    ASSERT_NE(cell, nullptr);
+    QTest::mouseClick(cell->actionButton(), Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_EQ(UserDefaults::standard().integerForKey(kPairsKey), 3);
+    window()->setRootViewController(nullptr);
+    KeyWindow::settle();
 }
 
 TEST_F(Settings, PeriodGroupsSelectTheStoredPeriod)
