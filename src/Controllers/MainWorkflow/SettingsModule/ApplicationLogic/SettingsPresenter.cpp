@@ -16,10 +16,8 @@ namespace {
 K::Chart::Period storedPeriod(const char* key)
 {
     const qint64 raw = UserDefaults::standard().integerForKey(QString::fromLatin1(key)).value_or(0);
-    if (raw < 0 || raw > 5) {
-        return K::Chart::Period::intraday;
-    }
-    return K::Chart::periodFromRawValue(int(raw)).value_or(K::Chart::Period::intraday);
+    const bool inRange = raw >= 0 && raw <= K::Chart::rawValue(K::Chart::Period::year);
+    return (inRange ? K::Chart::periodFromRawValue(int(raw)) : std::nullopt).value_or(K::Chart::Period::intraday);
 }
 
 } // namespace
