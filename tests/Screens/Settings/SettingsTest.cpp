@@ -4,6 +4,8 @@
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssembly.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsModuleDelegate.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/LogoutCell/LogoutCell.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/LogoutCell/LogoutCellViewModel.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/PersonalTraderCell/PersonalTraderCell.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/PersonalTraderCell/PersonalTraderCellViewModel.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsController.h"
@@ -693,6 +695,42 @@ TEST_F(Settings, FailedLogoutHidesTheIndicatorAndShowsTheError)
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(recorder->logouts, 0);
     EXPECT_EQ(navigation->topViewController(), vc);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Settings, LogoutRowsButtonAsksToLogOut)
+{
+    buildLoaded();
+    // No section shows the row; one put into the table still leads into the logout path.
+    auto row = std::make_shared<LogoutCellViewModel>(QStringLiteral("Log out"));
+    row->delegate = presenter.lock()->dataSource();
+    storage()->setItems({ row }, 4);
+    LogoutCell* cell = cellAt<LogoutCell>(4);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(table()->rectForRow({ 4, 0 }).height(), 140);
+    EXPECT_EQ(cell->logoutButton()->title(ui::Button::State::normal), QStringLiteral("Log out"));
+    QTest::mouseClick(cell->logoutButton(), Qt::LeftButton);
+    EXPECT_EQ(awaitAlert(), L10n::settingsLogoutAlertTitle());
+    answerAlert(0);
+    EXPECT_TRUE(requests("GET", "/api/Logout").isEmpty());
+}
+
+TEST_F(Settings, LogoutAlertWithoutKeyWindowShowsNothing)
+{
+    keyWindow.reset();
+    KeyWindow::settle();
+    std::unique_ptr<ui::ViewController> screen(assemblyFactory.makeSettingsAssembly()->buildModule(
+        [this](const std::shared_ptr<SettingsModuleInterface>& module) {
+            presenter = std::dynamic_pointer_cast<SettingsPresenter>(module);
+        }));
+    ASSERT_NE(presenter.lock(), nullptr);
+    presenter.lock()->logoutSelected();
+    KeyWindow::settle();
+    EXPECT_EQ(ui::Application::shared()->keyWindow(), nullptr);
+    EXPECT_TRUE(requests("GET", "/api/Logout").isEmpty());
 }
 
 } // namespace
