@@ -22,7 +22,7 @@
 #include "Controllers/MainWorkflow/Performance/PerformanceAssembly.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
-#include "Controllers/MainWorkflow/Settings/SettingsAssembly.h"
+#include "Controllers/MainWorkflow/SettingsModule/SettingsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssembly.h"
@@ -173,7 +173,7 @@ std::unique_ptr<SetAlertAssembly> AssemblyFactoryImpl::makeSetAlertAssembly()
 
 std::unique_ptr<SettingsAssembly> AssemblyFactoryImpl::makeSettingsAssembly()
 {
-    return placeholder<SettingsAssembly>(this, serviceFactory(), "Settings");
+    return std::make_unique<SettingsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<StockDetailsAssembly> AssemblyFactoryImpl::makeStockDetailsAssembly()

@@ -1,0 +1,148 @@
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
+
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/Interactor/SettingsInteractorInput.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
+#include "Controllers/MainWorkflow/SettingsModule/SettingsModuleDelegate.h"
+#include "Controllers/MainWorkflow/SettingsModule/SettingsWireframe.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsVC.h"
+#include "L10n.h"
+#include "Library/Constants/Chart.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/Widgets/Application.h"
+
+namespace {
+
+// A missing key reads as 0; a value that is no period reads as intraday.
+K::Chart::Period storedPeriod(const char* key)
+{
+    const qint64 raw = UserDefaults::standard().integerForKey(QString::fromLatin1(key)).value_or(0);
+    const bool inRange = raw >= 0 && raw <= K::Chart::rawValue(K::Chart::Period::year);
+    return (inRange ? K::Chart::periodFromRawValue(int(raw)) : std::nullopt).value_or(K::Chart::Period::intraday);
+}
+
+} // namespace
+
+SettingsPresenter::SettingsPresenter(std::shared_ptr<SettingsInteractorInput> interactor,
+                                     std::shared_ptr<SettingsWireframe> wireframe,
+                                     std::shared_ptr<SettingsDataSource> dataSource)
+    : interactor_(std::move(interactor))
+    , wireframe_(std::move(wireframe))
+    , dataSource_(std::move(dataSource))
+{
+}
+
+void SettingsPresenter::setUserInterface(SettingsVC* userInterface)
+{
+    userInterface_ = userInterface;
+}
+
+void SettingsPresenter::viewDidSetup()
+{
+    if (userInterface_) {
+        userInterface_->showLoading(true);
+    }
+    interactor_->loadUserProfile();
+    dataSource_->reset();
+    dataSource_->setupChartPeriods(storedPeriod(kChartPeriodKey), storedPeriod(kPairsChartPeriodKey));
+}
+
+void SettingsPresenter::backSelected()
+{
+    wireframe_->close(true);
+}
+
+void SettingsPresenter::setModuleDelegate(std::weak_ptr<SettingsModuleDelegate> delegate)
+{
+    moduleDelegate_ = std::move(delegate);
+}
+
+void SettingsPresenter::openNotificationSettings()
+{
+    interactor_->openNotificationSettings();
+}
+
+void SettingsPresenter::logout()
+{
+    if (userInterface_) {
+        userInterface_->showLoading(true);
+    }
+    std::weak_ptr<SettingsPresenter> weakSelf = weak_from_this();
+    interactor_->logout().subscribe(
+        [weakSelf](Unit) {
+            ui::Application::shared()->setApplicationIconBadgeNumber(0);
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            if (self->userInterface_) {
+                self->userInterface_->showLoading(false);
+            }
+            if (auto delegate = self->moduleDelegate_.lock()) {
+                delegate->settingsModuleDidLogout();
+            }
+            self->backSelected();
+        },
+        [weakSelf](ErrorBuilder error) {
+            auto self = weakSelf.lock();
+            if (self && self->userInterface_) {
+                self->userInterface_->showLoading(false);
+                self->userInterface_->showError(error);
+            }
+        });
+}
+
+void SettingsPresenter::profileLoaded(const UserProfileDomainModel& profile,
+                                      UserNotificationCenter::AuthorizationStatus status)
+{
+    if (userInterface_) {
+        userInterface_->setDataLoadedOnce(true);
+        userInterface_->showLoading(false);
+    }
+    dataSource_->update(profile, status);
+}
+
+void SettingsPresenter::profileMissing()
+{
+    if (userInterface_) {
+        userInterface_->showLoading(false);
+    }
+}
+
+void SettingsPresenter::phoneNumberSaved()
+{
+    if (userInterface_) {
+        userInterface_->showLoading(false);
+        userInterface_->showError(L10n::traderPhoneAlertSuccessMessage());
+    }
+}
+
+void SettingsPresenter::requestFailed(const ShowErrorArgument& error)
+{
+    if (userInterface_) {
+        userInterface_->showLoading(false);
+        userInterface_->showError(error);
+    }
+}
+
+void SettingsPresenter::saveTraderPhoneNumber(const QString& phone)
+{
+    interactor_->saveTraderPhoneNumber(phone);
+}
+
+void SettingsPresenter::alertsNotificationToggled(bool enabled)
+{
+    interactor_->setAlertsNotificationEnabled(enabled);
+}
+
+void SettingsPresenter::logoutSelected()
+{
+    if (!userInterface_) {
+        return;
+    }
+    std::weak_ptr<SettingsPresenter> weakSelf = weak_from_this();
+    userInterface_->showLogoutAlert([weakSelf] {
+        if (auto self = weakSelf.lock()) {
+            self->logout();
+        }
+    });
+}
