@@ -28,6 +28,7 @@ public:
 
     void setUserInterface(UnderlyingsListVC* userInterface);
     const std::shared_ptr<UnderlyingsListDataSource>& dataSource() const { return dataSource_; }
+    const std::shared_ptr<UnderlyingsListInteractorInput>& interactor() const { return interactor_; }
 
     // UnderlyingsListModuleInterface
     void viewDidSetup() override;
