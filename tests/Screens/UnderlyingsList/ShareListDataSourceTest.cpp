@@ -158,14 +158,14 @@ TEST_F(ShareListDataSource, PricesRebindOnlyChangedTilesAndMoveOnlyByChange)
         int moves;
     } cases[] = {
         { "by title: nothing moves", false, { "1", "2", "3" }, 0 },
-        { "by change: the riser moves to the top", true, { "3", "1", "2" }, 1 },
+        { "by change: the riser moves up", true, { "1", "3", "2" }, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dataSource->setUnderlyings({ share(1, "a", 0.02), share(2, "b", 0.01), share(3, "c", -0.01) }, smi());
+        dataSource->setUnderlyings({ share(1, "a", 0.03), share(2, "b", 0.01), share(3, "c", -0.01) }, smi());
         clearCounts();
-        // An unchanged tile, a tile that rises to the top, an unknown product and the index.
-        dataSource->applyProductUpdates({ price(1, 0.02), price(3, 0.025), price(99, 0.01), price(1001, 0.005) },
+        // An unchanged tile, a tile that rises (inside the colour range), an unknown product and the index.
+        dataSource->applyProductUpdates({ price(1, 0.03), price(3, 0.025), price(99, 0.01), price(1001, 0.005) },
                                         c.byChange);
         EXPECT_EQ(tileIds(), c.order);
         EXPECT_EQ(count(tileUpdates, Kind::reloadRows), 1);
