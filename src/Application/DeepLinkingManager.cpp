@@ -70,7 +70,8 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
 
 ui::ViewController* DeepLinkingManager::openDetails(const K::StockDetails::ModuleType& moduleType)
 {
-    return assemblyFactory_->makeStockDetailsAssembly()->buildModule(moduleType, K::Stats::SourceType::pushNotification);
+    return assemblyFactory_->makeStockDetailsAssembly()->buildModule(moduleType,
+                                                                     K::Stats::SourceType::pushNotification);
 }
 
 void DeepLinkingManager::openNewsDetails(const QString& /*newsId*/, ui::NavigationController* navigationController)

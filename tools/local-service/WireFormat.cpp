@@ -248,7 +248,9 @@ QJsonObject candlestick(const Product& p)
     o.insert("Title", p.title);
     // The candle's values are percentages of the previous close, so that every candle of a list
     // shares one percent axis; the last price stays a price.
-    const auto percent = [&p](double value) { return p.settled != 0 ? rounded((value - p.settled) / p.settled * 100, 4) : 0.0; };
+    const auto percent = [&p](double value) {
+        return p.settled != 0 ? rounded((value - p.settled) / p.settled * 100, 4) : 0.0;
+    };
     o.insert("LastTraded", price(p, p.last));
     o.insert("Low", percent(p.low));
     o.insert("High", percent(p.high));

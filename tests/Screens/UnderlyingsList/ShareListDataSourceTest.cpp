@@ -199,9 +199,9 @@ TEST_F(ShareListDataSource, TheIndexUpdateRebindsTheCardOnly)
     const auto card = std::static_pointer_cast<IndexCellViewModel>(tiles->headerModel(0));
     EXPECT_DOUBLE_EQ(card->item.model.lastTraded, 11050);
     EXPECT_EQ(tileUpdates, std::vector<Kind> { Kind::reloadHeaders });
-    EXPECT_DOUBLE_EQ(std::static_pointer_cast<UnderlyingCollectionCellViewModel>(tiles->items(0).at(0))
-                         ->item.model.priceChangePct,
-                     0.01);
+    EXPECT_DOUBLE_EQ(
+        std::static_pointer_cast<UnderlyingCollectionCellViewModel>(tiles->items(0).at(0))->item.model.priceChangePct,
+        0.01);
     card->action();
     ASSERT_EQ(reloads->opened.size(), 1u);
     EXPECT_EQ(reloads->opened.front(), K::StockDetails::ModuleType::indexInfo(QStringLiteral("1001")));

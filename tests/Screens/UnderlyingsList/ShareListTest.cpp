@@ -222,10 +222,13 @@ TEST_F(ShareList, RefreshesWhileShownStopsWhenHiddenAndReloadsOnReturn)
     auto* collection = module.vc->contentView()->collectionView();
     const auto firstTile = tiles().front();
     UnderlyingCollectionCell* cell = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (cell = dynamic_cast<UnderlyingCollectionCell*>(collection->cellForItem({ 0, 0 }))); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return (cell = dynamic_cast<UnderlyingCollectionCell*>(collection->cellForItem({ 0, 0 })));
+    }));
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
     ASSERT_TRUE(waitUntil([&] { return !topTitle().isEmpty(); }));
-    EXPECT_EQ(topTitle(), QStringLiteral("Product details: underlyingInfo %1, nonSpecified").arg(firstTile->item.model.id));
+    EXPECT_EQ(topTitle(),
+              QStringLiteral("Product details: underlyingInfo %1, nonSpecified").arg(firstTile->item.model.id));
     EXPECT_FALSE(live().isRefreshing());
     EXPECT_FALSE(feedRunning());
 
@@ -261,7 +264,9 @@ TEST_F(ShareList, HeadersOpenTheIndexAndRowsTheirShare)
           },
           QStringLiteral("indexInfo %1").arg(kSmi) },
         { "row", true,
-          [&]() -> QWidget* { return module.vc->contentView()->tableView()->cellForRow({ 0, 0 }); },
+          [&]() -> QWidget* {
+              return module.vc->contentView()->tableView()->cellForRow({ 0, 0 });
+          },
           QStringLiteral("underlyingInfo %1").arg(rows().front()->item.model.id) },
     };
     for (const auto& c : cases) {

@@ -15,9 +15,9 @@
 
 UnderlyingsListModule UnderlyingsListAssemblyImpl::buildModule(K::UnderlyingType type)
 {
-    auto interactor = std::make_shared<UnderlyingsListInteractor>(
-        type, serviceFactory()->makeUnderlyingsDataProvider(), &UnderlyingsListAssemblyImpl::makeSocketsFacade,
-        std::make_unique<AppActivityService>());
+    auto interactor = std::make_shared<UnderlyingsListInteractor>(type, serviceFactory()->makeUnderlyingsDataProvider(),
+                                                                  &UnderlyingsListAssemblyImpl::makeSocketsFacade,
+                                                                  std::make_unique<AppActivityService>());
     interactor->subscribeToAppActivity();
     auto* vc = new UnderlyingsListVC(serviceFactory()->makeErrorHandler());
     auto wireframe = std::make_shared<UnderlyingsListWireframe>(assemblyFactory(), vc);

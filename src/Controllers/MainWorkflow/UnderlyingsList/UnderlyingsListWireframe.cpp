@@ -11,7 +11,7 @@ void UnderlyingsListWireframe::openDetails(const K::StockDetails::ModuleType& mo
     if (!navigation) {
         return;
     }
-    ui::ViewController* details
-        = assemblyFactory()->makeStockDetailsAssembly()->buildModule(moduleType, K::Stats::SourceType::nonSpecified);
+    ui::ViewController* details = assemblyFactory()->makeStockDetailsAssembly()->buildModule(
+        moduleType, K::Stats::SourceType::nonSpecified);
     navigation->pushViewController(details, true);
 }

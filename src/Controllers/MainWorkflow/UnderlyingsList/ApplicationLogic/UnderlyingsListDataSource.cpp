@@ -73,7 +73,8 @@ void moveToPositions(ui::MemoryStorage& storage, std::vector<std::shared_ptr<Vie
             storage.moveItem({ 0, row }, { 0, int(i) });
             ui::ViewModelPtr moved = *found;
             current.erase(found);
-            current.insert(current.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(i), std::ptrdiff_t(current.size())),
+            current.insert(current.begin()
+                               + std::min<std::ptrdiff_t>(std::ptrdiff_t(i), std::ptrdiff_t(current.size())),
                            std::move(moved));
         }
     }
@@ -159,8 +160,9 @@ void UnderlyingsListDataSource::applyProductUpdates(const std::vector<ProductUpd
     if (collectionStorage_->numberOfSections() == 0 || updates.empty()) {
         return;
     }
-    const auto [minIt, maxIt] = std::minmax_element(
-        updates.begin(), updates.end(), [](const auto& a, const auto& b) { return a.priceChangePct < b.priceChangePct; });
+    const auto [minIt, maxIt] = std::minmax_element(updates.begin(), updates.end(), [](const auto& a, const auto& b) {
+        return a.priceChangePct < b.priceChangePct;
+    });
     widenColorRange(minIt->priceChangePct, maxIt->priceChangePct);
 
     const auto tiles = itemsOf<UnderlyingCollectionCellViewModel>(*collectionStorage_);
@@ -314,7 +316,8 @@ void UnderlyingsListDataSource::widenColorRange(double lowest, double highest)
 void UnderlyingsListDataSource::resortTiles()
 {
     auto tiles = itemsOf<UnderlyingCollectionCellViewModel>(*collectionStorage_);
-    ProductSorting::sort(tiles, true, [](const auto& tile) -> const UnderlyingDomainModel& { return tile->item.model; });
+    ProductSorting::sort(tiles, true,
+                         [](const auto& tile) -> const UnderlyingDomainModel& { return tile->item.model; });
     moveToPositions(*collectionStorage_, tiles);
 }
 

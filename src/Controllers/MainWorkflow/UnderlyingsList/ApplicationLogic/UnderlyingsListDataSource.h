@@ -5,8 +5,8 @@
 #include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/CandlestickUpdateModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/ProductUpdateModel.h"
-#include "Library/Extensions/PriceChangeColorManager.h"
 #include "Library/Constants/StockDetails.h"
+#include "Library/Extensions/PriceChangeColorManager.h"
 #include "Library/Extensions/PriceChangeColorManagerDelegate.h"
 
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickRangeCalculationService.h"

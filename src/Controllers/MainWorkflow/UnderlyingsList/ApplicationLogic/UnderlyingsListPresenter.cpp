@@ -92,8 +92,8 @@ void UnderlyingsListPresenter::receiveCandlestickUpdates(const std::vector<Candl
     dataSource_->applyCandlestickUpdates(updates, ProductSorting::isByPriceChange());
 }
 
-void UnderlyingsListPresenter::receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks,
-                                                   double min, double max)
+void UnderlyingsListPresenter::receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks, double min,
+                                                   double max)
 {
     dataSource_->applyCandlesticks(candlesticks, ProductSorting::isByPriceChange(), min, max);
 }

@@ -44,8 +44,7 @@ public:
     void didFailLoading(const ErrorBuilder& error) override;
     void receiveProductUpdates(const std::vector<ProductUpdateModel>& updates) override;
     void receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>& updates) override;
-    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks, double min,
-                             double max) override;
+    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks, double min, double max) override;
     void receiveIndexUpdate(const ProductUpdateModel& update) override;
     bool isParentOnTop() const override;
 

@@ -266,7 +266,8 @@ void UnderlyingsListInteractor::refresh()
         ignore);
 }
 
-std::pair<double, double> UnderlyingsListInteractor::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
+std::pair<double, double>
+UnderlyingsListInteractor::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
 {
     std::vector<double> changes;
     changes.reserve(candlesticks.size());

@@ -8,8 +8,7 @@
 
 #include <QPointer>
 
-UnderlyingsListTableController::UnderlyingsListTableController(ui::TableView* tableView,
-                                                               SelectProduct didSelectProduct)
+UnderlyingsListTableController::UnderlyingsListTableController(ui::TableView* tableView, SelectProduct didSelectProduct)
     : tableView_(tableView)
     , didSelectProduct_(std::move(didSelectProduct))
     , manager_(std::make_unique<ui::TableViewManager>(tableView))

@@ -20,7 +20,8 @@ UnderlyingsListVC::UnderlyingsListVC(std::unique_ptr<VyxErrorsHandler> errorHand
             weakSelf->didSelectProduct(id);
         }
     };
-    collectionController_ = std::make_unique<UnderlyingsListCollectionController>(contentView_->collectionView(), select);
+    collectionController_ = std::make_unique<UnderlyingsListCollectionController>(contentView_->collectionView(),
+                                                                                  select);
     tableController_ = std::make_unique<UnderlyingsListTableController>(contentView_->tableView(), select);
     setConcept(false);
 }
