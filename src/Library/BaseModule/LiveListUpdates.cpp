@@ -16,8 +16,18 @@ double& scaleFactor()
 
 } // namespace
 
+namespace {
+
+LiveListUpdates::Settings scaled(LiveListUpdates::Settings settings)
+{
+    settings.feed.interval *= scaleFactor();
+    return settings;
+}
+
+} // namespace
+
 LiveListUpdates::LiveListUpdates(SocketsFacadeProvider provider, Settings settings, Handlers handlers)
-    : settings_(std::move(settings))
+    : settings_(scaled(std::move(settings)))
     , handlers_(std::move(handlers))
     , loader_(std::move(provider), settings_.feed, handlers_.feed)
 {

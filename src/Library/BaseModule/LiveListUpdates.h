@@ -37,8 +37,8 @@ public:
     LiveListUpdates(const LiveListUpdates&) = delete;
     LiveListUpdates& operator=(const LiveListUpdates&) = delete;
 
-    // Every interval of the live lists is multiplied by this factor (tests shorten them; 1 by
-    // default).
+    // Every interval of the live lists (the refresh, the retry and the feed's batch period of the
+    // lists built afterwards) is multiplied by this factor (tests shorten them; 1 by default).
     static void setTimeScale(double scale);
     static double timeScale();
 

@@ -43,6 +43,29 @@ QHash<QString, std::shared_ptr<ViewModel>> byId(const std::vector<std::shared_pt
     return result;
 }
 
+// The items a batch changed, each bound again once when the batch is applied, in the order of
+// their first change.
+template<typename ViewModel>
+class ChangedItems
+{
+public:
+    void add(const std::shared_ptr<ViewModel>& item)
+    {
+        if (std::find(items_.begin(), items_.end(), item) == items_.end()) {
+            items_.push_back(item);
+        }
+    }
+    void reloadIn(ui::MemoryStorage& storage) const
+    {
+        for (const auto& item : items_) {
+            storage.reloadItem(item);
+        }
+    }
+
+private:
+    std::vector<std::shared_ptr<ViewModel>> items_;
+};
+
 void copyCandle(const CandlestickUpdateModel& update, CandlestickDomainModel& model)
 {
     model.title = update.title;
@@ -167,6 +190,7 @@ void UnderlyingsListDataSource::applyProductUpdates(const std::vector<ProductUpd
 
     const auto tiles = itemsOf<UnderlyingCollectionCellViewModel>(*collectionStorage_);
     const auto tilesById = byId(tiles);
+    ChangedItems<UnderlyingCollectionCellViewModel> changed;
     for (const ProductUpdateModel& update : updates) {
         const auto found = tilesById.constFind(QString::number(update.id));
         if (found == tilesById.constEnd()) {
@@ -177,9 +201,10 @@ void UnderlyingsListDataSource::applyProductUpdates(const std::vector<ProductUpd
         tile->item.model.priceChangePct = update.priceChangePct;
         tile->item.model.lastTraded = update.lastTraded;
         if (tile->isUpdated) {
-            collectionStorage_->reloadItem(tile);
+            changed.add(tile);
         }
     }
+    changed.reloadIn(*collectionStorage_);
     if (sortByPriceChange) {
         resortTiles();
     }
@@ -241,6 +266,7 @@ void UnderlyingsListDataSource::applyCandlestickUpdates(const std::vector<Candle
     updateTableHeader(updates, std::nullopt);
     const auto rows = itemsOf<CandlestickCellViewModel>(*tableStorage_);
     const auto rowsById = byId(rows);
+    ChangedItems<CandlestickCellViewModel> changed;
     for (const CandlestickUpdateModel& update : updates) {
         const auto found = rowsById.constFind(QString::number(update.id));
         if (found == rowsById.constEnd()) {
@@ -250,9 +276,10 @@ void UnderlyingsListDataSource::applyCandlestickUpdates(const std::vector<Candle
         row->markUpdated(update);
         copyCandle(update, row->item.model);
         if (row->isUpdated) {
-            tableStorage_->reloadItem(row);
+            changed.add(row);
         }
     }
+    changed.reloadIn(*tableStorage_);
     if (sortByPriceChange) {
         resortRows();
     }
