@@ -300,8 +300,8 @@ void printRatios()
         }
         std::printf("Share list batch / batch applied to records (thread time), by %s: min %.2f  median %.2f  (%zu "
                     "batches)\n",
-                    byChange ? "change" : "title", *std::min_element(samples.begin(), samples.end()),
-                    median(samples), samples.size());
+                    byChange ? "change" : "title", *std::min_element(samples.begin(), samples.end()), median(samples),
+                    samples.size());
     }
 }
 
