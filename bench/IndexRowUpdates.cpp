@@ -16,6 +16,8 @@
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 
+#include "BenchTiming.h"
+
 #include <QApplication>
 #include <QHash>
 
@@ -23,12 +25,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <random>
 #include <set>
 #include <vector>
 
 namespace {
+
+using benchtiming::median;
+using benchtiming::threadSeconds;
 
 constexpr int kRows = 200;
 constexpr int kUpdatesPerBatch = 1000;
@@ -46,20 +50,6 @@ public:
         IndexTableCell::update(viewModel);
     }
 };
-
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 std::vector<double>& ratioSamples()
 {

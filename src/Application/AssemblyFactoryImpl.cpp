@@ -23,9 +23,9 @@
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
+#include "Controllers/MainWorkflow/StockDetails/StockDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssembly.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
@@ -178,12 +178,12 @@ std::unique_ptr<SettingsAssembly> AssemblyFactoryImpl::makeSettingsAssembly()
 
 std::unique_ptr<StockDetailsAssembly> AssemblyFactoryImpl::makeStockDetailsAssembly()
 {
-    return placeholder<StockDetailsAssembly>(this, serviceFactory(), "Product details");
+    return std::make_unique<StockDetailsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<UnderlyingsListAssembly> AssemblyFactoryImpl::makeUnderlyingsListAssembly()
 {
-    return placeholder<UnderlyingsListAssembly>(this, serviceFactory(), "Shares");
+    return std::make_unique<UnderlyingsListAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsAssembly()

@@ -56,16 +56,22 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
         return;
     }
     case Type::warrant: page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule(); break;
-    case Type::index:
-    case Type::underlying:
-    case Type::currencyPair:
-    case Type::preciousMetal:
+    case Type::index: page = openDetails(K::StockDetails::ModuleType::indexInfo(productId)); break;
+    case Type::underlying: page = openDetails(K::StockDetails::ModuleType::underlyingInfo(productId)); break;
+    case Type::currencyPair: page = openDetails(K::StockDetails::ModuleType::currencyPairInfo(productId)); break;
+    case Type::preciousMetal: page = openDetails(K::StockDetails::ModuleType::preciousMetalInfo(productId)); break;
     case Type::etf:
-    case Type::mf: page = assemblyFactory_->makeStockDetailsAssembly()->buildModule(); break;
+    case Type::mf: page = openDetails(K::StockDetails::ModuleType::fundInfo(productId)); break;
     }
     if (page) {
         navigationController->pushViewController(page, true);
     }
+}
+
+ui::ViewController* DeepLinkingManager::openDetails(const K::StockDetails::ModuleType& moduleType)
+{
+    return assemblyFactory_->makeStockDetailsAssembly()->buildModule(moduleType,
+                                                                     K::Stats::SourceType::pushNotification);
 }
 
 void DeepLinkingManager::openNewsDetails(const QString& /*newsId*/, ui::NavigationController* navigationController)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Alerts/NotificationDomainModel.h"
+#include "Library/Constants/StockDetails.h"
 
 #include <QString>
 
@@ -10,6 +11,7 @@ class AssemblyFactory;
 class RequiredAuthorizationWireframe;
 
 namespace ui {
+class ViewController;
 class NavigationController;
 class Window;
 } // namespace ui
@@ -36,6 +38,9 @@ public:
     }
 
 private:
+    // The product details page of a push message.
+    ui::ViewController* openDetails(const K::StockDetails::ModuleType& moduleType);
+
     AssemblyFactory* assemblyFactory_;
     std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe_;
 };

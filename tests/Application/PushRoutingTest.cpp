@@ -72,9 +72,16 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
         const char* type;
         const char* page;
     };
+    // Detail pages name the kind, the identifier and the push source they were opened with.
     const Case cases[] = {
-        { "0", "News details" },    { "1", "Product details" }, { "2", "Product details" }, { "3", "Warrant details" },
-        { "4", "Product details" }, { "5", "Product details" }, { "8", "Product details" }, { "9", "Product details" },
+        { "0", "News details" },
+        { "1", "Product details: indexInfo 42, pushNotification" },
+        { "2", "Product details: underlyingInfo 42, pushNotification" },
+        { "3", "Warrant details" },
+        { "4", "Product details: currencyPairInfo 42, pushNotification" },
+        { "5", "Product details: preciousMetalInfo 42, pushNotification" },
+        { "8", "Product details: fundInfo 42, pushNotification" },
+        { "9", "Product details: fundInfo 42, pushNotification" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -130,7 +137,7 @@ TEST_F(PushRoutingTest, BadgeZeroIsNotLoweredAndABadBadgeIsIgnored)
 {
     push(payload(QStringLiteral("42"), QStringLiteral("1"), 0), true);
     EXPECT_EQ(badge(), 0);
-    EXPECT_EQ(topMostName(), QStringLiteral("Product details"));
+    EXPECT_EQ(topMostName(), QStringLiteral("Product details: indexInfo 42, pushNotification"));
 
     ui::Application::shared()->setApplicationIconBadgeNumber(4);
     QJsonObject textBadge = payload(QStringLiteral("42"), QStringLiteral("1"), std::nullopt);

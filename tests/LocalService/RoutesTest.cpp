@@ -207,3 +207,32 @@ TEST_F(LocalServiceRoutesTest, HttpsServesTheSameRoutes)
     EXPECT_EQ(result->status, 200);
     EXPECT_EQ(shapes::index.mismatch(json(result).object()), "");
 }
+
+TEST_F(LocalServiceRoutesTest, ShareListCandlesArePercentagesHeadedByTheirIndex)
+{
+    const std::string token = tokenFor("subscriber@example.com");
+    const struct {
+        const char* candles;
+        const char* index;
+        const char* shares;
+    } lists[] = {
+        { "/api/CandlesticksGraph/Smi", "/api/Indices/SMI", "/api/Underlyings/SMI" },
+        { "/api/CandlesticksGraph/MidCap", "/api/Indices/MidCap", "/api/Underlyings/MidCap" },
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.candles);
+        const QJsonArray candles = json(get(list.candles, token)).array();
+        const QJsonArray indices = json(get(list.index, token)).array();
+        const QJsonArray shares = json(get(list.shares, token)).array();
+        ASSERT_EQ(indices.size(), 1);
+        ASSERT_EQ(candles.size(), shares.size() + 1);
+        EXPECT_EQ(candles.first().toObject().value("ProductId"), indices.first().toObject().value("Id"));
+        for (const QJsonValue& value : candles) {
+            const QJsonObject candle = value.toObject();
+            // The last value is the change in percent (the change travels as a fraction).
+            EXPECT_NEAR(candle.value("Last").toDouble(), candle.value("PriceChangePct").toDouble() * 100, 0.01);
+            EXPECT_LE(candle.value("Low").toDouble(), candle.value("High").toDouble());
+            EXPECT_LT(std::abs(candle.value("High").toDouble()), 50) << "a percentage, not a price";
+        }
+    }
+}

@@ -41,10 +41,16 @@ void registerMarketsRoutes(Router& router, ServiceState& state)
                [&state](Call& call) {
                    const DemoCatalog& catalog = state.catalog;
                    const std::string which = call.match[1];
-                   std::vector<Product> products = which == "Smi" ? catalog.products(Kind::Share, "SMI")
-                       : which == "MidCap"                        ? catalog.products(Kind::Share, "MidCap")
-                       : which == "Funds/ETF"                     ? catalog.products(Kind::Etf)
-                                                                  : catalog.products(Kind::MutualFund);
+                   std::vector<Product> products;
+                   if (which == "Smi" || which == "MidCap") {
+                       // A share list starts with its index's own candle.
+                       const std::string group = which == "Smi" ? "SMI" : "MidCap";
+                       products = catalog.products(Kind::Index, group);
+                       const std::vector<Product> shares = catalog.products(Kind::Share, group);
+                       products.insert(products.end(), shares.begin(), shares.end());
+                   } else {
+                       products = catalog.products(which == "Funds/ETF" ? Kind::Etf : Kind::MutualFund);
+                   }
                    QJsonArray array;
                    for (const Product& p : products) {
                        array.append(WireFormat::candlestick(p));

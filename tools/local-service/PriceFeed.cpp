@@ -19,9 +19,14 @@ std::string compact(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-bool hasCandles(DemoCatalog::Kind kind)
+// Shares and funds, and the two indices whose candles head the share lists.
+bool hasCandles(const DemoCatalog::Product& product)
 {
-    return kind == DemoCatalog::Kind::Share || kind == DemoCatalog::Kind::Etf || kind == DemoCatalog::Kind::MutualFund;
+    using Kind = DemoCatalog::Kind;
+    if (product.kind == Kind::Index) {
+        return product.group == "SMI" || product.group == "MidCap";
+    }
+    return product.kind == Kind::Share || product.kind == Kind::Etf || product.kind == Kind::MutualFund;
 }
 
 } // namespace
@@ -152,7 +157,7 @@ std::vector<std::vector<std::string>> PriceFeed::messagesFor(const DemoCatalog::
         update = compact(smaller);
     }
     messages.push_back({ topic("p", product.id), update });
-    if (hasCandles(product.kind)) {
+    if (hasCandles(product)) {
         messages.push_back({ topic("kwt", product.id), compact(WireFormat::candlestickUpdate(product)) });
     }
     return messages;

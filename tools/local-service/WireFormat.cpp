@@ -246,11 +246,16 @@ QJsonObject candlestick(const Product& p)
     QJsonObject o;
     o.insert("ProductId", id(p));
     o.insert("Title", p.title);
+    // The candle's values are percentages of the previous close, so that every candle of a list
+    // shares one percent axis; the last price stays a price.
+    const auto percent = [&p](double value) {
+        return p.settled != 0 ? rounded((value - p.settled) / p.settled * 100, 4) : 0.0;
+    };
     o.insert("LastTraded", price(p, p.last));
-    o.insert("Low", price(p, p.low));
-    o.insert("High", price(p, p.high));
-    o.insert("Open", price(p, p.open));
-    o.insert("Last", price(p, p.last));
+    o.insert("Low", percent(p.low));
+    o.insert("High", percent(p.high));
+    o.insert("Open", percent(p.open));
+    o.insert("Last", percent(p.last));
     o.insert("Increasing", p.last >= p.open);
     o.insert("PriceChangePct", changeFraction(p));
     o.insert("PriceCurrency", p.currency);

@@ -192,14 +192,15 @@ TEST_F(LocalServiceFeedTest, BatchKeepsEveryUpdateInArrivalOrder)
     impl.productTimeoutCombiner().flush();
     batches.clear();
 
-    // An index, shares, a pair and a fund; the shares and the fund also send a candle after
-    // their price, so the last candle marks the end of the sequence on the socket queue.
+    // An index, shares, a pair and a fund; the share list's index, the shares and the fund also
+    // send a candle after their price, so the last candle marks the end of the sequence on the
+    // socket queue.
     const QList<int> order = { 1001, 2003, 4001, 3001, 2001, 2001, 2002 };
     const int candlesBefore = seen;
     for (int id : order) {
         publishProduct(id);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == candlesBefore + 5; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen == candlesBefore + 6; }, 5000));
     impl.productTimeoutCombiner().flush();
     ASSERT_EQ(batches.size(), 1u) << "every update of the interval in one batch";
     EXPECT_EQ(batches.front(), (std::vector<qint64> { 1001, 2003, 4001, 3001, 2001, 2001, 2002 }));
@@ -303,7 +304,7 @@ TEST_F(LocalServiceFeedTest, StartStopAndTheApplicationLifeCycle)
             ++facadesBuilt;
             return SocketsFacadeImpl::make(makeManager());
         },
-        { .interval = 0.05, .updateMode = UpdateModeType::hell },
+        { .interval = 0.05, .updateMode = UpdateModeType::hell, .restartsRunningSocket = false, .ownerName = {} },
         { .identifiers = [] { return QStringList { QString::number(kShare) }; },
           .products = [&](const std::vector<ProductUpdateModel>& batch) { updates += int(batch.size()); },
           .candlesticks = {},
@@ -357,6 +358,24 @@ TEST_F(LocalServiceFeedTest, StartStopAndTheApplicationLifeCycle)
     EXPECT_TRUE(socketRunning());
     updates = 0;
     EXPECT_TRUE(publishUntil(kShare, [&] { return updates > 0; })) << "live again after the foreground";
+}
+
+TEST_F(LocalServiceFeedTest, AFeedErrorIsLoggedUnderItsOwnersName)
+{
+    LogCapture log;
+    Keychain::shared().remove(kKeyItem); // the start fails: no server key
+    SocketsUpdatesLoaderImpl loader([&] { return SocketsFacadeImpl::make(makeManager()); },
+                                    { .interval = 0.05,
+                                      .updateMode = UpdateModeType::normal,
+                                      .restartsRunningSocket = false,
+                                      .ownerName = QStringLiteral("ShareListOwner") },
+                                    { .identifiers = [] { return QStringList { QString::number(kShare) }; },
+                                      .products = [](const std::vector<ProductUpdateModel>&) {},
+                                      .candlesticks = {},
+                                      .isOnTop = {} });
+    loader.startUpdates();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !log.fileLinesContaining(QStringLiteral("ShareListOwner SOCKETS ERROR: ")).isEmpty(); }, 5000));
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "Library/BusinessLogic/Services/Statistics/Stats.h"
+#include "Library/Constants/StockDetails.h"
+
 namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the detail page of one product; `sourceType` says what opened it (a list, a push
+// message). The caller owns the returned controller until it shows it.
 class StockDetailsAssembly
 {
 public:
     virtual ~StockDetailsAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual ui::ViewController* buildModule(const K::StockDetails::ModuleType& moduleType,
+                                            K::Stats::SourceType sourceType)
+        = 0;
 };

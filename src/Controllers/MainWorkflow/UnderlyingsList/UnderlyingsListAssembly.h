@@ -1,15 +1,13 @@
 #pragma once
 
-namespace ui {
-class ViewController;
-}
+#include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListModule.h"
+#include "Library/Constants/ProductEnumerations.h"
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the share list of one index.
 class UnderlyingsListAssembly
 {
 public:
     virtual ~UnderlyingsListAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual UnderlyingsListModule buildModule(K::UnderlyingType type) = 0;
 };

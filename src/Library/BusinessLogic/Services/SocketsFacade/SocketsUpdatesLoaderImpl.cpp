@@ -28,8 +28,8 @@ void SocketsUpdatesLoaderImpl::startUpdates()
     if (handlers_.candlesticks) {
         socketsFacade_->onCandlestickUpdates(handlers_.candlesticks);
     }
-    socketsFacade_->onError([](const ErrorBuilder& error) {
-        Logger::log([&error] { return QStringLiteral(" SOCKETS ERROR: ") + error.localizedDescription(); },
+    socketsFacade_->onError([owner = settings_.ownerName](const ErrorBuilder& error) {
+        Logger::log([&] { return owner + QStringLiteral(" SOCKETS ERROR: ") + error.localizedDescription(); },
                     Logger::LogType::socketsError, Logger::Level::error);
     });
     const QStringList identifiers = handlers_.identifiers ? handlers_.identifiers() : QStringList();
@@ -54,12 +54,15 @@ void SocketsUpdatesLoaderImpl::didEnterBackground()
     socketsFacade_.reset();
 }
 
-void SocketsUpdatesLoaderImpl::willEnterForeground()
+bool SocketsUpdatesLoaderImpl::willEnterForeground()
 {
-    if (!socketsFacade_ && provider_) {
-        socketsFacade_ = provider_();
+    if (socketsFacade_ || !provider_) {
+        return false;
     }
+    socketsFacade_ = provider_();
     if (handlers_.isOnTop && handlers_.isOnTop()) {
         startUpdates();
+        return true;
     }
+    return false;
 }

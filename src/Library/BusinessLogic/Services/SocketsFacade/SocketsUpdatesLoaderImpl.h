@@ -21,6 +21,8 @@ public:
         K::Socket::UpdateModeType updateMode = K::Socket::UpdateModeType::normal;
         // Stop the socket before every start and start again on the same facade (the watchlist).
         bool restartsRunningSocket = false;
+        // The owner's type name, which starts the log line of a feed error.
+        QString ownerName;
     };
 
     struct Handlers {
@@ -43,8 +45,9 @@ public:
 
     // Stops the feed and drops the facade.
     void didEnterBackground();
-    // Builds a new facade when there is none, and starts it when the screen is on top.
-    void willEnterForeground();
+    // Does nothing while a facade is present. Otherwise builds a new one and starts it when the
+    // screen is on top; returns whether it started.
+    bool willEnterForeground();
 
     SocketsFacade* socketsFacade() const { return socketsFacade_.get(); }
 

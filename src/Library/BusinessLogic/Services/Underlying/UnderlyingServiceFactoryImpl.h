@@ -8,4 +8,5 @@ class UnderlyingServiceFactoryImpl : public virtual UnderlyingServiceFactory
 {
 public:
     std::unique_ptr<UnderlyingContentService> makeUnderlyingContentService() override;
+    std::unique_ptr<UnderlyingsDataProvider> makeUnderlyingsDataProvider() override;
 };

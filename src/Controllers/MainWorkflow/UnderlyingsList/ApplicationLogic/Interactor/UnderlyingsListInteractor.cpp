@@ -1,0 +1,278 @@
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractor.h"
+
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractorOutput.h"
+#include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+#include "Platform/Core/MainQueue.h"
+
+#include <algorithm>
+
+UnderlyingsListInteractor::UnderlyingsListInteractor(K::UnderlyingType type,
+                                                     std::unique_ptr<UnderlyingsDataProvider> provider,
+                                                     SocketsFacadeProvider socketsFacadeProvider,
+                                                     std::unique_ptr<AppActivityService> appActivityService)
+    : type_(type)
+    , provider_(std::move(provider))
+    , appActivityService_(std::move(appActivityService))
+{
+    // The handlers hold the interactor weakly: the facade and the timers may outlive a call.
+    const auto weakSelf = [this] { return weak_from_this(); };
+    LiveListUpdates::Handlers handlers;
+    handlers.feed.identifiers = [this] { return underlyingsIds_.value_or(QStringList()); };
+    handlers.feed.products = [this, weakSelf](const std::vector<ProductUpdateModel>& batch) {
+        if (auto self = weakSelf().lock()) {
+            handleProductBatch(batch);
+        }
+    };
+    handlers.feed.candlesticks = [this, weakSelf](const std::vector<CandlestickUpdateModel>& batch) {
+        if (auto self = weakSelf().lock()) {
+            if (auto out = output()) {
+                out->receiveCandlestickUpdates(batch);
+            }
+        }
+    };
+    handlers.feed.isOnTop = [this] {
+        auto out = output();
+        return out && out->isParentOnTop();
+    };
+    handlers.refresh = [this] { refresh(); };
+    LiveListUpdates::Settings settings;
+    settings.feed.ownerName = QStringLiteral("UnderlyingsListInteractor");
+    live_ = std::make_unique<LiveListUpdates>(std::move(socketsFacadeProvider), settings, std::move(handlers));
+}
+
+UnderlyingsListInteractor::~UnderlyingsListInteractor()
+{
+    appActivityService_.reset();
+}
+
+void UnderlyingsListInteractor::subscribeToAppActivity()
+{
+    if (appActivityService_) {
+        live_->subscribeToAppActivity(*appActivityService_);
+    }
+}
+
+void UnderlyingsListInteractor::loadData()
+{
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    provider_->loadIndex(
+        type_,
+        [weakSelf](IndexDomainModel index) {
+            if (auto self = weakSelf.lock()) {
+                self->handleIndex(index);
+            }
+        },
+        [weakSelf](ErrorBuilder error) {
+            if (auto self = weakSelf.lock()) {
+                self->handleLoadError(error);
+            }
+        });
+}
+
+void UnderlyingsListInteractor::handleIndex(const IndexDomainModel& index)
+{
+    if (SocketsFacade* facade = live_->socketsFacade()) {
+        facade->subscriber().subscribe(K::Socket::SubscriptionType::products({ index.id }));
+    }
+    indexId_ = index.id;
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    provider_->loadUnderlyings(
+        type_,
+        [weakSelf, index](std::vector<UnderlyingDomainModel> underlyings) {
+            if (auto self = weakSelf.lock()) {
+                self->handleUnderlyings(std::move(underlyings), index);
+            }
+        },
+        [weakSelf](ErrorBuilder error) {
+            if (auto self = weakSelf.lock()) {
+                self->handleLoadError(error);
+            }
+        });
+    provider_->loadCandlesticks(
+        type_,
+        [weakSelf, id = index.id](std::vector<CandlestickDomainModel> candlesticks) {
+            if (auto self = weakSelf.lock()) {
+                self->handleCandlesticks(std::move(candlesticks), id);
+            }
+        },
+        [weakSelf](ErrorBuilder error) {
+            if (auto self = weakSelf.lock()) {
+                if (auto out = self->output()) {
+                    out->didFailLoading(error);
+                }
+            }
+        });
+}
+
+void UnderlyingsListInteractor::handleUnderlyings(std::vector<UnderlyingDomainModel> underlyings,
+                                                  const IndexDomainModel& index)
+{
+    QStringList ids;
+    ids.reserve(qsizetype(underlyings.size()));
+    for (const UnderlyingDomainModel& underlying : underlyings) {
+        ids.append(underlying.id);
+    }
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    MainQueue::async([weakSelf, underlyings = std::move(underlyings), index]() mutable {
+        auto self = weakSelf.lock();
+        if (!self) {
+            return;
+        }
+        ProductSorting::sort(underlyings, ProductSorting::isByPriceChange());
+        if (auto out = self->output()) {
+            out->didLoadUnderlyings(underlyings, index);
+        }
+    });
+    underlyingsIds_ = std::move(ids);
+    startUpdates();
+}
+
+void UnderlyingsListInteractor::handleCandlesticks(std::vector<CandlestickDomainModel> candlesticks,
+                                                   const QString& indexId)
+{
+    QStringList ids;
+    ids.reserve(qsizetype(candlesticks.size()));
+    for (const CandlestickDomainModel& candlestick : candlesticks) {
+        ids.append(candlestick.id);
+    }
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    MainQueue::async([weakSelf, candlesticks = std::move(candlesticks), indexId] {
+        auto self = weakSelf.lock();
+        if (!self) {
+            return;
+        }
+        std::optional<CandlestickDomainModel> indexCandlestick;
+        std::vector<CandlestickDomainModel> rows;
+        rows.reserve(candlesticks.size());
+        for (const CandlestickDomainModel& candlestick : candlesticks) {
+            if (candlestick.id == indexId) {
+                if (!indexCandlestick) {
+                    indexCandlestick = candlestick;
+                    // The header shows no currency.
+                    indexCandlestick->priceCurrency = QString();
+                }
+            } else {
+                rows.push_back(candlestick);
+            }
+        }
+        ProductSorting::sort(rows, ProductSorting::isByPriceChange());
+        const auto [min, max] = self->bounds(candlesticks);
+        if (auto out = self->output()) {
+            out->didLoadCandlesticks(rows, indexCandlestick, min, max);
+        }
+    });
+    if (SocketsFacade* facade = live_->socketsFacade()) {
+        facade->subscriber().subscribe(K::Socket::SubscriptionType::candlesticks(ids));
+    }
+}
+
+void UnderlyingsListInteractor::handleLoadError(const ErrorBuilder& error)
+{
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    live_->retryWhileOffline([weakSelf] {
+        if (auto self = weakSelf.lock()) {
+            self->loadData();
+        }
+    });
+    if (auto out = output()) {
+        out->didFailLoading(error);
+    }
+}
+
+void UnderlyingsListInteractor::setShown(bool shown)
+{
+    live_->setShown(shown);
+}
+
+void UnderlyingsListInteractor::startUpdates()
+{
+    live_->start(underlyingsIds_.has_value());
+}
+
+void UnderlyingsListInteractor::stopUpdates()
+{
+    live_->stop();
+}
+
+void UnderlyingsListInteractor::handleProductBatch(const std::vector<ProductUpdateModel>& batch)
+{
+    auto out = output();
+    if (!out) {
+        return;
+    }
+    out->receiveProductUpdates(batch);
+    if (!indexId_) {
+        return;
+    }
+    for (const ProductUpdateModel& update : batch) {
+        if (QString::number(update.id) == *indexId_) {
+            out->receiveIndexUpdate(update);
+        }
+    }
+}
+
+void UnderlyingsListInteractor::refresh()
+{
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    const auto ignore = [](ErrorBuilder) {};
+    provider_->loadIndex(
+        type_,
+        [weakSelf](IndexDomainModel index) {
+            MainQueue::async([weakSelf, update = SocketsUpdatesAdapter::makeProductUpdate(index)] {
+                auto self = weakSelf.lock();
+                if (auto out = self ? self->output() : nullptr) {
+                    out->receiveIndexUpdate(update);
+                }
+            });
+        },
+        ignore);
+    provider_->loadUnderlyings(
+        type_,
+        [weakSelf](std::vector<UnderlyingDomainModel> underlyings) {
+            std::vector<ProductUpdateModel> updates;
+            updates.reserve(underlyings.size());
+            for (const UnderlyingDomainModel& underlying : underlyings) {
+                updates.push_back(SocketsUpdatesAdapter::makeProductUpdate(underlying));
+            }
+            MainQueue::async([weakSelf, updates = std::move(updates)] {
+                auto self = weakSelf.lock();
+                if (auto out = self ? self->output() : nullptr) {
+                    out->receiveProductUpdates(updates);
+                }
+            });
+        },
+        ignore);
+    provider_->loadCandlesticks(
+        type_,
+        [weakSelf](std::vector<CandlestickDomainModel> candlesticks) {
+            MainQueue::async([weakSelf, candlesticks = std::move(candlesticks)] {
+                auto self = weakSelf.lock();
+                auto out = self ? self->output() : nullptr;
+                if (!out) {
+                    return;
+                }
+                std::vector<CandlestickUpdateModel> updates;
+                updates.reserve(candlesticks.size());
+                for (const CandlestickDomainModel& candlestick : candlesticks) {
+                    updates.push_back(SocketsUpdatesAdapter::makeCandlestickUpdate(candlestick));
+                }
+                const auto [min, max] = self->bounds(candlesticks);
+                out->receiveCandlesticks(updates, min, max);
+            });
+        },
+        ignore);
+}
+
+std::pair<double, double>
+UnderlyingsListInteractor::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
+{
+    std::vector<double> changes;
+    changes.reserve(candlesticks.size());
+    for (const CandlestickDomainModel& candlestick : candlesticks) {
+        changes.push_back(candlestick.priceChangePct * 100);
+    }
+    return { rangesService_.lowerBound(changes), rangesService_.upperBound(changes) };
+}

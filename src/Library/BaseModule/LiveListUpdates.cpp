@@ -1,0 +1,112 @@
+#include "Library/BaseModule/LiveListUpdates.h"
+
+#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+double& scaleFactor()
+{
+    static double scale = 1.0;
+    return scale;
+}
+
+} // namespace
+
+namespace {
+
+LiveListUpdates::Settings scaled(LiveListUpdates::Settings settings)
+{
+    settings.feed.interval *= scaleFactor();
+    return settings;
+}
+
+} // namespace
+
+LiveListUpdates::LiveListUpdates(SocketsFacadeProvider provider, Settings settings, Handlers handlers)
+    : settings_(scaled(std::move(settings)))
+    , handlers_(std::move(handlers))
+    , loader_(std::move(provider), settings_.feed, handlers_.feed)
+{
+}
+
+LiveListUpdates::~LiveListUpdates() = default;
+
+void LiveListUpdates::setTimeScale(double scale)
+{
+    scaleFactor() = scale;
+}
+
+double LiveListUpdates::timeScale()
+{
+    return scaleFactor();
+}
+
+int LiveListUpdates::milliseconds(double seconds)
+{
+    return std::max(1, int(std::lround(seconds * 1000 * scaleFactor())));
+}
+
+void LiveListUpdates::start(bool withFeed)
+{
+    if (settings_.startsOnlyWhenShown && !shown_) {
+        return;
+    }
+    if (!refreshTimer_) {
+        refreshTimer_ = std::make_unique<QTimer>();
+        refreshTimer_->setInterval(milliseconds(kRefreshInterval));
+        QObject::connect(refreshTimer_.get(), &QTimer::timeout, [this] {
+            if (handlers_.refresh) {
+                handlers_.refresh();
+            }
+        });
+        refreshTimer_->start();
+    }
+    if (withFeed) {
+        loader_.startUpdates();
+    }
+}
+
+void LiveListUpdates::stop()
+{
+    refreshTimer_.reset();
+    loader_.stopUpdates();
+}
+
+void LiveListUpdates::retryWhileOffline(std::function<void()> retry)
+{
+    if (NetworkReachability::isConnected() || retryTimer_) {
+        return;
+    }
+    retryTimer_ = std::make_unique<QTimer>();
+    retryTimer_->setSingleShot(true);
+    QObject::connect(retryTimer_.get(), &QTimer::timeout, [this, retry = std::move(retry)] {
+        // The timer goes before the retry runs, so that a retry failing offline can schedule the
+        // next one.
+        retryTimer_.release()->deleteLater();
+        retry();
+    });
+    retryTimer_->start(milliseconds(kRetryInterval));
+}
+
+void LiveListUpdates::subscribeToAppActivity(AppActivityService& service)
+{
+    service.setOnDidEnterBackground([this] { didEnterBackground(); });
+    service.setOnWillEnterForeground([this] { willEnterForeground(); });
+}
+
+void LiveListUpdates::didEnterBackground()
+{
+    refreshTimer_.reset();
+    loader_.didEnterBackground();
+}
+
+void LiveListUpdates::willEnterForeground()
+{
+    if (loader_.willEnterForeground()) {
+        start(false);
+    }
+}

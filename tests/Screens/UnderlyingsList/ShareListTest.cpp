@@ -1,0 +1,396 @@
+// The share list against the local service and its feed, shown in a minimal parent on a
+// navigation stack, as the Equities tab embeds it. The feed endpoint is read once per process
+// from the bundle: CTest runs every case in a process of its own.
+
+#include "ScreenFixture.h"
+
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractor.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssembly.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCellViewModel.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/UnderlyingCollectionCell.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeader.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeaderViewModel.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/IndexCollectionHeader.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListVC.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListView.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/LiveListUpdates.h"
+#include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
+#include "Library/UI/ReusableViews/ActivityIndicatorView.h"
+#include "Library/UI/ReusableViews/Cell/IndexCell/IndexCellViewModel.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Core/Bundle.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/CollectionView.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/TableView.h"
+#include "support/Waits.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+using testwait::waitUntil;
+
+constexpr int kSmi = 1001;
+
+class ShareList : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        const QJsonObject config { { "serverBaseURL", service_->httpsBaseUrl() },
+                                   { "extraCACertificateFiles", QJsonArray { service_->caFile() } },
+                                   { "socketsEndpoint", service_->feedEndpoint() },
+                                   { "CFBundleShortVersionString", "1.0.0" } };
+        QFile file(folder.filePath(QStringLiteral("config.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(config).toJson());
+        file.close();
+        qputenv(Bundle::kConfigEnvironmentVariable, file.fileName().toUtf8());
+        Bundle::reloadMain();
+        Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service_->publicKey());
+        UserDefaults::standard().remove(QString::fromLatin1(ProductSorting::kSortingTypeKey));
+        // The refresh and the retry every 0.3 s instead of 3 s.
+        LiveListUpdates::setTimeScale(0.1);
+    }
+
+    void TearDown() override
+    {
+        LiveListUpdates::setTimeScale(1);
+        Keychain::shared().remove(QString::fromLatin1(SocketsManager::kServerKeyItem));
+        ScreenTest::TearDown();
+    }
+
+    // Builds the list and embeds it in a parent on a navigation stack in the key window.
+    void show(bool embedNow = true)
+    {
+        module = assemblyFactory.makeUnderlyingsListAssembly()->buildModule(K::UnderlyingType::smi);
+        parent = new ui::ViewController();
+        navigation = new ui::NavigationController(parent);
+        window()->setRootViewController(navigation);
+        KeyWindow::settle();
+        if (embedNow) {
+            embed();
+        }
+    }
+    void embed()
+    {
+        parent->addChild(module.vc);
+        auto* layout = new QVBoxLayout(parent->view());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(module.vc->view());
+        module.vc->view()->show();
+        module.vc->didMove(parent);
+        KeyWindow::settle();
+    }
+
+    UnderlyingsListPresenter& presenter() const { return static_cast<UnderlyingsListPresenter&>(*module.input); }
+    UnderlyingsListDataSource& dataSource() const { return *presenter().dataSource(); }
+    const LiveListUpdates& live() const
+    {
+        return std::dynamic_pointer_cast<UnderlyingsListInteractor>(presenter().interactor())->liveUpdates();
+    }
+
+    std::vector<std::shared_ptr<UnderlyingCollectionCellViewModel>> tiles() const
+    {
+        std::vector<std::shared_ptr<UnderlyingCollectionCellViewModel>> result;
+        const ui::MemoryStorage& storage = *dataSource().collectionStorage();
+        if (storage.numberOfSections() > 0) {
+            for (const auto& item : storage.items(0)) {
+                result.push_back(std::static_pointer_cast<UnderlyingCollectionCellViewModel>(item));
+            }
+        }
+        return result;
+    }
+    std::vector<std::shared_ptr<CandlestickCellViewModel>> rows() const
+    {
+        std::vector<std::shared_ptr<CandlestickCellViewModel>> result;
+        const ui::MemoryStorage& storage = *dataSource().tableStorage();
+        if (storage.numberOfSections() > 0) {
+            for (const auto& item : storage.items(0)) {
+                result.push_back(std::static_pointer_cast<CandlestickCellViewModel>(item));
+            }
+        }
+        return result;
+    }
+    std::shared_ptr<IndexCellViewModel> card() const
+    {
+        const ui::MemoryStorage& storage = *dataSource().collectionStorage();
+        return storage.numberOfSections() ? std::dynamic_pointer_cast<IndexCellViewModel>(storage.headerModel(0))
+                                          : nullptr;
+    }
+    std::shared_ptr<CandlestickHeaderViewModel> tableHeader() const
+    {
+        const ui::MemoryStorage& storage = *dataSource().tableStorage();
+        return storage.numberOfSections()
+            ? std::dynamic_pointer_cast<CandlestickHeaderViewModel>(storage.headerModel(0))
+            : nullptr;
+    }
+    bool loaded() const { return !tiles().empty() && !rows().empty(); }
+    bool feedRunning() const
+    {
+        return live().socketsFacade() && live().socketsFacade()->subscriber().socketManager().isRunning();
+    }
+    int count(const char* path) const { return int(requests(QStringLiteral("GET"), QString::fromLatin1(path)).size()); }
+    bool indicatorShown() const
+    {
+        auto* indicator = module.vc->animatedActivityIndicatorIfMade();
+        return indicator && indicator->isVisible();
+    }
+    void publish(int id)
+    {
+        ASSERT_EQ(service_->control("POST", "/_control/feed/publish", { { "productId", id } }).status, 200);
+    }
+    // Publishes the product until the condition holds: a subscription takes a moment to arrive.
+    bool publishUntil(int id, const std::function<bool()>& condition)
+    {
+        return waitUntil([&] {
+            if (condition()) {
+                return true;
+            }
+            publish(id);
+            return QTest::qWaitFor(condition, 100);
+        });
+    }
+    QString topTitle() const
+    {
+        auto* page = qobject_cast<PlaceholderVC*>(navigation->topViewController());
+        return page ? page->moduleName() : QString();
+    }
+
+    QTemporaryDir folder;
+    UnderlyingsListModule module;
+    ui::ViewController* parent = nullptr;
+    ui::NavigationController* navigation = nullptr;
+};
+
+TEST_F(ShareList, LoadsTheIndexThenTheListAndTheCandles)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    const QList<QJsonObject> all = requests(QStringLiteral("GET"));
+    const auto firstOf = [&](const char* path) {
+        for (int i = 0; i < all.size(); ++i) {
+            if (all[i].value("path").toString() == QString::fromLatin1(path)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    ASSERT_GE(firstOf("/api/Indices/SMI"), 0);
+    EXPECT_LT(firstOf("/api/Indices/SMI"), firstOf("/api/Underlyings/SMI"));
+    EXPECT_LT(firstOf("/api/Indices/SMI"), firstOf("/api/CandlesticksGraph/Smi"));
+
+    EXPECT_EQ(card()->item.model.id, QString::number(kSmi));
+    ASSERT_NE(tableHeader()->candlestickViewModel, nullptr);
+    EXPECT_EQ(tableHeader()->candlestickViewModel->item.model.id, QString::number(kSmi));
+    EXPECT_EQ(tableHeader()->candlestickViewModel->item.model.priceCurrency, QString());
+    QStringList titles;
+    for (const auto& row : rows()) {
+        EXPECT_NE(row->item.model.id, QString::number(kSmi)) << "the index's candle heads the table, not a row";
+        titles.append(row->item.model.title.toLower());
+    }
+    QStringList sorted = titles;
+    std::stable_sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(titles, sorted) << "by title without a stored order";
+    EXPECT_EQ(tiles().size(), rows().size());
+    EXPECT_TRUE(module.vc->dataLoadedOnce());
+    EXPECT_FALSE(indicatorShown());
+}
+
+TEST_F(ShareList, RefreshesWhileShownStopsWhenHiddenAndReloadsOnReturn)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && live().isRefreshing() && feedRunning(); }));
+    const int before = count("/api/Indices/SMI");
+    ASSERT_TRUE(waitUntil([&] { return count("/api/Indices/SMI") >= before + 2; })) << "the refresh runs";
+    EXPECT_GE(count("/api/Underlyings/SMI"), before + 1);
+    EXPECT_GE(count("/api/CandlesticksGraph/Smi"), before + 1);
+
+    // A tap on a tile opens its share's details: the list disappears.
+    module.vc->setConcept(false);
+    auto* collection = module.vc->contentView()->collectionView();
+    const auto firstTile = tiles().front();
+    UnderlyingCollectionCell* cell = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (cell = dynamic_cast<UnderlyingCollectionCell*>(collection->cellForItem({ 0, 0 })));
+    }));
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return !topTitle().isEmpty(); }));
+    EXPECT_EQ(topTitle(),
+              QStringLiteral("Product details: underlyingInfo %1, nonSpecified").arg(firstTile->item.model.id));
+    EXPECT_FALSE(live().isRefreshing());
+    EXPECT_FALSE(feedRunning());
+
+    // Back: the list reloads with the indicator.
+    const int beforeReturn = count("/api/Indices/SMI");
+    navigation->popViewController(false);
+    KeyWindow::settle();
+    EXPECT_TRUE(indicatorShown());
+    ASSERT_TRUE(waitUntil([&] { return count("/api/Indices/SMI") > beforeReturn && !indicatorShown(); }));
+    ASSERT_TRUE(waitUntil([&] { return live().isRefreshing() && feedRunning(); }));
+}
+
+TEST_F(ShareList, HeadersOpenTheIndexAndRowsTheirShare)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded(); }));
+    const struct {
+        const char* name;
+        bool table;
+        std::function<QWidget*()> target;
+        QString expected;
+    } cases[] = {
+        { "tile header", false,
+          [&]() -> QWidget* {
+              auto* header = module.vc->contentView()->collectionView()->findChild<IndexCollectionHeader*>();
+              return header ? header->actionButton() : nullptr;
+          },
+          QStringLiteral("indexInfo %1").arg(kSmi) },
+        { "table header", true,
+          [&]() -> QWidget* {
+              auto* header = module.vc->contentView()->tableView()->findChild<CandlestickHeader*>();
+              return header ? header->actionButton() : nullptr;
+          },
+          QStringLiteral("indexInfo %1").arg(kSmi) },
+        { "row", true,
+          [&]() -> QWidget* {
+              return module.vc->contentView()->tableView()->cellForRow({ 0, 0 });
+          },
+          QStringLiteral("underlyingInfo %1").arg(rows().front()->item.model.id) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        module.vc->setConcept(c.table);
+        KeyWindow::settle();
+        QWidget* target = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (target = c.target()) && target->isVisible(); }));
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+        ASSERT_TRUE(waitUntil([&] { return !topTitle().isEmpty(); }));
+        EXPECT_EQ(topTitle(), QStringLiteral("Product details: %1, nonSpecified").arg(c.expected));
+        navigation->popViewController(false);
+        KeyWindow::settle();
+        ASSERT_TRUE(waitUntil([&] { return topTitle().isEmpty() && loaded(); }));
+    }
+}
+
+TEST_F(ShareList, AnOfflineFailureRetriesOnceFromTheIndexHoweverManyLoadsFailed)
+{
+    // Offline, every load fails at its first request, before it reaches the service.
+    NetworkReachability::setForcedConnected(false);
+    show();
+    ASSERT_TRUE(waitUntil([&] { return live().isRetryPending(); }));
+    module.input->viewDidSetup();
+    module.input->viewDidSetup();
+    NetworkReachability::setForcedConnected(true);
+    ASSERT_TRUE(waitUntil([&] { return !tiles().empty(); }));
+    // The service saw the one retry: a single index request before the list's.
+    int indices = 0;
+    for (const QJsonObject& request : requests(QStringLiteral("GET"))) {
+        const QString path = request.value("path").toString();
+        if (path == QLatin1String("/api/Underlyings/SMI")) {
+            break;
+        }
+        indices += path == QLatin1String("/api/Indices/SMI");
+    }
+    EXPECT_EQ(indices, 1);
+    EXPECT_FALSE(live().isRetryPending());
+}
+
+TEST_F(ShareList, AFailureAnsweredOfflineRetriesForTheListOnly)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        bool retries;
+    } cases[] = {
+        { "list", "/api/Underlyings/SMI", true },
+        { "candles", "/api/CandlesticksGraph/Smi", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkReachability::setForcedConnected(true);
+        // The request leaves online; its failure arrives once the device is offline.
+        fault("GET", c.path, 500, 1);
+        delay("GET", c.path, 400, 1);
+        const int before = count(c.path);
+        show();
+        ASSERT_TRUE(waitUntil([&] { return count(c.path) > before; }));
+        NetworkReachability::setForcedConnected(false);
+        ASSERT_TRUE(waitUntil([&] { return keyWindow->topAlert() != nullptr; })) << "the failure is shown";
+        EXPECT_EQ(live().isRetryPending(), c.retries);
+        keyWindow->topAlert()->dismiss(false);
+        window()->setRootViewController(nullptr);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(ShareList, AListArrivingAfterThePageHidStartsNothing)
+{
+    delay("GET", "/api/Underlyings/SMI", 500, 1);
+    show();
+    ASSERT_TRUE(waitUntil([&] { return count("/api/Indices/SMI") >= 1; }));
+    navigation->pushViewController(new ui::ViewController(), false);
+    KeyWindow::settle();
+    ASSERT_TRUE(waitUntil([&] { return !tiles().empty(); }));
+    KeyWindow::settle();
+    EXPECT_FALSE(live().isRefreshing());
+    EXPECT_FALSE(feedRunning());
+}
+
+TEST_F(ShareList, TheIndexPriceChangesTheCardAndNoTile)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && feedRunning(); }));
+    const double before = card()->item.model.lastTraded;
+    std::vector<UnderlyingDomainModel> tilesBefore;
+    for (const auto& tile : tiles()) {
+        tilesBefore.push_back(tile->item.model);
+    }
+    const auto headerCandle = tableHeader()->candlestickViewModel;
+    const double candleBefore = headerCandle->item.model.last;
+    ASSERT_TRUE(publishUntil(kSmi, [&] {
+        return card()->item.model.lastTraded != before && headerCandle->item.model.last != candleBefore;
+    })) << "the index's price and candle arrive from the feed";
+    for (std::size_t i = 0; i < tilesBefore.size(); ++i) {
+        EXPECT_EQ(tiles()[i]->item.model.priceChangePct, tilesBefore[i].priceChangePct);
+    }
+}
+
+TEST_F(ShareList, BackgroundAndForeground)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && feedRunning() && live().isRefreshing(); }));
+    ui::Application::shared()->finishLaunching();
+    const struct {
+        const char* name;
+        bool detailsOnTop;
+    } cases[] = { { "list on top", false }, { "under a details page", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.detailsOnTop) {
+            navigation->pushViewController(new ui::ViewController(), false);
+            KeyWindow::settle();
+        }
+        window()->hide();
+        ASSERT_TRUE(waitUntil([&] { return live().socketsFacade() == nullptr; }));
+        EXPECT_FALSE(live().isRefreshing());
+        window()->show();
+        ASSERT_TRUE(waitUntil([&] { return live().socketsFacade() != nullptr; }));
+        KeyWindow::settle();
+        EXPECT_EQ(feedRunning(), !c.detailsOnTop);
+        EXPECT_EQ(live().isRefreshing(), !c.detailsOnTop);
+    }
+}
+
+} // namespace
