@@ -217,7 +217,8 @@ TEST_F(CryptosList, HeaderShowsTheNewestMinuteOfTheList)
     };
     const Case cases[] = {
         { "two rows in the newest minute, the later one first",
-          { update(kBitcoin, 0.01, 1, utc("2025-11-03T16:35:50Z")), update(kEther, 0.01, 1, utc("2025-11-03T16:35:05Z")),
+          { update(kBitcoin, 0.01, 1, utc("2025-11-03T16:35:50Z")),
+            update(kEther, 0.01, 1, utc("2025-11-03T16:35:05Z")),
             update(kLitecoin, 0.01, 1, utc("2025-11-03T16:34:59.900Z")),
             update(kStellar, 0.01, 1, utc("2025-11-03T09:00:00Z")) },
           "Mid, 03 Nov 2025, 17:35 CEST" },
@@ -225,7 +226,8 @@ TEST_F(CryptosList, HeaderShowsTheNewestMinuteOfTheList)
           { update(kStellar, 0.01, 1, utc("2025-11-03T16:36:00Z")) },
           "Mid, 03 Nov 2025, 17:36 CEST" },
         { "summer time", { update(kEther, 0.01, 1, utc("2026-07-01T10:05:00Z")) }, "Mid, 01 Jul 2026, 12:05 CEST" },
-        { "an update without price time is now", { update(kLitecoin, 0.01, 1, std::nullopt) },
+        { "an update without price time is now",
+          { update(kLitecoin, 0.01, 1, std::nullopt) },
           "Mid, 01 Jul 2026, 12:05 CEST" },
     };
     for (const Case& c : cases) {
@@ -244,10 +246,10 @@ TEST_F(CryptosList, PriceTextsAreTruncatedOnTheDecimalValue)
         const char* text;
     };
     const Case cases[] = {
-        { 1234.5678, 2, "1234.56" }, { 1234.5678, 0, "1234" },  { 1.15, 2, "1.15" },
-        { 0.1223, 4, "0.1223" },     { 5, 3, "5.000" },         { 43123.456, 2, "43123.45" },
-        { 200000.07, 2, "200000.07" }, { 0.29, 2, "0.29" },    { 1e-7, 2, "0.00" },
-        { -1.239, 2, "-1.23" },      { -0.001, 2, "0.00" },    { 9.999, 0, "9" },
+        { 1234.5678, 2, "1234.56" },   { 1234.5678, 0, "1234" }, { 1.15, 2, "1.15" },
+        { 0.1223, 4, "0.1223" },       { 5, 3, "5.000" },        { 43123.456, 2, "43123.45" },
+        { 200000.07, 2, "200000.07" }, { 0.29, 2, "0.29" },      { 1e-7, 2, "0.00" },
+        { -1.239, 2, "-1.23" },        { -0.001, 2, "0.00" },    { 9.999, 0, "9" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.price << " at " << c.precision);

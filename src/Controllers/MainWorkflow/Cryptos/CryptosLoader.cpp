@@ -60,8 +60,12 @@ void CryptosLoader::failed(const ErrorBuilder& error, const Success& success, co
 
 void CryptosLoader::showNoConnectionState(const ErrorBuilder& error)
 {
-    Logger::log([&] { return QStringLiteral("Was received the error which related with connection: ") + error.localizedDescription(); },
-                Logger::LogType::default_, Logger::Level::info);
+    Logger::log(
+        [&] {
+            return QStringLiteral("Was received the error which related with connection: ")
+                + error.localizedDescription();
+        },
+        Logger::LogType::default_, Logger::Level::info);
     if (handledFailure_) {
         handledFailure_(error);
     }

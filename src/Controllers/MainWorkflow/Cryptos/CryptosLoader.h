@@ -21,7 +21,8 @@ public:
     using Success = std::function<void(Rows)>;
     using Failure = std::function<void(const ErrorBuilder&)>;
 
-    CryptosLoader(std::unique_ptr<CryptosContentService> contentService, std::unique_ptr<VyxErrorsHandler> errorHandler);
+    CryptosLoader(std::unique_ptr<CryptosContentService> contentService,
+                  std::unique_ptr<VyxErrorsHandler> errorHandler);
     ~CryptosLoader() override;
 
     void loadCryptos(Success success, Failure failure);

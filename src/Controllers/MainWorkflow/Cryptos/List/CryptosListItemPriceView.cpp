@@ -9,13 +9,11 @@
 
 CryptosListItemPriceView::CryptosListItemPriceView(CryptosListItemViewModel* item, QWidget* parent)
     : QWidget(parent)
-    , positive_(new CryptosPriceProgressView(Qt::AlignTrailing,
-                                             colorFromHex(QString::fromLatin1(CryptosListItemViewModel::kRisingColor)),
-                                             this))
+    , positive_(new CryptosPriceProgressView(
+          Qt::AlignTrailing, colorFromHex(QString::fromLatin1(CryptosListItemViewModel::kRisingColor)), this))
     , box_(new CryptosPriceBoxView(this))
-    , negative_(new CryptosPriceProgressView(Qt::AlignLeading,
-                                             colorFromHex(QString::fromLatin1(CryptosListItemViewModel::kFallingColor)),
-                                             this))
+    , negative_(new CryptosPriceProgressView(
+          Qt::AlignLeading, colorFromHex(QString::fromLatin1(CryptosListItemViewModel::kFallingColor)), this))
 {
     setFixedHeight(kHeight);
     auto* layout = new QHBoxLayout(this);

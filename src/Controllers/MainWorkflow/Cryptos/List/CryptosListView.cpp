@@ -27,12 +27,10 @@ CryptosListView::CryptosListView(std::shared_ptr<CryptosListViewModel> viewModel
     , viewModel_(std::move(viewModel))
     , noConnectionView_(new NoConnectionView(this))
     , content_(new QWidget(this))
-    , opacity_(new QGraphicsOpacityEffect(content_))
     , header_(new QLabel(content_))
     , scrollArea_(new QScrollArea(content_))
     , rowsLayout_(nullptr)
 {
-    content_->setGraphicsEffect(opacity_);
     header_->setFont(headerFont());
     header_->setAlignment(Qt::AlignCenter);
     QPalette palette = header_->palette();
@@ -71,7 +69,8 @@ CryptosListView::~CryptosListView() = default;
 
 double CryptosListView::contentOpacity() const
 {
-    return opacity_->opacity();
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(content_->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
 }
 
 void CryptosListView::resizeEvent(QResizeEvent* event)
@@ -84,7 +83,14 @@ void CryptosListView::resizeEvent(QResizeEvent* event)
 void CryptosListView::setNoConnectionViewHidden(bool hidden)
 {
     noConnectionView_->setHidden(hidden);
-    opacity_->setOpacity(hidden ? 1.0 : 0.0);
+    // Fully opaque needs no effect (and painting through one costs an offscreen pass).
+    if (hidden) {
+        content_->setGraphicsEffect(nullptr);
+    } else if (!content_->graphicsEffect()) {
+        auto* transparent = new QGraphicsOpacityEffect(content_);
+        transparent->setOpacity(0);
+        content_->setGraphicsEffect(transparent);
+    }
     content_->setAttribute(Qt::WA_TransparentForMouseEvents, !hidden);
 }
 

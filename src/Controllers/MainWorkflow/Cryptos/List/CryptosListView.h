@@ -8,7 +8,6 @@
 class CryptosListItemView;
 class CryptosListViewModel;
 class NoConnectionView;
-class QGraphicsOpacityEffect;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -42,7 +41,6 @@ private:
     std::shared_ptr<CryptosListViewModel> viewModel_;
     NoConnectionView* noConnectionView_;
     QWidget* content_;
-    QGraphicsOpacityEffect* opacity_;
     QLabel* header_;
     QScrollArea* scrollArea_;
     QVBoxLayout* rowsLayout_;

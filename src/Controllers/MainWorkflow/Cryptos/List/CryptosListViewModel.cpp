@@ -27,8 +27,8 @@ qint64 minuteOf(const QDateTime& date)
 
 CryptosListViewModel::CryptosListViewModel(ServiceFactory& serviceFactory,
                                            std::weak_ptr<CryptosTransitionDelegate> transitionDelegate)
-    : loader_(std::make_unique<CryptosLoader>(serviceFactory.makeCryptosContentService(),
-                                              serviceFactory.makeErrorHandler()))
+    : loader_(
+        std::make_unique<CryptosLoader>(serviceFactory.makeCryptosContentService(), serviceFactory.makeErrorHandler()))
     , transitionDelegate_(std::move(transitionDelegate))
     , self_(std::make_shared<CryptosListViewModel*>(this))
 {
@@ -73,10 +73,9 @@ void CryptosListViewModel::launchSocket()
         ids.push_back(row->id);
         texts.append(QString::number(row->id));
     }
-    Logger::log(
-        QStringLiteral("The cryptos screen launch the socket to continuous loading cryptos with identifiers: [")
-            + texts.join(QStringLiteral(", ")) + QLatin1Char(']'),
-        Logger::LogType::default_, Logger::Level::info);
+    Logger::log(QStringLiteral("The cryptos screen launch the socket to continuous loading cryptos with identifiers: [")
+                    + texts.join(QStringLiteral(", ")) + QLatin1Char(']'),
+                Logger::LogType::default_, Logger::Level::info);
     std::weak_ptr<CryptosListViewModel*> weakSelf = self_;
     loader_->contentService().startUpdates(
         ids,
@@ -133,8 +132,8 @@ void CryptosListViewModel::applyPriceUpdates(const std::vector<ProductUpdateMode
             if (update.id != row->id) {
                 continue;
             }
-            row->cryptoDTO.priceDateTime
-                = update.priceUpdate ? *update.priceUpdate : (clock_ ? clock_() : QDateTime::currentDateTimeUtc());
+            row->cryptoDTO.priceDateTime = update.priceUpdate ? *update.priceUpdate
+                                                              : (clock_ ? clock_() : QDateTime::currentDateTimeUtc());
             row->cryptoDTO.priceChangePct = update.priceChangePct;
             row->cryptoDTO.lastTraded = update.lastTraded;
         }
