@@ -416,4 +416,31 @@ TEST_F(CryptosList, ATapOnARowAsksTheDelegateOnceWithItsId)
     QTest::mouseClick(ether, Qt::LeftButton, {}, QPoint(20, ether->height() / 2));
 }
 
+TEST_F(CryptosList, IconsComeFromTheFirstThreeCharactersOfTheName)
+{
+    struct Case {
+        std::optional<QString> name;
+        bool icon;
+    };
+    const Case cases[] = {
+        { QStringLiteral("BTC/USD"), true },
+        { QStringLiteral("XLM"), true },
+        { QStringLiteral("LTCX"), true },
+        { QStringLiteral("BT"), false },
+        { QStringLiteral("btc/usd"), false },
+        { QStringLiteral("DOGE"), false },
+        { QString(), false },
+        { std::nullopt, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.value_or(QStringLiteral("(none)")).toStdString());
+        CryptoDTO dto;
+        dto.id = 1;
+        dto.name = c.name;
+        CryptosListItemView rowView(std::make_shared<CryptosListItemViewModel>(dto));
+        EXPECT_EQ(!rowView.iconLabel()->pixmap().isNull(), c.icon);
+        EXPECT_EQ(rowView.nameLabel()->text(), c.name.value_or(QString()));
+    }
+}
+
 } // namespace
