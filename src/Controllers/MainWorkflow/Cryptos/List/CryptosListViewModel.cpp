@@ -148,7 +148,8 @@ void CryptosListViewModel::refreshRows()
     }
     static const QColor unchangedText = colorFromHex(QString::fromLatin1(kPriceTextColorUnchanged));
     for (const auto& row : list_) {
-        row->setPriceStringValue(priceText(row->cryptoDTO.lastTraded, int(row->cryptoDTO.precision)));
+        row->setPriceStringValue(
+            priceText(row->cryptoDTO.lastTraded, int(std::clamp<qint64>(row->cryptoDTO.precision, 0, 17))));
         row->updatePositive(maxPriceChange);
         if (row->cryptoDTO.priceChangePct * 100 == 0) {
             row->setPriceColors(Qt::transparent, unchangedText);
