@@ -91,8 +91,8 @@ QImage render(const SceneRegistry::Options& options)
         });
     NetworkReachability::setForcedConnected(false);
     const QImage offline = snapshot(
-        options, factory,
-        [](CryptosListViewModel& model) { return model.loader().isRetryPending(); }, [](CryptosListViewModel&) {});
+        options, factory, [](CryptosListViewModel& model) { return model.loader().isRetryPending(); },
+        [](CryptosListViewModel&) {});
     NetworkReachability::setForcedConnected(std::nullopt);
     if (loaded.isNull() || offline.isNull()) {
         return {};
