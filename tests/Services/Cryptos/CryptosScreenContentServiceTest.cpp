@@ -73,9 +73,9 @@ TEST_F(CryptosScreenContentServiceTest, ListRowsComeSortedByNameAndNeverFromWith
     for (size_t i = 0; i < rows->size(); ++i) {
         const auto& row = (*rows)[i];
         EXPECT_EQ(row->id, row->cryptoDTO.id);
-        EXPECT_TRUE(row->priceStringValue.isEmpty());
-        EXPECT_EQ(row->positiveProgressValue, 0);
-        EXPECT_EQ(row->priceBackgroundColor.alpha(), 0);
+        EXPECT_TRUE(row->priceStringValue().isEmpty());
+        EXPECT_EQ(row->positiveProgressValue(), 0);
+        EXPECT_EQ(row->priceBackgroundColor().alpha(), 0);
         ids.insert(row->id);
         if (i > 0) {
             EXPECT_LE((*rows)[i - 1]->cryptoDTO.name.value_or(""), row->cryptoDTO.name.value_or(""));

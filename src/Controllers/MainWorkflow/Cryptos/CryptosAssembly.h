@@ -2,19 +2,10 @@
 
 #include "Controllers/ModuleBase/BaseAssembly.h"
 
-#include <QString>
-
-namespace ui {
-class ViewController;
-}
-
-// The cryptocurrency list's builder; until the list exists, a placeholder screen with its name.
+// The cryptocurrency list's assembly: its factories only. Whoever shows the list makes the view
+// model with the service factory (CryptosListViewModel) and hosts its view (CryptosListController).
 class CryptosAssembly : public BaseAssembly
 {
 public:
-    static constexpr const char* kModuleName = "Cryptocurrencies";
-
     using BaseAssembly::BaseAssembly;
-
-    ui::ViewController* buildModule();
 };
