@@ -7,6 +7,7 @@
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreView.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsModuleInterface.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsController.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
@@ -14,13 +15,17 @@
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/AlertManager.h"
 #include "Library/BaseModule/TopMostViewController.h"
+#include "Library/BusinessLogic/Services/User/UserContentService.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Library/Constants/More.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/NavigationBar.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TableViewManager.h"
 #include "Platform/Widgets/TextField.h"
 #include "Screens/Auth/LoginScreen.h"
 
@@ -93,7 +98,21 @@ protected:
         KeyWindow::settle();
     }
 
+    // A subscriber whose token the local service knows, so that the settings screen loads.
+    static void signInOnTheService()
+    {
+        const auto reply = awaitEvent(
+            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
+        ASSERT_TRUE(reply.value && *reply.value);
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
+        StoredSettings::setAuthStatus(AuthStatus::subscriber);
+    }
+
     ui::ViewController* top() const { return navigation->topViewController(); }
+    static bool settingsLoaded(SettingsVC* settings)
+    {
+        return settings->controller()->manager()->storage()->numberOfItems(0) == 1;
+    }
     AuthVC* presentedLogin() const { return qobject_cast<AuthVC*>(keyWindowTopMostViewController()); }
 
     // Taps on the navigation bar, close together as one run; two touches are a right click, as a
@@ -161,8 +180,9 @@ private:
 TEST_F(MoreMenu, SixCardsInOrderWithIconAndTitleWhateverTheLoginState)
 {
     const QStringList titles = { "Warrants", "Mini Futures", "Alerts", "Settings", "Contact", "Disclaimer" };
-    for (const std::optional<AuthStatus> status : { std::optional<AuthStatus>(), std::optional(AuthStatus::notConfirmed),
-                                                    std::optional(AuthStatus::subscriber) }) {
+    for (const std::optional<AuthStatus> status :
+         { std::optional<AuthStatus>(), std::optional(AuthStatus::notConfirmed),
+           std::optional(AuthStatus::subscriber) }) {
         SCOPED_TRACE(status ? int(*status) : -1);
         if (status)
             signInAs(*status);
@@ -220,7 +240,11 @@ TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
         auto* placeholder = qobject_cast<PlaceholderVC*>(page);
         return placeholder && placeholder->moduleName() == QStringLiteral("Alerts");
     };
-    const auto isSettings = [](ui::ViewController* page) { return qobject_cast<SettingsVC*>(page) != nullptr; };
+    // The settings screen counts once it has its profile, so that no request outlives the test.
+    const auto isSettings = [](ui::ViewController* page) {
+        auto* settings = qobject_cast<SettingsVC*>(page);
+        return settings && spinUntil([settings] { return settingsLoaded(settings); });
+    };
     const std::vector<std::pair<Module, std::function<bool(ui::ViewController*)>>> cases = {
         { Module::alerts, isAlerts },
         { Module::settings, isSettings },
@@ -262,7 +286,7 @@ TEST_F(MoreMenu, LogoutOnSettingsReachesTheTabBarAfterALoginAndForASubscriber)
         SCOPED_TRACE(subscriber);
         StoredSettings::clearCredentials();
         if (subscriber)
-            signInAs(AuthStatus::subscriber);
+            signInOnTheService();
         build();
         tapRow(Module::settings);
         if (!subscriber) {
@@ -271,10 +295,14 @@ TEST_F(MoreMenu, LogoutOnSettingsReachesTheTabBarAfterALoginAndForASubscriber)
             loginscreen::logIn(login);
         }
         ASSERT_TRUE(spinUntil([this] { return qobject_cast<SettingsVC*>(top()) != nullptr; }));
+        ASSERT_TRUE(spinUntil([this] { return settingsLoaded(qobject_cast<SettingsVC*>(top())); }));
         EXPECT_EQ(tabBar->selectedIndex(), 4);
         qobject_cast<SettingsVC*>(top())->eventHandler->logout();
         ASSERT_TRUE(spinUntil([this] { return tabBar->selectedIndex() == 0; }));
         EXPECT_TRUE(tabBar->buttonsArray().at(0)->isSelected());
+        // Settings closes itself afterwards.
+        ASSERT_TRUE(spinUntil([this] { return navigation->viewControllers().size() == 1; }));
+        KeyWindow::settle();
         keyWindow = std::make_unique<KeyWindow>();
     }
 }
@@ -350,10 +378,10 @@ TEST_F(MoreMenu, OnlyTheConfiguredCodeExactlyAndOkOpenTheLogScreen)
         bool opens;
     };
     const std::vector<Case> cases = {
-        { QStringLiteral("SEA KELP"), 0, false }, { QStringLiteral("sea kelp"), 0, false },
+        { QStringLiteral("SEA KELP"), 0, false },  { QStringLiteral("sea kelp"), 0, false },
         { QStringLiteral(" sea Kelp"), 0, false }, { QStringLiteral("sea Kelp "), 0, false },
-        { QStringLiteral("seaKelp"), 0, false },  { QString(), 0, false },
-        { QStringLiteral("vexmurd"), 0, false },    { QStringLiteral("sea Kelp"), 1, false },
+        { QStringLiteral("seaKelp"), 0, false },   { QString(), 0, false },
+        { QStringLiteral("vexmurd"), 0, false },   { QStringLiteral("sea Kelp"), 1, false },
         { QStringLiteral("sea Kelp"), 0, true },
     };
     build();
@@ -373,9 +401,8 @@ TEST_F(MoreMenu, OnlyTheConfiguredCodeExactlyAndOkOpenTheLogScreen)
 
 TEST_F(MoreMenu, WithoutAConfiguredCodeNothingOpensTheLogScreen)
 {
-    for (const QJsonObject& entries :
-         { QJsonObject {}, QJsonObject { { QStringLiteral("logsAccessCode"), QString() } },
-           QJsonObject { { QStringLiteral("logsAccessCode"), 7 } } }) {
+    for (const QJsonObject& entries : { QJsonObject {}, QJsonObject { { QStringLiteral("logsAccessCode"), QString() } },
+                                        QJsonObject { { QStringLiteral("logsAccessCode"), 7 } } }) {
         SCOPED_TRACE(QJsonDocument(entries).toJson().toStdString());
         const BundleScope configuration(entries);
         build();
