@@ -23,8 +23,7 @@ class PlaceholderModuleTypeAssembly : public BaseAssembly, public Interface
 public:
     using ModuleType = typename decltype(std::declval<const Input&>().moduleType())::value_type;
 
-    PlaceholderModuleTypeAssembly(AssemblyFactory* assemblyFactory, ServiceFactory* serviceFactory,
-                                  QString moduleName)
+    PlaceholderModuleTypeAssembly(AssemblyFactory* assemblyFactory, ServiceFactory* serviceFactory, QString moduleName)
         : BaseAssembly(assemblyFactory, serviceFactory)
         , moduleName_(std::move(moduleName))
     {

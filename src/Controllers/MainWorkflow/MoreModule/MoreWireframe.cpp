@@ -87,10 +87,11 @@ void MoreWireframe::openSettings(std::weak_ptr<SettingsModuleDelegate> moduleDel
     requiredAuthorizationWireframe_->performAuthorized(menu, [factory, weakMenu, moduleDelegate] {
         if (!weakMenu)
             return;
-        pushOnto(weakMenu, factory->makeSettingsAssembly()->buildModule(
-                               [&moduleDelegate](const std::shared_ptr<SettingsModuleInterface>& settings) {
-                                   settings->setModuleDelegate(moduleDelegate);
-                               }));
+        pushOnto(weakMenu,
+                 factory->makeSettingsAssembly()->buildModule(
+                     [&moduleDelegate](const std::shared_ptr<SettingsModuleInterface>& settings) {
+                         settings->setModuleDelegate(moduleDelegate);
+                     }));
     });
 }
 

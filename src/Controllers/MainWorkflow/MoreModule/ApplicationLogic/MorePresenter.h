@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Controllers/MainWorkflow/MoreModule/ApplicationLogic/MoreModuleInterface.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreViewInterface.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsModuleDelegate.h"
 #include "Controllers/ModuleBase/WeakUserInterface.h"
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreViewInterface.h"
 
 #include <memory>
 

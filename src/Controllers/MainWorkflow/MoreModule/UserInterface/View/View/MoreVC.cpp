@@ -73,8 +73,9 @@ void MoreVC::showLogsPrompt()
     // The field's text as it is when a button closes the alert.
     auto text = std::make_shared<QString>();
     alert->addTextField([text](ui::TextField* field) {
-        configure(*field, TextFieldConfig(QString(), TextFieldConfig::KeyboardType::default_, kLogsCodeMaxLength,
-                                          &TextFieldConfig::acceptAll));
+        configure(*field,
+                  TextFieldConfig(QString(), TextFieldConfig::KeyboardType::default_, kLogsCodeMaxLength,
+                                  &TextFieldConfig::acceptAll));
         QObject::connect(field, &QLineEdit::textChanged, field, [text](const QString& now) { *text = now; });
     });
     QPointer<MoreVC> weakSelf(this);

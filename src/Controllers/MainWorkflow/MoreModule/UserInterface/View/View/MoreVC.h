@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Controllers/ModuleBase/ModuleVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 #include "Platform/Widgets/TapGestureRecognizer.h"
 
 #include <QPointer>
