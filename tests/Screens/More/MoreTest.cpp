@@ -399,6 +399,13 @@ TEST_F(MoreMenu, OnlyTheConfiguredCodeExactlyAndOkOpenTheLogScreen)
     EXPECT_EQ(keyWindowTopMostViewController(), logs);
 }
 
+TEST_F(MoreMenu, ShippedConfigurationHoldsTheCode)
+{
+    build();
+    answerPrompt(QStringLiteral("vexmurd"), 0);
+    EXPECT_NE(presentedLogs(), nullptr);
+}
+
 TEST_F(MoreMenu, WithoutAConfiguredCodeNothingOpensTheLogScreen)
 {
     for (const QJsonObject& entries : { QJsonObject {}, QJsonObject { { QStringLiteral("logsAccessCode"), QString() } },
