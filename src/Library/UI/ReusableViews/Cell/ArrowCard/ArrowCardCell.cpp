@@ -44,7 +44,8 @@ ArrowCardCell::ArrowCardCell(QWidget* parent)
     Layout::equal(titleLabel_, LayoutAttribute::centerY, containerView_, LayoutAttribute::centerY);
     titleLabel_->show();
 
-    arrowImageView_->setPixmap(ui::SvgImage::pixmap(QStringLiteral("arrow"), kArrowSize, std::nullopt, imagePixelRatio()));
+    arrowImageView_->setPixmap(
+        ui::SvgImage::pixmap(QStringLiteral("arrow"), kArrowSize, std::nullopt, imagePixelRatio()));
     arrowImageView_->setScaledContents(true);
     Layout::equal(arrowImageView_, LayoutAttribute::width, kArrowSize.width());
     Layout::equal(arrowImageView_, LayoutAttribute::height, kArrowSize.height());
