@@ -1,5 +1,6 @@
 #include "Application/AssemblyFactoryImpl.h"
 
+#include "Controllers/Debug/Logs/LogsVC.h"
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"
@@ -14,7 +15,9 @@
 #include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
+#include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
@@ -28,10 +31,12 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
+#include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
-#include "Controllers/Placeholders/PlaceholderMoreAssembly.h"
+#include "Controllers/Placeholders/PlaceholderModuleTypeAssembly.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
 
 namespace {
 
@@ -68,7 +73,7 @@ std::unique_ptr<CryptosAssembly> AssemblyFactoryImpl::makeCryptosAssembly()
 
 std::unique_ptr<MoreAssembly> AssemblyFactoryImpl::makeMoreAssembly()
 {
-    return std::make_unique<PlaceholderMoreAssembly>(this, serviceFactory());
+    return std::make_unique<MoreAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<TabBarAssembly> AssemblyFactoryImpl::makeTabBarAssembly()
@@ -128,7 +133,9 @@ std::unique_ptr<MiniFutureDetailsAssembly> AssemblyFactoryImpl::makeMiniFutureDe
 
 std::unique_ptr<MiniFuturesAssembly> AssemblyFactoryImpl::makeMiniFuturesAssembly()
 {
-    return placeholder<MiniFuturesAssembly>(this, serviceFactory(), "Mini-futures");
+    return std::make_unique<
+        PlaceholderModuleTypeAssembly<MiniFuturesAssembly, MiniFuturesModule, MiniFuturesModuleInput>>(
+        this, serviceFactory(), QStringLiteral("Mini-futures"));
 }
 
 std::unique_ptr<MiniFuturesFilterAssembly> AssemblyFactoryImpl::makeMiniFuturesFilterAssembly()
@@ -193,7 +200,8 @@ std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsA
 
 std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()
 {
-    return placeholder<WarrantsAssembly>(this, serviceFactory(), "Warrants");
+    return std::make_unique<PlaceholderModuleTypeAssembly<WarrantsAssembly, WarrantsModule, WarrantsModuleInput>>(
+        this, serviceFactory(), QStringLiteral("Warrants"));
 }
 
 std::unique_ptr<WatchlistAssembly> AssemblyFactoryImpl::makeWatchlistAssembly()
@@ -204,4 +212,9 @@ std::unique_ptr<WatchlistAssembly> AssemblyFactoryImpl::makeWatchlistAssembly()
 std::unique_ptr<WebAssembly> AssemblyFactoryImpl::makeWebAssembly()
 {
     return std::make_unique<WebAssemblyImpl>(this, serviceFactory());
+}
+
+ui::ViewController* AssemblyFactoryImpl::makeLogsVC()
+{
+    return new LogsVC(serviceFactory()->makeErrorHandler());
 }

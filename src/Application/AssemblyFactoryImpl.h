@@ -43,6 +43,8 @@ public:
     std::unique_ptr<WatchlistAssembly> makeWatchlistAssembly() override;
     std::unique_ptr<WebAssembly> makeWebAssembly() override;
 
+    ui::ViewController* makeLogsVC() override;
+
 private:
     std::shared_ptr<ServiceFactory> serviceFactory_;
 };

@@ -35,6 +35,10 @@ class WarrantsAssembly;
 class WatchlistAssembly;
 class WebAssembly;
 
+namespace ui {
+class ViewController;
+}
+
 // Makes the assembly of any module, so that one module opens another without knowing how it is
 // built. Every call makes a new assembly over this factory and its service factory.
 class AssemblyFactory
@@ -75,4 +79,7 @@ public:
     virtual std::unique_ptr<WarrantsAssembly> makeWarrantsAssembly() = 0;
     virtual std::unique_ptr<WatchlistAssembly> makeWatchlistAssembly() = 0;
     virtual std::unique_ptr<WebAssembly> makeWebAssembly() = 0;
+
+    // The log screen, with an error handler of its own; the caller owns it until it shows it.
+    virtual ui::ViewController* makeLogsVC() = 0;
 };

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
@@ -118,9 +119,14 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         EXPECT_FALSE(button->iconImage.isNull());
         EXPECT_FALSE(button->selectedIconImage.isNull());
         EXPECT_EQ(button->geometry(), QRect(i * 75, 0, 75, 49));
-        auto* root = qobject_cast<PlaceholderVC*>(tabBar->viewControllers().at(i)->childViewControllers().value(0));
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->moduleName(), modules.at(i));
+        ui::ViewController* root = tabBar->viewControllers().at(i)->childViewControllers().value(0);
+        if (i == K::TabBar::rawValue(ButtonType::other)) {
+            EXPECT_NE(qobject_cast<MoreVC*>(root), nullptr);
+            continue;
+        }
+        auto* placeholder = qobject_cast<PlaceholderVC*>(root);
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->moduleName(), modules.at(i));
     }
     EXPECT_EQ(tabBar->selectedIndex(), 0);
     EXPECT_EQ(highlighted(), QList<int> { 0 });

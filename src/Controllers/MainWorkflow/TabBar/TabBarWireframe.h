@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/More/MoreModuleDelegate.h"
+#include "Controllers/MainWorkflow/MoreModule/MoreModuleDelegate.h"
 #include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
 
 #include <QPointer>

@@ -1,15 +1,13 @@
 #pragma once
 
-namespace ui {
-class ViewController;
-}
+#include "Controllers/MainWorkflow/Warrants/WarrantsModule.h"
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the warrants list; until the list exists, a placeholder screen with its name and the kind
+// it was given. The caller owns the returned controller until it shows it.
 class WarrantsAssembly
 {
 public:
     virtual ~WarrantsAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual WarrantsModule buildModule() = 0;
 };

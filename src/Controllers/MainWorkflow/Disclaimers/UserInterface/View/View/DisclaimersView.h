@@ -1,28 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "Library/UI/ReusableViews/View/GroupedMenuView.h"
 
-namespace ui {
-class TableView;
-}
-
-// The list's content: a grouped table without separators, 12 points below the top, leaving 49
-// points plus the bottom safe-area inset of the first layout pass free for the tab bar. The
-// table is made on first use, its constraints and inset at the first layout pass.
-class DisclaimersView : public QWidget
+// The list's content: the grouped menu table, the view's white showing through the table.
+class DisclaimersView : public GroupedMenuView
 {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTabBarHeight = 49;
-    static constexpr qreal kTopInset = 12;
-
     explicit DisclaimersView(QWidget* parent = nullptr);
-
-    ui::TableView* tableView();
-
-private:
-    void firstLayout();
-
-    ui::TableView* tableView_ = nullptr;
 };

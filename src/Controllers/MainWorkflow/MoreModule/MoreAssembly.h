@@ -8,7 +8,8 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the More menu tab; the delegate is held weakly.
+// Builds the More menu, the root of the fifth tab; the delegate (the tab bar's wireframe) is held
+// weakly. The caller puts the returned controller into a navigation controller as its root.
 class MoreAssembly
 {
 public:

@@ -1,10 +1,11 @@
 #pragma once
 
-// Told by the More menu's module after the user logged out.
+// What the More menu tells the tab bar.
 class MoreModuleDelegate
 {
 public:
     virtual ~MoreModuleDelegate() = default;
 
+    // The user logged out on the settings screen opened from the menu.
     virtual void moreModuleDidLogout() = 0;
 };

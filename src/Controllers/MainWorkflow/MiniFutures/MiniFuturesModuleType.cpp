@@ -1,0 +1,13 @@
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleType.h"
+
+namespace K::MiniFutures {
+
+QString name(ModuleType type)
+{
+    switch (type) {
+    case ModuleType::allMiniFutures: return QStringLiteral("allMiniFutures");
+    }
+    return {};
+}
+
+} // namespace K::MiniFutures

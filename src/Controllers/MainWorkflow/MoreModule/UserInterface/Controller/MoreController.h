@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+class MoreControllerDelegate;
+
+namespace ui {
+class MemoryStorage;
+class TableView;
+class TableViewManager;
+} // namespace ui
+
+// Binds the menu's table to its storage: the row cell, the 64-point rows and the taps, which
+// leave no selection and go to the delegate with the row's screen.
+class MoreController
+{
+public:
+    // The table is not owned (the content view owns it).
+    explicit MoreController(ui::TableView* tableView);
+    ~MoreController();
+
+    // Held weakly: the delegate (the presenter) is owned by the view controller, which owns this.
+    std::weak_ptr<MoreControllerDelegate> delegate;
+
+    ui::TableView* tableView() const;
+    void setup(std::shared_ptr<ui::MemoryStorage> storage);
+
+private:
+    std::unique_ptr<ui::TableViewManager> manager_;
+};

@@ -1,0 +1,6 @@
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreView.h"
+
+MoreView::MoreView(QWidget* parent)
+    : GroupedMenuView(Qt::white, parent)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The warrants list's constants.
+namespace K::Warrants {
+
+// Which warrants a list shows.
+enum class ModuleType {
+    // Every warrant, as the More menu opens the list.
+    allWarrantsList,
+};
+
+// The case's name, as the code spells it.
+QString name(ModuleType type);
+
+} // namespace K::Warrants

@@ -1,0 +1,449 @@
+#include "ScreenFixture.h"
+
+#include "Controllers/Debug/Logs/LogsVC.h"
+#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/Cell/More/MoreCell.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreView.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsModuleInterface.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsController.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsVC.h"
+#include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
+#include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/AlertManager.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Library/BusinessLogic/Services/User/UserContentService.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
+#include "Library/Constants/More.h"
+#include "Platform/Core/Bundle.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationBar.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TableViewManager.h"
+#include "Platform/Widgets/TextField.h"
+#include "Screens/Auth/LoginScreen.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+using K::More::Module;
+using K::TabBar::ButtonType;
+
+// The application's configuration replaced by one with the given entries while it lives.
+class BundleScope
+{
+public:
+    explicit BundleScope(const QJsonObject& entries)
+    {
+        file_.open();
+        file_.write(QJsonDocument(entries).toJson());
+        file_.flush();
+        qputenv(Bundle::kConfigEnvironmentVariable, file_.fileName().toUtf8());
+        Bundle::reloadMain();
+    }
+    ~BundleScope()
+    {
+        qunsetenv(Bundle::kConfigEnvironmentVariable);
+        Bundle::reloadMain();
+    }
+
+private:
+    QTemporaryFile file_;
+};
+
+class MoreMenu : public ScreenTest
+{
+protected:
+    // The tab bar built as the root wireframe builds it, with the More tab shown.
+    void build()
+    {
+        tabBar = assemblyFactory.makeTabBarAssembly()->buildModule(window());
+        ASSERT_NE(tabBar, nullptr);
+        KeyWindow::settle();
+        QTest::mouseClick(tabBar->buttonsArray().at(K::TabBar::rawValue(ButtonType::other)), Qt::LeftButton);
+        KeyWindow::settle();
+        navigation = qobject_cast<ui::NavigationController*>(tabBar->selectedViewController());
+        ASSERT_NE(navigation, nullptr);
+        menu = qobject_cast<MoreVC*>(navigation->viewControllers().value(0));
+        ASSERT_NE(menu, nullptr);
+        ui::Layout::layoutIfNeeded(menu->view());
+    }
+
+    ui::TableView* table() const { return menu->contentView()->tableView(); }
+    MoreCell* cell(Module module) const
+    {
+        return qobject_cast<MoreCell*>(table()->cellForRow({ 0, K::More::rawValue(module) }));
+    }
+    QPoint rowCentre(Module module) const
+    {
+        return (table()->rectForRow({ 0, K::More::rawValue(module) }).center() - table()->contentOffset()).toPoint();
+    }
+    void tapRow(Module module)
+    {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, rowCentre(module));
+        KeyWindow::settle();
+    }
+
+    // A subscriber whose token the local service knows, so that the settings screen loads.
+    static void signInOnTheService()
+    {
+        const auto reply = awaitEvent(
+            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
+        ASSERT_TRUE(reply.value && *reply.value);
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
+        StoredSettings::setAuthStatus(AuthStatus::subscriber);
+    }
+
+    ui::ViewController* top() const { return navigation->topViewController(); }
+    static bool settingsLoaded(SettingsVC* settings)
+    {
+        return settings->controller()->manager()->storage()->numberOfItems(0) == 1;
+    }
+    AuthVC* presentedLogin() const { return qobject_cast<AuthVC*>(keyWindowTopMostViewController()); }
+
+    // Taps on the navigation bar, close together as one run; two touches are a right click, as a
+    // touchpad sends a two-finger tap. Runs are well apart from each other.
+    void tapNavigationBar(int taps, int touches)
+    {
+        QWidget* bar = navigation->navigationBar();
+        const Qt::MouseButton button = touches == 2 ? Qt::RightButton : Qt::LeftButton;
+        clock_ += 10'000;
+        for (int i = 0; i < taps; ++i) {
+            send(bar, QEvent::MouseButtonPress, button, clock_);
+            send(bar, QEvent::MouseButtonRelease, button, clock_ + 40);
+            clock_ += 120;
+        }
+        KeyWindow::settle();
+    }
+
+    // The alert on top, when it is the access-code prompt.
+    ui::AlertController* prompt() const
+    {
+        ui::AlertController* alert = keyWindow->topAlert();
+        return alert && alert->message() == QStringLiteral("Password") ? alert : nullptr;
+    }
+
+    // Calls the prompt up, types the text and taps the button (0: OK, 1: Cancel).
+    void answerPrompt(const QString& text, int button)
+    {
+        tapNavigationBar(5, 2);
+        ui::AlertController* alert = prompt();
+        ASSERT_NE(alert, nullptr);
+        ui::TextField* field = alert->textFields().value(0);
+        ASSERT_NE(field, nullptr);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+        QTest::mouseClick(alert->buttonForAction(button), Qt::LeftButton);
+        KeyWindow::settle();
+    }
+
+    // The log screen, when it is presented.
+    LogsVC* presentedLogs() const
+    {
+        auto* presented = qobject_cast<ui::NavigationController*>(menu->presentedViewController());
+        return presented ? qobject_cast<LogsVC*>(presented->viewControllers().value(0)) : nullptr;
+    }
+
+    TabBarVC* tabBar = nullptr;
+    ui::NavigationController* navigation = nullptr;
+    MoreVC* menu = nullptr;
+
+private:
+    static void send(QWidget* target, QEvent::Type type, Qt::MouseButton button, quint64 time)
+    {
+        const QPointF at(40, 20);
+        QMouseEvent event(type, at, target->mapToGlobal(at), button,
+                          type == QEvent::MouseButtonPress ? button : Qt::NoButton, {});
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
+    quint64 clock_ = 1'000'000;
+};
+
+} // namespace
+
+TEST_F(MoreMenu, SixCardsInOrderWithIconAndTitleWhateverTheLoginState)
+{
+    const QStringList titles = { "Warrants", "Mini Futures", "Alerts", "Settings", "Contact", "Disclaimer" };
+    for (const std::optional<AuthStatus> status :
+         { std::optional<AuthStatus>(), std::optional(AuthStatus::notConfirmed),
+           std::optional(AuthStatus::subscriber) }) {
+        SCOPED_TRACE(status ? int(*status) : -1);
+        if (status)
+            signInAs(*status);
+        build();
+        EXPECT_EQ(menu->title(), QStringLiteral("More"));
+        ASSERT_EQ(table()->numberOfRows(0), 6);
+        for (Module module : K::More::allModules) {
+            MoreCell* row = cell(module);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->titleLabel()->text(), titles.at(K::More::rawValue(module)));
+            EXPECT_EQ(row->iconImageView()->pixmap().toImage(), K::More::image(module, 3).toImage());
+            EXPECT_EQ(table()->rectForRow({ 0, K::More::rawValue(module) }).height(), 64);
+            EXPECT_EQ(row->containerView()->geometry(), QRect(16, 4, 375 - 32, 64 - 8));
+        }
+        // The table leaves the tab bar its 49 points and starts 12 points down.
+        EXPECT_EQ(ui::Layout::frame(table()).bottom(), 812 - 49 - 44);
+        EXPECT_EQ(table()->contentInset().top(), 12);
+        keyWindow = std::make_unique<KeyWindow>();
+    }
+}
+
+TEST_F(MoreMenu, OpenRowsPushTheirScreen)
+{
+    struct Case {
+        Module module;
+        std::function<bool(ui::ViewController*)> opened;
+    };
+    const auto placeholderShowing = [](QString text) {
+        return [text](ui::ViewController* page) {
+            auto* placeholder = qobject_cast<PlaceholderVC*>(page);
+            return placeholder && placeholder->nameLabel()->text() == text;
+        };
+    };
+    const std::vector<Case> cases = {
+        { Module::warrants, placeholderShowing(QStringLiteral("Warrants\nallWarrantsList")) },
+        { Module::miniFutures, placeholderShowing(QStringLiteral("Mini-futures\nallMiniFutures")) },
+        { Module::contact, [](ui::ViewController* page) { return qobject_cast<ContactVC*>(page) != nullptr; } },
+        { Module::disclaimer, [](ui::ViewController* page) { return qobject_cast<DisclaimersVC*>(page) != nullptr; } },
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(K::More::rawValue(c.module));
+        tapRow(c.module);
+        ASSERT_EQ(navigation->viewControllers().size(), 2);
+        EXPECT_TRUE(c.opened(top()));
+        EXPECT_EQ(presentedLogin(), nullptr);
+        navigation->popToRootViewController(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
+{
+    const auto isAlerts = [](ui::ViewController* page) {
+        auto* placeholder = qobject_cast<PlaceholderVC*>(page);
+        return placeholder && placeholder->moduleName() == QStringLiteral("Alerts");
+    };
+    // The settings screen counts once it has its profile, so that no request outlives the test.
+    const auto isSettings = [](ui::ViewController* page) {
+        auto* settings = qobject_cast<SettingsVC*>(page);
+        return settings && spinUntil([settings] { return settingsLoaded(settings); });
+    };
+    const std::vector<std::pair<Module, std::function<bool(ui::ViewController*)>>> cases = {
+        { Module::alerts, isAlerts },
+        { Module::settings, isSettings },
+    };
+    for (const auto& [module, opened] : cases) {
+        SCOPED_TRACE(K::More::rawValue(module));
+        StoredSettings::clearCredentials();
+        build();
+        tapRow(module);
+        AuthVC* login = presentedLogin();
+        ASSERT_NE(login, nullptr);
+        loginscreen::tapClose(login);
+        KeyWindow::settle();
+        EXPECT_EQ(presentedLogin(), nullptr);
+        EXPECT_EQ(navigation->viewControllers().size(), 1);
+
+        tapRow(module);
+        login = presentedLogin();
+        ASSERT_NE(login, nullptr);
+        loginscreen::logIn(login);
+        ASSERT_TRUE(spinUntil([this] { return navigation->viewControllers().size() == 2; }));
+        EXPECT_TRUE(opened(top()));
+        EXPECT_EQ(presentedLogin(), nullptr);
+
+        // A subscriber now: at once, without the login.
+        navigation->popToRootViewController(false);
+        KeyWindow::settle();
+        tapRow(module);
+        EXPECT_EQ(presentedLogin(), nullptr);
+        ASSERT_EQ(navigation->viewControllers().size(), 2);
+        EXPECT_TRUE(opened(top()));
+        keyWindow = std::make_unique<KeyWindow>();
+    }
+}
+
+TEST_F(MoreMenu, LogoutOnSettingsReachesTheTabBarAfterALoginAndForASubscriber)
+{
+    for (const bool subscriber : { false, true }) {
+        SCOPED_TRACE(subscriber);
+        StoredSettings::clearCredentials();
+        if (subscriber)
+            signInOnTheService();
+        build();
+        tapRow(Module::settings);
+        if (!subscriber) {
+            AuthVC* login = presentedLogin();
+            ASSERT_NE(login, nullptr);
+            loginscreen::logIn(login);
+        }
+        ASSERT_TRUE(spinUntil([this] { return qobject_cast<SettingsVC*>(top()) != nullptr; }));
+        ASSERT_TRUE(spinUntil([this] { return settingsLoaded(qobject_cast<SettingsVC*>(top())); }));
+        EXPECT_EQ(tabBar->selectedIndex(), 4);
+        qobject_cast<SettingsVC*>(top())->eventHandler->logout();
+        ASSERT_TRUE(spinUntil([this] { return tabBar->selectedIndex() == 0; }));
+        EXPECT_TRUE(tabBar->buttonsArray().at(0)->isSelected());
+        // Settings closes itself afterwards.
+        ASSERT_TRUE(spinUntil([this] { return navigation->viewControllers().size() == 1; }));
+        KeyWindow::settle();
+        keyWindow = std::make_unique<KeyWindow>();
+    }
+}
+
+TEST_F(MoreMenu, OnlyFiveTwoFingerTapsOnTheNavigationBarPromptAlsoUnderAPushedPage)
+{
+    struct Case {
+        int taps;
+        int touches;
+        bool pushed;
+        bool prompts;
+    };
+    const std::vector<Case> cases = {
+        { 5, 2, false, true }, { 5, 1, false, false }, { 4, 2, false, false },
+        { 5, 2, true, true },  { 4, 2, true, false },
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.taps << " taps, " << c.touches << " touches, pushed " << c.pushed);
+        if (c.pushed) {
+            tapRow(Module::contact);
+            ASSERT_EQ(navigation->viewControllers().size(), 2);
+        }
+        tapNavigationBar(c.taps, c.touches);
+        ui::AlertController* alert = prompt();
+        EXPECT_EQ(alert != nullptr, c.prompts);
+        if (alert) {
+            EXPECT_EQ(alert->alertTitle(), std::nullopt);
+            ASSERT_EQ(alert->actions().size(), 2);
+            EXPECT_EQ(alert->actions().at(0).title(), QStringLiteral("OK"));
+            EXPECT_EQ(alert->actions().at(1).title(), QStringLiteral("Cancel"));
+            EXPECT_EQ(alert->actions().at(1).style(), ui::AlertAction::Style::Cancel);
+            QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
+            KeyWindow::settle();
+            EXPECT_EQ(keyWindow->topAlert(), nullptr);
+        }
+        navigation->popToRootViewController(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST_F(MoreMenu, NoPromptOverAnAlert)
+{
+    build();
+    auto* other = new ui::AlertController(QStringLiteral("Busy"), std::nullopt);
+    other->addAction(ui::AlertAction(QStringLiteral("OK"), ui::AlertAction::Style::Cancel));
+    ASSERT_TRUE(AlertManager::present(other));
+    tapNavigationBar(5, 2);
+    ASSERT_NE(keyWindow->topAlert(), nullptr);
+    EXPECT_EQ(keyWindow->topAlert()->alertTitle(), QStringLiteral("Busy"));
+}
+
+TEST_F(MoreMenu, PromptFieldIsPlainAndKeepsTenCharacters)
+{
+    build();
+    tapNavigationBar(5, 2);
+    ui::AlertController* alert = prompt();
+    ASSERT_NE(alert, nullptr);
+    ui::TextField* field = alert->textFields().value(0);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->echoMode(), QLineEdit::Normal);
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("abcdefghijkl"));
+    EXPECT_EQ(field->text(), QStringLiteral("abcdefghij"));
+}
+
+TEST_F(MoreMenu, OnlyTheConfiguredCodeExactlyAndOkOpenTheLogScreen)
+{
+    const BundleScope configuration(QJsonObject { { QStringLiteral("logsAccessCode"), QStringLiteral("sea Kelp") } });
+    struct Case {
+        QString text;
+        int button;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        { QStringLiteral("SEA KELP"), 0, false },  { QStringLiteral("sea kelp"), 0, false },
+        { QStringLiteral(" sea Kelp"), 0, false }, { QStringLiteral("sea Kelp "), 0, false },
+        { QStringLiteral("seaKelp"), 0, false },   { QString(), 0, false },
+        { QStringLiteral("vexmurd"), 0, false },   { QStringLiteral("sea Kelp"), 1, false },
+        { QStringLiteral("sea Kelp"), 0, true },
+    };
+    build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text.toStdString() << "' button " << c.button);
+        answerPrompt(c.text, c.button);
+        EXPECT_EQ(presentedLogs() != nullptr, c.opens);
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    }
+    LogsVC* logs = presentedLogs();
+    ASSERT_NE(logs, nullptr);
+    EXPECT_EQ(logs->title(), QStringLiteral("Logs"));
+    EXPECT_EQ(logs->navigationController()->modalPresentationStyle(),
+              ui::ViewController::ModalPresentationStyle::FullScreen);
+    EXPECT_EQ(keyWindowTopMostViewController(), logs);
+}
+
+TEST_F(MoreMenu, ShippedConfigurationHoldsTheCode)
+{
+    build();
+    answerPrompt(QStringLiteral("vexmurd"), 0);
+    EXPECT_NE(presentedLogs(), nullptr);
+}
+
+TEST_F(MoreMenu, WithoutAConfiguredCodeNothingOpensTheLogScreen)
+{
+    for (const QJsonObject& entries : { QJsonObject {}, QJsonObject { { QStringLiteral("logsAccessCode"), QString() } },
+                                        QJsonObject { { QStringLiteral("logsAccessCode"), 7 } } }) {
+        SCOPED_TRACE(QJsonDocument(entries).toJson().toStdString());
+        const BundleScope configuration(entries);
+        build();
+        for (const QString& text : { QString(), QStringLiteral("vexmurd"), QStringLiteral("7") }) {
+            answerPrompt(text, 0);
+            EXPECT_EQ(presentedLogs(), nullptr);
+        }
+        keyWindow = std::make_unique<KeyWindow>();
+    }
+}
+
+TEST_F(MoreMenu, PressedRowShowsTheHighlightedIconAndTheNormalOneAfterRelease)
+{
+    build();
+    for (Module module : { Module::warrants, Module::disclaimer }) {
+        SCOPED_TRACE(K::More::rawValue(module));
+        MoreCell* row = cell(module);
+        ASSERT_NE(row, nullptr);
+        QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, rowCentre(module));
+        ASSERT_TRUE(spinUntil([row] { return row->isHighlighted(); }));
+        EXPECT_EQ(row->iconImageView()->pixmap().toImage(), K::More::selectedImage(module, 3).toImage());
+        EXPECT_NE(K::More::selectedImage(module, 3).toImage(), K::More::image(module, 3).toImage());
+        QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, rowCentre(module));
+        ASSERT_TRUE(spinUntil([row] { return !row->isHighlighted(); }));
+        EXPECT_EQ(row->iconImageView()->pixmap().toImage(), K::More::image(module, 3).toImage());
+        navigation->popToRootViewController(false);
+        KeyWindow::settle();
+    }
+}
+
+TEST(MoreModule, RawValuesZeroToFive)
+{
+    for (int raw = 0; raw < 6; ++raw)
+        EXPECT_EQ(K::More::rawValue(*K::More::moduleFromRawValue(raw)), raw);
+    EXPECT_EQ(K::More::moduleFromRawValue(-1), std::nullopt);
+    EXPECT_EQ(K::More::moduleFromRawValue(6), std::nullopt);
+}
