@@ -14,7 +14,7 @@
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
-#include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
+#include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Pairs/PairsAssembly.h"
@@ -25,7 +25,7 @@
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
-#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
+#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/MainWorkflow/Web/WebAssembly.h"
@@ -138,7 +138,7 @@ std::unique_ptr<MiniFuturesFilterAssembly> AssemblyFactoryImpl::makeMiniFuturesF
 
 std::unique_ptr<MostActiveAssembly> AssemblyFactoryImpl::makeMostActiveAssembly()
 {
-    return placeholder<MostActiveAssembly>(this, serviceFactory(), "Most active");
+    return std::make_unique<MostActiveAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<NewsAssembly> AssemblyFactoryImpl::makeNewsAssembly()
@@ -188,7 +188,7 @@ std::unique_ptr<UnderlyingsListAssembly> AssemblyFactoryImpl::makeUnderlyingsLis
 
 std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsAssembly()
 {
-    return placeholder<WarrantDetailsAssembly>(this, serviceFactory(), "Warrant details");
+    return std::make_unique<WarrantDetailsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
@@ -118,7 +119,12 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         EXPECT_FALSE(button->iconImage.isNull());
         EXPECT_FALSE(button->selectedIconImage.isNull());
         EXPECT_EQ(button->geometry(), QRect(i * 75, 0, 75, 49));
-        auto* root = qobject_cast<PlaceholderVC*>(tabBar->viewControllers().at(i)->childViewControllers().value(0));
+        ui::ViewController* tabRoot = tabBar->viewControllers().at(i)->childViewControllers().value(0);
+        if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::mostActive) {
+            EXPECT_NE(qobject_cast<MostActiveVC*>(tabRoot), nullptr);
+            continue;
+        }
+        auto* root = qobject_cast<PlaceholderVC*>(tabRoot);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->moduleName(), modules.at(i));
     }
