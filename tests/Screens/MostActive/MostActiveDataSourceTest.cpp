@@ -1,8 +1,8 @@
 // The most-traded warrants' order and rows, without the service: the sort rule, and what a batch
 // of live updates rebinds.
 
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCellViewModel.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -39,7 +39,8 @@ TEST(MostActiveSort, ByVolumeThenLowercasedTitleWithoutVolumeLast)
         std::vector<WarrantDomainModel> warrants;
         QStringList expected;
     } cases[] = {
-        { "larger volume first", { warrant("1", "a", 10), warrant("2", "b", 30), warrant("3", "c", 20) },
+        { "larger volume first",
+          { warrant("1", "a", 10), warrant("2", "b", 30), warrant("3", "c", 20) },
           { "2", "3", "1" } },
         { "equal volumes by lowercased title", { warrant("1", "Beta", 5), warrant("2", "alpha", 5) }, { "2", "1" } },
         { "without volume last, by title",
@@ -76,9 +77,8 @@ protected:
         dataSource = std::make_unique<MostActiveDataSource>(storage);
         dataSource->setWarrants({ warrant("11", "a", 100), warrant("12", "b", std::nullopt), warrant("13", "c", 7) });
         updates.clear();
-        QObject::connect(storage.get(), &ui::MemoryStorage::updated, [this](const ui::StorageUpdate& update) {
-            updates.push_back(update);
-        });
+        QObject::connect(storage.get(), &ui::MemoryStorage::updated,
+                         [this](const ui::StorageUpdate& update) { updates.push_back(update); });
     }
 
     static ProductUpdateModel update(qint64 id, std::optional<double> volume)

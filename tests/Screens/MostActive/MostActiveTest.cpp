@@ -67,8 +67,9 @@ constexpr const char* kRoute = "/api/Warrants/MostActive";
 
 QJsonObject record(int id, const QString& title, const QJsonValue& volume, const QJsonValue& company = {})
 {
-    QJsonObject o { { "Id", id }, { "Title", title }, { "PriceBid", 1.0 }, { "PriceAsk", 1.1 },
-                    { "PriceChangePct", 0.01 } };
+    QJsonObject o {
+        { "Id", id }, { "Title", title }, { "PriceBid", 1.0 }, { "PriceAsk", 1.1 }, { "PriceChangePct", 0.01 }
+    };
     if (!volume.isUndefined()) {
         o.insert("TradedVolume", volume);
     }
@@ -239,8 +240,12 @@ TEST_F(MostActive, RowsOfCannedLists)
           { "1", "2", "3", "4", "5" },
           { "1234567890", "13", "13", "12", "" },
           { "Big Co", "", "Beta Co", "", "" } },
-        { "half away from zero", { record(1, "a", 0.5), record(2, "b", 2.5) }, { "b", "a" }, { "1", "2" },
-          { "3", "1" }, { "", "" } },
+        { "half away from zero",
+          { record(1, "a", 0.5), record(2, "b", 2.5) },
+          { "b", "a" },
+          { "1", "2" },
+          { "3", "1" },
+          { "", "" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ void MostActiveDataSource::setWarrants(const std::vector<WarrantDomainModel>& wa
     std::vector<ui::ViewModelPtr> rows;
     rows.reserve(warrants.size());
     for (std::size_t i = 0; i < warrants.size(); ++i) {
-        rows.push_back(std::make_shared<MostActiveCellViewModel>(MostActiveCellViewModel::Item { warrants[i], int(i) }));
+        rows.push_back(
+            std::make_shared<MostActiveCellViewModel>(MostActiveCellViewModel::Item { warrants[i], int(i) }));
     }
     storage_->performUpdates([&] {
         storage_->removeAllItems();

@@ -17,8 +17,7 @@ class WarrantsContentService;
 
 // Loads the most-traded warrants, sorts them and keeps their traded volumes live through the
 // feed while the tab is shown (LiveListUpdates without a refresh). Main thread only.
-class MostActiveInteractor : public MostActiveInteractorInput,
-                             public std::enable_shared_from_this<MostActiveInteractor>
+class MostActiveInteractor : public MostActiveInteractorInput, public std::enable_shared_from_this<MostActiveInteractor>
 {
 public:
     // The feed's batch period of this list, in seconds.

@@ -19,12 +19,12 @@ MostActiveVC::MostActiveVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : BaseVC(std::move(errorHandler))
     , contentView_(new MostActiveView())
 {
-    controller_ = std::make_unique<MostActiveController>(
-        contentView_->tableView(), [weakSelf = QPointer<MostActiveVC>(this)](const QString& id) {
-            if (weakSelf) {
-                weakSelf->didSelectWarrant(id);
-            }
-        });
+    controller_ = std::make_unique<MostActiveController>(contentView_->tableView(),
+                                                         [weakSelf = QPointer<MostActiveVC>(this)](const QString& id) {
+                                                             if (weakSelf) {
+                                                                 weakSelf->didSelectWarrant(id);
+                                                             }
+                                                         });
 }
 
 MostActiveVC::~MostActiveVC()
