@@ -18,7 +18,7 @@
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
-#include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
+#include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
 #include "Controllers/MainWorkflow/Pairs/PairsAssembly.h"
@@ -29,7 +29,7 @@
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
-#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
+#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
@@ -145,7 +145,7 @@ std::unique_ptr<MiniFuturesFilterAssembly> AssemblyFactoryImpl::makeMiniFuturesF
 
 std::unique_ptr<MostActiveAssembly> AssemblyFactoryImpl::makeMostActiveAssembly()
 {
-    return placeholder<MostActiveAssembly>(this, serviceFactory(), "Most active");
+    return std::make_unique<MostActiveAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<NewsAssembly> AssemblyFactoryImpl::makeNewsAssembly()
@@ -195,7 +195,7 @@ std::unique_ptr<UnderlyingsListAssembly> AssemblyFactoryImpl::makeUnderlyingsLis
 
 std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsAssembly()
 {
-    return placeholder<WarrantDetailsAssembly>(this, serviceFactory(), "Warrant details");
+    return std::make_unique<WarrantDetailsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()

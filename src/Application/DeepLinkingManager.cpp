@@ -55,7 +55,10 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
         });
         return;
     }
-    case Type::warrant: page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule(); break;
+    case Type::warrant:
+        page = assemblyFactory_->makeWarrantDetailsAssembly()->buildModule(productId,
+                                                                           K::Stats::SourceType::pushNotification);
+        break;
     case Type::index: page = openDetails(K::StockDetails::ModuleType::indexInfo(productId)); break;
     case Type::underlying: page = openDetails(K::StockDetails::ModuleType::underlyingInfo(productId)); break;
     case Type::currencyPair: page = openDetails(K::StockDetails::ModuleType::currencyPairInfo(productId)); break;

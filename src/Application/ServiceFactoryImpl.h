@@ -9,6 +9,7 @@
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Warrants/WarrantsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Watch/WatchServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactoryImpl.h"
 
@@ -24,6 +25,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public StatisticsServiceFactoryImpl,
                            public UnderlyingServiceFactoryImpl,
                            public UserServiceFactoryImpl,
+                           public WarrantsServiceFactoryImpl,
                            public WatchServiceFactoryImpl,
                            public WatchlistServiceFactoryImpl
 {

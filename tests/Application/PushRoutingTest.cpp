@@ -77,7 +77,7 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
         { "0", "News details" },
         { "1", "Product details: indexInfo 42, pushNotification" },
         { "2", "Product details: underlyingInfo 42, pushNotification" },
-        { "3", "Warrant details" },
+        { "3", "Warrant details: 42, pushNotification" },
         { "4", "Product details: currencyPairInfo 42, pushNotification" },
         { "5", "Product details: preciousMetalInfo 42, pushNotification" },
         { "8", "Product details: fundInfo 42, pushNotification" },
@@ -161,7 +161,7 @@ TEST_F(PushRoutingTest, AModalScreenIsDismissedAndThePageOpensOnceBelowIt)
     ASSERT_EQ(topMostName(), QStringLiteral("Modal"));
     const qsizetype depth = selectedStack()->viewControllers().size();
     push(payload(QStringLiteral("42"), QStringLiteral("3")), true);
-    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Warrant details"); }));
+    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Warrant details: 42, pushNotification"); }));
     EXPECT_EQ(window()->presentedViewControllers().size(), 0);
     EXPECT_EQ(selectedStack()->viewControllers().size(), depth + 1);
 }

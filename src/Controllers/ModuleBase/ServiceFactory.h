@@ -8,6 +8,7 @@
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactory.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactory.h"
+#include "Library/BusinessLogic/Services/Warrants/WarrantsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Watch/WatchServiceFactory.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactory.h"
 
@@ -24,6 +25,7 @@ class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual StatisticsServiceFactory,
                        public virtual UnderlyingServiceFactory,
                        public virtual UserServiceFactory,
+                       public virtual WarrantsServiceFactory,
                        public virtual WatchServiceFactory,
                        public virtual WatchlistServiceFactory
 {

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
@@ -122,6 +123,10 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         ui::ViewController* root = tabBar->viewControllers().at(i)->childViewControllers().value(0);
         if (i == K::TabBar::rawValue(ButtonType::other)) {
             EXPECT_NE(qobject_cast<MoreVC*>(root), nullptr);
+            continue;
+        }
+        if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::mostActive) {
+            EXPECT_NE(qobject_cast<MostActiveVC*>(root), nullptr);
             continue;
         }
         auto* placeholder = qobject_cast<PlaceholderVC*>(root);

@@ -3,7 +3,7 @@
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssembly.h"
-#include "Controllers/MainWorkflow/MostActive/MostActiveAssembly.h"
+#include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"

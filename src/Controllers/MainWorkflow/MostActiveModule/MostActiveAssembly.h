@@ -4,8 +4,7 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the Most Active tab's screen. The caller owns the returned controller until it shows it.
 class MostActiveAssembly
 {
 public:
