@@ -55,7 +55,7 @@ void LiveListUpdates::start(bool withFeed)
     if (settings_.startsOnlyWhenShown && !shown_) {
         return;
     }
-    if (!refreshTimer_) {
+    if (!refreshTimer_ && handlers_.refresh) {
         refreshTimer_ = std::make_unique<QTimer>();
         refreshTimer_->setInterval(milliseconds(kRefreshInterval));
         QObject::connect(refreshTimer_.get(), &QTimer::timeout, [this] {

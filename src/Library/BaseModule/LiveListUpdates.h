@@ -28,7 +28,7 @@ public:
 
     struct Handlers {
         SocketsUpdatesLoaderImpl::Handlers feed;
-        // One REST refresh.
+        // One REST refresh; a list without one starts no refresh timer.
         std::function<void()> refresh;
     };
 
