@@ -35,8 +35,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-
-
 inline const char* routeOf(K::Pairs::ContentType type)
 {
     return type == K::Pairs::ContentType::currency ? "/api/CurrencyPairs" : "/api/PreciousMetals";
@@ -170,4 +168,3 @@ protected:
     ui::ViewController* parent = nullptr;
     ui::NavigationController* navigation = nullptr;
 };
-

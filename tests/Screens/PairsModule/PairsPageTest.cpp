@@ -5,9 +5,9 @@
 
 namespace {
 
-using testwait::waitUntil;
 using K::Pairs::ContentType;
 using K::Pairs::Currency;
+using testwait::waitUntil;
 
 TEST_F(PairsPage, EachCurrencyIsAskedOnTheRouteOfThePage)
 {
@@ -180,7 +180,8 @@ TEST_F(PairsPage, ATapOpensTheDetailsOfItsKind)
         }));
         QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
         ASSERT_TRUE(waitUntil([&] { return !topTitle().isEmpty(); }));
-        EXPECT_EQ(topTitle(), QStringLiteral("Product details: %1 %2, nonSpecified").arg(QLatin1String(c.kind)).arg(id));
+        EXPECT_EQ(topTitle(),
+                  QStringLiteral("Product details: %1 %2, nonSpecified").arg(QLatin1String(c.kind)).arg(id));
         window()->setRootViewController(nullptr);
         KeyWindow::settle();
     }

@@ -11,9 +11,9 @@
 
 namespace {
 
-using testwait::waitUntil;
 using K::Pairs::ContentType;
 using K::Pairs::Currency;
+using testwait::waitUntil;
 
 const QDateTime kLoaded(QDate(2026, 7, 1), QTime(8, 0), Qt::UTC);
 
@@ -92,8 +92,7 @@ struct Bars {
 Bars barsOf(PairsPriceView* view)
 {
     const qreal room = (ui::Layout::frame(view).width() - PairsPriceView::kPillWidth) / 2;
-    return { room,
-             view->positiveChangeView()->isVisible() ? ui::Layout::frame(view->positiveChangeView()).width() : 0,
+    return { room, view->positiveChangeView()->isVisible() ? ui::Layout::frame(view->positiveChangeView()).width() : 0,
              view->negativeChangeView()->isVisible() ? ui::Layout::frame(view->negativeChangeView()).width() : 0 };
 }
 
@@ -167,8 +166,8 @@ TEST_F(PairRows, NoChangeOrOneBelowTheFourthDigitGivesAWhitePillAlone)
 
 TEST_F(PairRows, ThePriceHasTheRecordsFractionDigits)
 {
-    showList({ currencyPair(1, 0.01, 1.08534, 4), currencyPair(2, 0.01, 0.00591234, 6),
-               currencyPair(3, 0.01, 1712.4, 2) });
+    showList(
+        { currencyPair(1, 0.01, 1.08534, 4), currencyPair(2, 0.01, 0.00591234, 6), currencyPair(3, 0.01, 1712.4, 2) });
     const char* expected[] = { "1.0853", "0.005912", "1712.40" };
     for (int i = 0; i < 3; ++i) {
         PairsCell* row = cell(i);

@@ -16,8 +16,9 @@
 
 ui::ViewController* PairsAssemblyImpl::buildModule(K::Pairs::ContentType type)
 {
-    auto interactor = std::make_shared<PairsInteractor>(type, makePairContentService(type), [] { return SocketsFacadeImpl::make(); },
-                                                        std::make_unique<AppActivityService>());
+    auto interactor = std::make_shared<PairsInteractor>(
+        type, makePairContentService(type), [] { return SocketsFacadeImpl::make(); },
+        std::make_unique<AppActivityService>());
     interactor->subscribeToAppActivity();
     auto* vc = new PairsVC(serviceFactory()->makeErrorHandler());
     auto wireframe = std::make_shared<PairsWireframe>(assemblyFactory(), vc);

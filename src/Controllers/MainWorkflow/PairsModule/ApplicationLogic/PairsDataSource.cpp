@@ -87,7 +87,6 @@ void PairsDataSource::update(const std::vector<K::Pairs::PairType>& pairs, K::Pa
         });
         storage_->setItems(std::move(items), 0);
     }); // one full reload of the table
-
 }
 
 void PairsDataSource::apply(const std::vector<ProductUpdateModel>& updates)

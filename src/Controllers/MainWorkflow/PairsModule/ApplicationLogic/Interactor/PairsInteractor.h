@@ -21,7 +21,8 @@ class PairsInteractor : public PairsInteractorInput, public std::enable_shared_f
 {
 public:
     PairsInteractor(K::Pairs::ContentType type, std::unique_ptr<PairContentService> service,
-                    SocketsFacadeProvider socketsFacadeProvider, std::unique_ptr<AppActivityService> appActivityService);
+                    SocketsFacadeProvider socketsFacadeProvider,
+                    std::unique_ptr<AppActivityService> appActivityService);
     ~PairsInteractor() override;
 
     void setOutput(std::weak_ptr<PairsInteractorOutput> output) { output_ = std::move(output); }

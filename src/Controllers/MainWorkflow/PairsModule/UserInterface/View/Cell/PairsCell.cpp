@@ -73,8 +73,8 @@ void PairsCell::update(const std::shared_ptr<PairsCellViewModel>& viewModel)
     price.maxPriceChange = viewModel->maxPriceChange;
     priceView_->update(price);
 
-    const std::optional<MetalType> metal
-        = viewModel->isPreciousMetal() ? metalTypeFromPairName(record.title) : std::nullopt;
+    const std::optional<MetalType> metal = viewModel->isPreciousMetal() ? metalTypeFromPairName(record.title)
+                                                                        : std::nullopt;
     if (metal) {
         const MetalColors metalColors = colors(*metal);
         QWidget* dot = makeMetalView();

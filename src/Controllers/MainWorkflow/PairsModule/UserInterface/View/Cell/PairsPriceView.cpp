@@ -45,6 +45,9 @@ PairsPriceView::PairsPriceView(QWidget* parent)
     Layout::equal(priceShadowView_, A::width, kPillWidth);
     Layout::equal(priceShadowView_, A::height, kPillHeight);
 
+    // A price of many digits shrinks to fit the pill rather than being cut.
+    price_->setAdjustsFontSizeToFitWidth(true);
+    price_->setMinimumScaleFactor(0.7);
     ui::ViewLook* pill = ui::ViewLook::of(price_);
     pill->setCornerRadius(5);
     pill->setClipsToBounds(true);
@@ -88,7 +91,6 @@ void PairsPriceView::update(const PairsPriceViewModel& viewModel)
     placeBars();
     bar->show();
     label->show();
-    price_->show();
 }
 
 void PairsPriceView::placeBars()
