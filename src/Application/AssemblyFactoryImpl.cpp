@@ -21,7 +21,7 @@
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
-#include "Controllers/MainWorkflow/Pairs/PairsAssembly.h"
+#include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Performance/PerformanceAssembly.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
@@ -160,7 +160,7 @@ std::unique_ptr<NewsDetailsAssembly> AssemblyFactoryImpl::makeNewsDetailsAssembl
 
 std::unique_ptr<PairsAssembly> AssemblyFactoryImpl::makePairsAssembly()
 {
-    return placeholder<PairsAssembly>(this, serviceFactory(), "Currency pair");
+    return std::make_unique<PairsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<PerformanceAssembly> AssemblyFactoryImpl::makePerformanceAssembly()

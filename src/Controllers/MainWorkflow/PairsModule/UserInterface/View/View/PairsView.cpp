@@ -1,0 +1,45 @@
+#include "PairsView.h"
+
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/TableView.h"
+
+#include <QPalette>
+
+using ui::Layout;
+using A = ui::LayoutAttribute;
+
+PairsView::PairsView(QWidget* parent)
+    : QWidget(parent)
+{
+    resize(ui::Screen::main().bounds().toSize());
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, Qt::white);
+    setPalette(colors);
+    tableView();
+}
+
+ui::TableView* PairsView::tableView()
+{
+    if (!tableView_) {
+        tableView_ = new ui::TableView(ui::TableView::Style::plain, this);
+        tableView_->setShowsVerticalScrollIndicator(false);
+        tableView_->setBackgroundColor(Qt::white);
+        tableView_->setTableHeaderView(new QWidget(), 0.1);
+        tableView_->setGeometry(0, 0, width(), std::max(0, height() - kTabBarHeight));
+    }
+    return tableView_;
+}
+
+void PairsView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
+{
+    if (!firstLayout_) {
+        return;
+    }
+    firstLayout_ = false;
+    Layout::equal(tableView(), A::left, this, A::left);
+    Layout::equal(tableView(), A::right, this, A::right);
+    Layout::equal(tableView(), A::top, this, A::top);
+    Layout::equal(tableView(), A::bottom, this, A::bottom, -(kTabBarHeight + bottomSafeAreaInset));
+}
