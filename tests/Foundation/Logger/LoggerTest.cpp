@@ -17,11 +17,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <source_location>
 #include <sys/stat.h>
 #include <thread>
@@ -511,32 +514,44 @@ TEST_F(LoggerTest, EntryLargerThanTheFileLimitStaysUnderIt)
 TEST_F(LoggerTest, ReplacingTheLoggerLosesNoEntry)
 {
     const QString secondPath = folder_.filePath(QStringLiteral("second.txt"));
+    // Each thread writes until the logger has been replaced (and at least 50 entries), within a
+    // bound that keeps both files below the rotation size however slow the machine is.
+    constexpr int kMaxPerThread = 10000;
     std::atomic<bool> stop = false;
-    std::atomic<int> written = 0;
+    std::array<std::atomic<int>, 3> written {};
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 3; ++thread) {
         threads.emplace_back([&stop, &written, thread] {
-            for (int index = 0; !stop || index < 50; ++index) {
+            for (int index = 0; index < kMaxPerThread && (!stop || index < 50); ++index) {
                 Logger::logDeferred(
                     [thread, index] { return QStringLiteral("thread %1 entry %2;").arg(thread).arg(index); },
                     LogType::socketsResponse, Level::debug);
-                written = std::max(written.load(), index + 1);
+                written[std::size_t(thread)] = index + 1;
             }
         });
     }
-    ASSERT_TRUE(testwait::waitUntil([&written] { return written >= 20; }));
+    ASSERT_TRUE(testwait::waitUntil([&written] { return written[0] + written[1] + written[2] >= 20; }));
     Logger::configure({ secondPath, systemLog_, [this] { return now_; }, &testDefaults() });
     stop = true;
     for (auto& thread : threads) {
         thread.join();
     }
-    const QByteArray both = fileContent() + fileContent(secondPath);
+    const QString both = QString::fromUtf8(fileContent() + fileContent(secondPath));
+    std::map<std::pair<int, int>, int> seen;
+    static const QRegularExpression entry(QStringLiteral("thread (\\d) entry (\\d+);"));
+    for (auto match = entry.globalMatch(both); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        ++seen[{ found.captured(1).toInt(), found.captured(2).toInt() }];
+    }
+    int total = 0;
     for (int thread = 0; thread < 3; ++thread) {
-        for (int index = 0; index < 50; ++index) {
-            EXPECT_EQ(both.count(QStringLiteral("thread %1 entry %2;").arg(thread).arg(index).toUtf8()), 1)
-                << thread << " " << index;
+        total += written[std::size_t(thread)];
+        for (int index = 0; index < written[std::size_t(thread)]; ++index) {
+            const auto count = seen.find({ thread, index });
+            ASSERT_TRUE(count != seen.end() && count->second == 1) << thread << " " << index;
         }
     }
+    EXPECT_EQ(int(seen.size()), total);
 }
 
 TEST_F(LoggerTest, QtMessagesFromAnyThreadArriveOnceAndNeverLoop)

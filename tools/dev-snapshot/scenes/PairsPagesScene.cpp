@@ -57,8 +57,7 @@ QImage page(const SceneRegistry::Options& options, K::Pairs::ContentType type, c
     vc->didMove(parent);
 
     const auto loaded = [&] {
-        const ui::MemoryStorage& rows
-            = *static_cast<PairsPresenter&>(*vc->eventHandler).dataSource()->storage();
+        const ui::MemoryStorage& rows = *static_cast<PairsPresenter&>(*vc->eventHandler).dataSource()->storage();
         return rows.numberOfSections() > 0 && rows.numberOfItems(0) > 0;
     };
     QDeadlineTimer deadline(kAnswerMilliseconds);
