@@ -95,6 +95,7 @@ void ViewController::setView(QWidget* view)
     }
     view_ = view;
     if (view_) {
+        viewWasLoaded_ = true;
         view_->installEventFilter(this);
     }
 }

@@ -57,6 +57,9 @@ public:
     QWidget* view();
     QWidget* viewIfLoaded() const;
     bool isViewLoaded() const;
+    // Whether a root view was ever installed; stays true after that view is destroyed with its
+    // window, so an owner does not delete a view it handed over.
+    bool wasViewLoaded() const { return viewWasLoaded_; }
     void loadViewIfNeeded();
 
     QString title() const;
@@ -170,6 +173,7 @@ private:
     ViewController* presentationOwner() const;
 
     QPointer<QWidget> view_;
+    bool viewWasLoaded_ = false;
     bool loadingView_ = false;
     QString title_;
     NavigationItem* navigationItem_ = nullptr;

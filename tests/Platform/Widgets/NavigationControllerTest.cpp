@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -386,3 +387,18 @@ TEST(NavigationStatusBar, TheTopControllerChoosesTheStyle)
 }
 
 } // namespace
+
+TEST(ViewControllerView, AViewDestroyedWithItsWindowStillCountsAsHandedOver)
+{
+    // An owner that made its content view keeps deleting it only while it was never installed:
+    // once the window has destroyed the installed view, deleting it again would free it twice.
+    ui::ViewController never;
+    EXPECT_FALSE(never.wasViewLoaded());
+
+    ui::ViewController controller;
+    QPointer<QWidget> view = controller.view();
+    EXPECT_TRUE(controller.wasViewLoaded());
+    delete view.data();
+    EXPECT_FALSE(controller.isViewLoaded());
+    EXPECT_TRUE(controller.wasViewLoaded());
+}

@@ -21,7 +21,7 @@ ContactVC::~ContactVC()
 {
     // The table goes with the view; its manager goes first.
     controller_.reset();
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }

@@ -31,7 +31,7 @@ MostActiveVC::~MostActiveVC()
 {
     // The table goes with the view; its manager goes first.
     controller_.reset();
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }

@@ -24,7 +24,7 @@ PairsVC::~PairsVC()
 {
     // The table goes with the view; its manager goes first.
     controller_.reset();
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }

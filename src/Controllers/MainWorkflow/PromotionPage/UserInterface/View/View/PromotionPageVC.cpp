@@ -16,7 +16,7 @@ PromotionPageVC::PromotionPageVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
 
 PromotionPageVC::~PromotionPageVC()
 {
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }

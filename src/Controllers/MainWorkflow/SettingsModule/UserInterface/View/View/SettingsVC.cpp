@@ -28,7 +28,7 @@ SettingsVC::~SettingsVC()
     // No set-up after the screen is gone; the table goes with the view, its manager first.
     appActivityService_.reset();
     controller_.reset();
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }

@@ -31,7 +31,7 @@ UnderlyingsListVC::~UnderlyingsListVC()
     // The lists go with the view; their managers go first.
     collectionController_.reset();
     tableController_.reset();
-    if (!viewIfLoaded()) {
+    if (!wasViewLoaded()) {
         delete contentView_;
     }
 }
