@@ -7,6 +7,14 @@
 #include "Application/ServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
+#include "Platform/Core/Bundle.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 // The shape of every screen module's test: the local service over HTTPS behind the shared
 // transport, no stored session, a key window, and the application's own factory pair, so that a
@@ -38,6 +46,27 @@ protected:
             Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
         StoredSettings::setAuthStatus(status);
     }
+
+    // Points the application's configuration at the local service, its feed included, and stores
+    // the feed's key, for screens with live prices. The configuration file goes into `folder`.
+    bool useServiceFeed(const QTemporaryDir& folder)
+    {
+        const QJsonObject config { { "serverBaseURL", service_->httpsBaseUrl() },
+                                   { "extraCACertificateFiles", QJsonArray { service_->caFile() } },
+                                   { "socketsEndpoint", service_->feedEndpoint() },
+                                   { "CFBundleShortVersionString", "1.0.0" } };
+        QFile file(folder.filePath(QStringLiteral("config.json")));
+        if (!file.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        file.write(QJsonDocument(config).toJson());
+        file.close();
+        qputenv(Bundle::kConfigEnvironmentVariable, file.fileName().toUtf8());
+        Bundle::reloadMain();
+        return Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service_->publicKey());
+    }
+
+    static void forgetServiceFeed() { Keychain::shared().remove(QString::fromLatin1(SocketsManager::kServerKeyItem)); }
 
     ui::Window* window() const { return keyWindow->window.get(); }
 

@@ -85,17 +85,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        const QJsonObject config { { "serverBaseURL", service_->httpsBaseUrl() },
-                                   { "extraCACertificateFiles", QJsonArray { service_->caFile() } },
-                                   { "socketsEndpoint", service_->feedEndpoint() },
-                                   { "CFBundleShortVersionString", "1.0.0" } };
-        QFile file(folder.filePath(QStringLiteral("config.json")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(config).toJson());
-        file.close();
-        qputenv(Bundle::kConfigEnvironmentVariable, file.fileName().toUtf8());
-        Bundle::reloadMain();
-        Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service_->publicKey());
+        ASSERT_TRUE(useServiceFeed(folder));
         // Batches every 0.3 s instead of 3 s.
         LiveListUpdates::setTimeScale(0.1);
     }
@@ -103,7 +93,7 @@ protected:
     void TearDown() override
     {
         LiveListUpdates::setTimeScale(1);
-        Keychain::shared().remove(QString::fromLatin1(SocketsManager::kServerKeyItem));
+        forgetServiceFeed();
         ScreenTest::TearDown();
     }
 
