@@ -1,25 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "Library/UI/ReusableViews/View/PlainTableTabView.h"
 
-namespace ui {
-class TableView;
-}
-
-// The most-traded warrants' root view: one plain table, with room for the tab bar at the bottom.
-class MostActiveView : public QWidget
+// The most-traded warrants' root view.
+class MostActiveView : public PlainTableTabView
 {
 public:
-    static constexpr int kTabBarHeight = 49;
-
-    explicit MostActiveView(QWidget* parent = nullptr);
-
-    ui::TableView* tableView();
-
-    // On the first layout: the table's constraints.
-    void makeConstraintsIfNeeded(int bottomSafeAreaInset);
-
-private:
-    bool firstLayout_ = true;
-    ui::TableView* tableView_ = nullptr;
+    using PlainTableTabView::PlainTableTabView;
 };

@@ -1,25 +1,10 @@
 #pragma once
 
-#include <QWidget>
+#include "Library/UI/ReusableViews/View/PlainTableTabView.h"
 
-namespace ui {
-class TableView;
-}
-
-// A page of pairs' root view: the table, with room left for the tab bar at the bottom.
-class PairsView : public QWidget
+// A page of pairs' root view.
+class PairsView : public PlainTableTabView
 {
 public:
-    static constexpr int kTabBarHeight = 49;
-
-    explicit PairsView(QWidget* parent = nullptr);
-
-    ui::TableView* tableView();
-
-    // On the first layout: the table's constraints.
-    void makeConstraintsIfNeeded(int bottomSafeAreaInset);
-
-private:
-    bool firstLayout_ = true;
-    ui::TableView* tableView_ = nullptr;
+    using PlainTableTabView::PlainTableTabView;
 };

@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveView.h"
+#include "Library/UI/ReusableViews/View/PlainTableTabView.h"
 
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/Screen.h"
@@ -9,7 +9,7 @@
 using ui::Layout;
 using A = ui::LayoutAttribute;
 
-MostActiveView::MostActiveView(QWidget* parent)
+PlainTableTabView::PlainTableTabView(QWidget* parent)
     : QWidget(parent)
 {
     resize(ui::Screen::main().bounds().toSize());
@@ -20,7 +20,7 @@ MostActiveView::MostActiveView(QWidget* parent)
     tableView();
 }
 
-ui::TableView* MostActiveView::tableView()
+ui::TableView* PlainTableTabView::tableView()
 {
     if (!tableView_) {
         tableView_ = new ui::TableView(ui::TableView::Style::plain, this);
@@ -32,7 +32,7 @@ ui::TableView* MostActiveView::tableView()
     return tableView_;
 }
 
-void MostActiveView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
+void PlainTableTabView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
 {
     if (!firstLayout_) {
         return;
