@@ -1,7 +1,13 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 // Timing helpers the list benchmarks share.
@@ -20,6 +26,36 @@ inline double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One line with the smallest and the median ratio of a run, after a label naming both sides.
+inline void printRatio(const char* label, const std::vector<double>& samples)
+{
+    if (samples.empty()) {
+        return;
+    }
+    std::printf("%s (thread time): min %.2f  median %.2f  (%zu batches)\n", label,
+                *std::min_element(samples.begin(), samples.end()), median(samples), samples.size());
+}
+
+// Runs the registered benchmarks in a widget application (offscreen unless a platform is set),
+// then `report`.
+inline int runWidgetBenchmarks(int argc, char** argv, const std::function<void()>& report = {})
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    if (report) {
+        report();
+    }
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace benchtiming

@@ -190,12 +190,7 @@ void BM_IndexListBatch(benchmark::State& state)
 
 void printRatios()
 {
-    const std::vector<double>& samples = ratioSamples();
-    if (samples.empty()) {
-        return;
-    }
-    std::printf("Index list batch / batch applied to records (thread time): min %.2f  median %.2f  (%zu batches)\n",
-                *std::min_element(samples.begin(), samples.end()), median(samples), samples.size());
+    benchtiming::printRatio("Index list batch / batch applied to records", ratioSamples());
 }
 
 } // namespace
@@ -204,16 +199,5 @@ BENCHMARK(BM_IndexListBatch)->UseManualTime()->Unit(benchmark::kMicrosecond)->It
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchtiming::runWidgetBenchmarks(argc, argv, printRatios);
 }

@@ -170,12 +170,7 @@ void BM_MostActiveBatch(benchmark::State& state)
 
 void printRatios()
 {
-    const std::vector<double>& samples = ratioSamples();
-    if (samples.empty()) {
-        return;
-    }
-    std::printf("Most active batch / batch applied to records (thread time): min %.2f  median %.2f  (%zu batches)\n",
-                *std::min_element(samples.begin(), samples.end()), median(samples), samples.size());
+    benchtiming::printRatio("Most active batch / batch applied to records", ratioSamples());
 }
 
 } // namespace
@@ -184,16 +179,5 @@ BENCHMARK(BM_MostActiveBatch)->UseManualTime()->Unit(benchmark::kMicrosecond)->I
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchtiming::runWidgetBenchmarks(argc, argv, printRatios);
 }

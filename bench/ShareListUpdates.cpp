@@ -295,13 +295,9 @@ void BM_ShareListBatch(benchmark::State& state)
 void printRatios()
 {
     for (const auto& [byChange, samples] : ratioSamples()) {
-        if (samples.empty()) {
-            continue;
-        }
-        std::printf("Share list batch / batch applied to records (thread time), by %s: min %.2f  median %.2f  (%zu "
-                    "batches)\n",
-                    byChange ? "change" : "title", *std::min_element(samples.begin(), samples.end()), median(samples),
-                    samples.size());
+        benchtiming::printRatio(byChange ? "Share list batch / batch applied to records, by change"
+                                         : "Share list batch / batch applied to records, by title",
+                                samples);
     }
 }
 
@@ -311,16 +307,5 @@ BENCHMARK(BM_ShareListBatch)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return benchtiming::runWidgetBenchmarks(argc, argv, printRatios);
 }
