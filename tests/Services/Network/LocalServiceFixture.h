@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,7 +101,13 @@ protected:
 
     void TearDown() override
     {
+        // A screen's last refresh may still be on its way: let it land before the service goes,
+        // so that no connection is left half open at exit.
+        if (transport_) {
+            spinUntil([this] { return transport_->requestsInFlight() == 0; }, 5000);
+        }
         NetworkTransport::setShared(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         NetworkReachability::setForcedConnected(std::nullopt);
         clearSession();
         service_.reset();

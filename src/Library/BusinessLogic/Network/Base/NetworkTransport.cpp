@@ -16,6 +16,7 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 
@@ -153,6 +154,16 @@ NetworkTransport::~NetworkTransport()
     if (manager_) {
         manager_->deleteLater();
     }
+}
+
+int NetworkTransport::requestsInFlight() const
+{
+    if (!manager_) {
+        return 0;
+    }
+    const QList<QNetworkReply*> replies = manager_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    return int(
+        std::count_if(replies.begin(), replies.end(), [](const QNetworkReply* reply) { return reply->isRunning(); }));
 }
 
 void NetworkTransport::setForbiddenHandler(std::shared_ptr<ForbiddenHandler> handler)

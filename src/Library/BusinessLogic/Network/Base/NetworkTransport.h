@@ -103,6 +103,9 @@ public:
     // ones, or empty when there are no extra ones (Qt's default configuration applies). Other
     // downloads from the service (pictures) use the same.
     const QList<QSslCertificate>& trustedAuthorities() const { return trustedAuthorities_; }
+
+    // How many requests are still waiting for their answer.
+    int requestsInFlight() const;
     // The certificates of PEM files. A file that is missing, unreadable or holds no certificate is
     // logged and left out, so that the system's authorities alone are trusted for it.
     static QList<QSslCertificate> loadCertificateAuthorities(const QStringList& files);
