@@ -125,7 +125,8 @@ TEST(SecretServiceKeychainOutage, SilentServiceChildSide)
     const QString stored = QStringLiteral("0E5A7C1B-2F4D-4B8E-9C3A-1D2E3F4A5B6C");
     constexpr std::chrono::milliseconds kShortTimeout { 300 };
     {
-        SecretServiceKeychain keychain(service, Keychain::knownKeys(), kShortTimeout);
+        // Only the silent service gets the short wait: a loaded machine may take longer to answer these.
+        SecretServiceKeychain keychain(service, Keychain::knownKeys());
         ASSERT_TRUE(keychain.set(idKey, stored));
         ASSERT_TRUE(keychain.set(QStringLiteral("kUserTokenKey"), QStringLiteral("token")));
     }
@@ -159,7 +160,7 @@ TEST(SecretServiceKeychainOutage, SilentServiceChildSide)
     EXPECT_TRUE(eventually([&] { return silent->read(QStringLiteral("kUserTokenKey")).isKnown(); }));
     EXPECT_EQ(silent->get(idKey), stored);
     silent.reset();
-    SecretServiceKeychain resumed(service, Keychain::knownKeys(), kShortTimeout);
+    SecretServiceKeychain resumed(service, Keychain::knownKeys());
     EXPECT_EQ(resumed.get(idKey), stored);
     EXPECT_EQ(InstallationIdManager(resumed).installationId(), stored);
 }
