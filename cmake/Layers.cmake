@@ -19,11 +19,34 @@ function(glob_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# add_layer(<name> SOURCES <files...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
+# Most sources include the same Qt and standard headers; parsing them once per target instead of
+# once per source halves a cold build. Each target gets its own precompiled header, built with its
+# own flags. A source still includes what it uses: the tidy checks and the fuzz build's clang
+# compile every library source without it.
+option(PBM_PRECOMPILE_HEADERS "Precompile the headers that most sources include" ON)
+set(PBM_PCH_CORE
+  <QByteArray> <QDateTime> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject> <QJsonValue> <QList>
+  <QObject> <QPointer> <QString> <QStringList> <QTimer> <QUrl> <QVariant>
+  <algorithm> <functional> <memory> <optional> <string> <utility> <vector>)
+set(PBM_PCH_WIDGETS ${PBM_PCH_CORE} <QApplication> <QColor> <QFont> <QLabel> <QPainter> <QPixmap> <QWidget>)
+set(PBM_PCH_TESTS ${PBM_PCH_WIDGETS}
+  <gtest/gtest.h> <QDir> <QFile> <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
+
+# precompile_common_headers(<target> CORE|WIDGETS|TESTS)
+# CORE for targets without Qt Widgets, WIDGETS for those with it, TESTS for GoogleTest programs.
+function(precompile_common_headers target kind)
+  if(PBM_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${PBM_PCH_${kind}})
+  endif()
+endfunction()
+
+# add_layer(<name> SOURCES <files...> LINKS <targets...> [PRIVATE_LINKS <targets...>]
+#           [PRECOMPILE CORE|WIDGETS])
 # A static library; an empty layer gets a stub so it can be linked before it has code. LINKS are
-# the layers below and the libraries its public headers name; PRIVATE_LINKS the rest.
+# the layers below and the libraries its public headers name; PRIVATE_LINKS the rest. PRECOMPILE
+# names the common headers it precompiles (none without it).
 function(add_layer name)
-  cmake_parse_arguments(L "" "" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
+  cmake_parse_arguments(L "" "PRECOMPILE" "SOURCES;LINKS;PRIVATE_LINKS" ${ARGN})
   set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_layer.cpp")
   file(CONFIGURE OUTPUT "${stub}"
     CONTENT "// Keeps the ${name} layer linkable while it is empty.\nnamespace { [[maybe_unused]] int layerAnchor = 0; }\n")
@@ -34,6 +57,9 @@ function(add_layer name)
   target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
   if(L_PRIVATE_LINKS)
     target_link_libraries(${name} PRIVATE ${L_PRIVATE_LINKS})
+  endif()
+  if(L_PRECOMPILE)
+    precompile_common_headers(${name} ${L_PRECOMPILE})
   endif()
 endfunction()
 
@@ -48,6 +74,7 @@ function(add_layer_tests name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${PBM_ROOT}/tests" "${PBM_ROOT}/${T_DIR}")
   target_link_libraries(${name} PRIVATE TestSupport ${T_LINKS})
+  precompile_common_headers(${name} TESTS)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
