@@ -8,7 +8,8 @@
 
 InternationalMarketsPresenter::InternationalMarketsPresenter(
     std::shared_ptr<InternationalMarketsInteractorInput> interactor,
-    std::shared_ptr<InternationalMarketsWireframe> wireframe, std::shared_ptr<InternationalMarketsDataSource> dataSource)
+    std::shared_ptr<InternationalMarketsWireframe> wireframe,
+    std::shared_ptr<InternationalMarketsDataSource> dataSource)
     : interactor_(std::move(interactor))
     , wireframe_(std::move(wireframe))
     , dataSource_(std::move(dataSource))

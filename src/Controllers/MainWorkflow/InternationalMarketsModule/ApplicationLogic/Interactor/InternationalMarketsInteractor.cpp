@@ -37,7 +37,9 @@ InternationalMarketsInteractor::~InternationalMarketsInteractor()
 
 QDateTime InternationalMarketsInteractor::distantPast()
 {
-    return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    // Midnight UTC of 1 January of year 1 in the calendar the date texts use (Julian before
+    // 1582): two days before that date in Qt's proleptic Gregorian calendar.
+    return QDateTime::fromSecsSinceEpoch(-62135769600, Qt::UTC);
 }
 
 void InternationalMarketsInteractor::subscribeToAppActivity()

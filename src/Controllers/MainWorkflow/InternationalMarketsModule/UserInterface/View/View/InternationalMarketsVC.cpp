@@ -81,9 +81,9 @@ void InternationalMarketsVC::reloadData()
 void InternationalMarketsVC::refreshHeader()
 {
     auto* header = dynamic_cast<InternationalMarketsHeaderView*>(contentView_->tableView()->headerView(0));
-    const auto model = dataSource ? std::dynamic_pointer_cast<InternationalMarketsHeaderViewModel>(
-                                        dataSource->storage()->headerModel(0))
-                                  : nullptr;
+    const auto model = dataSource
+        ? std::dynamic_pointer_cast<InternationalMarketsHeaderViewModel>(dataSource->storage()->headerModel(0))
+        : nullptr;
     if (header && model) {
         header->dateLabel()->setText(model->text());
     }
