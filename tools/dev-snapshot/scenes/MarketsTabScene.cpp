@@ -53,8 +53,9 @@ QImage render(const SceneRegistry::Options& options)
         tabBar->applySelectedTab();
         auto* navigation = qobject_cast<ui::NavigationController*>(tabBar->viewControllers().value(1));
         QPointer<MarketsVC> markets = navigation ? qobject_cast<MarketsVC*>(navigation->topViewController()) : nullptr;
-        QPointer<InternationalMarketsVC> indices
-            = markets ? qobject_cast<InternationalMarketsVC*>(markets->childViewControllers().value(0)) : nullptr;
+        QPointer<InternationalMarketsVC> indices = markets
+            ? qobject_cast<InternationalMarketsVC*>(markets->childViewControllers().value(0))
+            : nullptr;
         const auto loaded = [&] {
             const ui::MemoryStorage& rows = *indices->dataSource->storage();
             return rows.numberOfSections() > 0 && rows.numberOfItems(0) > 0;
