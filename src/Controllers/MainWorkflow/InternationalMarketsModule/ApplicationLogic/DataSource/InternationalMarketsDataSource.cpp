@@ -75,17 +75,22 @@ void InternationalMarketsDataSource::applyUpdates(const std::vector<ProductUpdat
         return;
     }
     const std::vector<std::shared_ptr<IndexCellViewModel>> all = rows();
-    QHash<QString, std::shared_ptr<IndexCellViewModel>> rowOfId;
+    // An update belongs to the row whose id is its id written in decimal.
+    QHash<qint64, std::shared_ptr<IndexCellViewModel>> rowOfId;
     rowOfId.reserve(qsizetype(all.size()));
     for (const auto& row : all) {
-        rowOfId.insert(row->item.model.id, row);
         row->isUpdated = false;
+        bool isNumber = false;
+        const qint64 id = row->item.model.id.toLongLong(&isNumber);
+        if (isNumber && QString::number(id) == row->item.model.id) {
+            rowOfId.insert(id, row);
+        }
     }
     // Each changed row is bound once per batch, however many of its updates the batch carries.
     std::vector<std::shared_ptr<IndexCellViewModel>> changed;
     std::vector<double> matchedChanges;
     for (const ProductUpdateModel& update : updates) {
-        const auto found = rowOfId.constFind(QString::number(update.id));
+        const auto found = rowOfId.constFind(update.id);
         if (found == rowOfId.constEnd()) {
             continue;
         }
