@@ -183,7 +183,10 @@ protected:
     {
         return live().socketsFacade() && live().socketsFacade()->subscriber().socketManager().isRunning();
     }
-    QList<QJsonObject> listRequests() const { return requests(QStringLiteral("GET"), QString::fromLatin1(kIndicesRoute)); }
+    QList<QJsonObject> listRequests() const
+    {
+        return requests(QStringLiteral("GET"), QString::fromLatin1(kIndicesRoute));
+    }
     // A subscription takes a moment to reach the publisher: publishes the update until the
     // condition holds.
     bool publishUntil(const ProductUpdateModel& update, const std::function<bool()>& condition)

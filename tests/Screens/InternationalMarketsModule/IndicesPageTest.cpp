@@ -60,8 +60,7 @@ TEST_F(IndicesPage, TheFirstDisplayLoadsTwiceAndSubscribesOnce)
     EXPECT_EQ(listRequests().size(), 2);
     EXPECT_EQ(live().socketsFacade(), facade);
     EXPECT_TRUE(feedRunning());
-    EXPECT_EQ(*interactor().indicesIds(),
-              QStringList({ "1003", "1004", "1005", "1006", "1007", "1008", "1009" }))
+    EXPECT_EQ(*interactor().indicesIds(), QStringList({ "1003", "1004", "1005", "1006", "1007", "1008", "1009" }))
         << "the service's external indices, in its order";
     const QDateTime later = interactor().lastUpdatedDate().addSecs(60);
     ASSERT_TRUE(publishUntil(indexUpdate(1005, 0.001, 33333, later),

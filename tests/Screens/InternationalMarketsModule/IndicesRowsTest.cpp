@@ -49,8 +49,10 @@ TEST_F(IndexRows, ABatchBindsTheRowsItChangesOnceAndAWiderRangeBindsThemAll)
         { "no price time", { indexUpdate(7, 0.01, 1010, std::nullopt) }, { "7" }, { -0.02, 0.03 } },
         { "an unknown index", { indexUpdate(99, 0.5, 1, kLoaded) }, {}, { -0.02, 0.03 } },
         { "a larger rise", { indexUpdate(20, 0.04, 1021, kLoaded) }, all, { -0.02, 0.04 } },
-        { "a larger fall and rise", { indexUpdate(7, -0.05, 990, kLoaded), indexUpdate(11, 0.06, 1000, kLoaded) },
-          all, { -0.05, 0.06 } },
+        { "a larger fall and rise",
+          { indexUpdate(7, -0.05, 990, kLoaded), indexUpdate(11, 0.06, 1000, kLoaded) },
+          all,
+          { -0.05, 0.06 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
