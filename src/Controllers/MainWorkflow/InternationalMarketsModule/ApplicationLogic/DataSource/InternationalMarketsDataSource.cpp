@@ -75,33 +75,36 @@ void InternationalMarketsDataSource::applyUpdates(const std::vector<ProductUpdat
         return;
     }
     const std::vector<std::shared_ptr<IndexCellViewModel>> all = rows();
-    // An update belongs to the row whose id is its id written in decimal.
-    QHash<qint64, std::shared_ptr<IndexCellViewModel>> rowOfId;
-    rowOfId.reserve(qsizetype(all.size()));
+    // An update belongs to every row whose id is its id written in decimal.
+    QMultiHash<qint64, std::shared_ptr<IndexCellViewModel>> rowsOfId;
+    rowsOfId.reserve(qsizetype(all.size()));
     for (const auto& row : all) {
         row->isUpdated = false;
         bool isNumber = false;
         const qint64 id = row->item.model.id.toLongLong(&isNumber);
         if (isNumber && QString::number(id) == row->item.model.id) {
-            rowOfId.insert(id, row);
+            rowsOfId.insert(id, row);
         }
     }
     // Each changed row is bound once per batch, however many of its updates the batch carries.
     std::vector<std::shared_ptr<IndexCellViewModel>> changed;
     std::vector<double> matchedChanges;
     for (const ProductUpdateModel& update : updates) {
-        const auto found = rowOfId.constFind(update.id);
-        if (found == rowOfId.constEnd()) {
-            continue;
+        bool matched = false;
+        for (auto found = rowsOfId.constFind(update.id); found != rowsOfId.constEnd() && found.key() == update.id;
+             ++found) {
+            const std::shared_ptr<IndexCellViewModel>& row = found.value();
+            const bool wasUpdated = row->isUpdated;
+            row->update(update);
+            if (row->isUpdated && !wasUpdated) {
+                changed.push_back(row);
+            }
+            row->isUpdated = row->isUpdated || wasUpdated;
+            matched = true;
         }
-        const std::shared_ptr<IndexCellViewModel>& row = *found;
-        const bool wasUpdated = row->isUpdated;
-        row->update(update);
-        if (row->isUpdated && !wasUpdated) {
-            changed.push_back(row);
+        if (matched) {
+            matchedChanges.push_back(update.priceChangePct);
         }
-        row->isUpdated = row->isUpdated || wasUpdated;
-        matchedChanges.push_back(update.priceChangePct);
     }
 
     rangeWidened_ = false;
