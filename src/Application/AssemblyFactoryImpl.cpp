@@ -10,9 +10,9 @@
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
 #include "Controllers/MainWorkflow/FundsList/FundsListAssembly.h"
-#include "Controllers/MainWorkflow/InternationalMarkets/InternationalMarketsAssembly.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssembly.h"
-#include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
+#include "Controllers/MainWorkflow/MarketsModule/MarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
@@ -113,7 +113,7 @@ std::unique_ptr<FundsListAssembly> AssemblyFactoryImpl::makeFundsListAssembly()
 
 std::unique_ptr<InternationalMarketsAssembly> AssemblyFactoryImpl::makeInternationalMarketsAssembly()
 {
-    return placeholder<InternationalMarketsAssembly>(this, serviceFactory(), "International markets");
+    return std::make_unique<InternationalMarketsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<LandscapeChartAssembly> AssemblyFactoryImpl::makeLandscapeChartAssembly()
@@ -123,7 +123,7 @@ std::unique_ptr<LandscapeChartAssembly> AssemblyFactoryImpl::makeLandscapeChartA
 
 std::unique_ptr<MarketsAssembly> AssemblyFactoryImpl::makeMarketsAssembly()
 {
-    return placeholder<MarketsAssembly>(this, serviceFactory(), "Markets");
+    return std::make_unique<MarketsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<MiniFutureDetailsAssembly> AssemblyFactoryImpl::makeMiniFutureDetailsAssembly()

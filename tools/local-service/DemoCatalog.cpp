@@ -298,6 +298,14 @@ void DemoCatalog::generate(unsigned seed)
         }
         news_.push_back(item);
     }
+
+    // Last, so that everything above keeps its generated values: one external index without a
+    // details page, underlying of nothing.
+    Product frontier = base(Kind::Index, 1009, "external", QStringLiteral("Frontier 20"), 918.6, 2);
+    frontier.ticker = tickerOf("Frontier 20");
+    frontier.currency = QStringLiteral("USD");
+    frontier.hasDetails = false;
+    add(frontier);
 }
 
 std::vector<DemoCatalog::Product> DemoCatalog::products(Kind kind, const std::string& group) const

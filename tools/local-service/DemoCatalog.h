@@ -36,6 +36,8 @@ public:
         double distanceToStrikePct = 0, gearing = 0, leverage = 0, delta = 0;
         std::int64_t exerciseDate = 0;
         bool openEnd = false, isTop = false;
+        // Indices: whether the index has a details page.
+        bool hasDetails = true;
 
         double bid() const { return last - spread / 2; }
         double ask() const { return last + spread / 2; }

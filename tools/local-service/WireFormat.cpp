@@ -169,7 +169,7 @@ QJsonObject index(const Product& p, const UserFlags& flags)
     addDayRange(o, p);
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("TradedVolume", p.tradedVolume);
-    o.insert("HasDetails", true);
+    o.insert("HasDetails", p.hasDetails);
     addUserFlags(o, flags);
     addYearFigures(o, p);
     return o;

@@ -251,8 +251,11 @@ TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
     };
     for (const auto& [module, opened] : cases) {
         SCOPED_TRACE(K::More::rawValue(module));
-        StoredSettings::clearCredentials();
         build();
+        // The tab bar's own first requests renew the token of this installation, which the service
+        // knows as a subscriber's once logged in: the credentials go after them.
+        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        StoredSettings::clearCredentials();
         tapRow(module);
         AuthVC* login = presentedLogin();
         ASSERT_NE(login, nullptr);

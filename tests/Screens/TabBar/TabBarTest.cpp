@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "Controllers/MainWorkflow/MarketsModule/UserInterface/View/View/MarketsVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
@@ -127,6 +128,10 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         }
         if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::mostActive) {
             EXPECT_NE(qobject_cast<MostActiveVC*>(root), nullptr);
+            continue;
+        }
+        if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::internationalMarkets) {
+            EXPECT_NE(qobject_cast<MarketsVC*>(root), nullptr);
             continue;
         }
         auto* placeholder = qobject_cast<PlaceholderVC*>(root);

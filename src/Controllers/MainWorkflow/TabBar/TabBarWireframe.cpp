@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
-#include "Controllers/MainWorkflow/Markets/MarketsAssembly.h"
+#include "Controllers/MainWorkflow/MarketsModule/MarketsAssembly.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssembly.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"

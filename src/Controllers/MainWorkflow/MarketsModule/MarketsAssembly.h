@@ -4,8 +4,8 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the Markets tab: the indices, currency-pair and precious-metal pages in a pager. The
+// caller owns the returned controller until it shows it.
 class MarketsAssembly
 {
 public:

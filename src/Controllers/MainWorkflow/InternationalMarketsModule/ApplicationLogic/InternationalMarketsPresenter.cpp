@@ -1,0 +1,96 @@
+#include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/InternationalMarketsPresenter.h"
+
+#include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSource.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/Interactor/InternationalMarketsInteractorInput.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsWireframe.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsVC.h"
+#include "Library/BaseModule/TopMostViewController.h"
+
+InternationalMarketsPresenter::InternationalMarketsPresenter(
+    std::shared_ptr<InternationalMarketsInteractorInput> interactor,
+    std::shared_ptr<InternationalMarketsWireframe> wireframe,
+    std::shared_ptr<InternationalMarketsDataSource> dataSource)
+    : interactor_(std::move(interactor))
+    , wireframe_(std::move(wireframe))
+    , dataSource_(std::move(dataSource))
+{
+}
+
+InternationalMarketsPresenter::~InternationalMarketsPresenter() = default;
+
+void InternationalMarketsPresenter::setUserInterface(InternationalMarketsVC* userInterface)
+{
+    userInterface_ = userInterface;
+}
+
+void InternationalMarketsPresenter::viewDidSetup()
+{
+    if (userInterface_) {
+        userInterface_->showLoading(true);
+    }
+    interactor_->loadIndices();
+}
+
+void InternationalMarketsPresenter::viewStateChanged(bool isDisappearing)
+{
+    interactor_->setShown(!isDisappearing);
+    if (isDisappearing) {
+        interactor_->stopUpdates();
+    } else {
+        // Every appearance loads the whole list; its answer starts the feed once.
+        interactor_->loadIndices();
+    }
+}
+
+void InternationalMarketsPresenter::didSelectIndex(const IndexDomainModel& index)
+{
+    if (index.hasDetails) {
+        wireframe_->openIndexDetails(index.id);
+    }
+}
+
+void InternationalMarketsPresenter::didLoadIndices(const std::vector<IndexDomainModel>& indices)
+{
+    if (userInterface_) {
+        userInterface_->setDataLoadedOnce(true);
+        userInterface_->showLoading(false);
+    }
+    dataSource_->setIndices(indices);
+}
+
+void InternationalMarketsPresenter::didFailLoading(const ErrorBuilder& error)
+{
+    if (userInterface_) {
+        userInterface_->showLoading(false);
+        userInterface_->showError(error);
+    }
+}
+
+void InternationalMarketsPresenter::didUpdateLastDate(const QDateTime& date)
+{
+    dataSource_->updateHeader(date);
+}
+
+void InternationalMarketsPresenter::receiveProductUpdates(const std::vector<ProductUpdateModel>& updates)
+{
+    dataSource_->applyUpdates(updates);
+}
+
+bool InternationalMarketsPresenter::isParentOnTop() const
+{
+    return userInterface_ && ::isParentOnTop(userInterface_);
+}
+
+void InternationalMarketsPresenter::reloadData()
+{
+    if (userInterface_) {
+        userInterface_->reloadData();
+    }
+}
+
+void InternationalMarketsPresenter::refreshHeader()
+{
+    if (userInterface_) {
+        userInterface_->refreshHeader();
+    }
+}
