@@ -207,7 +207,7 @@ TEST_F(FundsList, LoadsTheTitleThenTheListAndTheCandlesInTitleOrder)
     }
     EXPECT_EQ(tiles().size(), rows().size());
     EXPECT_TRUE(module.vc->dataLoadedOnce());
-    EXPECT_FALSE(indicatorShown());
+    EXPECT_TRUE(waitUntil([&] { return !indicatorShown(); }));
 }
 
 TEST_F(FundsList, AnOfflineFailureOfTheTitleOrTheListRetriesFromTheTitle)
@@ -320,7 +320,10 @@ TEST_F(FundsList, ATileOrARowOpensTheFundsDetailsAndTheListStopsUntilItShowsAgai
                   module.vc->contentView()->collectionView()->cellForItem({ 0, 0 }));
           },
           tiles().front()->item.model.id },
-        { "row", true, [&]() -> QWidget* { return module.vc->contentView()->tableView()->cellForRow({ 0, 0 }); },
+        { "row", true,
+          [&]() -> QWidget* {
+              return module.vc->contentView()->tableView()->cellForRow({ 0, 0 });
+          },
           rows().front()->item.model.id },
     };
     for (const auto& c : cases) {

@@ -114,7 +114,8 @@ template<typename ViewModel>
 void resortByPriceChange(ui::MemoryStorage& storage)
 {
     auto items = itemsOf<ViewModel>(storage);
-    ProductSorting::sort(items, true, [](const auto& item) -> const auto& { return item->item.model; });
+    ProductSorting::sort(
+        items, true, [](const auto& item) -> const auto& { return item->item.model; });
     moveToPositions(storage, items);
 }
 

@@ -29,8 +29,9 @@ void FundsListDataSource::setFunds(const std::vector<FundDomainModel>& funds, co
     double lowest = 0;
     double highest = 0;
     if (!funds.empty()) {
-        const auto [minIt, maxIt] = std::minmax_element(
-            funds.begin(), funds.end(), [](const auto& a, const auto& b) { return a.priceChangePct < b.priceChangePct; });
+        const auto [minIt, maxIt] = std::minmax_element(funds.begin(), funds.end(), [](const auto& a, const auto& b) {
+            return a.priceChangePct < b.priceChangePct;
+        });
         lowest = minIt->priceChangePct;
         highest = maxIt->priceChangePct;
     }
@@ -44,7 +45,8 @@ void FundsListDataSource::setFunds(const std::vector<FundDomainModel>& funds, co
         tiles.push_back(std::make_shared<FundCollectionCellViewModel>(
             FundCollectionCellViewModel::Item { fund, position++, colorManager_ }));
     }
-    auto banner = std::make_shared<TitleBannerCellViewModel>(ColorManagedItem<TitleDomainModel> { title, colorManager_ });
+    auto banner = std::make_shared<TitleBannerCellViewModel>(
+        ColorManagedItem<TitleDomainModel> { title, colorManager_ });
     banner->useMarketsTitle = false;
     collectionStorage_->performUpdates([&] {
         collectionStorage_->removeAllItems();
@@ -107,8 +109,8 @@ void FundsListDataSource::applyTitleUpdate(const ProductUpdateModel& update)
     }
 }
 
-void FundsListDataSource::applyCandlesticks(const std::vector<CandlestickUpdateModel>& updates,
-                                            bool sortByPriceChange, double min, double max)
+void FundsListDataSource::applyCandlesticks(const std::vector<CandlestickUpdateModel>& updates, bool sortByPriceChange,
+                                            double min, double max)
 {
     const auto rows = itemsOf<CandlestickCellViewModel>(*tableStorage_);
     if (rows.empty()) {

@@ -105,8 +105,8 @@ void EquitiesVC::setSortingButton(bool isByPriceChange)
 
 void EquitiesVC::setPages(const QList<ui::ViewController*>& pages)
 {
-    const QString titles[] = { L10n::equitiesSmiTabTitle(), L10n::equitiesMidcapTabTitle(),
-                               L10n::equitiesEtfTabTitle(), L10n::equitiesMutualfundsTabTitle() };
+    const QString titles[] = { L10n::equitiesSmiTabTitle(), L10n::equitiesMidcapTabTitle(), L10n::equitiesEtfTabTitle(),
+                               L10n::equitiesMutualfundsTabTitle() };
     if (pages.size() != 4 || pages.contains(nullptr)) {
         return;
     }
