@@ -134,7 +134,7 @@ void FundsListInteractor::handleCandlesticks(std::vector<CandlestickDomainModel>
             return;
         }
         ProductSorting::sort(candlesticks, ProductSorting::isByPriceChange());
-        const auto [min, max] = self->bounds(candlesticks);
+        const auto [min, max] = self->rangesService_.bounds(candlesticks);
         if (auto out = self->output()) {
             out->didLoadCandlesticks(candlesticks, min, max);
         }
@@ -214,19 +214,9 @@ void FundsListInteractor::refresh()
                 for (const CandlestickDomainModel& candlestick : candlesticks) {
                     updates.push_back(SocketsUpdatesAdapter::makeCandlestickUpdate(candlestick));
                 }
-                const auto [min, max] = self->bounds(candlesticks);
+                const auto [min, max] = self->rangesService_.bounds(candlesticks);
                 out->receiveCandlesticks(updates, min, max);
             });
         },
         ignore);
-}
-
-std::pair<double, double> FundsListInteractor::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
-{
-    std::vector<double> changes;
-    changes.reserve(candlesticks.size());
-    for (const CandlestickDomainModel& candlestick : candlesticks) {
-        changes.push_back(candlestick.priceChangePct * 100);
-    }
-    return { rangesService_.lowerBound(changes), rangesService_.upperBound(changes) };
 }

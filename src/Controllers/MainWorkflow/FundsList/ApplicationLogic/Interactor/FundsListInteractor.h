@@ -46,8 +46,6 @@ private:
     void handleCandlesticks(std::vector<CandlestickDomainModel> candlesticks);
     void handleLoadError(const ErrorBuilder& error);
     void refresh();
-    // The axis bounds of a candle list (its changes in percent).
-    std::pair<double, double> bounds(const std::vector<CandlestickDomainModel>& candlesticks) const;
     std::shared_ptr<FundsListInteractorOutput> output() const { return output_.lock(); }
 
     K::FundType type_;
