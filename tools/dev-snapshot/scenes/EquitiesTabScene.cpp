@@ -18,6 +18,7 @@
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesWireframe.h"
 #include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesVC.h"
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/DataSource/FundsListDataSource.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListPresenter.h"
@@ -25,7 +26,6 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListModuleInterface.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
 #include "Library/BaseModule/VCStateHandler.h"
-#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
 #include "Library/UI/Appearance.h"
 #include "Library/UI/ReusableViews/Pager/PagerView.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
@@ -92,8 +92,8 @@ QImage render(const SceneRegistry::Options& options, int page)
         }
         if (vc && loaded()) {
             // Stop the lists, so that both pictures show the same data.
-            for (VCStateHandler* list : std::initializer_list<VCStateHandler*> { smi.get(), midcap.get(), etf.get(),
-                                                                                 mf.get() }) {
+            for (VCStateHandler* list :
+                 std::initializer_list<VCStateHandler*> { smi.get(), midcap.get(), etf.get(), mf.get() }) {
                 list->viewStateChanged(true);
             }
             vc->contentView()->pagerView()->selectPage(page);
