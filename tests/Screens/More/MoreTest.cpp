@@ -253,6 +253,10 @@ TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
         SCOPED_TRACE(K::More::rawValue(module));
         StoredSettings::clearCredentials();
         build();
+        // The first tab's lists load as the tab bar starts, and a renewed token names the
+        // installation's last user: their answers land before the gate is asked.
+        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        StoredSettings::clearCredentials();
         tapRow(module);
         AuthVC* login = presentedLogin();
         ASSERT_NE(login, nullptr);
