@@ -356,6 +356,18 @@ TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
         EXPECT_TRUE(all(live));
         EXPECT_TRUE(none(indicatorShown)) << "no page loads again";
     }
+    // A swipe to the left with the finger brings the next page.
+    QWidget* pages = pager->collectionView()->viewport();
+    const QPoint from(300, pages->height() / 2);
+    QTest::mousePress(pages, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(pages, from - QPoint(60 * step, 0));
+    }
+    QTest::mouseRelease(pages, Qt::LeftButton, {}, from - QPoint(240, 0));
+    ASSERT_TRUE(waitUntil([&] { return pager->collectionView()->contentOffset().x() == pages->width(); }));
+    KeyWindow::settle();
+    EXPECT_TRUE(all(live));
+    EXPECT_TRUE(none(indicatorShown));
 }
 
 TEST_F(Equities, BackgroundAndForeground)
