@@ -7,9 +7,9 @@
 #include "Controllers/MainWorkflow/Contact/ContactAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
+#include "Controllers/MainWorkflow/Equities/EquitiesAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
-#include "Controllers/MainWorkflow/FundsList/FundsListAssembly.h"
+#include "Controllers/MainWorkflow/FundsList/FundsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssembly.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssemblyImpl.h"
@@ -98,7 +98,7 @@ std::unique_ptr<DisclaimersAssembly> AssemblyFactoryImpl::makeDisclaimersAssembl
 
 std::unique_ptr<EquitiesAssembly> AssemblyFactoryImpl::makeEquitiesAssembly()
 {
-    return placeholder<EquitiesAssembly>(this, serviceFactory(), "Equities & Funds");
+    return std::make_unique<EquitiesAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<FilterAssembly> AssemblyFactoryImpl::makeFilterAssembly()
@@ -108,7 +108,7 @@ std::unique_ptr<FilterAssembly> AssemblyFactoryImpl::makeFilterAssembly()
 
 std::unique_ptr<FundsListAssembly> AssemblyFactoryImpl::makeFundsListAssembly()
 {
-    return placeholder<FundsListAssembly>(this, serviceFactory(), "Funds");
+    return std::make_unique<FundsListAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<InternationalMarketsAssembly> AssemblyFactoryImpl::makeInternationalMarketsAssembly()

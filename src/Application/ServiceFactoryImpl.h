@@ -3,6 +3,7 @@
 #include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/ErrorHandlerFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/FundData/FundDataServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactoryImpl.h"
@@ -19,6 +20,7 @@
 class ServiceFactoryImpl : public ServiceFactory,
                            public ErrorHandlerFactoryImpl,
                            public CryptosServiceFactoryImpl,
+                           public FundDataServiceFactoryImpl,
                            public IndicesServiceFactoryImpl,
                            public NewsServiceFactoryImpl,
                            public PromotionServiceFactoryImpl,

@@ -33,9 +33,13 @@ void registerMarketsRoutes(Router& router, ServiceState& state)
     router.add("GET", "/api/Funds/MutualFunds", Access::Token, list(Kind::MutualFund, {}));
     router.add("GET", "/api/Funds/Title/(ETF|MutualFunds)", Access::Token, [](Call& call) {
         const bool etf = call.match[1] == "ETF";
-        sendJson(call.res, 200,
-                 WireFormat::title(etf ? QStringLiteral("Exchange-traded funds") : QStringLiteral("Mutual funds"),
-                                   nowSeconds()));
+        // The figures' time is noon (UTC) of the day: the same for every request of a day, so that
+        // a refreshed title changes nothing on screen until the day does.
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        const std::int64_t noon = nowSeconds() / kDay * kDay + kDay / 2;
+        sendJson(
+            call.res, 200,
+            WireFormat::title(etf ? QStringLiteral("Exchange-traded funds") : QStringLiteral("Mutual funds"), noon));
     });
     router.add("GET", "/api/CandlesticksGraph/(Smi|MidCap|Funds/ETF|Funds/MutualFunds)", Access::Token,
                [&state](Call& call) {

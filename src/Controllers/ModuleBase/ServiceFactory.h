@@ -2,6 +2,7 @@
 
 #include "Library/BaseModule/ErrorHandlerFactory.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactory.h"
+#include "Library/BusinessLogic/Services/FundData/FundDataServiceFactory.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactory.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactory.h"
@@ -19,6 +20,7 @@
 // overrider of its area's operations.
 class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual CryptosServiceFactory,
+                       public virtual FundDataServiceFactory,
                        public virtual IndicesServiceFactory,
                        public virtual NewsServiceFactory,
                        public virtual PromotionServiceFactory,

@@ -544,6 +544,12 @@ void CollectionView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     computeLayout();
+    if (!viewport()->updatesEnabled()) {
+        // As in TableView: cells made while Qt has updates off for a pending resize stay unpainted.
+        QMetaObject::invokeMethod(
+            this, [this] { applyOffset(clampedOffset(offset_), false); }, Qt::QueuedConnection);
+        return;
+    }
     applyOffset(clampedOffset(offset_), false);
 }
 

@@ -739,6 +739,14 @@ QList<QWidget*> TableView::overlayViews() const
 void TableView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    if (!viewport()->updatesEnabled()) {
+        // Qt hands a hidden list its pending resize with updates off for that one widget (before a
+        // render, a graphics effect's picture) and switches them on again without telling the
+        // children: cells made now would stay unpainted. They are placed on the next pass instead.
+        QMetaObject::invokeMethod(
+            this, [this] { applyOffset(offsetY_, false); }, Qt::QueuedConnection);
+        return;
+    }
     applyOffset(offsetY_, false);
 }
 

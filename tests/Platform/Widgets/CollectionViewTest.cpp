@@ -213,3 +213,25 @@ TEST(CollectionViewTest, ReloadFollowsTheDataSourceAndKeepsTheOffsetInRange)
     EXPECT_EQ(shownNumber(view.cellForItem({ 0, 0 })), QStringLiteral("0"));
     EXPECT_EQ(view.numberOfItems(0), 1);
 }
+
+TEST(CollectionViewTest, ItemsMadeWhileARenderSendsAHiddenCollectionItsResizeArePaintedOnceShown)
+{
+    QWidget page;
+    page.resize(340, 200);
+    CollectionViewFlowLayout layout;
+    layout.itemSize = QSizeF(100, 40);
+    auto* view = new CollectionView(layout, &page);
+    view->hide();
+    Items items(*view, 6);
+    page.show();
+    view->resize(340, 200);
+    // The hidden collection gets its pending resize from the render, with updates off for a moment.
+    QImage picture(page.size(), QImage::Format_ARGB32);
+    page.render(&picture);
+    view->show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(view->visibleCells().size(), 6u);
+    for (CollectionViewCell* cell : view->visibleCells()) {
+        EXPECT_TRUE(cell->updatesEnabled()) << "a cell with updates off is never painted";
+    }
+}

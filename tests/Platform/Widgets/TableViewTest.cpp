@@ -724,3 +724,28 @@ TEST_F(TableViewTest, TableHeaderViewShiftsTheSections)
     EXPECT_DOUBLE_EQ(table.rectForRow({ 0, 0 }).y(), 0.1);
     EXPECT_DOUBLE_EQ(table.contentSize().height(), 100.1);
 }
+
+TEST(TableViewUnderRender, RowsMadeWhileARenderSendsAHiddenTableItsResizeArePaintedOnceShown)
+{
+    QWidget page;
+    page.resize(375, 600);
+    auto* table = new TableView(TableView::Style::plain, &page);
+    table->hide();
+    TableViewManager manager(table);
+    manager.registerCell<TextCell, TextModel>();
+    manager.setRowHeight<TextModel>(50);
+    auto storage = std::make_shared<MemoryStorage>();
+    manager.setStorage(storage);
+    storage->setItems(textRows(5));
+    page.show();
+    table->resize(375, 600);
+    // The hidden table gets its pending resize from the render, with updates off for a moment.
+    QImage picture(page.size(), QImage::Format_ARGB32);
+    page.render(&picture);
+    table->show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(table->visibleCells().size(), 5u);
+    for (TableViewCell* cell : table->visibleCells()) {
+        EXPECT_TRUE(cell->updatesEnabled()) << "a cell with updates off is never painted";
+    }
+}

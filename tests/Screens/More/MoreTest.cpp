@@ -252,8 +252,9 @@ TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
     for (const auto& [module, opened] : cases) {
         SCOPED_TRACE(K::More::rawValue(module));
         build();
-        // The tab bar's own first requests renew the token of this installation, which the service
-        // knows as a subscriber's once logged in: the credentials go after them.
+        // The tab bar's own first requests (the first tab's lists, the cryptocurrency list) renew the
+        // token of this installation, which the service knows as a subscriber's once logged in: the
+        // credentials go after them.
         ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
         StoredSettings::clearCredentials();
         tapRow(module);

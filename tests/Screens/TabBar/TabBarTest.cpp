@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesVC.h"
 #include "Controllers/MainWorkflow/MarketsModule/UserInterface/View/View/MarketsVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
@@ -124,6 +125,10 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         ui::ViewController* root = tabBar->viewControllers().at(i)->childViewControllers().value(0);
         if (i == K::TabBar::rawValue(ButtonType::other)) {
             EXPECT_NE(qobject_cast<MoreVC*>(root), nullptr);
+            continue;
+        }
+        if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::equities) {
+            EXPECT_NE(qobject_cast<EquitiesVC*>(root), nullptr);
             continue;
         }
         if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::mostActive) {

@@ -4,8 +4,8 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the Equities tab with its four lists. The caller owns the returned controller until it
+// shows it.
 class EquitiesAssembly
 {
 public:

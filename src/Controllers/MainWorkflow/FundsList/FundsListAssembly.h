@@ -1,15 +1,13 @@
 #pragma once
 
-namespace ui {
-class ViewController;
-}
+#include "Controllers/MainWorkflow/FundsList/FundsListModule.h"
+#include "Library/Constants/ProductEnumerations.h"
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the list of the exchange-traded or of the mutual funds.
 class FundsListAssembly
 {
 public:
     virtual ~FundsListAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual FundsListModule buildModule(K::FundType type) = 0;
 };

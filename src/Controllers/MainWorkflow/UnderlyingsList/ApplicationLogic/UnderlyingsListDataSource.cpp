@@ -1,5 +1,6 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListStorage.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCellViewModel.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/UnderlyingCollectionCellViewModel.h"
@@ -8,102 +9,13 @@
 #include "Library/UI/ReusableViews/Cell/IndexCell/IndexCellViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
-#include <QHash>
-
 #include <algorithm>
 
-namespace {
-
-template<typename ViewModel>
-std::vector<std::shared_ptr<ViewModel>> itemsOf(const ui::MemoryStorage& storage)
-{
-    std::vector<std::shared_ptr<ViewModel>> result;
-    if (storage.numberOfSections() == 0) {
-        return result;
-    }
-    for (const ui::ViewModelPtr& item : storage.items(0)) {
-        if (auto typed = std::dynamic_pointer_cast<ViewModel>(item)) {
-            result.push_back(std::move(typed));
-        }
-    }
-    return result;
-}
-
-// The first view model of each identifier, by the identifier's text.
-template<typename ViewModel>
-QHash<QString, std::shared_ptr<ViewModel>> byId(const std::vector<std::shared_ptr<ViewModel>>& items)
-{
-    QHash<QString, std::shared_ptr<ViewModel>> result;
-    result.reserve(qsizetype(items.size()));
-    for (const auto& item : items) {
-        if (!result.contains(item->item.model.id)) {
-            result.insert(item->item.model.id, item);
-        }
-    }
-    return result;
-}
-
-// The items a batch changed, each bound again once when the batch is applied, in the order of
-// their first change.
-template<typename ViewModel>
-class ChangedItems
-{
-public:
-    void add(const std::shared_ptr<ViewModel>& item)
-    {
-        if (std::find(items_.begin(), items_.end(), item) == items_.end()) {
-            items_.push_back(item);
-        }
-    }
-    void reloadIn(ui::MemoryStorage& storage) const
-    {
-        for (const auto& item : items_) {
-            storage.reloadItem(item);
-        }
-    }
-
-private:
-    std::vector<std::shared_ptr<ViewModel>> items_;
-};
-
-void copyCandle(const CandlestickUpdateModel& update, CandlestickDomainModel& model)
-{
-    model.title = update.title;
-    model.lastTraded = update.lastTraded;
-    model.low = update.low;
-    model.high = update.high;
-    model.open = update.open;
-    model.last = update.last;
-    model.increasing = update.increasing;
-    model.priceChangePct = update.priceChangePct;
-}
-
-// Puts the sorted view models at their positions with moves of the ones out of place.
-template<typename ViewModel>
-void moveToPositions(ui::MemoryStorage& storage, std::vector<std::shared_ptr<ViewModel>>& items)
-{
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        items[i]->item.position = int(i);
-    }
-    std::vector<ui::ViewModelPtr> current = storage.items(0);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto found = std::find(current.begin(), current.end(), ui::ViewModelPtr(items[i]));
-        if (found == current.end()) {
-            continue;
-        }
-        const int row = int(found - current.begin());
-        if (row != int(i)) {
-            storage.moveItem({ 0, row }, { 0, int(i) });
-            ui::ViewModelPtr moved = *found;
-            current.erase(found);
-            current.insert(current.begin()
-                               + std::min<std::ptrdiff_t>(std::ptrdiff_t(i), std::ptrdiff_t(current.size())),
-                           std::move(moved));
-        }
-    }
-}
-
-} // namespace
+using PriceListStorage::applyCandles;
+using PriceListStorage::applyPrices;
+using PriceListStorage::copyCandle;
+using PriceListStorage::itemsOf;
+using PriceListStorage::resortByPriceChange;
 
 UnderlyingsListDataSource::UnderlyingsListDataSource(std::shared_ptr<ui::MemoryStorage> collectionStorage,
                                                      std::shared_ptr<ui::MemoryStorage> tableStorage)
@@ -188,23 +100,7 @@ void UnderlyingsListDataSource::applyProductUpdates(const std::vector<ProductUpd
     });
     widenColorRange(minIt->priceChangePct, maxIt->priceChangePct);
 
-    const auto tiles = itemsOf<UnderlyingCollectionCellViewModel>(*collectionStorage_);
-    const auto tilesById = byId(tiles);
-    ChangedItems<UnderlyingCollectionCellViewModel> changed;
-    for (const ProductUpdateModel& update : updates) {
-        const auto found = tilesById.constFind(QString::number(update.id));
-        if (found == tilesById.constEnd()) {
-            continue;
-        }
-        const auto& tile = found.value();
-        tile->computeIsUpdated(update);
-        tile->item.model.priceChangePct = update.priceChangePct;
-        tile->item.model.lastTraded = update.lastTraded;
-        if (tile->isUpdated) {
-            changed.add(tile);
-        }
-    }
-    changed.reloadIn(*collectionStorage_);
+    applyPrices<UnderlyingCollectionCellViewModel>(*collectionStorage_, updates);
     if (sortByPriceChange) {
         resortTiles();
     }
@@ -240,17 +136,7 @@ void UnderlyingsListDataSource::applyCandlesticks(const std::vector<CandlestickU
         return;
     }
     updateTableHeader(updates, limits);
-    const auto rowsById = byId(rows);
-    for (const CandlestickUpdateModel& update : updates) {
-        const auto found = rowsById.constFind(QString::number(update.id));
-        if (found == rowsById.constEnd()) {
-            continue;
-        }
-        const auto& row = found.value();
-        row->item.limits = limits;
-        row->markUpdated(update);
-        copyCandle(update, row->item.model);
-    }
+    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, limits);
     if (sortByPriceChange) {
         resortRows();
     }
@@ -264,22 +150,7 @@ void UnderlyingsListDataSource::applyCandlestickUpdates(const std::vector<Candle
         return;
     }
     updateTableHeader(updates, std::nullopt);
-    const auto rows = itemsOf<CandlestickCellViewModel>(*tableStorage_);
-    const auto rowsById = byId(rows);
-    ChangedItems<CandlestickCellViewModel> changed;
-    for (const CandlestickUpdateModel& update : updates) {
-        const auto found = rowsById.constFind(QString::number(update.id));
-        if (found == rowsById.constEnd()) {
-            continue;
-        }
-        const auto& row = found.value();
-        row->markUpdated(update);
-        copyCandle(update, row->item.model);
-        if (row->isUpdated) {
-            changed.add(row);
-        }
-    }
-    changed.reloadIn(*tableStorage_);
+    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, std::nullopt);
     if (sortByPriceChange) {
         resortRows();
     }
@@ -342,17 +213,12 @@ void UnderlyingsListDataSource::widenColorRange(double lowest, double highest)
 
 void UnderlyingsListDataSource::resortTiles()
 {
-    auto tiles = itemsOf<UnderlyingCollectionCellViewModel>(*collectionStorage_);
-    ProductSorting::sort(tiles, true,
-                         [](const auto& tile) -> const UnderlyingDomainModel& { return tile->item.model; });
-    moveToPositions(*collectionStorage_, tiles);
+    resortByPriceChange<UnderlyingCollectionCellViewModel>(*collectionStorage_);
 }
 
 void UnderlyingsListDataSource::resortRows()
 {
-    auto rows = itemsOf<CandlestickCellViewModel>(*tableStorage_);
-    ProductSorting::sort(rows, true, [](const auto& row) -> const CandlestickDomainModel& { return row->item.model; });
-    moveToPositions(*tableStorage_, rows);
+    resortByPriceChange<CandlestickCellViewModel>(*tableStorage_);
 }
 
 void UnderlyingsListDataSource::reloadCollectionView()

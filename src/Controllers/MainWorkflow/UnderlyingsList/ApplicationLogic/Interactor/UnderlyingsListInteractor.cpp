@@ -159,7 +159,7 @@ void UnderlyingsListInteractor::handleCandlesticks(std::vector<CandlestickDomain
             }
         }
         ProductSorting::sort(rows, ProductSorting::isByPriceChange());
-        const auto [min, max] = self->bounds(candlesticks);
+        const auto [min, max] = self->rangesService_.bounds(candlesticks);
         if (auto out = self->output()) {
             out->didLoadCandlesticks(rows, indexCandlestick, min, max);
         }
@@ -259,20 +259,9 @@ void UnderlyingsListInteractor::refresh()
                 for (const CandlestickDomainModel& candlestick : candlesticks) {
                     updates.push_back(SocketsUpdatesAdapter::makeCandlestickUpdate(candlestick));
                 }
-                const auto [min, max] = self->bounds(candlesticks);
+                const auto [min, max] = self->rangesService_.bounds(candlesticks);
                 out->receiveCandlesticks(updates, min, max);
             });
         },
         ignore);
-}
-
-std::pair<double, double>
-UnderlyingsListInteractor::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
-{
-    std::vector<double> changes;
-    changes.reserve(candlesticks.size());
-    for (const CandlestickDomainModel& candlestick : candlesticks) {
-        changes.push_back(candlestick.priceChangePct * 100);
-    }
-    return { rangesService_.lowerBound(changes), rangesService_.upperBound(changes) };
 }

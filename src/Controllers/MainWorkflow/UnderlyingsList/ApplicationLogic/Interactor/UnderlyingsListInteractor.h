@@ -47,8 +47,6 @@ private:
     void handleLoadError(const ErrorBuilder& error);
     void handleProductBatch(const std::vector<ProductUpdateModel>& batch);
     void refresh();
-    // The axis bounds of a candle list (its changes in percent).
-    std::pair<double, double> bounds(const std::vector<CandlestickDomainModel>& candlesticks) const;
     std::shared_ptr<UnderlyingsListInteractorOutput> output() const { return output_.lock(); }
 
     K::UnderlyingType type_;

@@ -71,3 +71,14 @@ std::vector<double> CandlestickRangeCalculationService::axisValues(double min, d
     }
     return { min, min / 2, 0, max / 2, max };
 }
+
+std::pair<double, double>
+CandlestickRangeCalculationService::bounds(const std::vector<CandlestickDomainModel>& candlesticks) const
+{
+    std::vector<double> changes;
+    changes.reserve(candlesticks.size());
+    for (const CandlestickDomainModel& candlestick : candlesticks) {
+        changes.push_back(candlestick.priceChangePct * 100);
+    }
+    return { lowerBound(changes), upperBound(changes) };
+}

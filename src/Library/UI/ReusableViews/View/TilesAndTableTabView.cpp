@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListView.h"
+#include "Library/UI/ReusableViews/View/TilesAndTableTabView.h"
 
 #include "Library/UI/Extensions/ScreenType.h"
 #include "Platform/Widgets/CollectionView.h"
@@ -11,7 +11,7 @@
 using ui::Layout;
 using A = ui::LayoutAttribute;
 
-UnderlyingsListView::UnderlyingsListView(QWidget* parent)
+TilesAndTableTabView::TilesAndTableTabView(QWidget* parent)
     : QWidget(parent)
 {
     resize(ui::Screen::main().bounds().toSize());
@@ -23,7 +23,7 @@ UnderlyingsListView::UnderlyingsListView(QWidget* parent)
     tableView();
 }
 
-ui::CollectionView* UnderlyingsListView::collectionView()
+ui::CollectionView* TilesAndTableTabView::collectionView()
 {
     if (!collectionView_) {
         const qreal spacing = screenType() == ScreenType::iPhone5 ? 4 : 5;
@@ -41,7 +41,7 @@ ui::CollectionView* UnderlyingsListView::collectionView()
     return collectionView_;
 }
 
-ui::TableView* UnderlyingsListView::tableView()
+ui::TableView* TilesAndTableTabView::tableView()
 {
     if (!tableView_) {
         tableView_ = new ui::TableView(ui::TableView::Style::plain, this);
@@ -53,7 +53,7 @@ ui::TableView* UnderlyingsListView::tableView()
     return tableView_;
 }
 
-void UnderlyingsListView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
+void TilesAndTableTabView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
 {
     if (!firstLayout_) {
         return;

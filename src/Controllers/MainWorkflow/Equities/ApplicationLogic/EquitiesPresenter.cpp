@@ -1,0 +1,59 @@
+#include "Controllers/MainWorkflow/Equities/ApplicationLogic/EquitiesPresenter.h"
+
+#include "Controllers/MainWorkflow/Equities/ApplicationLogic/Interactor/EquitiesInteractorInput.h"
+#include "Controllers/MainWorkflow/Equities/EquitiesWireframe.h"
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesViewInterface.h"
+#include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListModuleInterface.h"
+
+EquitiesPresenter::EquitiesPresenter(std::shared_ptr<EquitiesInteractorInput> interactor,
+                                     std::shared_ptr<EquitiesWireframe> wireframe)
+    : interactor_(std::move(interactor))
+    , wireframe_(std::move(wireframe))
+{
+}
+
+EquitiesPresenter::~EquitiesPresenter() = default;
+
+void EquitiesPresenter::viewDidSetup()
+{
+    const bool isTable = interactor_->isTable();
+    if (EquitiesViewInterface* view = userInterface_.get()) {
+        view->setConceptButton(isTable);
+        view->setSortingButton(interactor_->isByPriceChange());
+        view->setPages(wireframe_->pages());
+    }
+    wireframe_->setConcept(isTable);
+}
+
+void EquitiesPresenter::toggleConcept()
+{
+    interactor_->toggleConcept();
+}
+
+void EquitiesPresenter::toggleSorting()
+{
+    interactor_->toggleSorting();
+}
+
+void EquitiesPresenter::conceptChanged(bool isTable)
+{
+    if (EquitiesViewInterface* view = userInterface_.get()) {
+        view->setConceptButton(isTable);
+    }
+    wireframe_->setConcept(isTable);
+}
+
+void EquitiesPresenter::sortingChanged(bool isByPriceChange)
+{
+    if (EquitiesViewInterface* view = userInterface_.get()) {
+        view->setSortingButton(isByPriceChange);
+    }
+    // Every list loads again in the new order, hidden pages included.
+    for (const auto& list : { wireframe_->smiModule().input, wireframe_->midcapModule().input }) {
+        list->viewDidSetup();
+    }
+    for (const auto& list : { wireframe_->etfModule().input, wireframe_->mfModule().input }) {
+        list->viewDidSetup();
+    }
+}

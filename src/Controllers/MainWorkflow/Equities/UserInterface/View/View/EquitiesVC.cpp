@@ -1,0 +1,124 @@
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesVC.h"
+
+#include "Controllers/MainWorkflow/Equities/ApplicationLogic/EquitiesModuleInterface.h"
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
+#include "Library/BaseModule/CallTraderAfterAuthorization.h"
+#include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/UI/ReusableViews/Pager/PagerView.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/NavigationItem.h"
+
+#include <L10n.h>
+
+#include <QPointer>
+
+EquitiesVC::EquitiesVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
+    : ModuleVC(std::move(errorHandler))
+    , contentView_(new EquitiesView())
+{
+}
+
+EquitiesVC::~EquitiesVC()
+{
+    if (!wasViewLoaded()) {
+        delete contentView_;
+    }
+}
+
+void EquitiesVC::loadView()
+{
+    setView(contentView_);
+}
+
+void EquitiesVC::viewDidLoad()
+{
+    ModuleVC::viewDidLoad();
+    phoneButton_ = addRightButton([](EquitiesVC& self) { callTraderAfterAuthorization(&self); });
+    phoneButton_->setImage(navigationBarImage(NavigationBarButtonType::phone));
+    const QPixmap selected = navigationBarSelectedImage(NavigationBarButtonType::phone);
+    phoneButton_->setImage(selected, ui::Button::State::highlighted);
+    phoneButton_->setImage(selected, ui::Button::State::selected);
+    setTitle(L10n::equitiesNavigationTitle());
+    if (eventHandler) {
+        eventHandler->viewDidSetup();
+    }
+}
+
+void EquitiesVC::viewWillAppear(bool animated)
+{
+    ModuleVC::viewWillAppear(animated);
+    navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Always);
+}
+
+void EquitiesVC::viewWillLayoutSubviews()
+{
+    ModuleVC::viewWillLayoutSubviews();
+    contentView_->makeConstraintsIfNeeded(safeAreaInsets());
+}
+
+QList<ui::ViewController*> EquitiesVC::childrenForAppearance() const
+{
+    return pages_;
+}
+
+ProgressButton* EquitiesVC::addRightButton(std::function<void(EquitiesVC&)> action)
+{
+    auto* button = new ProgressButton();
+    button->setFixedSize(44, 44);
+    button->setActionBlock([weakSelf = QPointer<EquitiesVC>(this), action = std::move(action)] {
+        if (weakSelf) {
+            action(*weakSelf);
+        }
+    });
+    QList<ui::BarButtonItem> items = navigationItem()->rightBarButtonItems();
+    items.append(ui::BarButtonItem(button));
+    navigationItem()->setRightBarButtonItems(items);
+    return button;
+}
+
+void EquitiesVC::setConceptButton(bool isTable)
+{
+    if (!conceptButton_) {
+        conceptButton_ = addRightButton([](EquitiesVC& self) {
+            if (self.eventHandler) {
+                self.eventHandler->toggleConcept();
+            }
+        });
+    }
+    conceptButton_->setImage(
+        navigationBarImage(isTable ? NavigationBarButtonType::boxes : NavigationBarButtonType::candlestick));
+}
+
+void EquitiesVC::setSortingButton(bool isByPriceChange)
+{
+    if (!sortingButton_) {
+        sortingButton_ = addRightButton([](EquitiesVC& self) {
+            if (self.eventHandler) {
+                self.eventHandler->toggleSorting();
+            }
+        });
+    }
+    sortingButton_->setImage(navigationBarImage(isByPriceChange ? NavigationBarButtonType::alphabeticalOrder
+                                                                : NavigationBarButtonType::priceOrder));
+}
+
+void EquitiesVC::setPages(const QList<ui::ViewController*>& pages)
+{
+    const QString titles[] = { L10n::equitiesSmiTabTitle(), L10n::equitiesMidcapTabTitle(), L10n::equitiesEtfTabTitle(),
+                               L10n::equitiesMutualfundsTabTitle() };
+    if (pages.size() != 4 || pages.contains(nullptr)) {
+        return;
+    }
+    std::vector<PagerItemModel> items;
+    for (int i = 0; i < 4; ++i) {
+        addChild(pages.at(i));
+        items.push_back({ titles[i], pages.at(i)->view() });
+    }
+    pages_ = pages;
+    contentView_->pagerView()->setItems(items);
+    contentView_->pagerView()->setSwipeEnabled(true);
+    for (ui::ViewController* page : pages_) {
+        page->didMove(this);
+    }
+}

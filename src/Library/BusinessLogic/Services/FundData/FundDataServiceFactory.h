@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class FundsDataProvider;
+
+// Makes the fund services: every call gives a new service over its own new transport service and
+// mapper; the factory keeps nothing. A screen of this area adds the operations it needs here.
+class FundDataServiceFactory
+{
+public:
+    virtual ~FundDataServiceFactory() = default;
+
+    // The loads of a fund list: the title, the list and the candles.
+    virtual std::unique_ptr<FundsDataProvider> makeFundsDataProvider() = 0;
+};

@@ -1,0 +1,426 @@
+// The Equities tab against the local service and its feed, as the tab bar installs it: the root
+// of a navigation stack in the key window, its four lists built through their own assemblies. The
+// feed endpoint is read once per process from the bundle: CTest runs every case in a process of
+// its own.
+
+#include "ScreenFixture.h"
+
+#include "Screens/Auth/LoginScreen.h"
+
+#include "Application/TraderCallDependenciesImpl.h"
+#include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
+#include "Controllers/MainWorkflow/Equities/ApplicationLogic/EquitiesPresenter.h"
+#include "Controllers/MainWorkflow/Equities/ApplicationLogic/Interactor/EquitiesInteractor.h"
+#include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
+#include "Controllers/MainWorkflow/Equities/EquitiesWireframe.h"
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesVC.h"
+#include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
+#include "Controllers/MainWorkflow/FundsList/ApplicationLogic/DataSource/FundsListDataSource.h"
+#include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListPresenter.h"
+#include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractor.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/Cell/FundCollectionCellViewModel.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListVC.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListView.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractor.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCellViewModel.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/UnderlyingCollectionCellViewModel.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListVC.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListView.h"
+#include "Library/BaseModule/LiveListUpdates.h"
+#include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Library/BaseModule/TraderCallDependencies.h"
+#include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
+#include "Library/UI/ReusableViews/ActivityIndicatorView.h"
+#include "Library/UI/ReusableViews/Pager/PagerButtonsView.h"
+#include "Library/UI/ReusableViews/Pager/PagerButtonsViewButton.h"
+#include "Library/UI/ReusableViews/Pager/PagerCollectionController.h"
+#include "Library/UI/ReusableViews/Pager/PagerView.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/CollectionView.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/TableView.h"
+#include "support/Waits.h"
+
+#include <QDesktopServices>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Catches the "tel:" addresses the application hands to the desktop, while it exists.
+class EquitiesTelRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    EquitiesTelRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("tel"), this, "handle"); }
+    ~EquitiesTelRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("tel")); }
+
+    QList<QUrl> dialled;
+
+public slots:
+    void handle(const QUrl& url) { dialled.append(url); }
+};
+
+namespace {
+
+using testwait::waitUntil;
+
+// What the tests read of one list, whichever kind it is.
+struct ListProbe {
+    QString name;
+    std::function<const LiveListUpdates&()> live;
+    std::function<const ui::MemoryStorage&()> tiles;
+    std::function<const ui::MemoryStorage&()> rows;
+    std::function<ui::ViewController*()> vc;
+    std::function<bool()> tableShown;
+};
+
+template<typename Interactor, typename Presenter, typename Module>
+ListProbe probe(const QString& name, const Module& module)
+{
+    const auto presenter = std::static_pointer_cast<Presenter>(module.input);
+    QPointer vc = module.vc;
+    return {
+        name,
+        [presenter]() -> const LiveListUpdates& {
+            return std::dynamic_pointer_cast<Interactor>(presenter->interactor())->liveUpdates();
+        },
+        [presenter]() -> const ui::MemoryStorage& { return *presenter->dataSource()->collectionStorage(); },
+        [presenter]() -> const ui::MemoryStorage& { return *presenter->dataSource()->tableStorage(); },
+        [vc]() -> ui::ViewController* { return vc; },
+        [vc] { return vc && vc->contentView()->tableView()->isVisibleTo(vc->contentView()); },
+    };
+}
+
+class Equities : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(useServiceFeed(folder));
+        for (const char* key : { ProductSorting::kSortingTypeKey, EquitiesInteractor::kConceptTypeKey }) {
+            UserDefaults::standard().remove(QString::fromLatin1(key));
+        }
+        // The refresh and the retry every 0.3 s instead of 3 s.
+        LiveListUpdates::setTimeScale(0.1);
+    }
+
+    void TearDown() override
+    {
+        LiveListUpdates::setTimeScale(1);
+        forgetServiceFeed();
+        ScreenTest::TearDown();
+    }
+
+    // Builds the tab at the root of a navigation stack in the key window.
+    void show()
+    {
+        vc = qobject_cast<EquitiesVC*>(assemblyFactory.makeEquitiesAssembly()->buildModule());
+        ASSERT_NE(vc, nullptr);
+        navigation = new ui::NavigationController(vc);
+        window()->setRootViewController(navigation);
+        KeyWindow::settle();
+        const auto& wireframe = *std::static_pointer_cast<EquitiesPresenter>(vc->eventHandler)->wireframe();
+        lists = {
+            probe<UnderlyingsListInteractor, UnderlyingsListPresenter>(QStringLiteral("SMI"), wireframe.smiModule()),
+            probe<UnderlyingsListInteractor, UnderlyingsListPresenter>(QStringLiteral("MidCap"),
+                                                                       wireframe.midcapModule()),
+            probe<FundsListInteractor, FundsListPresenter>(QStringLiteral("ETF"), wireframe.etfModule()),
+            probe<FundsListInteractor, FundsListPresenter>(QStringLiteral("MF"), wireframe.mfModule()),
+        };
+    }
+
+    static bool loaded(const ListProbe& list)
+    {
+        return list.tiles().numberOfSections() > 0 && list.tiles().numberOfItems(0) > 0
+            && list.rows().numberOfSections() > 0 && list.rows().numberOfItems(0) > 0;
+    }
+    static bool live(const ListProbe& list)
+    {
+        SocketsFacade* facade = list.live().socketsFacade();
+        return list.live().isRefreshing() && facade && facade->subscriber().socketManager().isRunning();
+    }
+    static bool indicatorShown(const ListProbe& list)
+    {
+        auto* base = qobject_cast<BaseVC*>(list.vc());
+        auto* indicator = base ? base->animatedActivityIndicatorIfMade() : nullptr;
+        // Shown on its page, whether or not the page is the one on screen.
+        return indicator && indicator->isVisibleTo(base->view());
+    }
+    bool all(const std::function<bool(const ListProbe&)>& condition) const
+    {
+        return std::all_of(lists.begin(), lists.end(), condition);
+    }
+    bool none(const std::function<bool(const ListProbe&)>& condition) const
+    {
+        return std::none_of(lists.begin(), lists.end(), condition);
+    }
+    // The first view model of each list's tiles and rows: a full load replaces them.
+    std::vector<ui::ViewModelPtr> firstItems() const
+    {
+        std::vector<ui::ViewModelPtr> items;
+        for (const ListProbe& list : lists) {
+            items.push_back(list.tiles().items(0).front());
+            items.push_back(list.rows().items(0).front());
+        }
+        return items;
+    }
+    // Each list's order of tiles and of rows by the stored setting.
+    static QStringList misordered(const ListProbe& list, bool byChange)
+    {
+        QStringList wrong;
+        for (const auto* storage : { &list.tiles(), &list.rows() }) {
+            std::vector<std::pair<double, QList<uint>>> keys;
+            for (const ui::ViewModelPtr& item : storage->items(0)) {
+                QString title;
+                double change = 0;
+                if (auto tile = std::dynamic_pointer_cast<PriceTileViewModel<FundDomainModel>>(item)) {
+                    title = tile->item.model.title;
+                    change = tile->item.model.priceChangePct;
+                } else if (auto share = std::dynamic_pointer_cast<PriceTileViewModel<UnderlyingDomainModel>>(item)) {
+                    title = share->item.model.title;
+                    change = share->item.model.priceChangePct;
+                } else if (auto row = std::dynamic_pointer_cast<CandlestickCellViewModel>(item)) {
+                    title = row->item.model.title;
+                    change = row->item.model.priceChangePct;
+                }
+                keys.push_back(
+                    { byChange ? -ProductSorting::changeKey(change) : 0.0, ProductSorting::titleKey(title) });
+            }
+            if (!std::is_sorted(keys.begin(), keys.end())) {
+                wrong.append(list.name
+                             + (storage == &list.tiles() ? QStringLiteral(" tiles") : QStringLiteral(" rows")));
+            }
+        }
+        return wrong;
+    }
+    // Taps the button until the stored choice has the value: a button takes one tap per 0.3 s.
+    static bool tapUntil(ProgressButton* button, const char* key, int value)
+    {
+        return waitUntil([&] {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return UserDefaults::standard().integerForKey(QString::fromLatin1(key)) == value
+                || QTest::qWaitFor(
+                       [&] { return UserDefaults::standard().integerForKey(QString::fromLatin1(key)) == value; }, 100);
+        });
+    }
+    QPixmap expected(NavigationBarButtonType type) const { return navigationBarImage(type); }
+    static bool same(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
+
+    QTemporaryDir folder;
+    EquitiesVC* vc = nullptr;
+    ui::NavigationController* navigation = nullptr;
+    std::vector<ListProbe> lists;
+};
+
+TEST_F(Equities, AFirstStartShowsFourLiveListsInTitleOrderAsTiles)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live); })) << "every page loads, shown or not";
+    EXPECT_EQ(vc->navigationItem()->title(), QStringLiteral("Equities & Funds"));
+    EXPECT_EQ(vc->navigationItem()->largeTitleDisplayMode(), ui::NavigationItem::LargeTitleDisplayMode::Always);
+
+    const QList<ui::BarButtonItem> items = vc->navigationItem()->rightBarButtonItems();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items.at(0).customView(), vc->phoneButton()) << "from the right edge inwards";
+    EXPECT_EQ(items.at(1).customView(), vc->conceptButton());
+    EXPECT_EQ(items.at(2).customView(), vc->sortingButton());
+    EXPECT_TRUE(
+        same(vc->conceptButton()->image(ui::Button::State::normal), expected(NavigationBarButtonType::candlestick)));
+    EXPECT_TRUE(
+        same(vc->sortingButton()->image(ui::Button::State::normal), expected(NavigationBarButtonType::priceOrder)));
+    for (auto* button : { vc->conceptButton(), vc->sortingButton(), vc->phoneButton() }) {
+        EXPECT_EQ(button->size(), QSize(44, 44));
+    }
+
+    PagerView* pager = vc->contentView()->pagerView();
+    QStringList titles;
+    for (PagerButtonsViewButton* button : pager->buttonsView()->buttons()) {
+        titles.append(button->textLabel()->text());
+    }
+    EXPECT_EQ(titles, (QStringList { "QX SMI", "QX Mid Cap", "ETF", "Mutual Funds" }));
+    const std::vector<PagerItemModel>& pages = pager->controller()->items();
+    ASSERT_EQ(pages.size(), 4u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(lists[i].name.toStdString());
+        EXPECT_EQ(pages[i].containerView, lists[i].vc()->view());
+        EXPECT_EQ(lists[i].vc()->parentViewController(), vc);
+        EXPECT_FALSE(lists[i].tableShown());
+        EXPECT_EQ(misordered(lists[i], false), QStringList());
+    }
+}
+
+TEST_F(Equities, TheViewButtonSwitchesEveryPageWithoutLoading)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    const auto before = firstItems();
+    const struct {
+        bool table;
+        NavigationBarButtonType image;
+    } taps[] = { { true, NavigationBarButtonType::boxes }, { false, NavigationBarButtonType::candlestick } };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.table ? "to the tables" : "back to the tiles");
+        ASSERT_TRUE(tapUntil(vc->conceptButton(), EquitiesInteractor::kConceptTypeKey, tap.table ? 2 : 1));
+        KeyWindow::settle();
+        EXPECT_TRUE(none(indicatorShown)) << "no list loads";
+        EXPECT_TRUE(all([&](const ListProbe& list) { return list.tableShown() == tap.table; }));
+        EXPECT_TRUE(same(vc->conceptButton()->image(ui::Button::State::normal), expected(tap.image)));
+    }
+    // A refresh later the rows are still the ones of the first load.
+    const int refreshes = int(requests(QStringLiteral("GET"), QStringLiteral("/api/Funds/Title/MutualFunds")).size());
+    ASSERT_TRUE(waitUntil([&] {
+        return int(requests(QStringLiteral("GET"), QStringLiteral("/api/Funds/Title/MutualFunds")).size()) > refreshes;
+    }));
+    KeyWindow::settle();
+    EXPECT_EQ(firstItems(), before);
+}
+
+TEST_F(Equities, TheSortButtonReloadsEveryPageInTheNewOrder)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    const auto before = firstItems();
+    // The reloads' first answers come late, so that their indicators are seen.
+    for (const char* path :
+         { "/api/Indices/SMI", "/api/Indices/MidCap", "/api/Funds/Title/ETF", "/api/Funds/Title/MutualFunds" }) {
+        delay("GET", path, 1000, 1);
+    }
+    QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_TRUE(all(indicatorShown)) << "every list loads again, the hidden pages too";
+    EXPECT_TRUE(same(vc->sortingButton()->image(ui::Button::State::normal),
+                     expected(NavigationBarButtonType::alphabeticalOrder)));
+    EXPECT_TRUE(ProductSorting::isByPriceChange());
+    ASSERT_TRUE(waitUntil([&] {
+        const auto after = firstItems();
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (after[i] == before[i]) {
+                return false;
+            }
+        }
+        return none(indicatorShown);
+    })) << "a new load replaced every list";
+    for (const ListProbe& list : lists) {
+        EXPECT_EQ(misordered(list, true), QStringList());
+    }
+}
+
+TEST_F(Equities, BothChoicesSurviveARestart)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    QTest::mouseClick(vc->conceptButton(), Qt::LeftButton);
+    QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
+    KeyWindow::settle();
+    window()->setRootViewController(nullptr);
+    KeyWindow::settle();
+
+    // A store opened anew on the application's file reads both choices.
+    const UserDefaults reopened(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                + QStringLiteral("/UserDefaults.ini"));
+    EXPECT_EQ(reopened.integerForKey(QString::fromLatin1(EquitiesInteractor::kConceptTypeKey)), 2);
+    EXPECT_EQ(reopened.integerForKey(QString::fromLatin1(ProductSorting::kSortingTypeKey)), 2);
+
+    // A new tab starts with them.
+    show();
+    EXPECT_TRUE(same(vc->conceptButton()->image(ui::Button::State::normal), expected(NavigationBarButtonType::boxes)));
+    EXPECT_TRUE(same(vc->sortingButton()->image(ui::Button::State::normal),
+                     expected(NavigationBarButtonType::alphabeticalOrder)));
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    for (const ListProbe& list : lists) {
+        EXPECT_TRUE(list.tableShown()) << list.name.toStdString();
+        EXPECT_EQ(misordered(list, true), QStringList());
+    }
+}
+
+TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live) && none(indicatorShown); }));
+    PagerView* pager = vc->contentView()->pagerView();
+    for (int page : { 3, 1, 2, 0 }) {
+        SCOPED_TRACE(page);
+        QTest::mouseClick(pager->buttonsView()->buttons().at(std::size_t(page)), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_TRUE(all(live));
+        EXPECT_TRUE(none(indicatorShown)) << "no page loads again";
+    }
+    // A swipe to the left with the finger brings the next page.
+    QWidget* pages = pager->collectionView()->viewport();
+    const QPoint from(300, pages->height() / 2);
+    QTest::mousePress(pages, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+        QTest::mouseMove(pages, from - QPoint(60 * step, 0));
+    }
+    QTest::mouseRelease(pages, Qt::LeftButton, {}, from - QPoint(240, 0));
+    ASSERT_TRUE(waitUntil([&] { return pager->collectionView()->contentOffset().x() == pages->width(); }));
+    KeyWindow::settle();
+    EXPECT_TRUE(all(live));
+    EXPECT_TRUE(none(indicatorShown));
+}
+
+TEST_F(Equities, BackgroundAndForeground)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live) && none(indicatorShown); }));
+    ui::Application::shared()->finishLaunching();
+    const auto before = firstItems();
+    const struct {
+        const char* name;
+        bool detailsOnTop;
+    } cases[] = { { "the tab on top", false }, { "under a details page", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.detailsOnTop) {
+            navigation->pushViewController(new ui::ViewController(), false);
+            KeyWindow::settle();
+            EXPECT_TRUE(none(live)) << "the tab is hidden";
+        }
+        // Minimised, as an opened notification leaves it: the application goes to the background
+        // while the tab stays where it is.
+        window()->showMinimized();
+        ASSERT_TRUE(waitUntil([&] { return none([](const ListProbe& list) { return list.live().socketsFacade(); }); }));
+        EXPECT_TRUE(none([](const ListProbe& list) { return list.live().isRefreshing(); }));
+        window()->showNormal();
+        ASSERT_TRUE(waitUntil([&] { return all([](const ListProbe& list) { return list.live().socketsFacade(); }); }));
+        KeyWindow::settle();
+        if (c.detailsOnTop) {
+            EXPECT_TRUE(none([](const ListProbe& list) { return list.live().isRefreshing(); }));
+        } else {
+            EXPECT_TRUE(all(live)) << "all four restart, hidden pages included";
+            EXPECT_TRUE(none(indicatorShown));
+            EXPECT_EQ(firstItems(), before) << "without a reload";
+        }
+    }
+}
+
+TEST_F(Equities, ThePhoneButtonAsksANonSubscriberToLogInAndThenCalls)
+{
+    EquitiesTelRecorder recorder;
+    TraderCallDependencies::install(std::make_shared<TraderCallDependenciesImpl>());
+    show();
+    QTest::mouseClick(vc->phoneButton(), Qt::LeftButton);
+    AuthVC* login = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (login = qobject_cast<AuthVC*>(keyWindowTopMostViewController())); }));
+    EXPECT_TRUE(recorder.dialled.isEmpty());
+    loginscreen::logIn(login);
+    ASSERT_TRUE(waitUntil([&] { return recorder.dialled.size() == 1; }));
+    EXPECT_EQ(recorder.dialled.at(0).scheme(), QStringLiteral("tel"));
+    KeyWindow::settle();
+    TraderCallDependencies::install(nullptr);
+}
+
+} // namespace
+
+#include "EquitiesTest.moc"
