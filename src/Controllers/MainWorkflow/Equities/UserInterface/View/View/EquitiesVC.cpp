@@ -2,8 +2,8 @@
 
 #include "Controllers/MainWorkflow/Equities/ApplicationLogic/EquitiesModuleInterface.h"
 #include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
-#include "Library/BaseModule/CallTraderAfterAuthorization.h"
 #include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/ReusableViews/Pager/PagerView.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
@@ -34,11 +34,7 @@ void EquitiesVC::loadView()
 void EquitiesVC::viewDidLoad()
 {
     ModuleVC::viewDidLoad();
-    phoneButton_ = addRightButton([](EquitiesVC& self) { callTraderAfterAuthorization(&self); });
-    phoneButton_->setImage(navigationBarImage(NavigationBarButtonType::phone));
-    const QPixmap selected = navigationBarSelectedImage(NavigationBarButtonType::phone);
-    phoneButton_->setImage(selected, ui::Button::State::highlighted);
-    phoneButton_->setImage(selected, ui::Button::State::selected);
+    phoneButton_ = appendTraderCallButton(this);
     setTitle(L10n::equitiesNavigationTitle());
     if (eventHandler) {
         eventHandler->viewDidSetup();

@@ -3,12 +3,10 @@
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveController.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveView.h"
-#include "Library/BaseModule/CallTraderAfterAuthorization.h"
-#include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/Extensions/TableEmptyState.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
-#include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/TableView.h"
 
 #include <L10n.h>
@@ -54,20 +52,7 @@ void MostActiveVC::viewDidLoad()
         eventHandler_->viewDidSetup();
     }
     setTitle(L10n::mostActiveNavigationTitle());
-    phoneButton_ = new ProgressButton();
-    phoneButton_->setFixedSize(44, 44);
-    phoneButton_->setImage(navigationBarImage(NavigationBarButtonType::phone));
-    const QPixmap selected = navigationBarSelectedImage(NavigationBarButtonType::phone);
-    phoneButton_->setImage(selected, ui::Button::State::highlighted);
-    phoneButton_->setImage(selected, ui::Button::State::selected);
-    phoneButton_->setActionBlock([weakSelf = QPointer<MostActiveVC>(this)] {
-        if (weakSelf) {
-            callTraderAfterAuthorization(weakSelf);
-        }
-    });
-    QList<ui::BarButtonItem> items = navigationItem()->rightBarButtonItems();
-    items.append(ui::BarButtonItem(phoneButton_));
-    navigationItem()->setRightBarButtonItems(items);
+    phoneButton_ = appendTraderCallButton(this);
 }
 
 void MostActiveVC::viewDidAppear(bool animated)
