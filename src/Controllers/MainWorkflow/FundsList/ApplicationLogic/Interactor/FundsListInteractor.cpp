@@ -1,6 +1,7 @@
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractor.h"
 
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractorOutput.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/PriceListRefresh.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
@@ -173,6 +174,10 @@ void FundsListInteractor::refresh()
 {
     std::weak_ptr<FundsListInteractor> weakSelf = weak_from_this();
     const auto ignore = [](ErrorBuilder) {};
+    const auto outputOf = [weakSelf] {
+        auto self = weakSelf.lock();
+        return self ? self->output() : nullptr;
+    };
     provider_->loadTitle(
         type_,
         [weakSelf](TitleDomainModel title) {
@@ -184,39 +189,6 @@ void FundsListInteractor::refresh()
             });
         },
         ignore);
-    provider_->loadFunds(
-        type_,
-        [weakSelf](std::vector<FundDomainModel> funds) {
-            std::vector<ProductUpdateModel> updates;
-            updates.reserve(funds.size());
-            for (const FundDomainModel& fund : funds) {
-                updates.push_back(SocketsUpdatesAdapter::makeProductUpdate(fund));
-            }
-            MainQueue::async([weakSelf, updates = std::move(updates)] {
-                auto self = weakSelf.lock();
-                if (auto out = self ? self->output() : nullptr) {
-                    out->receiveProductUpdates(updates);
-                }
-            });
-        },
-        ignore);
-    provider_->loadCandlesticks(
-        type_,
-        [weakSelf](std::vector<CandlestickDomainModel> candlesticks) {
-            MainQueue::async([weakSelf, candlesticks = std::move(candlesticks)] {
-                auto self = weakSelf.lock();
-                auto out = self ? self->output() : nullptr;
-                if (!out) {
-                    return;
-                }
-                std::vector<CandlestickUpdateModel> updates;
-                updates.reserve(candlesticks.size());
-                for (const CandlestickDomainModel& candlestick : candlesticks) {
-                    updates.push_back(SocketsUpdatesAdapter::makeCandlestickUpdate(candlestick));
-                }
-                const auto [min, max] = self->rangesService_.bounds(candlesticks);
-                out->receiveCandlesticks(updates, min, max);
-            });
-        },
-        ignore);
+    provider_->loadFunds(type_, PriceListRefresh::products<FundDomainModel>(outputOf), ignore);
+    provider_->loadCandlesticks(type_, PriceListRefresh::candlesticks(outputOf), ignore);
 }

@@ -1,5 +1,6 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractor.h"
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/PriceListRefresh.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractorOutput.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
@@ -218,6 +219,10 @@ void UnderlyingsListInteractor::refresh()
 {
     std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
     const auto ignore = [](ErrorBuilder) {};
+    const auto outputOf = [weakSelf] {
+        auto self = weakSelf.lock();
+        return self ? self->output() : nullptr;
+    };
     provider_->loadIndex(
         type_,
         [weakSelf](IndexDomainModel index) {
@@ -229,39 +234,6 @@ void UnderlyingsListInteractor::refresh()
             });
         },
         ignore);
-    provider_->loadUnderlyings(
-        type_,
-        [weakSelf](std::vector<UnderlyingDomainModel> underlyings) {
-            std::vector<ProductUpdateModel> updates;
-            updates.reserve(underlyings.size());
-            for (const UnderlyingDomainModel& underlying : underlyings) {
-                updates.push_back(SocketsUpdatesAdapter::makeProductUpdate(underlying));
-            }
-            MainQueue::async([weakSelf, updates = std::move(updates)] {
-                auto self = weakSelf.lock();
-                if (auto out = self ? self->output() : nullptr) {
-                    out->receiveProductUpdates(updates);
-                }
-            });
-        },
-        ignore);
-    provider_->loadCandlesticks(
-        type_,
-        [weakSelf](std::vector<CandlestickDomainModel> candlesticks) {
-            MainQueue::async([weakSelf, candlesticks = std::move(candlesticks)] {
-                auto self = weakSelf.lock();
-                auto out = self ? self->output() : nullptr;
-                if (!out) {
-                    return;
-                }
-                std::vector<CandlestickUpdateModel> updates;
-                updates.reserve(candlesticks.size());
-                for (const CandlestickDomainModel& candlestick : candlesticks) {
-                    updates.push_back(SocketsUpdatesAdapter::makeCandlestickUpdate(candlestick));
-                }
-                const auto [min, max] = self->rangesService_.bounds(candlesticks);
-                out->receiveCandlesticks(updates, min, max);
-            });
-        },
-        ignore);
+    provider_->loadUnderlyings(type_, PriceListRefresh::products<UnderlyingDomainModel>(outputOf), ignore);
+    provider_->loadCandlesticks(type_, PriceListRefresh::candlesticks(outputOf), ignore);
 }
