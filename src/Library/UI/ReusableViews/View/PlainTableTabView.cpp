@@ -4,10 +4,10 @@
 #include "Platform/Widgets/Screen.h"
 #include "Platform/Widgets/TableView.h"
 
+#include <QMarginsF>
 #include <QPalette>
 
 using ui::Layout;
-using A = ui::LayoutAttribute;
 
 PlainTableTabView::PlainTableTabView(QWidget* parent)
     : QWidget(parent)
@@ -38,8 +38,5 @@ void PlainTableTabView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
         return;
     }
     firstLayout_ = false;
-    Layout::equal(tableView(), A::left, this, A::left);
-    Layout::equal(tableView(), A::right, this, A::right);
-    Layout::equal(tableView(), A::top, this, A::top);
-    Layout::equal(tableView(), A::bottom, this, A::bottom, -(kTabBarHeight + bottomSafeAreaInset));
+    Layout::pinEdges(tableView(), this, QMarginsF(0, 0, 0, kTabBarHeight + bottomSafeAreaInset));
 }

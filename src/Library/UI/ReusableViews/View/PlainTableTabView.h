@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Widgets/TabBarController.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -12,7 +14,7 @@ class TableView;
 class PlainTableTabView : public QWidget
 {
 public:
-    static constexpr int kTabBarHeight = 49;
+    static constexpr int kTabBarHeight = ui::TabBarController::kTabBarHeight;
 
     explicit PlainTableTabView(QWidget* parent = nullptr);
 

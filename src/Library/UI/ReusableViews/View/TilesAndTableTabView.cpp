@@ -6,10 +6,10 @@
 #include "Platform/Widgets/Screen.h"
 #include "Platform/Widgets/TableView.h"
 
+#include <QMarginsF>
 #include <QPalette>
 
 using ui::Layout;
-using A = ui::LayoutAttribute;
 
 TilesAndTableTabView::TilesAndTableTabView(QWidget* parent)
     : QWidget(parent)
@@ -59,12 +59,6 @@ void TilesAndTableTabView::makeConstraintsIfNeeded(int bottomSafeAreaInset)
         return;
     }
     firstLayout_ = false;
-    Layout::equal(collectionView(), A::left, this, A::left);
-    Layout::equal(collectionView(), A::right, this, A::right);
-    Layout::equal(collectionView(), A::top, this, A::top);
-    Layout::equal(collectionView(), A::bottom, this, A::bottom, -(kTabBarHeight + bottomSafeAreaInset));
-    Layout::equal(tableView(), A::top, this, A::top);
-    Layout::equal(tableView(), A::left, collectionView(), A::left);
-    Layout::equal(tableView(), A::right, collectionView(), A::right);
-    Layout::equal(tableView(), A::bottom, collectionView(), A::bottom);
+    Layout::pinEdges(collectionView(), this, QMarginsF(0, 0, 0, kTabBarHeight + bottomSafeAreaInset));
+    Layout::pinEdges(tableView(), collectionView());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Widgets/TabBarController.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -14,7 +16,7 @@ class TableView;
 class TilesAndTableTabView : public QWidget
 {
 public:
-    static constexpr int kTabBarHeight = 49;
+    static constexpr int kTabBarHeight = ui::TabBarController::kTabBarHeight;
 
     explicit TilesAndTableTabView(QWidget* parent = nullptr);
 
