@@ -13,7 +13,9 @@
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
+#include "Library/UI/Appearance.h"
 #include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationBarAppearance.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/ViewSnapshot.h"
 #include "Platform/Widgets/Window.h"
@@ -34,6 +36,13 @@ QImage render(const SceneRegistry::Options& options)
     if (!session.signedIn()) {
         return {};
     }
+    // The application's bar appearance (dark blue, white items), as the running application sets it,
+    // put back when the scene ends.
+    struct RestoredAppearance {
+        ui::NavigationBarAppearance previous = ui::NavigationBarAppearance::defaultAppearance();
+        ~RestoredAppearance() { ui::NavigationBarAppearance::setDefault(previous); }
+    } restoredAppearance;
+    Appearance::setup();
     ui::Window window;
     window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
     window.makeKeyAndVisible();
