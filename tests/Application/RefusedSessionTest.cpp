@@ -25,6 +25,9 @@ protected:
         selectedStack()->pushViewController(page(QStringLiteral("Detail")), false);
         settle();
         ASSERT_EQ(topMostName(), QStringLiteral("Detail"));
+        // The tabs' first loads renew the installation's token; they land before a refusal is staged,
+        // or a late renewal would store the session again after the refusal cleared it.
+        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
         service_->control("DELETE", "/_control/requests");
     }
 

@@ -114,6 +114,8 @@ TEST_F(PairsPage, TheFeedStartsWithTheFirstListInTheFastModeAndRestartsForEveryL
 
     ASSERT_TRUE(waitUntil([&] { return !rows().empty() && feedRunning(); }));
     SocketsManager& manager = live().socketsFacade()->subscriber().socketManager();
+    // A starting feed counts as running; its poll timer exists once the connection is made.
+    ASSERT_TRUE(waitUntil([&] { return manager.pollIntervalMs() != 0; }));
     EXPECT_EQ(manager.pollIntervalMs(), K::Socket::pollIntervalMs(K::Socket::UpdateModeType::hell));
     auto* facade = dynamic_cast<SocketsFacadeImpl*>(live().socketsFacade());
     ASSERT_NE(facade, nullptr);
