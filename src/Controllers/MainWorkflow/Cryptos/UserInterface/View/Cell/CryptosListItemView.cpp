@@ -1,6 +1,6 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListItemView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosListItemView.h"
 
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListItemPriceView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosListItemPriceView.h"
 #include "Library/BusinessLogic/Models/Pairs/CryptoCurrency.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosListItemViewModel.h"
 #include "Library/Extensions/BrandFont.h"

@@ -1,7 +1,7 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListController.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListController.h"
 
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListView.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListView.h"
 
 CryptosListController::CryptosListController(std::shared_ptr<CryptosListViewModel> viewModel, QObject* parent)
     : ui::ViewController(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/Cryptos/CryptosLoader.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosLoader.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosListItemViewModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/ProductUpdateModel.h"
 

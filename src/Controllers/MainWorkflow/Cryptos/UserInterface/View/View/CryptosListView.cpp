@@ -1,9 +1,8 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListView.h"
 
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListItemView.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosListItemView.h"
 #include "Library/Extensions/BrandFont.h"
-#include "Library/UI/ReusableViews/NoConnectionView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -25,7 +24,7 @@ constexpr int kDefaultPadding = 16;
 CryptosListView::CryptosListView(std::shared_ptr<CryptosListViewModel> viewModel, QWidget* parent)
     : QWidget(parent)
     , viewModel_(std::move(viewModel))
-    , noConnectionView_(new NoConnectionView(this))
+    , noConnectionView_(new CryptosNoConnectionView(viewModel_.get(), this))
     , content_(new QWidget(this))
     , header_(new QLabel(content_))
     , scrollArea_(new QScrollArea(content_))
@@ -57,11 +56,11 @@ CryptosListView::CryptosListView(std::shared_ptr<CryptosListViewModel> viewModel
 
     CryptosListViewModel* model = viewModel_.get();
     header_->setText(model->lastUpdateDateString());
-    setNoConnectionViewHidden(model->isNoConnectionViewHidden());
+    updateContentOpacity(model->isNoConnectionViewHidden());
     reloadRows();
     connect(model, &CryptosListViewModel::lastUpdateDateStringChanged, header_, &QLabel::setText);
     connect(model, &CryptosListViewModel::isNoConnectionViewHiddenChanged, this,
-            &CryptosListView::setNoConnectionViewHidden);
+            &CryptosListView::updateContentOpacity);
     connect(model, &CryptosListViewModel::listChanged, this, &CryptosListView::reloadRows);
 }
 
@@ -80,18 +79,17 @@ void CryptosListView::resizeEvent(QResizeEvent* event)
     content_->setGeometry(rect());
 }
 
-void CryptosListView::setNoConnectionViewHidden(bool hidden)
+void CryptosListView::updateContentOpacity(bool noConnectionViewHidden)
 {
-    noConnectionView_->setHidden(hidden);
     // Fully opaque needs no effect (and painting through one costs an offscreen pass).
-    if (hidden) {
+    if (noConnectionViewHidden) {
         content_->setGraphicsEffect(nullptr);
     } else if (!content_->graphicsEffect()) {
         auto* transparent = new QGraphicsOpacityEffect(content_);
         transparent->setOpacity(0);
         content_->setGraphicsEffect(transparent);
     }
-    content_->setAttribute(Qt::WA_TransparentForMouseEvents, !hidden);
+    content_->setAttribute(Qt::WA_TransparentForMouseEvents, !noConnectionViewHidden);
 }
 
 void CryptosListView::reloadRows()

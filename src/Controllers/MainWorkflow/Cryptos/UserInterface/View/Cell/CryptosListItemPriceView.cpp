@@ -1,7 +1,7 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListItemPriceView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosListItemPriceView.h"
 
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosPriceBoxView.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosPriceProgressView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosPriceBoxView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosPriceProgressView.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosListItemViewModel.h"
 #include "Library/Extensions/ColorFromHex.h"
 

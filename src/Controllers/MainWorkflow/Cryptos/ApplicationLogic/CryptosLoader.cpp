@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Cryptos/CryptosLoader.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosLoader.h"
 
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"

@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
 
 #include "Controllers/MainWorkflow/Cryptos/CryptosTransitionDelegate.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"

@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosPriceBoxView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosPriceBoxView.h"
 
 #include "Library/Extensions/BrandFont.h"
 

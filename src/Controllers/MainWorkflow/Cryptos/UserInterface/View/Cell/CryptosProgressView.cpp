@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosProgressView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosProgressView.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

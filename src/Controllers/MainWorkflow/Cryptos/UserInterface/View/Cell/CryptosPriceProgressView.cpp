@@ -1,6 +1,6 @@
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosPriceProgressView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosPriceProgressView.h"
 
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosProgressView.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/Cell/CryptosProgressView.h"
 #include "Library/Extensions/BrandFont.h"
 
 #include <QLabel>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosNoConnectionView.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -7,7 +9,6 @@
 
 class CryptosListItemView;
 class CryptosListViewModel;
-class NoConnectionView;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -23,7 +24,7 @@ public:
     explicit CryptosListView(std::shared_ptr<CryptosListViewModel> viewModel, QWidget* parent = nullptr);
     ~CryptosListView() override;
 
-    NoConnectionView* noConnectionView() const { return noConnectionView_; }
+    CryptosNoConnectionView* noConnectionView() const { return noConnectionView_; }
     QWidget* content() const { return content_; }
     QLabel* header() const { return header_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
@@ -35,11 +36,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setNoConnectionViewHidden(bool hidden);
+    // The rows fade out while the no-connection view shows.
+    void updateContentOpacity(bool noConnectionViewHidden);
     void reloadRows();
 
     std::shared_ptr<CryptosListViewModel> viewModel_;
-    NoConnectionView* noConnectionView_;
+    CryptosNoConnectionView* noConnectionView_;
     QWidget* content_;
     QLabel* header_;
     QScrollArea* scrollArea_;
