@@ -1,4 +1,4 @@
-#include "Controllers/Debug/Logs/LogsVC.h"
+#include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/Extensions/BrandFont.h"
