@@ -1,8 +1,8 @@
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/Controller/MoreController.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreController.h"
 
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/Controller/MoreControllerDelegate.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/Cell/More/MoreCell.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/Cell/More/MoreCellViewModel.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreControllerDelegate.h"
 #include "Platform/Widgets/TableViewManager.h"
 
 MoreController::MoreController(ui::TableView* tableView)

@@ -1,8 +1,8 @@
-#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersController.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersController.h"
 
-#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersControllerDelegate.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/Cell/DisclaimersCell.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/Cell/DisclaimersCellViewModel.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersControllerDelegate.h"
 #include "Platform/Widgets/TableViewManager.h"
 
 DisclaimersController::DisclaimersController(ui::TableView* tableView)
