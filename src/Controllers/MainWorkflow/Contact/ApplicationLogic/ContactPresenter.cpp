@@ -1,9 +1,9 @@
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactPresenter.h"
 
-#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSource.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/DataSource/ContactDataSource.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/Interactor/ContactInteractorInput.h"
 #include "Controllers/MainWorkflow/Contact/ContactWireframe.h"
-#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
+#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactViewInterface.h"
 
 ContactPresenter::ContactPresenter(std::shared_ptr<ContactInteractorInput> interactor,
                                    std::shared_ptr<ContactWireframe> wireframe,
@@ -12,11 +12,6 @@ ContactPresenter::ContactPresenter(std::shared_ptr<ContactInteractorInput> inter
     , wireframe_(std::move(wireframe))
     , dataSource_(std::move(dataSource))
 {
-}
-
-void ContactPresenter::setUserInterface(ContactVC* userInterface)
-{
-    userInterface_ = userInterface;
 }
 
 void ContactPresenter::viewDidSetup()
@@ -31,8 +26,8 @@ void ContactPresenter::backSelected()
 
 void ContactPresenter::setHeaders(const QStringList& headers)
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
+    if (ContactViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
     }
     dataSource_->setHeaders(headers);
 }

@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSource.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/DataSource/ContactDataSource.h"
 
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/Cell/ContactCell/ContactCellViewModel.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/Cell/MiscellaneousCell/MiscellaneousCellViewModel.h"
