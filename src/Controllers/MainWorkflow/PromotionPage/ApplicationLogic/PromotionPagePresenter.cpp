@@ -2,8 +2,7 @@
 
 #include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/Interactor/PromotionPageInteractorInput.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageWireframe.h"
-#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
-#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageViewInterface.h"
 #include "Platform/Core/MainQueue.h"
 
 PromotionPagePresenter::PromotionPagePresenter(std::shared_ptr<PromotionPageInteractorInput> interactor,
@@ -11,11 +10,6 @@ PromotionPagePresenter::PromotionPagePresenter(std::shared_ptr<PromotionPageInte
     : interactor_(std::move(interactor))
     , wireframe_(std::move(wireframe))
 {
-}
-
-void PromotionPagePresenter::setUserInterface(PromotionPageVC* userInterface)
-{
-    userInterface_ = userInterface;
 }
 
 void PromotionPagePresenter::configure(const PromotionDomainModel& promotion)
@@ -37,8 +31,8 @@ void PromotionPagePresenter::viewDidSetup()
         return;
     }
     interactor_->loadImage();
-    if (userInterface_) {
-        userInterface_->contentView()->configure(*promotion);
+    if (PromotionPageViewInterface* view = userInterface_.get()) {
+        view->configure(*promotion);
     }
 }
 
@@ -60,7 +54,7 @@ void PromotionPagePresenter::openLink(const QString& urlString)
 
 void PromotionPagePresenter::setImage(const std::optional<QByteArray>& data)
 {
-    if (userInterface_) {
-        userInterface_->contentView()->setImage(data);
+    if (PromotionPageViewInterface* view = userInterface_.get()) {
+        view->setImage(data);
     }
 }
