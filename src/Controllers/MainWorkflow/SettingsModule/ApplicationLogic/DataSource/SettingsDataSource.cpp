@@ -1,6 +1,6 @@
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSource.h"
 
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSourceDelegate.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/PersonalTraderCell/PersonalTraderCellViewModel.h"
 #include "L10n.h"
