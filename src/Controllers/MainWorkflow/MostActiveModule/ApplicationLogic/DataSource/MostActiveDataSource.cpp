@@ -1,6 +1,6 @@
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSourceDelegate.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCellViewModel.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
