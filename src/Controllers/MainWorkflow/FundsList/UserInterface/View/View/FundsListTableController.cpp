@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/FundsList/UserInterface/Controller/FundsListTableController.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListTableController.h"
 
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeader.h"

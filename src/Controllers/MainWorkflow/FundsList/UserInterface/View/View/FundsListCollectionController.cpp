@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/FundsList/UserInterface/Controller/FundsListCollectionController.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListCollectionController.h"
 
 #include "Controllers/MainWorkflow/FundsList/UserInterface/View/Cell/FundCollectionCell.h"
 #include "Controllers/MainWorkflow/FundsList/UserInterface/View/Header/TitleCollectionHeader.h"
