@@ -1,6 +1,6 @@
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSource.h"
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSource.h"
 
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSourceDelegate.h"
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/Cell/PairsCellViewModel.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/Header/PairHeaderViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
