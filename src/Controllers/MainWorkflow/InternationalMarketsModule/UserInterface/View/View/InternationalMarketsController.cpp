@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/Controller/InternationalMarketsController.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsController.h"
 
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/Header/InternationalMarketsHeaderView.h"
 #include "Library/UI/ReusableViews/Cell/IndexCell/IndexTableCell.h"
