@@ -19,6 +19,11 @@ AuthPresenter::AuthPresenter(std::shared_ptr<AuthInteractorInput> interactor, st
 {
 }
 
+void AuthPresenter::setUserInterface(AuthViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 AuthPresenter::~AuthPresenter() = default;
 
 void AuthPresenter::viewDidSetup()

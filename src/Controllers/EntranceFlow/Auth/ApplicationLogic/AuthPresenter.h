@@ -21,7 +21,7 @@ public:
     ~AuthPresenter() override;
 
     // The view is held weakly.
-    void setUserInterface(AuthViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(AuthViewInterface* userInterface);
     // The close control's action, run before the screen closes.
     void setOnBackSelectedBlock(std::function<void()> block) { onBackSelectedBlock_ = std::move(block); }
 

@@ -14,6 +14,11 @@ ContactPresenter::ContactPresenter(std::shared_ptr<ContactInteractorInput> inter
 {
 }
 
+void ContactPresenter::setUserInterface(ContactViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 void ContactPresenter::viewDidSetup()
 {
     interactor_->loadContent();

@@ -18,7 +18,7 @@ public:
     ContactPresenter(std::shared_ptr<ContactInteractorInput> interactor, std::shared_ptr<ContactWireframe> wireframe,
                      std::shared_ptr<ContactDataSource> dataSource);
 
-    void setUserInterface(ContactViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(ContactViewInterface* userInterface);
 
     // ContactModuleInterface
     void viewDidSetup() override;

@@ -18,6 +18,11 @@ FundsListPresenter::FundsListPresenter(std::shared_ptr<FundsListInteractorInput>
 {
 }
 
+void FundsListPresenter::setUserInterface(FundsListViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 FundsListPresenter::~FundsListPresenter() = default;
 
 void FundsListPresenter::viewDidSetup()

@@ -24,7 +24,7 @@ public:
                        std::shared_ptr<FundsListWireframe> wireframe, std::shared_ptr<FundsListDataSource> dataSource);
     ~FundsListPresenter() override;
 
-    void setUserInterface(FundsListViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(FundsListViewInterface* userInterface);
     const std::shared_ptr<FundsListDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<FundsListInteractorInput>& interactor() const { return interactor_; }
 

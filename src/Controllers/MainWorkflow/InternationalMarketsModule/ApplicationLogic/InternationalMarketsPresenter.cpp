@@ -15,6 +15,11 @@ InternationalMarketsPresenter::InternationalMarketsPresenter(
 {
 }
 
+void InternationalMarketsPresenter::setUserInterface(InternationalMarketsViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 InternationalMarketsPresenter::~InternationalMarketsPresenter() = default;
 
 void InternationalMarketsPresenter::viewDidSetup()

@@ -25,7 +25,7 @@ public:
                                   std::shared_ptr<InternationalMarketsDataSource> dataSource);
     ~InternationalMarketsPresenter() override;
 
-    void setUserInterface(InternationalMarketsViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(InternationalMarketsViewInterface* userInterface);
     const std::shared_ptr<InternationalMarketsDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<InternationalMarketsInteractorInput>& interactor() const { return interactor_; }
 

@@ -8,6 +8,11 @@ MarketsPresenter::MarketsPresenter(std::shared_ptr<MarketsWireframe> wireframe)
 {
 }
 
+void MarketsPresenter::setUserInterface(MarketsViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 MarketsPresenter::~MarketsPresenter() = default;
 
 void MarketsPresenter::viewDidSetup()

@@ -16,7 +16,7 @@ public:
     explicit MarketsPresenter(std::shared_ptr<MarketsWireframe> wireframe);
     ~MarketsPresenter() override;
 
-    void setUserInterface(MarketsViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(MarketsViewInterface* userInterface);
     const std::shared_ptr<MarketsWireframe>& wireframe() const { return wireframe_; }
 
     // MarketsModuleInterface

@@ -19,6 +19,11 @@ MostActivePresenter::MostActivePresenter(std::shared_ptr<MostActiveInteractorInp
 {
 }
 
+void MostActivePresenter::setUserInterface(MostActiveViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 MostActivePresenter::~MostActivePresenter() = default;
 
 void MostActivePresenter::viewDidSetup()

@@ -27,7 +27,7 @@ public:
                         std::shared_ptr<MostActiveDataSource> dataSource);
     ~MostActivePresenter() override;
 
-    void setUserInterface(MostActiveViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(MostActiveViewInterface* userInterface);
     const std::shared_ptr<MostActiveDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<MostActiveInteractorInput>& interactor() const { return interactor_; }
 

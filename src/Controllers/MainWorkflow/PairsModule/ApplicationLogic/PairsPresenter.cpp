@@ -15,6 +15,11 @@ PairsPresenter::PairsPresenter(std::shared_ptr<PairsInteractorInput> interactor,
 {
 }
 
+void PairsPresenter::setUserInterface(PairsViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 PairsPresenter::~PairsPresenter() = default;
 
 void PairsPresenter::viewDidSetup()

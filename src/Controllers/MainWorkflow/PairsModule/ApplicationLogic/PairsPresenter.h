@@ -21,7 +21,7 @@ public:
                    std::shared_ptr<PairsDataSource> dataSource);
     ~PairsPresenter() override;
 
-    void setUserInterface(PairsViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(PairsViewInterface* userInterface);
     const std::shared_ptr<PairsDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<PairsInteractorInput>& interactor() const { return interactor_; }
 

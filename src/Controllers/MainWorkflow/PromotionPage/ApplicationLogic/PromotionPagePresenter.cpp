@@ -12,6 +12,11 @@ PromotionPagePresenter::PromotionPagePresenter(std::shared_ptr<PromotionPageInte
 {
 }
 
+void PromotionPagePresenter::setUserInterface(PromotionPageViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 void PromotionPagePresenter::configure(const PromotionDomainModel& promotion)
 {
     interactor_->setPromotionModel(promotion);

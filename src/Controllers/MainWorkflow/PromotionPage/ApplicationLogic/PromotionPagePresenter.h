@@ -21,7 +21,7 @@ public:
     PromotionPagePresenter(std::shared_ptr<PromotionPageInteractorInput> interactor,
                            std::shared_ptr<PromotionPageWireframe> wireframe);
 
-    void setUserInterface(PromotionPageViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(PromotionPageViewInterface* userInterface);
 
     // PromotionPageModuleInterface
     void configure(const PromotionDomainModel& promotion) override;

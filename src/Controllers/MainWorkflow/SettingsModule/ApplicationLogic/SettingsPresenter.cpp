@@ -31,6 +31,11 @@ SettingsPresenter::SettingsPresenter(std::shared_ptr<SettingsInteractorInput> in
 {
 }
 
+void SettingsPresenter::setUserInterface(SettingsViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 void SettingsPresenter::viewDidSetup()
 {
     if (SettingsViewInterface* view = userInterface_.get()) {

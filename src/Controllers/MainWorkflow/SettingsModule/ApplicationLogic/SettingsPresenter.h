@@ -26,7 +26,7 @@ public:
     SettingsPresenter(std::shared_ptr<SettingsInteractorInput> interactor, std::shared_ptr<SettingsWireframe> wireframe,
                       std::shared_ptr<SettingsDataSource> dataSource);
 
-    void setUserInterface(SettingsViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(SettingsViewInterface* userInterface);
     const std::shared_ptr<SettingsDataSource>& dataSource() const { return dataSource_; }
 
     // SettingsModuleInterface

@@ -18,6 +18,11 @@ UnderlyingsListPresenter::UnderlyingsListPresenter(std::shared_ptr<UnderlyingsLi
 {
 }
 
+void UnderlyingsListPresenter::setUserInterface(UnderlyingsListViewInterface* userInterface)
+{
+    userInterface_.reset(userInterface);
+}
+
 UnderlyingsListPresenter::~UnderlyingsListPresenter() = default;
 
 void UnderlyingsListPresenter::viewDidSetup()

@@ -25,7 +25,7 @@ public:
                              std::shared_ptr<UnderlyingsListDataSource> dataSource);
     ~UnderlyingsListPresenter() override;
 
-    void setUserInterface(UnderlyingsListViewInterface* userInterface) { userInterface_.reset(userInterface); }
+    void setUserInterface(UnderlyingsListViewInterface* userInterface);
     const std::shared_ptr<UnderlyingsListDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<UnderlyingsListInteractorInput>& interactor() const { return interactor_; }
 
