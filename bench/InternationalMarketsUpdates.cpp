@@ -12,7 +12,7 @@
 
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSource.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSourceDelegate.h"
-#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/Controller/InternationalMarketsController.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsController.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/UI/ReusableViews/Cell/IndexCell/IndexTableCell.h"
 #include "Platform/Widgets/Layout.h"

@@ -9,7 +9,7 @@
 //   iteration, applying the same batch's volumes to plain warrant records found by id. A summary
 //   line gives that ratio's minimum and median over the iterations.
 
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCell.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderView.h"
 #include "Platform/Widgets/Layout.h"

@@ -12,8 +12,8 @@
 //   id and, for /1, sorts the records by the same rule. A summary line gives that ratio's minimum
 //   and median per order.
 
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSourceDelegate.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSource.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/UnderlyingCollectionCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeader.h"

@@ -1,6 +1,6 @@
 #include "Application/AssemblyFactoryImpl.h"
 
-#include "Controllers/Debug/Logs/LogsVC.h"
+#include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"

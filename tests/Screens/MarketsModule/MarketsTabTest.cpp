@@ -8,8 +8,8 @@
 
 #include "Application/TraderCallDependenciesImpl.h"
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListController.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsVC.h"
 #include "Controllers/MainWorkflow/MarketsModule/ApplicationLogic/MarketsPresenter.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssembly.h"

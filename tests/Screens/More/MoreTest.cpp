@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "Controllers/Debug/Logs/LogsVC.h"
+#include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/Cell/More/MoreCell.h"

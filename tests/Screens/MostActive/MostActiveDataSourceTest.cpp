@@ -1,7 +1,7 @@
 // The most-traded warrants' order and rows, without the service: the sort rule, and what a batch
 // of live updates rebinds.
 
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCellViewModel.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderViewModel.h"

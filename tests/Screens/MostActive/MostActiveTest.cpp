@@ -7,8 +7,8 @@
 #include "Screens/Auth/LoginScreen.h"
 
 #include "Application/TraderCallDependenciesImpl.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCell.h"

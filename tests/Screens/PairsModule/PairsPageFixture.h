@@ -6,8 +6,8 @@
 
 #include "ScreenFixture.h"
 
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/Interactor/PairsInteractor.h"
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsPresenter.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssembly.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/Cell/PairsCell.h"

@@ -1,6 +1,6 @@
 #include "ScreenFixture.h"
 
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssembly.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsModuleDelegate.h"

@@ -10,9 +10,9 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListController.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListController.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/ViewSnapshot.h"

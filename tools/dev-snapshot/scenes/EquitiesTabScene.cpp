@@ -22,7 +22,7 @@
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/DataSource/FundsListDataSource.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListPresenter.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListModuleInterface.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
 #include "Library/BaseModule/VCStateHandler.h"

@@ -9,7 +9,7 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssembly.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"

@@ -10,7 +10,7 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSource.h"
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsPresenter.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssembly.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsVC.h"

@@ -10,7 +10,7 @@
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssembly.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCellViewModel.h"

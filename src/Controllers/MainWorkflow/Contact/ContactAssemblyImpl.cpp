@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/Contact/ContactAssemblyImpl.h"
 
-#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSource.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactPresenter.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/DataSource/ContactDataSource.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/Interactor/ContactInteractor.h"
 #include "Controllers/MainWorkflow/Contact/ContactWireframe.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactController.h"

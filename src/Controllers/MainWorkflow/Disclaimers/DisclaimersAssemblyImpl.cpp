@@ -4,7 +4,7 @@
 #include "Controllers/MainWorkflow/Disclaimers/ApplicationLogic/DisclaimersPresenter.h"
 #include "Controllers/MainWorkflow/Disclaimers/ApplicationLogic/Interactor/DisclaimersInteractor.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersWireframe.h"
-#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersController.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersController.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"

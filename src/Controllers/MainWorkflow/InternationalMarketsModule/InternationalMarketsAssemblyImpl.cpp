@@ -4,7 +4,7 @@
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/Interactor/InternationalMarketsInteractor.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/InternationalMarketsPresenter.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsWireframe.h"
-#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/Controller/InternationalMarketsController.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsVC.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"

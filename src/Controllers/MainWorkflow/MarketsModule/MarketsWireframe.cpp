@@ -1,8 +1,8 @@
 #include "Controllers/MainWorkflow/MarketsModule/MarketsWireframe.h"
 
+#include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListController.h"
-#include "Controllers/MainWorkflow/Cryptos/List/CryptosListViewModel.h"
+#include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssembly.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssembly.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"

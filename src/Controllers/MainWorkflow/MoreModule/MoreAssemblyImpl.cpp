@@ -3,7 +3,7 @@
 #include "Controllers/MainWorkflow/MoreModule/ApplicationLogic/DataSource/MoreDataSource.h"
 #include "Controllers/MainWorkflow/MoreModule/ApplicationLogic/MorePresenter.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreWireframe.h"
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/Controller/MoreController.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreController.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Controllers/ModuleBase/ServiceFactory.h"

@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveWireframe.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveController.h"

@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
 
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/Interactor/PairsInteractor.h"
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsPresenter.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsWireframe.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsController.h"

@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssemblyImpl.h"
 
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/Interactor/SettingsInteractor.h"
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsWireframe.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsController.h"

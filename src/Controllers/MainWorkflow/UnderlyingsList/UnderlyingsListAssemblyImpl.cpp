@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractor.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListWireframe.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListCollectionController.h"

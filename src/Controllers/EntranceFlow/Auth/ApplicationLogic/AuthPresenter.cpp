@@ -2,7 +2,7 @@
 
 #include "Controllers/EntranceFlow/Auth/ApplicationLogic/Interactor/AuthInteractorInput.h"
 #include "Controllers/EntranceFlow/Auth/AuthWireframe.h"
-#include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
+#include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthViewInterface.h"
 #include "Library/BaseModule/ShowErrorArgument.h"
 #include "Library/BaseModule/VyxErrorsHandlerImpl.h"
 #include "Platform/Core/UserDefaults.h"
@@ -19,18 +19,18 @@ AuthPresenter::AuthPresenter(std::shared_ptr<AuthInteractorInput> interactor, st
 {
 }
 
-AuthPresenter::~AuthPresenter() = default;
-
-void AuthPresenter::setUserInterface(AuthVC* userInterface)
+void AuthPresenter::setUserInterface(AuthViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+AuthPresenter::~AuthPresenter() = default;
 
 void AuthPresenter::viewDidSetup()
 {
     // A missing connection is then told by its alert, never by the no-connection view.
-    if (userInterface_)
-        userInterface_->setDataLoadedOnce(true);
+    if (AuthViewInterface* view = userInterface_.get())
+        view->setDataLoadedOnce(true);
 }
 
 void AuthPresenter::backSelected()
@@ -42,22 +42,22 @@ void AuthPresenter::backSelected()
 
 void AuthPresenter::login(const QString& email)
 {
-    if (userInterface_)
-        userInterface_->showLoading(true);
+    if (AuthViewInterface* view = userInterface_.get())
+        view->showLoading(true);
     interactor_->login(email);
 }
 
 void AuthPresenter::confirm()
 {
-    if (userInterface_)
-        userInterface_->showLoading(true);
+    if (AuthViewInterface* view = userInterface_.get())
+        view->showLoading(true);
     interactor_->loginWithStoredEmail();
 }
 
 void AuthPresenter::didLogin(int status, const std::optional<QString>& email)
 {
-    if (userInterface_)
-        userInterface_->showLoading(false);
+    if (AuthViewInterface* view = userInterface_.get())
+        view->showLoading(false);
     if (status == kSubscriberRole) {
         // The caller's action runs once the screen is gone, by then with this presenter: the
         // completion keeps the interactor.
@@ -65,16 +65,17 @@ void AuthPresenter::didLogin(int status, const std::optional<QString>& email)
         wireframe_->close(true, [interactor] { interactor->completeAuthorization(); });
         return;
     }
-    if (userInterface_)
-        userInterface_->setState(AuthState::confirm(email));
+    if (AuthViewInterface* view = userInterface_.get())
+        view->setState(AuthState::confirm(email));
 }
 
 void AuthPresenter::didFail(const ErrorBuilder& error)
 {
     // Every failed attempt made offline shows the no-internet alert again.
     UserDefaults::standard().setBool(QString::fromLatin1(VyxErrorsHandlerImpl::kNoInternetAlertKey), false);
-    if (!userInterface_)
+    AuthViewInterface* view = userInterface_.get();
+    if (!view)
         return;
-    userInterface_->showLoading(false);
-    userInterface_->showError(ShowErrorArgument(error));
+    view->showLoading(false);
+    view->showError(ShowErrorArgument(error));
 }

@@ -2,14 +2,13 @@
 
 #include "Controllers/EntranceFlow/Auth/ApplicationLogic/AuthModuleInterface.h"
 #include "Controllers/EntranceFlow/Auth/ApplicationLogic/Interactor/AuthInteractorOutput.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <functional>
 #include <memory>
 
 class AuthInteractorInput;
-class AuthVC;
+class AuthViewInterface;
 class AuthWireframe;
 
 // The login's presenter: a "Subscriber" reply closes the screen and then runs the caller's
@@ -22,7 +21,7 @@ public:
     ~AuthPresenter() override;
 
     // The view is held weakly.
-    void setUserInterface(AuthVC* userInterface);
+    void setUserInterface(AuthViewInterface* userInterface);
     // The close control's action, run before the screen closes.
     void setOnBackSelectedBlock(std::function<void()> block) { onBackSelectedBlock_ = std::move(block); }
 
@@ -37,6 +36,6 @@ public:
 private:
     std::shared_ptr<AuthInteractorInput> interactor_;
     std::unique_ptr<AuthWireframe> wireframe_;
-    QPointer<AuthVC> userInterface_;
+    WeakUserInterface<AuthViewInterface> userInterface_;
     std::function<void()> onBackSelectedBlock_;
 };

@@ -1,9 +1,9 @@
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactPresenter.h"
 
-#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSource.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/DataSource/ContactDataSource.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/Interactor/ContactInteractorInput.h"
 #include "Controllers/MainWorkflow/Contact/ContactWireframe.h"
-#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
+#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactViewInterface.h"
 
 ContactPresenter::ContactPresenter(std::shared_ptr<ContactInteractorInput> interactor,
                                    std::shared_ptr<ContactWireframe> wireframe,
@@ -14,9 +14,9 @@ ContactPresenter::ContactPresenter(std::shared_ptr<ContactInteractorInput> inter
 {
 }
 
-void ContactPresenter::setUserInterface(ContactVC* userInterface)
+void ContactPresenter::setUserInterface(ContactViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
 
 void ContactPresenter::viewDidSetup()
@@ -31,8 +31,8 @@ void ContactPresenter::backSelected()
 
 void ContactPresenter::setHeaders(const QStringList& headers)
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
+    if (ContactViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
     }
     dataSource_->setHeaders(headers);
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/ContactModuleInterface.h"
+#include "Controllers/MainWorkflow/Contact/ApplicationLogic/DataSource/ContactDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/Contact/ApplicationLogic/Interactor/ContactInteractorOutput.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class ContactDataSource;
 class ContactInteractorInput;
-class ContactVC;
+class ContactViewInterface;
 class ContactWireframe;
 
 class ContactPresenter : public ContactModuleInterface, public ContactInteractorOutput, public ContactDataSourceDelegate
@@ -19,7 +18,7 @@ public:
     ContactPresenter(std::shared_ptr<ContactInteractorInput> interactor, std::shared_ptr<ContactWireframe> wireframe,
                      std::shared_ptr<ContactDataSource> dataSource);
 
-    void setUserInterface(ContactVC* userInterface);
+    void setUserInterface(ContactViewInterface* userInterface);
 
     // ContactModuleInterface
     void viewDidSetup() override;
@@ -33,6 +32,6 @@ public:
 private:
     std::shared_ptr<ContactInteractorInput> interactor_;
     std::shared_ptr<ContactWireframe> wireframe_;
-    QPointer<ContactVC> userInterface_;
+    WeakUserInterface<ContactViewInterface> userInterface_;
     std::shared_ptr<ContactDataSource> dataSource_;
 };

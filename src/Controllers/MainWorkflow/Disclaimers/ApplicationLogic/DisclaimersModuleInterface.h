@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersControllerDelegate.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersControllerDelegate.h"
 #include "Library/BaseModule/BaseModuleInterface.h"
 
 // The list's presenter, as its view controller and its table controller see it.

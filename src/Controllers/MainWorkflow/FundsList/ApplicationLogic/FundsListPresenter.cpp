@@ -3,9 +3,8 @@
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/DataSource/FundsListDataSource.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractorInput.h"
 #include "Controllers/MainWorkflow/FundsList/FundsListWireframe.h"
-#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListVC.h"
 #include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListView.h"
-#include "Library/BaseModule/TopMostViewController.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListViewInterface.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/TableView.h"
@@ -19,17 +18,17 @@ FundsListPresenter::FundsListPresenter(std::shared_ptr<FundsListInteractorInput>
 {
 }
 
-FundsListPresenter::~FundsListPresenter() = default;
-
-void FundsListPresenter::setUserInterface(FundsListVC* userInterface)
+void FundsListPresenter::setUserInterface(FundsListViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+FundsListPresenter::~FundsListPresenter() = default;
 
 void FundsListPresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (FundsListViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     interactor_->loadData();
 }
@@ -51,9 +50,9 @@ void FundsListPresenter::didSelectFund(const QString& id)
 
 void FundsListPresenter::didLoadSomething()
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
-        userInterface_->showLoading(false);
+    if (FundsListViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
+        view->showLoading(false);
     }
 }
 
@@ -77,9 +76,9 @@ void FundsListPresenter::didRefreshTitle(const ProductUpdateModel& update)
 
 void FundsListPresenter::didFailLoading(const ErrorBuilder& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (FundsListViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -101,19 +100,20 @@ void FundsListPresenter::receiveCandlesticks(const std::vector<CandlestickUpdate
 
 bool FundsListPresenter::isParentOnTop() const
 {
-    return userInterface_ && ::isParentOnTop(userInterface_);
+    const FundsListViewInterface* view = userInterface_.get();
+    return view && view->isParentOnTop();
 }
 
 void FundsListPresenter::reloadCollectionView()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->collectionView()->reloadData();
+    if (FundsListViewInterface* view = userInterface_.get()) {
+        view->reloadCollectionView();
     }
 }
 
 void FundsListPresenter::reloadTableView()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->tableView()->reloadData();
+    if (FundsListViewInterface* view = userInterface_.get()) {
+        view->reloadTableView();
     }
 }

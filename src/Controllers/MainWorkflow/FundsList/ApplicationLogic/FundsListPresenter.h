@@ -3,14 +3,13 @@
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/DataSource/FundsListDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractorOutput.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class FundsListDataSource;
 class FundsListInteractorInput;
-class FundsListVC;
+class FundsListViewInterface;
 class FundsListWireframe;
 
 // Connects the fund list's interactor, view controller and data source: loads on every
@@ -25,7 +24,7 @@ public:
                        std::shared_ptr<FundsListWireframe> wireframe, std::shared_ptr<FundsListDataSource> dataSource);
     ~FundsListPresenter() override;
 
-    void setUserInterface(FundsListVC* userInterface);
+    void setUserInterface(FundsListViewInterface* userInterface);
     const std::shared_ptr<FundsListDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<FundsListInteractorInput>& interactor() const { return interactor_; }
 
@@ -54,5 +53,5 @@ private:
     std::shared_ptr<FundsListInteractorInput> interactor_;
     std::shared_ptr<FundsListWireframe> wireframe_;
     std::shared_ptr<FundsListDataSource> dataSource_;
-    QPointer<FundsListVC> userInterface_;
+    WeakUserInterface<FundsListViewInterface> userInterface_;
 };

@@ -3,8 +3,7 @@
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSource.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/Interactor/InternationalMarketsInteractorInput.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsWireframe.h"
-#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsVC.h"
-#include "Library/BaseModule/TopMostViewController.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsViewInterface.h"
 
 InternationalMarketsPresenter::InternationalMarketsPresenter(
     std::shared_ptr<InternationalMarketsInteractorInput> interactor,
@@ -16,17 +15,17 @@ InternationalMarketsPresenter::InternationalMarketsPresenter(
 {
 }
 
-InternationalMarketsPresenter::~InternationalMarketsPresenter() = default;
-
-void InternationalMarketsPresenter::setUserInterface(InternationalMarketsVC* userInterface)
+void InternationalMarketsPresenter::setUserInterface(InternationalMarketsViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+InternationalMarketsPresenter::~InternationalMarketsPresenter() = default;
 
 void InternationalMarketsPresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (InternationalMarketsViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     interactor_->loadIndices();
 }
@@ -51,18 +50,18 @@ void InternationalMarketsPresenter::didSelectIndex(const IndexDomainModel& index
 
 void InternationalMarketsPresenter::didLoadIndices(const std::vector<IndexDomainModel>& indices)
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
-        userInterface_->showLoading(false);
+    if (InternationalMarketsViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
+        view->showLoading(false);
     }
     dataSource_->setIndices(indices);
 }
 
 void InternationalMarketsPresenter::didFailLoading(const ErrorBuilder& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (InternationalMarketsViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -78,19 +77,20 @@ void InternationalMarketsPresenter::receiveProductUpdates(const std::vector<Prod
 
 bool InternationalMarketsPresenter::isParentOnTop() const
 {
-    return userInterface_ && ::isParentOnTop(userInterface_);
+    const InternationalMarketsViewInterface* view = userInterface_.get();
+    return view && view->isParentOnTop();
 }
 
 void InternationalMarketsPresenter::reloadData()
 {
-    if (userInterface_) {
-        userInterface_->reloadData();
+    if (InternationalMarketsViewInterface* view = userInterface_.get()) {
+        view->reloadData();
     }
 }
 
 void InternationalMarketsPresenter::refreshHeader()
 {
-    if (userInterface_) {
-        userInterface_->refreshHeader();
+    if (InternationalMarketsViewInterface* view = userInterface_.get()) {
+        view->refreshHeader();
     }
 }

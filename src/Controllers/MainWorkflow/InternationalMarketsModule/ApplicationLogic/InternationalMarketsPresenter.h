@@ -3,14 +3,13 @@
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/Interactor/InternationalMarketsInteractorOutput.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/InternationalMarketsModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class InternationalMarketsDataSource;
 class InternationalMarketsInteractorInput;
-class InternationalMarketsVC;
+class InternationalMarketsViewInterface;
 class InternationalMarketsWireframe;
 
 // Connects the indices page's interactor, view controller and data source: loads once the view
@@ -26,7 +25,7 @@ public:
                                   std::shared_ptr<InternationalMarketsDataSource> dataSource);
     ~InternationalMarketsPresenter() override;
 
-    void setUserInterface(InternationalMarketsVC* userInterface);
+    void setUserInterface(InternationalMarketsViewInterface* userInterface);
     const std::shared_ptr<InternationalMarketsDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<InternationalMarketsInteractorInput>& interactor() const { return interactor_; }
 
@@ -52,5 +51,5 @@ private:
     std::shared_ptr<InternationalMarketsInteractorInput> interactor_;
     std::shared_ptr<InternationalMarketsWireframe> wireframe_;
     std::shared_ptr<InternationalMarketsDataSource> dataSource_;
-    QPointer<InternationalMarketsVC> userInterface_;
+    WeakUserInterface<InternationalMarketsViewInterface> userInterface_;
 };

@@ -1,23 +1,23 @@
 #include "Controllers/MainWorkflow/MarketsModule/ApplicationLogic/MarketsPresenter.h"
 
 #include "Controllers/MainWorkflow/MarketsModule/MarketsWireframe.h"
-#include "Controllers/MainWorkflow/MarketsModule/UserInterface/View/View/MarketsVC.h"
+#include "Controllers/MainWorkflow/MarketsModule/UserInterface/View/View/MarketsViewInterface.h"
 
 MarketsPresenter::MarketsPresenter(std::shared_ptr<MarketsWireframe> wireframe)
     : wireframe_(std::move(wireframe))
 {
 }
 
-MarketsPresenter::~MarketsPresenter() = default;
-
-void MarketsPresenter::setUserInterface(MarketsVC* userInterface)
+void MarketsPresenter::setUserInterface(MarketsViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+MarketsPresenter::~MarketsPresenter() = default;
 
 void MarketsPresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->setupPages(wireframe_->indicesVC(), wireframe_->fxVC(), wireframe_->preciousMetalsVC());
+    if (MarketsViewInterface* view = userInterface_.get()) {
+        view->setupPages(wireframe_->indicesVC(), wireframe_->fxVC(), wireframe_->preciousMetalsVC());
     }
 }

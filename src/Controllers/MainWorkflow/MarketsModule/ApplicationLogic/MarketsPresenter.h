@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Controllers/MainWorkflow/MarketsModule/ApplicationLogic/MarketsModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
-class MarketsVC;
+class MarketsViewInterface;
 class MarketsWireframe;
 
 // Hands the wireframe's three pages to the Markets tab's controller once its view is set up. The
@@ -17,7 +16,7 @@ public:
     explicit MarketsPresenter(std::shared_ptr<MarketsWireframe> wireframe);
     ~MarketsPresenter() override;
 
-    void setUserInterface(MarketsVC* userInterface);
+    void setUserInterface(MarketsViewInterface* userInterface);
     const std::shared_ptr<MarketsWireframe>& wireframe() const { return wireframe_; }
 
     // MarketsModuleInterface
@@ -25,5 +24,5 @@ public:
 
 private:
     std::shared_ptr<MarketsWireframe> wireframe_;
-    QPointer<MarketsVC> userInterface_;
+    WeakUserInterface<MarketsViewInterface> userInterface_;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/Controller/MoreControllerDelegate.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreControllerDelegate.h"
 #include "Library/BaseModule/BaseModuleInterface.h"
 
 // The menu's presenter, as its view controller and its table controller see it.

@@ -1,10 +1,10 @@
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActivePresenter.h"
 
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractorInput.h"
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveWireframe.h"
-#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveVC.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveView.h"
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveViewInterface.h"
 #include "Library/UI/Extensions/TableEmptyState.h"
 #include "Platform/Widgets/TableView.h"
 
@@ -19,17 +19,17 @@ MostActivePresenter::MostActivePresenter(std::shared_ptr<MostActiveInteractorInp
 {
 }
 
-MostActivePresenter::~MostActivePresenter() = default;
-
-void MostActivePresenter::setUserInterface(MostActiveVC* userInterface)
+void MostActivePresenter::setUserInterface(MostActiveViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+MostActivePresenter::~MostActivePresenter() = default;
 
 void MostActivePresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (MostActiveViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     interactor_->loadWarrants();
 }
@@ -60,19 +60,19 @@ void MostActivePresenter::didSelectWarrant(const QString& id)
 
 void MostActivePresenter::didLoadWarrants(const std::vector<WarrantDomainModel>& warrants)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->setDataLoadedOnce(true);
-        setEmptyViewHidden(*userInterface_->contentView()->tableView(), !warrants.empty());
+    if (MostActiveViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->setDataLoadedOnce(true);
+        view->setEmptyViewHidden(!warrants.empty());
     }
     dataSource_->setWarrants(warrants);
 }
 
 void MostActivePresenter::didFail(const ErrorBuilder& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (MostActiveViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -83,13 +83,14 @@ void MostActivePresenter::receiveProductUpdates(const std::vector<ProductUpdateM
 
 bool MostActivePresenter::isViewOnTop() const
 {
-    return userInterface_ && userInterface_->isTopViewController();
+    const MostActiveViewInterface* view = userInterface_.get();
+    return view && view->isTopViewController();
 }
 
 void MostActivePresenter::reloadData()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->tableView()->reloadData();
+    if (MostActiveViewInterface* view = userInterface_.get()) {
+        view->reloadData();
     }
 }
 

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractorOutput.h"
-#include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/MostActiveModuleInterface.h"
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 #include "Library/UI/Extensions/EmptyViewDelegate.h"
-
-#include <QPointer>
 
 #include <memory>
 
 class MostActiveDataSource;
 class MostActiveInteractorInput;
-class MostActiveVC;
+class MostActiveViewInterface;
 class MostActiveWireframe;
 
 // Connects the most-traded warrants' interactor, view controller and data source: loads once on
@@ -28,7 +27,7 @@ public:
                         std::shared_ptr<MostActiveDataSource> dataSource);
     ~MostActivePresenter() override;
 
-    void setUserInterface(MostActiveVC* userInterface);
+    void setUserInterface(MostActiveViewInterface* userInterface);
     const std::shared_ptr<MostActiveDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<MostActiveInteractorInput>& interactor() const { return interactor_; }
 
@@ -54,5 +53,5 @@ private:
     std::shared_ptr<MostActiveInteractorInput> interactor_;
     std::shared_ptr<MostActiveWireframe> wireframe_;
     std::shared_ptr<MostActiveDataSource> dataSource_;
-    QPointer<MostActiveVC> userInterface_;
+    WeakUserInterface<MostActiveViewInterface> userInterface_;
 };

@@ -1,11 +1,10 @@
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsPresenter.h"
 
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/Interactor/PairsInteractorInput.h"
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSource.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsWireframe.h"
-#include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsVC.h"
 #include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsView.h"
-#include "Library/BaseModule/TopMostViewController.h"
+#include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsViewInterface.h"
 #include "Platform/Widgets/TableView.h"
 
 PairsPresenter::PairsPresenter(std::shared_ptr<PairsInteractorInput> interactor,
@@ -16,12 +15,12 @@ PairsPresenter::PairsPresenter(std::shared_ptr<PairsInteractorInput> interactor,
 {
 }
 
-PairsPresenter::~PairsPresenter() = default;
-
-void PairsPresenter::setUserInterface(PairsVC* userInterface)
+void PairsPresenter::setUserInterface(PairsViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+PairsPresenter::~PairsPresenter() = default;
 
 void PairsPresenter::viewDidSetup()
 {
@@ -44,18 +43,18 @@ void PairsPresenter::didSelectPair(const K::Pairs::PairType& pair)
 
 void PairsPresenter::didLoadPairs(const std::vector<K::Pairs::PairType>& pairs)
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
-        userInterface_->showLoading(false);
+    if (PairsViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
+        view->showLoading(false);
     }
     dataSource_->update(pairs, interactor_->currency());
 }
 
 void PairsPresenter::didFailLoading(const ErrorBuilder& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (PairsViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -66,7 +65,8 @@ void PairsPresenter::receiveProductUpdates(const std::vector<ProductUpdateModel>
 
 bool PairsPresenter::isParentOnTop() const
 {
-    return userInterface_ && ::isParentOnTop(userInterface_);
+    const PairsViewInterface* view = userInterface_.get();
+    return view && view->isParentOnTop();
 }
 
 void PairsPresenter::currencyChanged(K::Pairs::Currency currency)
@@ -76,7 +76,7 @@ void PairsPresenter::currencyChanged(K::Pairs::Currency currency)
 
 void PairsPresenter::reloadTableView()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->tableView()->reloadData();
+    if (PairsViewInterface* view = userInterface_.get()) {
+        view->reloadTableView();
     }
 }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/DataSource/PairsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/Interactor/PairsInteractorOutput.h"
-#include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class PairsDataSource;
 class PairsInteractorInput;
-class PairsVC;
+class PairsViewInterface;
 class PairsWireframe;
 
 // Connects a page of pairs' interactor, view controller and data source: loads once the view is
@@ -22,7 +21,7 @@ public:
                    std::shared_ptr<PairsDataSource> dataSource);
     ~PairsPresenter() override;
 
-    void setUserInterface(PairsVC* userInterface);
+    void setUserInterface(PairsViewInterface* userInterface);
     const std::shared_ptr<PairsDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<PairsInteractorInput>& interactor() const { return interactor_; }
 
@@ -47,5 +46,5 @@ private:
     std::shared_ptr<PairsInteractorInput> interactor_;
     std::shared_ptr<PairsWireframe> wireframe_;
     std::shared_ptr<PairsDataSource> dataSource_;
-    QPointer<PairsVC> userInterface_;
+    WeakUserInterface<PairsViewInterface> userInterface_;
 };

@@ -2,8 +2,7 @@
 
 #include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/Interactor/PromotionPageInteractorInput.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageWireframe.h"
-#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
-#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageViewInterface.h"
 #include "Platform/Core/MainQueue.h"
 
 PromotionPagePresenter::PromotionPagePresenter(std::shared_ptr<PromotionPageInteractorInput> interactor,
@@ -13,9 +12,9 @@ PromotionPagePresenter::PromotionPagePresenter(std::shared_ptr<PromotionPageInte
 {
 }
 
-void PromotionPagePresenter::setUserInterface(PromotionPageVC* userInterface)
+void PromotionPagePresenter::setUserInterface(PromotionPageViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
 
 void PromotionPagePresenter::configure(const PromotionDomainModel& promotion)
@@ -37,8 +36,8 @@ void PromotionPagePresenter::viewDidSetup()
         return;
     }
     interactor_->loadImage();
-    if (userInterface_) {
-        userInterface_->contentView()->configure(*promotion);
+    if (PromotionPageViewInterface* view = userInterface_.get()) {
+        view->configure(*promotion);
     }
 }
 
@@ -60,7 +59,7 @@ void PromotionPagePresenter::openLink(const QString& urlString)
 
 void PromotionPagePresenter::setImage(const std::optional<QByteArray>& data)
 {
-    if (userInterface_) {
-        userInterface_->contentView()->setImage(data);
+    if (PromotionPageViewInterface* view = userInterface_.get()) {
+        view->setImage(data);
     }
 }

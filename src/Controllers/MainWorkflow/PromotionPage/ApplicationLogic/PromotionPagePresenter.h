@@ -2,13 +2,12 @@
 
 #include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/Interactor/PromotionPageInteractorOutput.h"
 #include "Controllers/MainWorkflow/PromotionPage/ApplicationLogic/PromotionPageModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class PromotionPageInteractorInput;
-class PromotionPageVC;
+class PromotionPageViewInterface;
 class PromotionPageWireframe;
 
 class PromotionPagePresenter : public PromotionPageModuleInterface,
@@ -22,7 +21,7 @@ public:
     PromotionPagePresenter(std::shared_ptr<PromotionPageInteractorInput> interactor,
                            std::shared_ptr<PromotionPageWireframe> wireframe);
 
-    void setUserInterface(PromotionPageVC* userInterface);
+    void setUserInterface(PromotionPageViewInterface* userInterface);
 
     // PromotionPageModuleInterface
     void configure(const PromotionDomainModel& promotion) override;
@@ -37,5 +36,5 @@ public:
 private:
     std::shared_ptr<PromotionPageInteractorInput> interactor_;
     std::shared_ptr<PromotionPageWireframe> wireframe_;
-    QPointer<PromotionPageVC> userInterface_;
+    WeakUserInterface<PromotionPageViewInterface> userInterface_;
 };

@@ -1,10 +1,10 @@
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsPresenter.h"
 
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/Interactor/SettingsInteractorInput.h"
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsModuleDelegate.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsWireframe.h"
-#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsVC.h"
+#include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsViewInterface.h"
 #include "L10n.h"
 #include "Library/Constants/Chart.h"
 #include "Platform/Core/UserDefaults.h"
@@ -31,15 +31,15 @@ SettingsPresenter::SettingsPresenter(std::shared_ptr<SettingsInteractorInput> in
 {
 }
 
-void SettingsPresenter::setUserInterface(SettingsVC* userInterface)
+void SettingsPresenter::setUserInterface(SettingsViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
 
 void SettingsPresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     interactor_->loadUserProfile();
     dataSource_->reset();
@@ -63,8 +63,8 @@ void SettingsPresenter::openNotificationSettings()
 
 void SettingsPresenter::logout()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     std::weak_ptr<SettingsPresenter> weakSelf = weak_from_this();
     interactor_->logout().subscribe(
@@ -74,8 +74,8 @@ void SettingsPresenter::logout()
             if (!self) {
                 return;
             }
-            if (self->userInterface_) {
-                self->userInterface_->showLoading(false);
+            if (SettingsViewInterface* view = self->userInterface_.get()) {
+                view->showLoading(false);
             }
             if (auto delegate = self->moduleDelegate_.lock()) {
                 delegate->settingsModuleDidLogout();
@@ -84,9 +84,9 @@ void SettingsPresenter::logout()
         },
         [weakSelf](ErrorBuilder error) {
             auto self = weakSelf.lock();
-            if (self && self->userInterface_) {
-                self->userInterface_->showLoading(false);
-                self->userInterface_->showError(error);
+            if (SettingsViewInterface* view = self ? self->userInterface_.get() : nullptr) {
+                view->showLoading(false);
+                view->showError(error);
             }
         });
 }
@@ -94,33 +94,33 @@ void SettingsPresenter::logout()
 void SettingsPresenter::profileLoaded(const UserProfileDomainModel& profile,
                                       UserNotificationCenter::AuthorizationStatus status)
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
-        userInterface_->showLoading(false);
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
+        view->showLoading(false);
     }
     dataSource_->update(profile, status);
 }
 
 void SettingsPresenter::profileMissing()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
     }
 }
 
 void SettingsPresenter::phoneNumberSaved()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(L10n::traderPhoneAlertSuccessMessage());
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(L10n::traderPhoneAlertSuccessMessage());
     }
 }
 
 void SettingsPresenter::requestFailed(const ShowErrorArgument& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (SettingsViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -136,11 +136,12 @@ void SettingsPresenter::alertsNotificationToggled(bool enabled)
 
 void SettingsPresenter::logoutSelected()
 {
-    if (!userInterface_) {
+    SettingsViewInterface* view = userInterface_.get();
+    if (!view) {
         return;
     }
     std::weak_ptr<SettingsPresenter> weakSelf = weak_from_this();
-    userInterface_->showLogoutAlert([weakSelf] {
+    view->showLogoutAlert([weakSelf] {
         if (auto self = weakSelf.lock()) {
             self->logout();
         }

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/Interactor/SettingsInteractorOutput.h"
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class SettingsDataSource;
 class SettingsInteractorInput;
 class SettingsModuleDelegate;
-class SettingsVC;
+class SettingsViewInterface;
 class SettingsWireframe;
 
 class SettingsPresenter : public SettingsModuleInterface,
@@ -27,7 +26,7 @@ public:
     SettingsPresenter(std::shared_ptr<SettingsInteractorInput> interactor, std::shared_ptr<SettingsWireframe> wireframe,
                       std::shared_ptr<SettingsDataSource> dataSource);
 
-    void setUserInterface(SettingsVC* userInterface);
+    void setUserInterface(SettingsViewInterface* userInterface);
     const std::shared_ptr<SettingsDataSource>& dataSource() const { return dataSource_; }
 
     // SettingsModuleInterface
@@ -53,6 +52,6 @@ private:
     std::shared_ptr<SettingsInteractorInput> interactor_;
     std::shared_ptr<SettingsWireframe> wireframe_;
     std::shared_ptr<SettingsDataSource> dataSource_;
-    QPointer<SettingsVC> userInterface_;
+    WeakUserInterface<SettingsViewInterface> userInterface_;
     std::weak_ptr<SettingsModuleDelegate> moduleDelegate_;
 };

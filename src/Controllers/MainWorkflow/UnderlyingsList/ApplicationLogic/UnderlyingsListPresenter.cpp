@@ -1,11 +1,10 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListPresenter.h"
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractorInput.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSource.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListWireframe.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListVC.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListView.h"
-#include "Library/BaseModule/TopMostViewController.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListViewInterface.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/TableView.h"
@@ -19,17 +18,17 @@ UnderlyingsListPresenter::UnderlyingsListPresenter(std::shared_ptr<UnderlyingsLi
 {
 }
 
-UnderlyingsListPresenter::~UnderlyingsListPresenter() = default;
-
-void UnderlyingsListPresenter::setUserInterface(UnderlyingsListVC* userInterface)
+void UnderlyingsListPresenter::setUserInterface(UnderlyingsListViewInterface* userInterface)
 {
-    userInterface_ = userInterface;
+    userInterface_.reset(userInterface);
 }
+
+UnderlyingsListPresenter::~UnderlyingsListPresenter() = default;
 
 void UnderlyingsListPresenter::viewDidSetup()
 {
-    if (userInterface_) {
-        userInterface_->showLoading(true);
+    if (UnderlyingsListViewInterface* view = userInterface_.get()) {
+        view->showLoading(true);
     }
     interactor_->loadData();
 }
@@ -53,9 +52,9 @@ void UnderlyingsListPresenter::didSelectProduct(const QString& id)
 
 void UnderlyingsListPresenter::didLoadSomething()
 {
-    if (userInterface_) {
-        userInterface_->setDataLoadedOnce(true);
-        userInterface_->showLoading(false);
+    if (UnderlyingsListViewInterface* view = userInterface_.get()) {
+        view->setDataLoadedOnce(true);
+        view->showLoading(false);
     }
 }
 
@@ -76,9 +75,9 @@ void UnderlyingsListPresenter::didLoadCandlesticks(const std::vector<Candlestick
 
 void UnderlyingsListPresenter::didFailLoading(const ErrorBuilder& error)
 {
-    if (userInterface_) {
-        userInterface_->showLoading(false);
-        userInterface_->showError(error);
+    if (UnderlyingsListViewInterface* view = userInterface_.get()) {
+        view->showLoading(false);
+        view->showError(error);
     }
 }
 
@@ -105,20 +104,21 @@ void UnderlyingsListPresenter::receiveIndexUpdate(const ProductUpdateModel& upda
 
 bool UnderlyingsListPresenter::isParentOnTop() const
 {
-    return userInterface_ && ::isParentOnTop(userInterface_);
+    const UnderlyingsListViewInterface* view = userInterface_.get();
+    return view && view->isParentOnTop();
 }
 
 void UnderlyingsListPresenter::reloadCollectionView()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->collectionView()->reloadData();
+    if (UnderlyingsListViewInterface* view = userInterface_.get()) {
+        view->reloadCollectionView();
     }
 }
 
 void UnderlyingsListPresenter::reloadTableView()
 {
-    if (userInterface_) {
-        userInterface_->contentView()->tableView()->reloadData();
+    if (UnderlyingsListViewInterface* view = userInterface_.get()) {
+        view->reloadTableView();
     }
 }
 

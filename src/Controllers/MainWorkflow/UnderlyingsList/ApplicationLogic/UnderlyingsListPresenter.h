@@ -1,16 +1,15 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/DataSource/UnderlyingsListDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractorOutput.h"
-#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListModuleInterface.h"
-
-#include <QPointer>
+#include "Controllers/ModuleBase/WeakUserInterface.h"
 
 #include <memory>
 
 class UnderlyingsListDataSource;
 class UnderlyingsListInteractorInput;
-class UnderlyingsListVC;
+class UnderlyingsListViewInterface;
 class UnderlyingsListWireframe;
 
 // Connects the share list's interactor, view controller and data source: loads on every
@@ -26,7 +25,7 @@ public:
                              std::shared_ptr<UnderlyingsListDataSource> dataSource);
     ~UnderlyingsListPresenter() override;
 
-    void setUserInterface(UnderlyingsListVC* userInterface);
+    void setUserInterface(UnderlyingsListViewInterface* userInterface);
     const std::shared_ptr<UnderlyingsListDataSource>& dataSource() const { return dataSource_; }
     const std::shared_ptr<UnderlyingsListInteractorInput>& interactor() const { return interactor_; }
 
@@ -59,5 +58,5 @@ private:
     std::shared_ptr<UnderlyingsListInteractorInput> interactor_;
     std::shared_ptr<UnderlyingsListWireframe> wireframe_;
     std::shared_ptr<UnderlyingsListDataSource> dataSource_;
-    QPointer<UnderlyingsListVC> userInterface_;
+    WeakUserInterface<UnderlyingsListViewInterface> userInterface_;
 };

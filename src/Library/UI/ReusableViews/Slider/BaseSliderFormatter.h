@@ -1,16 +1,18 @@
 #pragma once
 
 #include "Library/UI/ReusableViews/Slider/RangeSlider.h"
+#include "Library/UI/ReusableViews/Slider/SliderViewFormatter.h"
 #include "Library/UI/ReusableViews/Slider/ValueFormatter.h"
 
 #include <QString>
 
 #include <functional>
 
-// Everything that shapes one slider view's behaviour and texts: the kind of range slider, which
-// thumbs exist, whether tips show, the value formatter, the texts appended to labels and tips, and
-// the buttons for the selected values. A value; owners set the fields they need. Postfix closures
-// that refer to their owner hold it weakly.
+// The slider view's formatter (a SliderViewFormatter): everything that shapes one slider view's
+// behaviour and texts: the kind of range slider, which thumbs exist, whether tips show, the value
+// formatter, the texts appended to labels and tips, and the buttons for the selected values. A
+// value; owners set the fields they need. Postfix closures that refer to their owner hold it
+// weakly.
 struct BaseSliderFormatter {
     using Postfix = std::function<QString(double)>;
 
@@ -27,3 +29,5 @@ struct BaseSliderFormatter {
     // (nothing when there is none).
     QString formattedValue(double value, K::ValueFormatter::ValueType type) const;
 };
+
+static_assert(SliderViewFormatter<BaseSliderFormatter>);

@@ -220,9 +220,9 @@ void RangeSlider::updateLayerFrames()
 
 void RangeSlider::layoutSelectedValueLayers()
 {
-    for (Dot& dot : dots_) {
+    for (SelectedValueLayer& dot : dots_) {
         const qreal side = trackFrame_.height() + 2 * kDotBorderWidth;
-        const qreal x = positionForValue(dot.value) - side / 2;
+        const qreal x = positionForValue(dot.selectedValue()) - side / 2;
         if (trackFrame_.left() > x) {
             dot.hidden = true;
             continue;
@@ -233,8 +233,8 @@ void RangeSlider::layoutSelectedValueLayers()
     if (onSelectedValuesDrawn_) {
         std::vector<DrawnValue> drawn;
         drawn.reserve(dots_.size());
-        for (const Dot& dot : dots_) {
-            drawn.push_back({ dot.value, dot.frame });
+        for (const SelectedValueLayer& dot : dots_) {
+            drawn.push_back({ dot.selectedValue(), dot.frame });
         }
         onSelectedValuesDrawn_(drawn);
     }
@@ -244,7 +244,7 @@ void RangeSlider::rebuildSelectedValueLayers()
 {
     dots_.clear();
     for (double value : selectedValues_) {
-        dots_.push_back({ value, QRectF(), true });
+        dots_.emplace_back(value);
     }
     updateLayerFrames();
 }
@@ -273,11 +273,11 @@ bool RangeSlider::beginTracking(const QPointF& location)
     }
     redraw();
     if (!lowerHighlighted_ && !upperHighlighted_) {
-        for (const Dot& dot : dots_) {
+        for (const SelectedValueLayer& dot : dots_) {
             const QRectF target(dot.frame.x() - (kTapTarget - dot.frame.width()) / 2,
                                 dot.frame.y() - (kTapTarget - dot.frame.height()) / 2, kTapTarget, kTapTarget);
             if (contains(target, location)) {
-                selectValue(dot.value);
+                selectValue(dot.selectedValue());
                 return true;
             }
         }
@@ -293,9 +293,9 @@ bool RangeSlider::continueTracking(const QPointF& location)
         if (dots_.empty()) {
             return false;
         }
-        const Dot* nearest = &dots_.front();
+        const SelectedValueLayer* nearest = &dots_.front();
         qreal best = std::fabs(location.x() - nearest->frame.right());
-        for (const Dot& dot : dots_) {
+        for (const SelectedValueLayer& dot : dots_) {
             const qreal difference = std::fabs(location.x() - dot.frame.right());
             if (difference < best) {
                 best = difference;
@@ -303,9 +303,9 @@ bool RangeSlider::continueTracking(const QPointF& location)
             }
         }
         if (lowerHighlighted_) {
-            setLowerValue(nearest->value);
+            setLowerValue(nearest->selectedValue());
         } else if (upperHighlighted_) {
-            setUpperValue(nearest->value);
+            setUpperValue(nearest->selectedValue());
         }
         emit valueChanged();
         return true;
@@ -424,7 +424,7 @@ void RangeSlider::paint(QPainter& painter) const
                      trackHighlightTintColor_);
 
     // Dots: white rings over the track.
-    for (const Dot& dot : dots_) {
+    for (const SelectedValueLayer& dot : dots_) {
         if (dot.hidden) {
             continue;
         }

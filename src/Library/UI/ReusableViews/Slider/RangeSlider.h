@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/UI/ReusableViews/Slider/SelectedValueLayer.h"
 #include "Platform/Widgets/LayoutConstraint.h"
 
 #include <QColor>
@@ -49,13 +50,6 @@ public:
         QRectF rect;
     };
     using SelectedValuesDrawn = std::function<void(const std::vector<DrawnValue>&)>;
-
-    // A dot: its value, its frame (track coordinates) and whether it shows.
-    struct Dot {
-        double value = 0;
-        QRectF frame;
-        bool hidden = true;
-    };
 
     static constexpr qreal kTapTarget = 44;
     static constexpr qreal kDotBorderWidth = 2;
@@ -126,7 +120,8 @@ public:
     bool isUpperThumbHidden() const { return thumbsType_ == ThumbsType::onlyLower; }
     bool isLowerThumbHighlighted() const { return lowerHighlighted_; }
     bool isUpperThumbHighlighted() const { return upperHighlighted_; }
-    const std::vector<Dot>& dots() const { return dots_; }
+    // The dots, one per selected value, in the same order.
+    const std::vector<SelectedValueLayer>& dots() const { return dots_; }
     QPointF previousLocation() const { return previousLocation_; }
 
 signals:
@@ -176,7 +171,7 @@ private:
     QRectF upperThumbFrame_;
     bool lowerHighlighted_ = false;
     bool upperHighlighted_ = false;
-    std::vector<Dot> dots_;
+    std::vector<SelectedValueLayer> dots_;
 
     QWidget* canvas_ = nullptr;
     ui::LayoutConstraint canvasInsets_[4];

@@ -48,6 +48,21 @@ ui::TextAttributes attributes(const QFont& font, const QColor& color)
 
 } // namespace
 
+class SliderView::SelectedValueButton : public ProgressButton
+{
+public:
+    SelectedValueButton(double value, QWidget* parent)
+        : ProgressButton(parent)
+        , value_(value)
+    {
+    }
+
+    double value() const { return value_; }
+
+private:
+    double value_;
+};
+
 SliderView::SliderView(QWidget* parent)
     : QWidget(parent)
 {
@@ -60,6 +75,8 @@ SliderView::SliderView(QWidget* parent)
         sliderValueChanged();
     });
 }
+
+SliderView::~SliderView() = default;
 
 void SliderView::setupViews()
 {
@@ -199,9 +216,9 @@ void SliderView::setOverhangHost(QWidget* host)
     Layout::host(leftTip_, host);
     Layout::host(rightTip_, host);
     showTips();
-    for (const ValueButton& entry : selectedValuesButtons_) {
-        if (entry.button) {
-            Layout::host(entry.button, host);
+    for (const QPointer<SelectedValueButton>& button : selectedValuesButtons_) {
+        if (button) {
+            Layout::host(button, host);
         }
     }
 }
@@ -295,9 +312,9 @@ void SliderView::sliderValueChanged()
     if (currentValueTitle_) {
         updateCurrentValueButton(*currentValueTitle_, currentValueIsEdge());
     }
-    for (const ValueButton& entry : selectedValuesButtons_) {
-        if (entry.button) {
-            entry.button->setTitleColor(entry.value == slider_->upperValue() ? primary() : grey());
+    for (const QPointer<SelectedValueButton>& button : selectedValuesButtons_) {
+        if (button) {
+            button->setTitleColor(button->value() == slider_->upperValue() ? primary() : grey());
         }
     }
     const std::array<std::pair<TipView*, double>, 2> tips { std::pair { leftTip_, slider_->lowerValue() },
@@ -313,14 +330,14 @@ void SliderView::sliderValueChanged()
 
 void SliderView::removeSelectedValueButtons()
 {
-    for (const ValueButton& entry : selectedValuesButtons_) {
-        if (entry.button) {
+    for (const QPointer<SelectedValueButton>& button : selectedValuesButtons_) {
+        if (button) {
             // Out of the view now, so that the pass its removal schedules is the one the new
             // buttons schedule; deleted later, as it may be running its own tap.
-            Layout::removeConstraints(entry.button);
-            entry.button->hide();
-            entry.button->setParent(nullptr);
-            entry.button->deleteLater();
+            Layout::removeConstraints(button);
+            button->hide();
+            button->setParent(nullptr);
+            button->deleteLater();
         }
     }
     selectedValuesButtons_.clear();
@@ -330,7 +347,7 @@ void SliderView::drawSelectedValueButtons(const std::vector<std::pair<double, QR
 {
     removeSelectedValueButtons();
     for (const auto& [value, rect] : drawn) {
-        auto* button = new ProgressButton(this);
+        auto* button = new SelectedValueButton(value, this);
         button->setBackgroundColor(colorFromHex(QStringLiteral("f9f9f9")));
         button->setFont(brandFont(13, BrandFontWeight::light));
         button->setTitleColor(value == selectedValues_.max ? primary() : grey());
@@ -348,15 +365,15 @@ void SliderView::drawSelectedValueButtons(const std::vector<std::pair<double, QR
             Layout::host(button, overhangHost_);
         }
         button->show();
-        selectedValuesButtons_.push_back({ value, button });
+        selectedValuesButtons_.emplace_back(button);
     }
 }
 
 std::vector<std::pair<double, ProgressButton*>> SliderView::selectedValuesButtons() const
 {
     std::vector<std::pair<double, ProgressButton*>> result;
-    for (const ValueButton& entry : selectedValuesButtons_) {
-        result.emplace_back(entry.value, entry.button.data());
+    for (const QPointer<SelectedValueButton>& button : selectedValuesButtons_) {
+        result.emplace_back(button ? button->value() : 0, button.data());
     }
     return result;
 }

@@ -39,6 +39,7 @@ public:
     };
 
     explicit SliderView(QWidget* parent = nullptr);
+    ~SliderView() override;
 
     // A QObject that is a SliderViewDelegate, held weakly.
     void setDelegate(QObject* delegate);
@@ -63,6 +64,7 @@ public:
     std::optional<QString> currentValueTitle() const { return currentValueTitle_; }
     void setCurrentValueTitle(const std::optional<QString>& title);
 
+    // The formatter and the edges formatter are SliderViewFormatters.
     const BaseSliderFormatter& formatter() const { return formatter_; }
     void setFormatter(const BaseSliderFormatter& formatter);
     // With one, the edge labels show the thumbs' values and stand under the tips.
@@ -92,10 +94,8 @@ public:
     static QString currentValueText(double value, int precision);
 
 private:
-    struct ValueButton {
-        double value;
-        QPointer<ProgressButton> button;
-    };
+    // A button under one dot, made with the dot's value.
+    class SelectedValueButton;
 
     void setupViews();
     void showTips();
@@ -125,7 +125,7 @@ private:
     ui::Label* startLabel_ = nullptr;
     ui::Label* endLabel_ = nullptr;
     ProgressButton* currentValueButton_ = nullptr;
-    std::vector<ValueButton> selectedValuesButtons_;
+    std::vector<QPointer<SelectedValueButton>> selectedValuesButtons_;
     ui::LayoutConstraint leftTipCenter_;
     ui::LayoutConstraint rightTipCenter_;
 };

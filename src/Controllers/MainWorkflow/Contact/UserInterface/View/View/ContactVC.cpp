@@ -11,7 +11,7 @@
 #include "Platform/Widgets/Label.h"
 
 ContactVC::ContactVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new ContactView())
     , controller_(std::make_unique<ContactController>(contentView_->tableView()))
 {

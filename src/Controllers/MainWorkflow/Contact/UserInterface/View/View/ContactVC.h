@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <QPointer>
 
@@ -12,8 +13,8 @@ class ContactModuleInterface;
 class ContactView;
 
 // The contact page, pushed on the More tab's stack, titled "Contact", with a back button named
-// after the page below it. Its presenter sees it as a BaseViewInterface: the page asks nothing more.
-class ContactVC : public BaseVC
+// after the page below it. Its presenter sees it as a ContactViewInterface.
+class ContactVC : public ModuleVC<ContactViewInterface>
 {
     Q_OBJECT
 

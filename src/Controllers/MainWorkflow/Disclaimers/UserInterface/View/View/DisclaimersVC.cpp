@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
 
 #include "Controllers/MainWorkflow/Disclaimers/ApplicationLogic/DisclaimersModuleInterface.h"
-#include "Controllers/MainWorkflow/Disclaimers/UserInterface/Controller/DisclaimersController.h"
+#include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersController.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersView.h"
 #include "L10n.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"

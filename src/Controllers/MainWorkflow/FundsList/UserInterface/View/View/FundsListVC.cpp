@@ -1,9 +1,10 @@
 #include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListVC.h"
 
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
-#include "Controllers/MainWorkflow/FundsList/UserInterface/Controller/FundsListCollectionController.h"
-#include "Controllers/MainWorkflow/FundsList/UserInterface/Controller/FundsListTableController.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListCollectionController.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListTableController.h"
 #include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListView.h"
+#include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -12,7 +13,7 @@
 #include <QPointer>
 
 FundsListVC::FundsListVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new FundsListView())
 {
     const auto select = [weakSelf = QPointer<FundsListVC>(this)](const QString& id) {
@@ -39,6 +40,21 @@ void FundsListVC::setConcept(bool isTable)
 {
     contentView_->tableView()->setVisible(isTable);
     contentView_->collectionView()->setVisible(!isTable);
+}
+
+bool FundsListVC::isParentOnTop() const
+{
+    return ::isParentOnTop(this);
+}
+
+void FundsListVC::reloadCollectionView()
+{
+    contentView_->collectionView()->reloadData();
+}
+
+void FundsListVC::reloadTableView()
+{
+    contentView_->tableView()->reloadData();
 }
 
 void FundsListVC::loadView()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/FundsList/UserInterface/View/View/FundsListViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -11,7 +12,7 @@ class FundsListView;
 
 // The fund list's screen: the tiles or the candlestick table of one kind of fund. It tells its
 // presenter when it has appeared and when it will disappear; the presenter loads and stops on it.
-class FundsListVC : public BaseVC
+class FundsListVC : public ModuleVC<FundsListViewInterface>
 {
     Q_OBJECT
 
@@ -28,6 +29,11 @@ public:
     // true shows the candlestick table and hides the tiles, false the reverse; both keep their
     // content.
     void setConcept(bool isTable);
+
+    // FundsListViewInterface
+    bool isParentOnTop() const override;
+    void reloadCollectionView() override;
+    void reloadTableView() override;
 
 protected:
     void loadView() override;

@@ -2,9 +2,10 @@
 
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSource.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/InternationalMarketsModuleInterface.h"
-#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/Controller/InternationalMarketsController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/Header/InternationalMarketsHeaderView.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsView.h"
+#include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Widgets/Label.h"
@@ -16,7 +17,7 @@
 #include <QPointer>
 
 InternationalMarketsVC::InternationalMarketsVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new InternationalMarketsView())
 {
     controller_ = std::make_unique<InternationalMarketsController>(
@@ -34,6 +35,11 @@ InternationalMarketsVC::~InternationalMarketsVC()
     if (!wasViewLoaded()) {
         delete contentView_;
     }
+}
+
+bool InternationalMarketsVC::isParentOnTop() const
+{
+    return ::isParentOnTop(this);
 }
 
 void InternationalMarketsVC::loadView()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 #include "Library/BusinessLogic/Models/Markets/IndexDomainModel.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class ProgressButton;
 // The international indices page: the date header over the index cards. It asks its presenter for
 // the first load once its view is set up, and tells it when it has appeared and when it will
 // disappear; every appearance reloads the list.
-class InternationalMarketsVC : public BaseVC
+class InternationalMarketsVC : public ModuleVC<InternationalMarketsViewInterface>
 {
     Q_OBJECT
 
@@ -29,9 +30,10 @@ public:
     InternationalMarketsController* controller() const { return controller_.get(); }
     ProgressButton* phoneButton() const { return phoneButton_; }
 
-    void reloadData();
-    // The shown header takes the storage's header text; nothing else is bound again.
-    void refreshHeader();
+    // InternationalMarketsViewInterface
+    bool isParentOnTop() const override;
+    void reloadData() override;
+    void refreshHeader() override;
 
 protected:
     void loadView() override;

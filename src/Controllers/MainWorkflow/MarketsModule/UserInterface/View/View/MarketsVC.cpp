@@ -10,7 +10,7 @@
 #include <L10n.h>
 
 MarketsVC::MarketsVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new MarketsView())
 {
 }

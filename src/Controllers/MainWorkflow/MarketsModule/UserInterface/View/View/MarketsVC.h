@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/MarketsModule/UserInterface/View/View/MarketsViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -12,7 +13,7 @@ class ProgressButton;
 // pages (indices, currency pairs, precious metals), changed by swiping or by a page title. The
 // tab's own appearance callbacks reach all three pages, shown or not; moving between the pages
 // fires none, so each page loads and runs its feed while the tab shows.
-class MarketsVC : public BaseVC
+class MarketsVC : public ModuleVC<MarketsViewInterface>
 {
     Q_OBJECT
 
@@ -25,9 +26,8 @@ public:
     MarketsView* contentView() const { return contentView_; }
     ProgressButton* phoneButton() const { return phoneButton_; }
 
-    // Adds the pages as children in this order and places their views in the pager, which loads
-    // them: all three start their first load here, whichever page shows.
-    void setupPages(ui::ViewController* indices, ui::ViewController* fx, ui::ViewController* preciousMetals);
+    // MarketsViewInterface
+    void setupPages(ui::ViewController* indices, ui::ViewController* fx, ui::ViewController* preciousMetals) override;
 
 protected:
     void loadView() override;

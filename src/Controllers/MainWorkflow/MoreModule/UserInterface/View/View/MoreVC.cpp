@@ -1,7 +1,7 @@
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreVC.h"
 
 #include "Controllers/MainWorkflow/MoreModule/ApplicationLogic/MoreModuleInterface.h"
-#include "Controllers/MainWorkflow/MoreModule/UserInterface/Controller/MoreController.h"
+#include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreController.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/View/MoreView.h"
 #include "L10n.h"
 #include "Library/BaseModule/AlertManager.h"

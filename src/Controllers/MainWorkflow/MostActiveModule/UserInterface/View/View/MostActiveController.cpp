@@ -1,6 +1,7 @@
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveController.h"
 
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCell.h"
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveControllerDelegate.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderView.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/TableView.h"
@@ -8,14 +9,19 @@
 
 #include <QPointer>
 
-MostActiveController::MostActiveController(ui::TableView* tableView, SelectWarrant didSelectWarrant)
+MostActiveController::MostActiveController(ui::TableView* tableView)
     : tableView_(tableView)
-    , didSelectWarrant_(std::move(didSelectWarrant))
     , manager_(std::make_unique<ui::TableViewManager>(tableView))
 {
 }
 
 MostActiveController::~MostActiveController() = default;
+
+void MostActiveController::setDelegate(MostActiveControllerDelegate* delegate, QObject* guard)
+{
+    delegate_ = delegate;
+    delegateGuard_ = guard;
+}
 
 void MostActiveController::setup(std::shared_ptr<ui::MemoryStorage> storage)
 {
@@ -24,10 +30,10 @@ void MostActiveController::setup(std::shared_ptr<ui::MemoryStorage> storage)
     manager_->registerHeader<SettingsHeaderView, SettingsHeaderViewModel>();
     manager_->setHeaderHeight<SettingsHeaderViewModel>(kHeaderHeight);
     manager_->setTapHandler<MostActiveCell, MostActiveCellViewModel>(
-        [select = didSelectWarrant_, table = QPointer<ui::TableView>(tableView_)](
+        [this, table = QPointer<ui::TableView>(tableView_)](
             MostActiveCell&, const std::shared_ptr<MostActiveCellViewModel>& model, const ui::IndexPath& path) {
-            if (select) {
-                select(model->item.model.id);
+            if (delegateGuard_ && delegate_) {
+                delegate_->didSelectWarrant(model->item.model.id);
             }
             if (table) {
                 table->deselectRow(path);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
+
+class MostActiveControllerDelegate;
 
 namespace ui {
 class MemoryStorage;
@@ -16,19 +18,21 @@ class TableViewManager;
 class MostActiveController
 {
 public:
-    using SelectWarrant = std::function<void(const QString& id)>;
-
     static constexpr double kRowHeight = 52;
     static constexpr double kHeaderHeight = 40;
 
-    MostActiveController(ui::TableView* tableView, SelectWarrant didSelectWarrant);
+    explicit MostActiveController(ui::TableView* tableView);
     ~MostActiveController();
+
+    // The delegate is a view controller, held weakly.
+    void setDelegate(MostActiveControllerDelegate* delegate, QObject* guard);
 
     void setup(std::shared_ptr<ui::MemoryStorage> storage);
     ui::TableViewManager* manager() const { return manager_.get(); }
 
 private:
     ui::TableView* tableView_;
-    SelectWarrant didSelectWarrant_;
     std::unique_ptr<ui::TableViewManager> manager_;
+    MostActiveControllerDelegate* delegate_ = nullptr;
+    QPointer<QObject> delegateGuard_;
 };

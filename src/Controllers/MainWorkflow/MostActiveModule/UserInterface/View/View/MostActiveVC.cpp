@@ -14,15 +14,11 @@
 #include <QPointer>
 
 MostActiveVC::MostActiveVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new MostActiveView())
 {
-    controller_ = std::make_unique<MostActiveController>(contentView_->tableView(),
-                                                         [weakSelf = QPointer<MostActiveVC>(this)](const QString& id) {
-                                                             if (weakSelf) {
-                                                                 weakSelf->didSelectWarrant(id);
-                                                             }
-                                                         });
+    controller_ = std::make_unique<MostActiveController>(contentView_->tableView());
+    controller_->setDelegate(this, this);
 }
 
 MostActiveVC::~MostActiveVC()
@@ -38,6 +34,16 @@ void MostActiveVC::setEventHandler(std::shared_ptr<MostActivePresenter> presente
 {
     eventHandler_ = std::move(presenter);
     setEmptyDelegate(*contentView_->tableView(), eventHandler_);
+}
+
+void MostActiveVC::setEmptyViewHidden(bool hidden)
+{
+    ::setEmptyViewHidden(*contentView_->tableView(), hidden);
+}
+
+void MostActiveVC::reloadData()
+{
+    contentView_->tableView()->reloadData();
 }
 
 void MostActiveVC::loadView()

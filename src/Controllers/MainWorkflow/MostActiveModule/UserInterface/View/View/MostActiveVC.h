@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveControllerDelegate.h"
+#include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/View/MostActiveViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -12,7 +14,7 @@ class ProgressButton;
 // The Most Active tab's screen: the table of the most-traded warrants under a navigation bar with
 // the phone button that calls the personal trader. It tells its presenter when it has appeared
 // and when it will disappear.
-class MostActiveVC : public BaseVC
+class MostActiveVC : public ModuleVC<MostActiveViewInterface>, public MostActiveControllerDelegate
 {
     Q_OBJECT
 
@@ -29,6 +31,13 @@ public:
     // Made when the view loads.
     ProgressButton* phoneButton() const { return phoneButton_; }
 
+    // MostActiveViewInterface
+    void setEmptyViewHidden(bool hidden) override;
+    void reloadData() override;
+
+    // MostActiveControllerDelegate
+    void didSelectWarrant(const QString& id) override;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -37,8 +46,6 @@ protected:
     void viewWillLayoutSubviews() override;
 
 private:
-    void didSelectWarrant(const QString& id);
-
     std::shared_ptr<MostActivePresenter> eventHandler_;
     MostActiveView* contentView_;
     std::unique_ptr<MostActiveController> controller_;

@@ -1,6 +1,6 @@
 #include "PairHeaderView.h"
 
-#include "PairsTabCell.h"
+#include "Controllers/MainWorkflow/PairsModule/UserInterface/View/Cell/PairsTabCell.h"
 
 #include "Library/UI/ReusableViews/Cell/KitLabel.h"
 #include "Platform/Widgets/CollectionView.h"

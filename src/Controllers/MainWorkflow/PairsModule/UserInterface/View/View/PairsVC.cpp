@@ -4,12 +4,14 @@
 #include "PairsView.h"
 
 #include "Controllers/MainWorkflow/PairsModule/ApplicationLogic/PairsModuleInterface.h"
+#include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Platform/Widgets/TableView.h"
 
 #include <QPointer>
 
 PairsVC::PairsVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new PairsView())
 {
     controller_ = std::make_unique<PairsController>(
@@ -27,6 +29,16 @@ PairsVC::~PairsVC()
     if (!wasViewLoaded()) {
         delete contentView_;
     }
+}
+
+bool PairsVC::isParentOnTop() const
+{
+    return ::isParentOnTop(this);
+}
+
+void PairsVC::reloadTableView()
+{
+    contentView_->tableView()->reloadData();
 }
 
 void PairsVC::loadView()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/PairsModule/UserInterface/View/View/PairsViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -10,7 +11,7 @@ class PairsView;
 
 // A page of pairs: the currency tabs over the live table. It asks its presenter for the first
 // load once its view is set up, and tells it when it has appeared and when it will disappear.
-class PairsVC : public BaseVC
+class PairsVC : public ModuleVC<PairsViewInterface>
 {
     Q_OBJECT
 
@@ -22,6 +23,10 @@ public:
 
     PairsView* contentView() const { return contentView_; }
     PairsController* controller() const { return controller_.get(); }
+
+    // PairsViewInterface
+    bool isParentOnTop() const override;
+    void reloadTableView() override;
 
 protected:
     void loadView() override;

@@ -9,7 +9,7 @@
 #include <QPointer>
 
 PromotionPageVC::PromotionPageVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new PromotionPageView())
 {
 }
@@ -19,6 +19,16 @@ PromotionPageVC::~PromotionPageVC()
     if (!wasViewLoaded()) {
         delete contentView_;
     }
+}
+
+void PromotionPageVC::configure(const PromotionDomainModel& promotion)
+{
+    contentView_->configure(promotion);
+}
+
+void PromotionPageVC::setImage(const std::optional<QByteArray>& data)
+{
+    contentView_->setImage(data);
 }
 
 void PromotionPageVC::loadView()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -8,8 +9,8 @@ class PromotionPageModuleInterface;
 class PromotionPageView;
 
 // The promotion page, presented full screen; the status bar is hidden while it shows. Its
-// presenter sees it as a BaseViewInterface and reaches its content view.
-class PromotionPageVC : public BaseVC
+// presenter sees it as a PromotionPageViewInterface.
+class PromotionPageVC : public ModuleVC<PromotionPageViewInterface>
 {
     Q_OBJECT
 
@@ -20,6 +21,10 @@ public:
     std::shared_ptr<PromotionPageModuleInterface> eventHandler;
 
     PromotionPageView* contentView() const { return contentView_; }
+
+    // PromotionPageViewInterface: the content view's.
+    void configure(const PromotionDomainModel& promotion) override;
+    void setImage(const std::optional<QByteArray>& data) override;
 
 protected:
     void loadView() override;

@@ -1,6 +1,6 @@
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsController.h"
 
-#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/SettingsDataSource.h"
+#include "Controllers/MainWorkflow/SettingsModule/ApplicationLogic/DataSource/SettingsDataSource.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/LogoutCell/LogoutCell.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/LogoutCell/LogoutCellViewModel.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/Cell/PersonalTraderCell/PersonalTraderCell.h"

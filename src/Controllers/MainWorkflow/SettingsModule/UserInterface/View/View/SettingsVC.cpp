@@ -15,7 +15,7 @@
 
 SettingsVC::SettingsVC(std::unique_ptr<VyxErrorsHandler> errorHandler,
                        std::unique_ptr<AppActivityService> appActivityService)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , appActivityService_(std::move(appActivityService))
     , contentView_(new SettingsView())
     , controller_(std::make_unique<SettingsController>(contentView_->tableView()))

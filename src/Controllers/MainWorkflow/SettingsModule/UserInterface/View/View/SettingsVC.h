@@ -2,7 +2,7 @@
 
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsControllerDelegate.h"
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsViewInterface.h"
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <QPointer>
 
@@ -17,7 +17,7 @@ class SettingsView;
 // The settings screen, pushed on the More tab's stack, titled "Settings", with a back button named
 // after the page below it. It sets itself up again (profile and table) each time the application
 // becomes active.
-class SettingsVC : public BaseVC, public SettingsViewInterface, public SettingsControllerDelegate
+class SettingsVC : public ModuleVC<SettingsViewInterface>, public SettingsControllerDelegate
 {
     Q_OBJECT
 
@@ -29,14 +29,6 @@ public:
 
     SettingsView* contentView() const { return contentView_; }
     SettingsController* controller() const { return controller_.get(); }
-
-    // BaseViewInterface, through SettingsViewInterface: BaseVC's.
-    void showError(const ShowErrorArgument& error) override { BaseVC::showError(error); }
-    void showLoading(bool show) override { BaseVC::showLoading(show); }
-    void showNetworkActivity(bool show) override { BaseVC::showNetworkActivity(show); }
-    bool isTopViewController() const override { return BaseVC::isTopViewController(); }
-    bool dataLoadedOnce() const override { return BaseVC::dataLoadedOnce(); }
-    void setDataLoadedOnce(bool loaded) override { BaseVC::setDataLoadedOnce(loaded); }
 
     // SettingsViewInterface
     void showLogoutAlert(std::function<void()> completion) override;

@@ -2,21 +2,27 @@
 
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/UnderlyingCollectionCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/IndexCollectionHeader.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListCollectionControllerDelegate.h"
 #include "Library/UI/Extensions/ScreenType.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/CollectionViewManager.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/Screen.h"
 
-UnderlyingsListCollectionController::UnderlyingsListCollectionController(ui::CollectionView* collectionView,
-                                                                         SelectProduct didSelectProduct)
+UnderlyingsListCollectionController::UnderlyingsListCollectionController(ui::CollectionView* collectionView)
     : collectionView_(collectionView)
-    , didSelectProduct_(std::move(didSelectProduct))
     , manager_(std::make_unique<ui::CollectionViewManager>(collectionView))
 {
 }
 
 UnderlyingsListCollectionController::~UnderlyingsListCollectionController() = default;
+
+void UnderlyingsListCollectionController::setDelegate(UnderlyingsListCollectionControllerDelegate* delegate,
+                                                      QObject* guard)
+{
+    delegate_ = delegate;
+    delegateGuard_ = guard;
+}
 
 void UnderlyingsListCollectionController::setup(std::shared_ptr<ui::MemoryStorage> storage)
 {
@@ -28,11 +34,10 @@ void UnderlyingsListCollectionController::setup(std::shared_ptr<ui::MemoryStorag
     manager_->registerHeader<IndexCollectionHeader, IndexCellViewModel>();
     manager_->setHeaderReferenceSize<IndexCellViewModel>(QSizeF(screenWidth - 20, 70));
     manager_->setTapHandler<UnderlyingCollectionCell, UnderlyingCollectionCellViewModel>(
-        [select = didSelectProduct_](UnderlyingCollectionCell&,
-                                     const std::shared_ptr<UnderlyingCollectionCellViewModel>& model,
-                                     const ui::IndexPath&) {
-            if (select) {
-                select(model->item.model.id);
+        [this](UnderlyingCollectionCell&, const std::shared_ptr<UnderlyingCollectionCellViewModel>& model,
+               const ui::IndexPath&) {
+            if (delegateGuard_ && delegate_) {
+                delegate_->didSelectProduct(model->item.model.id);
             }
         });
     manager_->setStorage(std::move(storage));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
+
+class UnderlyingsListCollectionControllerDelegate;
 
 namespace ui {
 class CollectionView;
@@ -16,16 +18,18 @@ class MemoryStorage;
 class UnderlyingsListCollectionController
 {
 public:
-    using SelectProduct = std::function<void(const QString& id)>;
-
-    UnderlyingsListCollectionController(ui::CollectionView* collectionView, SelectProduct didSelectProduct);
+    explicit UnderlyingsListCollectionController(ui::CollectionView* collectionView);
     ~UnderlyingsListCollectionController();
+
+    // The delegate is a view controller, held weakly.
+    void setDelegate(UnderlyingsListCollectionControllerDelegate* delegate, QObject* guard);
 
     void setup(std::shared_ptr<ui::MemoryStorage> storage);
     ui::CollectionViewManager* manager() const { return manager_.get(); }
 
 private:
     ui::CollectionView* collectionView_;
-    SelectProduct didSelectProduct_;
     std::unique_ptr<ui::CollectionViewManager> manager_;
+    UnderlyingsListCollectionControllerDelegate* delegate_ = nullptr;
+    QPointer<QObject> delegateGuard_;
 };

@@ -2,20 +2,26 @@
 
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeader.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListTableControllerDelegate.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 
 #include <QPointer>
 
-UnderlyingsListTableController::UnderlyingsListTableController(ui::TableView* tableView, SelectProduct didSelectProduct)
+UnderlyingsListTableController::UnderlyingsListTableController(ui::TableView* tableView)
     : tableView_(tableView)
-    , didSelectProduct_(std::move(didSelectProduct))
     , manager_(std::make_unique<ui::TableViewManager>(tableView))
 {
 }
 
 UnderlyingsListTableController::~UnderlyingsListTableController() = default;
+
+void UnderlyingsListTableController::setDelegate(UnderlyingsListTableControllerDelegate* delegate, QObject* guard)
+{
+    delegate_ = delegate;
+    delegateGuard_ = guard;
+}
 
 void UnderlyingsListTableController::setup(std::shared_ptr<ui::MemoryStorage> storage)
 {
@@ -24,10 +30,10 @@ void UnderlyingsListTableController::setup(std::shared_ptr<ui::MemoryStorage> st
     manager_->registerHeader<CandlestickHeader, CandlestickHeaderViewModel>();
     manager_->setHeaderHeight<CandlestickHeaderViewModel>(kHeaderHeight);
     manager_->setTapHandler<CandlestickCell, CandlestickCellViewModel>(
-        [select = didSelectProduct_, table = QPointer<ui::TableView>(tableView_)](
+        [this, table = QPointer<ui::TableView>(tableView_)](
             CandlestickCell&, const std::shared_ptr<CandlestickCellViewModel>& model, const ui::IndexPath& path) {
-            if (select) {
-                select(model->item.model.id);
+            if (delegateGuard_ && delegate_) {
+                delegate_->didSelectProduct(model->item.model.id);
             }
             if (table) {
                 table->deselectRow(path);

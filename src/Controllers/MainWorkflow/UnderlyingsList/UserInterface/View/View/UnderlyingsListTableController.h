@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
+
+class UnderlyingsListTableControllerDelegate;
 
 namespace ui {
 class MemoryStorage;
@@ -16,19 +18,21 @@ class TableViewManager;
 class UnderlyingsListTableController
 {
 public:
-    using SelectProduct = std::function<void(const QString& id)>;
-
     static constexpr double kRowHeight = 42;
     static constexpr double kHeaderHeight = 102;
 
-    UnderlyingsListTableController(ui::TableView* tableView, SelectProduct didSelectProduct);
+    explicit UnderlyingsListTableController(ui::TableView* tableView);
     ~UnderlyingsListTableController();
+
+    // The delegate is a view controller, held weakly.
+    void setDelegate(UnderlyingsListTableControllerDelegate* delegate, QObject* guard);
 
     void setup(std::shared_ptr<ui::MemoryStorage> storage);
     ui::TableViewManager* manager() const { return manager_.get(); }
 
 private:
     ui::TableView* tableView_;
-    SelectProduct didSelectProduct_;
     std::unique_ptr<ui::TableViewManager> manager_;
+    UnderlyingsListTableControllerDelegate* delegate_ = nullptr;
+    QPointer<QObject> delegateGuard_;
 };

@@ -4,6 +4,7 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListCollectionController.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListTableController.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListView.h"
+#include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -12,17 +13,13 @@
 #include <QPointer>
 
 UnderlyingsListVC::UnderlyingsListVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : BaseVC(std::move(errorHandler))
+    : ModuleVC(std::move(errorHandler))
     , contentView_(new UnderlyingsListView())
 {
-    const auto select = [weakSelf = QPointer<UnderlyingsListVC>(this)](const QString& id) {
-        if (weakSelf) {
-            weakSelf->didSelectProduct(id);
-        }
-    };
-    collectionController_ = std::make_unique<UnderlyingsListCollectionController>(contentView_->collectionView(),
-                                                                                  select);
-    tableController_ = std::make_unique<UnderlyingsListTableController>(contentView_->tableView(), select);
+    collectionController_ = std::make_unique<UnderlyingsListCollectionController>(contentView_->collectionView());
+    collectionController_->setDelegate(this, this);
+    tableController_ = std::make_unique<UnderlyingsListTableController>(contentView_->tableView());
+    tableController_->setDelegate(this, this);
     setConcept(false);
 }
 
@@ -40,6 +37,21 @@ void UnderlyingsListVC::setConcept(bool isTable)
 {
     contentView_->tableView()->setVisible(isTable);
     contentView_->collectionView()->setVisible(!isTable);
+}
+
+bool UnderlyingsListVC::isParentOnTop() const
+{
+    return ::isParentOnTop(this);
+}
+
+void UnderlyingsListVC::reloadCollectionView()
+{
+    contentView_->collectionView()->reloadData();
+}
+
+void UnderlyingsListVC::reloadTableView()
+{
+    contentView_->tableView()->reloadData();
 }
 
 void UnderlyingsListVC::loadView()

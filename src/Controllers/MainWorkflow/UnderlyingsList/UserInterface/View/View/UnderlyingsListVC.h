@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Library/BaseModule/BaseVC.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListCollectionControllerDelegate.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListTableControllerDelegate.h"
+#include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/View/UnderlyingsListViewInterface.h"
+#include "Controllers/ModuleBase/ModuleVC.h"
 
 #include <memory>
 
@@ -11,7 +14,9 @@ class UnderlyingsListView;
 
 // The share list's screen: the tiles or the candlestick table of one index. It tells its presenter
 // when it has appeared and when it will disappear; the presenter loads and stops on it.
-class UnderlyingsListVC : public BaseVC
+class UnderlyingsListVC : public ModuleVC<UnderlyingsListViewInterface>,
+                          public UnderlyingsListCollectionControllerDelegate,
+                          public UnderlyingsListTableControllerDelegate
 {
     Q_OBJECT
 
@@ -29,6 +34,14 @@ public:
     // content.
     void setConcept(bool isTable);
 
+    // UnderlyingsListViewInterface
+    bool isParentOnTop() const override;
+    void reloadCollectionView() override;
+    void reloadTableView() override;
+
+    // UnderlyingsListCollectionControllerDelegate, UnderlyingsListTableControllerDelegate
+    void didSelectProduct(const QString& id) override;
+
 protected:
     void loadView() override;
     void viewDidAppear(bool animated) override;
@@ -36,8 +49,6 @@ protected:
     void viewWillLayoutSubviews() override;
 
 private:
-    void didSelectProduct(const QString& id);
-
     UnderlyingsListView* contentView_;
     std::unique_ptr<UnderlyingsListCollectionController> collectionController_;
     std::unique_ptr<UnderlyingsListTableController> tableController_;

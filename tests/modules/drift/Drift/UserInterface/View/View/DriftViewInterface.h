@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Controllers/Base/BaseViewInterface.h"
+
+class DriftViewInterface : public BaseViewInterface
+{
+};

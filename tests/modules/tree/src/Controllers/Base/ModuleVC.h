@@ -1,0 +1,6 @@
+#pragma once
+
+template<typename ViewInterface>
+class ModuleVC : public ViewInterface
+{
+};
