@@ -68,7 +68,7 @@ protected:
 
     void launch()
     {
-        appDelegate = std::make_unique<AppDelegate>(pushClient.get());
+        appDelegate = std::make_unique<AppDelegate>(pushClient.get(), watchSession);
         ASSERT_TRUE(appDelegate->didFinishLaunching());
         ui::Application::shared()->finishLaunching();
     }
@@ -147,5 +147,7 @@ protected:
     QTemporaryDir runtime;
     QByteArray previousRuntime;
     std::unique_ptr<LinuxPushMessaging> pushClient;
+    // The watch session the launch gets; the platform's default one when none.
+    WatchSession* watchSession = nullptr;
     std::unique_ptr<AppDelegate> appDelegate;
 };

@@ -66,6 +66,52 @@ TOKENS = {
     "incomplete": '{"access_token": "eyJ0", "role": 1}',
 }
 
+# Watch messages: the first byte says whether a watch is paired (bit 0) and the watch application
+# installed (bit 1); the message dictionary follows as CBOR.
+WATCH_PAIRED = 3
+WATCH_MESSAGES = {
+    "smi": {"request": "smi"},
+    "midcap": {"request": "midcap"},
+    "markets": {"request": "markets"},
+    "watchlist": {"request": "watchlist"},
+    "news": {"request": "news"},
+    "news-details": {"request": "newsDetails", "parameters": {"id": "501"}},
+    "news-details-path": {"request": "newsDetails", "parameters": {"id": "../WatchListInfo"}},
+    "upper-case": {"request": "SMI"},
+    "capitalised": {"request": "Smi"},
+    "parameters-alone": {"parameters": {"id": "501"}},
+    "request-number": {"request": 42},
+    "news-details-numeric-id": {"request": "newsDetails", "parameters": {"id": 42}},
+    "news-details-empty-parameters": {"request": "newsDetails", "parameters": {}},
+    "news-details-without-id": {"request": "newsDetails", "parameters": {"page": "1"}},
+    "empty": {},
+}
+
+
+def cbor(value):
+    """The CBOR encoding of texts, integers, booleans, bytes, lists and dictionaries."""
+    def head(major, length):
+        if length < 24:
+            return bytes([major << 5 | length])
+        for info, size in ((24, 1), (25, 2), (26, 4), (27, 8)):
+            if length < 1 << (8 * size):
+                return bytes([major << 5 | info]) + length.to_bytes(size, "big")
+        raise ValueError(length)
+    if isinstance(value, bool):
+        return bytes([0xF5 if value else 0xF4])
+    if isinstance(value, int):
+        return head(0, value) if value >= 0 else head(1, -1 - value)
+    if isinstance(value, bytes):
+        return head(2, len(value)) + value
+    if isinstance(value, str):
+        data = value.encode()
+        return head(3, len(data)) + data
+    if isinstance(value, list):
+        return head(4, len(value)) + b"".join(cbor(item) for item in value)
+    if isinstance(value, dict):
+        return head(5, len(value)) + b"".join(cbor(k) + cbor(v) for k, v in value.items())
+    raise TypeError(value)
+
 
 def write(target, name, data):
     folder = os.path.join(here, "corpus", target)
@@ -87,3 +133,8 @@ for name, text in PAYLOADS.items():
         write("notification_payload", f"{name}-{delivery}", envelope.encode())
 for name, text in TOKENS.items():
     write("token_reply", name, text.encode())
+for name, message in WATCH_MESSAGES.items():
+    write("watch_message", name, bytes([WATCH_PAIRED]) + cbor(message))
+# A valid request without a paired watch, and without the watch application.
+write("watch_message", "smi-unpaired", bytes([2]) + cbor({"request": "smi"}))
+write("watch_message", "smi-not-installed", bytes([1]) + cbor({"request": "smi"}))

@@ -17,3 +17,36 @@ WatchAppDataServiceImpl::WatchAppDataServiceImpl(std::unique_ptr<IndicesContentS
 }
 
 WatchAppDataServiceImpl::~WatchAppDataServiceImpl() = default;
+
+void WatchAppDataServiceImpl::loadSMIUnderlyings(Success<std::vector<UnderlyingDomainModel>> success,
+                                                 Failure failure) const
+{
+    underlyingContentService_->loadSMIUnderlyings().subscribe(std::move(success), std::move(failure));
+}
+
+void WatchAppDataServiceImpl::loadMidCapUnderlyings(Success<std::vector<UnderlyingDomainModel>> success,
+                                                    Failure failure) const
+{
+    underlyingContentService_->loadMidCapUnderlyings().subscribe(std::move(success), std::move(failure));
+}
+
+void WatchAppDataServiceImpl::loadMarkets(Success<std::vector<IndexDomainModel>> success, Failure failure) const
+{
+    indicesContentSerivce_->loadExternalIndices().subscribe(std::move(success), std::move(failure));
+}
+
+void WatchAppDataServiceImpl::loadWatchlist(Success<WatchlistItems> success, Failure failure) const
+{
+    watchlistContentService_->loadWatchlistWithoutForbiddenHandling().subscribe(std::move(success), std::move(failure));
+}
+
+void WatchAppDataServiceImpl::loadNews(Success<std::vector<NewsDomainModel>> success, Failure failure) const
+{
+    newsContentService_->loadLatestNews().subscribe(std::move(success), std::move(failure));
+}
+
+void WatchAppDataServiceImpl::loadNewsDetails(const QString& id, Success<NewsDomainModel> success,
+                                              Failure failure) const
+{
+    newsContentService_->loadNewsDetailsWithoutForbiddenHandling(id).subscribe(std::move(success), std::move(failure));
+}

@@ -9,7 +9,9 @@ class NewsContentService;
 class UnderlyingContentService;
 class WatchlistContentService;
 
-// Answers the watch's data requests with four content services of its own.
+// Answers the watch's data requests with four content services of its own. Each operation
+// subscribes to one stream of a content service; the stream carries its transport and mapper with
+// it, so it delivers even when this service is gone first.
 class WatchAppDataServiceImpl : public WatchAppDataService
 {
 public:
@@ -23,6 +25,13 @@ public:
     UnderlyingContentService* underlyingContentService() const { return underlyingContentService_.get(); }
     WatchlistContentService* watchlistContentService() const { return watchlistContentService_.get(); }
     NewsContentService* newsContentService() const { return newsContentService_.get(); }
+
+    void loadSMIUnderlyings(Success<std::vector<UnderlyingDomainModel>> success, Failure failure) const override;
+    void loadMidCapUnderlyings(Success<std::vector<UnderlyingDomainModel>> success, Failure failure) const override;
+    void loadMarkets(Success<std::vector<IndexDomainModel>> success, Failure failure) const override;
+    void loadWatchlist(Success<WatchlistItems> success, Failure failure) const override;
+    void loadNews(Success<std::vector<NewsDomainModel>> success, Failure failure) const override;
+    void loadNewsDetails(const QString& id, Success<NewsDomainModel> success, Failure failure) const override;
 
 private:
     std::unique_ptr<IndicesContentService> indicesContentSerivce_;
