@@ -4,6 +4,7 @@
 #include "RouteSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -177,6 +178,14 @@ void registerControlRoutes(Router& router, ServiceState& state)
             ok(call);
         }
     });
+    router.add("POST", "/_control/cut", Access::Open, [&state](Call& call) {
+        if (rule(call,
+                 [&state](const QJsonObject& body, const std::string& method, const std::string& path, int count) {
+                     state.faults.addCut(method, path, count, body.value("chunked").toBool(false));
+                 })) {
+            ok(call);
+        }
+    });
     router.add("POST", "/_control/clear", Access::Open, [&state](Call& call) {
         state.faults.clear();
         state.nextResetEmail.reset();
@@ -232,6 +241,22 @@ void registerControlRoutes(Router& router, ServiceState& state)
                [&state](Call& call) { sendJson(call.res, 200, state.requests); });
     router.add("DELETE", "/_control/requests", Access::Open, [&state](Call& call) {
         state.requests = QJsonArray();
+        ok(call);
+    });
+
+    // {"staleSeconds": N}: the REST routes serve the catalogue as it is now with its price
+    // times N seconds old, frozen, while the feed goes on; 0 (or {}) serves live prices again.
+    router.add("POST", "/_control/snapshot", Access::Open, [&state](Call& call) {
+        const auto body = object(call);
+        if (!body) {
+            return;
+        }
+        const double seconds = body->value("staleSeconds").toDouble(0);
+        if (seconds < 0 || seconds > 86400 * 365 || seconds != std::floor(seconds)) {
+            sendError(call.res, 400, QStringLiteral("\"staleSeconds\" must be a whole number from 0 to 31536000"));
+            return;
+        }
+        state.catalog.serveStaleSnapshot(static_cast<std::int64_t>(seconds));
         ok(call);
     });
 

@@ -312,7 +312,7 @@ std::vector<DemoCatalog::Product> DemoCatalog::products(Kind kind, const std::st
 {
     std::lock_guard lock(mutex_);
     std::vector<Product> result;
-    for (const Product& p : products_) {
+    for (const Product& p : served()) {
         if (p.kind == kind && (group.empty() || p.group == group)) {
             result.push_back(p);
         }
@@ -324,7 +324,7 @@ std::vector<DemoCatalog::Product> DemoCatalog::derivatives(Kind kind, int underl
 {
     std::lock_guard lock(mutex_);
     std::vector<Product> result;
-    for (const Product& p : products_) {
+    for (const Product& p : served()) {
         if (p.kind == kind && (underlyingId == 0 || p.underlyingId == underlyingId)) {
             result.push_back(p);
         }
@@ -335,7 +335,7 @@ std::vector<DemoCatalog::Product> DemoCatalog::derivatives(Kind kind, int underl
 std::optional<DemoCatalog::Product> DemoCatalog::product(int id) const
 {
     std::lock_guard lock(mutex_);
-    for (const Product& p : products_) {
+    for (const Product& p : served()) {
         if (p.id == id) {
             return p;
         }
@@ -347,6 +347,19 @@ std::vector<DemoCatalog::NewsItem> DemoCatalog::news() const
 {
     std::lock_guard lock(mutex_);
     return news_;
+}
+
+void DemoCatalog::serveStaleSnapshot(std::int64_t seconds)
+{
+    std::lock_guard lock(mutex_);
+    if (seconds <= 0) {
+        stale_.reset();
+        return;
+    }
+    stale_ = products_;
+    for (Product& p : *stale_) {
+        p.priceTime -= seconds;
+    }
 }
 
 DemoCatalog::Product DemoCatalog::step(std::mt19937& rng)

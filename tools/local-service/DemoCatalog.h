@@ -60,6 +60,11 @@ public:
     std::optional<Product> product(int id) const;
     std::vector<NewsItem> news() const;
 
+    // A stale snapshot, as a cache in front of the service would serve: from now on every
+    // reader gets the products as they are now with their price times `seconds` earlier, while
+    // the feed keeps moving (and publishing) the live prices. 0 serves the live prices again.
+    void serveStaleSnapshot(std::int64_t seconds);
+
     // Moves the price of one product chosen at random and gives its new state.
     Product step(std::mt19937& rng);
     // The same for one product given by id; nothing for an unknown id.
@@ -70,7 +75,11 @@ private:
     void generate(unsigned seed);
     static void move(Product& product, std::mt19937& rng);
 
+    // What readers see: the stale snapshot while one is served, the live products otherwise.
+    const std::vector<Product>& served() const { return stale_ ? *stale_ : products_; }
+
     mutable std::mutex mutex_;
     std::vector<Product> products_;
+    std::optional<std::vector<Product>> stale_;
     std::vector<NewsItem> news_;
 };

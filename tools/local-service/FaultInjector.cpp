@@ -45,6 +45,11 @@ void FaultInjector::addDrop(const std::string& method, const std::string& path, 
     add({ Kind::Drop, method, path, count, 0, {}, 0 });
 }
 
+void FaultInjector::addCut(const std::string& method, const std::string& path, int count, bool chunked)
+{
+    add({ Kind::Cut, method, path, count, 0, {}, 0, chunked });
+}
+
 void FaultInjector::clear()
 {
     std::lock_guard lock(mutex_);
@@ -55,7 +60,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
 {
     std::lock_guard lock(mutex_);
     Decision decision;
-    bool seen[3] = { false, false, false };
+    bool seen[4] = { false, false, false, false };
     for (Rule& rule : rules_) {
         const auto kind = static_cast<std::size_t>(rule.kind);
         if (seen[kind] || rule.remaining == 0 || (!rule.method.empty() && rule.method != method)
@@ -73,6 +78,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
             break;
         case Kind::Delay: decision.delayMilliseconds = rule.delayMilliseconds; break;
         case Kind::Drop: decision.drop = true; break;
+        case Kind::Cut: decision.cut = rule.chunked ? Decision::Cut::Chunked : Decision::Cut::Announced; break;
         }
     }
     rules_.erase(std::remove_if(rules_.begin(), rules_.end(), [](const Rule& r) { return r.remaining == 0; }),

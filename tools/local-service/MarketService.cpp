@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 using RouteSupport::nowSeconds;
@@ -81,6 +82,29 @@ void MarketService::install(httplib::Server& server)
     server.set_payload_max_length(4 * 1024 * 1024);
 }
 
+// Sends the first half of the reply's body, then closes the connection: with the whole length
+// announced, or in chunks without the last. Sent as bytes the server does not compress, so the
+// bytes on the wire are the cut body.
+static void cutReply(httplib::Response& res, bool chunked)
+{
+    auto body = std::make_shared<const std::string>(std::move(res.body));
+    res.body.clear();
+    res.headers.erase("Content-Type");
+    const std::size_t half = body->size() / 2;
+    const char* const type = "application/octet-stream";
+    // A content provider that returns false ends the reply there and closes the connection.
+    if (chunked) {
+        res.set_chunked_content_provider(type, [body, half](std::size_t offset, httplib::DataSink& sink) {
+            return offset < half && sink.write(body->data() + offset, half - offset);
+        });
+        return;
+    }
+    res.set_content_provider(
+        body->size(), type, [body, half](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return offset < half && sink.write(body->data() + offset, std::min(length, half - offset));
+        });
+}
+
 void MarketService::keepRequest(const httplib::Request& req)
 {
     QJsonObject query;
@@ -106,6 +130,7 @@ void MarketService::keepRequest(const httplib::Request& req)
 void MarketService::dispatch(const httplib::Request& req, httplib::Response& res)
 {
     const bool isControl = req.path.rfind("/_control/", 0) == 0;
+    FaultInjector::Decision::Cut pendingCut = FaultInjector::Decision::Cut::None;
     if (!isControl) {
         {
             std::lock_guard lock(state_.mutex);
@@ -120,15 +145,20 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
             res.status = 500;
             return;
         }
+        pendingCut = fault.cut;
         if (fault.status) {
             res.status = *fault.status;
             if (!fault.body.empty()) {
                 res.set_content(fault.body, "application/json; charset=utf-8");
             }
+            if (pendingCut != FaultInjector::Decision::Cut::None) {
+                cutReply(res, pendingCut == FaultInjector::Decision::Cut::Chunked);
+            }
             return;
         }
     }
 
+    const FaultInjector::Decision::Cut cut = isControl ? FaultInjector::Decision::Cut::None : pendingCut;
     std::smatch match;
     bool pathKnown = false;
     const Router::Route* route = router_.find(req.method, req.path, match, pathKnown);
@@ -140,10 +170,15 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
         }
         return;
     }
-    std::lock_guard lock(state_.mutex);
-    Router::Call call { req, res, match, {}, nullptr };
-    if (authorize(call, route->access)) {
-        route->handler(call);
+    {
+        std::lock_guard lock(state_.mutex);
+        Router::Call call { req, res, match, {}, nullptr };
+        if (authorize(call, route->access)) {
+            route->handler(call);
+        }
+    }
+    if (cut != FaultInjector::Decision::Cut::None) {
+        cutReply(res, cut == FaultInjector::Decision::Cut::Chunked);
     }
 }
 

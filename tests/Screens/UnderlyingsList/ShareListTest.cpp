@@ -32,6 +32,7 @@
 #include "support/Waits.h"
 
 #include <QJsonArray>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -381,6 +382,33 @@ TEST_F(ShareList, BackgroundAndForeground)
         EXPECT_EQ(feedRunning(), !c.detailsOnTop);
         EXPECT_EQ(live().isRefreshing(), !c.detailsOnTop);
     }
+}
+
+// A reload served from a stale snapshot (as a cache in front of the service would) after a feed
+// update keeps the feed's newer price on the tile.
+TEST_F(ShareList, AStaleReloadAfterAFeedUpdateKeepsTheFeedsPrice)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && feedRunning() && live().isRefreshing(); }));
+    const auto tile = tiles().front();
+    const int id = tile->item.model.id.toInt();
+    const std::optional<double> loadedPrice = tile->item.model.lastTraded;
+    ASSERT_EQ(service_->control("POST", "/_control/snapshot", { { "staleSeconds", 600 } }).status, 200);
+    ASSERT_TRUE(publishUntil(id, [&] { return tile->item.model.lastTraded != loadedPrice; }));
+    const std::optional<double> fedPrice = tile->item.model.lastTraded;
+
+    // Two more reloads of the stale snapshot; then the page hides (no more reloads) and every
+    // reply already asked for is delivered and applied.
+    const int before = count("/api/Underlyings/SMI");
+    ASSERT_TRUE(waitUntil([&] { return count("/api/Underlyings/SMI") >= before + 2; }));
+    navigation->pushViewController(new ui::ViewController(), false);
+    KeyWindow::settle();
+    ASSERT_TRUE(waitUntil([] {
+        testwait::drainPostedEvents();
+        return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
+    }));
+    testwait::drainPostedEvents();
+    EXPECT_EQ(tile->item.model.lastTraded, fedPrice) << "the stale reload put the older price back";
 }
 
 } // namespace

@@ -49,6 +49,23 @@ TEST_F(AuthorizationHandlerTest, JoinersShareTheOneRenewalInRequestOrder)
     EXPECT_EQ(UserDefaults::standard().stringForKey(StoredSettings::kAuthStatusKey), QStringLiteral("NotRegistered"));
 }
 
+// The renewal of an expired session sends its form only: the old bearer stays at home.
+TEST_F(AuthorizationHandlerTest, TheTokenRequestCarriesNoBearer)
+{
+    ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey),
+                                       QStringLiteral("an expired session")));
+    const auto outcomes = renewTogether(1);
+    ASSERT_EQ(outcomes.size(), 1U);
+    const QList<QJsonObject> renewals = requests("POST", "/token");
+    ASSERT_EQ(renewals.size(), 1);
+    const QJsonObject headers = renewals[0].value("headers").toObject();
+    ASSERT_FALSE(headers.isEmpty());
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        EXPECT_NE(it.key().toLower(), QStringLiteral("authorization")) << it.value().toString().toStdString();
+    }
+    EXPECT_NE(keychain(StoredSettings::kUserTokenKey), QStringLiteral("an expired session"));
+}
+
 TEST_F(AuthorizationHandlerTest, IncompleteReplyFailsEveryCallerAndStoresNothing)
 {
     Keychain::shared().set(StoredSettings::kUserTokenKey, QStringLiteral("old"));

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Markets/CandlestickDomainModel.h"
+#include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/CandlestickUpdateModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/ProductUpdateModel.h"
+#include "Library/Extensions/PriceTimeMerge.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -72,6 +76,24 @@ private:
     std::vector<std::shared_ptr<ViewModel>> items_;
 };
 
+// The time of a record's price, as the service sent it.
+inline std::optional<QDateTime>& priceTimeOf(UnderlyingDomainModel& model)
+{
+    return model.priceUpdateTime;
+}
+inline std::optional<QDateTime>& priceTimeOf(FundDomainModel& model)
+{
+    return model.priceDateTime;
+}
+inline const std::optional<QDateTime>& priceTimeOf(const UnderlyingDomainModel& model)
+{
+    return model.priceUpdateTime;
+}
+inline const std::optional<QDateTime>& priceTimeOf(const FundDomainModel& model)
+{
+    return model.priceDateTime;
+}
+
 inline void copyCandle(const CandlestickUpdateModel& update, CandlestickDomainModel& model)
 {
     model.title = update.title;
@@ -120,7 +142,9 @@ void resortByPriceChange(ui::MemoryStorage& storage)
 }
 
 // Copies each price into the first tile of its product (updates of other products are dropped),
-// in batch order, and binds every tile that changed once.
+// in batch order, and binds every tile that changed once. A price older than the tile's is
+// stale and left out (PriceTimeMerge), so a reload taken before a feed update cannot step the
+// tile back.
 template<typename ViewModel>
 void applyPrices(ui::MemoryStorage& storage, const std::vector<ProductUpdateModel>& updates)
 {
@@ -132,9 +156,16 @@ void applyPrices(ui::MemoryStorage& storage, const std::vector<ProductUpdateMode
             continue;
         }
         const auto& tile = found.value();
+        std::optional<QDateTime>& priceTime = priceTimeOf(tile->item.model);
+        if (PriceTimeMerge::isStale(update.priceUpdate, priceTime)) {
+            continue;
+        }
         tile->computeIsUpdated(update);
         tile->item.model.priceChangePct = update.priceChangePct;
         tile->item.model.lastTraded = update.lastTraded;
+        if (update.priceUpdate) {
+            priceTime = update.priceUpdate;
+        }
         if (tile->isUpdated) {
             changed.add(tile);
         }

@@ -345,7 +345,10 @@ QNetworkRequest NetworkTransport::makeRequest(const Exchange& exchange) const
     if (request.transferTimeout() == 0) {
         request.setTransferTimeout(static_cast<int>(requestTimeout_.count()));
     }
-    const HTTPHeaders headers = makeHeaders(exchange.headers);
+    // The token request sends its form only: the bearer of the session it renews (expired, or
+    // another user's) has nothing to do there.
+    const HTTPHeaders headers = exchange.path == QLatin1String(kTokenPath) ? exchange.headers
+                                                                           : makeHeaders(exchange.headers);
     for (const HTTPHeaders::Field& field : headers.fields()) {
         request.setRawHeader(field.first.toUtf8(), field.second.toUtf8());
     }

@@ -5,6 +5,7 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListStorage.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCellViewModel.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Header/CandlestickHeaderViewModel.h"
+#include "Library/Extensions/PriceTimeMerge.h"
 #include "Library/UI/ReusableViews/Cell/TitleBannerCell/TitleBannerCellViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
@@ -96,6 +97,15 @@ void FundsListDataSource::applyTitleUpdate(const ProductUpdateModel& update)
     }
     auto banner = std::dynamic_pointer_cast<TitleBannerCellViewModel>(collectionStorage_->headerModel(0));
     if (!banner) {
+        return;
+    }
+    if (PriceTimeMerge::isStale(update.priceUpdate, banner->item.model.zurichDateTime)) {
+        // An older reload keeps the banner's time; only the title is taken.
+        banner->isUpdated = update.title && *update.title != banner->item.model.title;
+        if (banner->isUpdated) {
+            banner->item.model.title = *update.title;
+            collectionStorage_->setSectionHeaderModel(banner, 0);
+        }
         return;
     }
     banner->computeIsUpdated(update);

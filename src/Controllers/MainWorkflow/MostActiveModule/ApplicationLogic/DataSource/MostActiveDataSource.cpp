@@ -2,6 +2,7 @@
 
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCellViewModel.h"
+#include "Library/Extensions/PriceTimeMerge.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
@@ -39,21 +40,36 @@ void MostActiveDataSource::update(const std::vector<ProductUpdateModel>& batch)
     if (storage_->numberOfSections() == 0 || batch.empty()) {
         return;
     }
-    QHash<QString, std::optional<double>> volumes;
+    // The newest update of each warrant in the batch: an update stamped earlier than the one
+    // before it, or than the price the row shows, is stale (PriceTimeMerge).
+    QHash<QString, const ProductUpdateModel*> latest;
     for (const ProductUpdateModel& update : batch) {
-        volumes.insert(QString::number(update.id), update.tradedVolume);
+        const QString id = QString::number(update.id);
+        const auto found = latest.constFind(id);
+        if (found == latest.constEnd() || !PriceTimeMerge::isStale(update.priceUpdate, (*found)->priceUpdate)) {
+            latest.insert(id, &update);
+        }
     }
     for (const ui::ViewModelPtr& item : storage_->items(0)) {
         auto row = std::dynamic_pointer_cast<MostActiveCellViewModel>(item);
         if (!row) {
             return;
         }
-        const auto found = volumes.constFind(row->item.model.id);
-        if (found == volumes.constEnd()) {
+        const auto found = latest.constFind(row->item.model.id);
+        if (found == latest.constEnd()) {
             continue;
         }
-        const bool changed = row->item.model.tradedVolume != *found;
-        row->item.model.tradedVolume = *found;
+        const ProductUpdateModel& update = **found;
+        WarrantDomainModel& warrant = row->item.model;
+        if (PriceTimeMerge::isStale(update.priceUpdate, warrant.priceUpdateTime)) {
+            row->isUpdated = false;
+            continue;
+        }
+        if (update.priceUpdate) {
+            warrant.priceUpdateTime = update.priceUpdate;
+        }
+        const bool changed = row->item.model.tradedVolume != update.tradedVolume;
+        row->item.model.tradedVolume = update.tradedVolume;
         row->isUpdated = changed;
         if (changed) {
             storage_->reloadItem(row);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListStorage.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickRangeCalculationService.h"
 #include "Library/BusinessLogic/Models/Markets/CandlestickDomainModel.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/CandlestickUpdateModel.h"
@@ -15,7 +16,9 @@
 // its output is gone).
 namespace PriceListRefresh {
 
-// The list's records, as product updates for `receiveProductUpdates`.
+// The list's records, as product updates for `receiveProductUpdates`. An update carries the
+// record's own price time, none when the record has none (not the adapter's "now"), so the list
+// can tell a stale reload from a newer one.
 template<typename Record, typename OutputOf>
 auto products(OutputOf outputOf)
 {
@@ -23,7 +26,9 @@ auto products(OutputOf outputOf)
         std::vector<ProductUpdateModel> updates;
         updates.reserve(records.size());
         for (const Record& record : records) {
-            updates.push_back(SocketsUpdatesAdapter::makeProductUpdate(record));
+            ProductUpdateModel update = SocketsUpdatesAdapter::makeProductUpdate(record);
+            update.priceUpdate = PriceListStorage::priceTimeOf(record);
+            updates.push_back(std::move(update));
         }
         MainQueue::async([outputOf, updates = std::move(updates)] {
             if (auto out = outputOf()) {

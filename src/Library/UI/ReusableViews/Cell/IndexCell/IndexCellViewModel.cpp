@@ -4,6 +4,7 @@
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/Extensions/DateFormatters.h"
 #include "Library/Extensions/DayMonthYearFormatters.h"
+#include "Library/Extensions/PriceTimeMerge.h"
 
 #include <cmath>
 
@@ -68,11 +69,21 @@ bool IndexCellViewModel::computeIsUpdated(const ProductUpdateModel& update) cons
 
 void IndexCellViewModel::update(const ProductUpdateModel& update)
 {
-    isUpdated = computeIsUpdated(update);
     IndexDomainModel& index = item.model;
+    if (!priceTimeFromClock_ && PriceTimeMerge::isStale(update.priceUpdate, index.priceDateTime)) {
+        // An older price (a reload taken before the feed's last update) keeps the shown one and
+        // its time; only the title is taken.
+        isUpdated = !useMarketsTitle && update.title && *update.title != index.title;
+        if (isUpdated) {
+            index.title = *update.title;
+        }
+        return;
+    }
+    isUpdated = computeIsUpdated(update);
     index.priceChangePct = update.priceChangePct;
     index.lastTraded = update.lastTraded;
     index.priceDateTime = update.priceUpdate ? *update.priceUpdate : clock_();
+    priceTimeFromClock_ = !update.priceUpdate;
     if (!useMarketsTitle && update.title) {
         index.title = *update.title;
     }

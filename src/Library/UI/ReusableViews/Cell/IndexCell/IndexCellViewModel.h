@@ -42,7 +42,9 @@ public:
     QColor textColor() const;
 
     // Sets isUpdated from the record as it was, then takes the update's change, last price and
-    // price time (now when it has none) and, when the row shows the plain title, its title.
+    // price time (now when it has none) and, when the row shows the plain title, its title. An
+    // update stamped earlier than the price shown (PriceTimeMerge) leaves the price and its time
+    // as they are; a time the row took from its clock counts as no time.
     void update(const ProductUpdateModel& update);
 
     friend bool operator==(const IndexCellViewModel& lhs, const IndexCellViewModel& rhs)
@@ -55,4 +57,6 @@ private:
     bool showsChange() const;
 
     Clock clock_;
+    // Whether the record's price time is the clock's, not one the service sent.
+    bool priceTimeFromClock_ = false;
 };
