@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -266,7 +267,7 @@ TEST_F(LinuxPushMessagingTest, ConnectionsThatStayQuietAreClosed)
     const std::unique_ptr<QLocalSocket> stalled = connectPeer();
     stalled->write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, {}).left(10));
     EXPECT_TRUE(testwait::waitUntil([&] { return isClosed(*silent) && isClosed(*stalled); },
-                                    LinuxPushMessaging::kIdleTimeout + testwait::kDeadline));
+                                    LinuxPushMessaging::kMessageDeadline + testwait::kDeadline));
 }
 
 TEST_F(LinuxPushMessagingTest, ConnectionsPastTheLimitAreRefusedUntilOthersClose)
@@ -290,7 +291,42 @@ TEST_F(LinuxPushMessagingTest, ConnectionsPastTheLimitAreRefusedUntilOthersClose
     // Once they have been closed for being quiet, a sender gets through again.
     ASSERT_TRUE(testwait::waitUntil(
         [&] { return std::all_of(waiting.begin(), waiting.end(), [](const auto& peer) { return isClosed(*peer); }); },
-        LinuxPushMessaging::kIdleTimeout + testwait::kDeadline));
+        LinuxPushMessaging::kMessageDeadline + testwait::kDeadline));
+    push(client, QJsonObject { { QStringLiteral("ProductId"), QStringLiteral("1") } }, false);
+    EXPECT_EQ(delivered, 1);
+}
+
+// Senders that keep sending a blank and never finish hold no slot past the message deadline: a
+// real push gets through once they are closed.
+TEST_F(LinuxPushMessagingTest, SendersThatNeverFinishLoseTheirSlotAtTheMessageDeadline)
+{
+    LinuxPushMessaging client(&keychain);
+    client.setMessageDeadline(300ms);
+    client.configure();
+    int delivered = 0;
+    client.setPayloadHandler([&delivered](const QJsonObject&) { ++delivered; });
+
+    std::vector<std::unique_ptr<QLocalSocket>> tricklers;
+    for (int i = 0; i < LinuxPushMessaging::kMaxConnections; ++i) {
+        tricklers.push_back(connectPeer());
+    }
+    // Far more often than the deadline: each connection is never quiet for long.
+    QTimer blanks;
+    QObject::connect(&blanks, &QTimer::timeout, [&tricklers] {
+        for (const auto& peer : tricklers) {
+            if (!isClosed(*peer)) {
+                peer->write(" ");
+                peer->flush();
+            }
+        }
+    });
+    blanks.start(20ms);
+    EXPECT_TRUE(testwait::waitUntil([&] {
+        return std::all_of(tricklers.begin(), tricklers.end(), [](const auto& peer) { return isClosed(*peer); });
+    }));
+    blanks.stop();
+
+    client.setMessageDeadline(LinuxPushMessaging::kMessageDeadline);
     push(client, QJsonObject { { QStringLiteral("ProductId"), QStringLiteral("1") } }, false);
     EXPECT_EQ(delivered, 1);
 }

@@ -3,10 +3,17 @@
 #include "PriceFeed.h"
 #include "RouteSupport.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 using namespace RouteSupport;
 
@@ -146,6 +153,51 @@ void sendLongBody(Call& call, std::optional<std::size_t> total, bool announced)
     });
 }
 
+// A PNG of the given size, one colour, as a server would send it.
+QByteArray drawnPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0x14, 0x1e, 0x55));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+std::uint32_t crc32(const char* data, std::size_t length)
+{
+    std::uint32_t crc = 0xffffffffU;
+    for (std::size_t i = 0; i < length; ++i) {
+        crc ^= static_cast<unsigned char>(data[i]);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+        }
+    }
+    return ~crc;
+}
+
+void putBigEndian(QByteArray& bytes, qsizetype at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xffU);
+    }
+}
+
+// A one-pixel PNG whose header claims the given size: a reader believes it until it decodes.
+QByteArray claimedPicture(std::uint32_t width, std::uint32_t height)
+{
+    QByteArray png = drawnPicture(1, 1);
+    // Signature (8), chunk length (4), "IHDR" (4), width, height, five bytes, CRC over type and data.
+    constexpr qsizetype kType = 12;
+    constexpr qsizetype kData = 16;
+    constexpr qsizetype kDataLength = 13;
+    putBigEndian(png, kData, width);
+    putBigEndian(png, kData + 4, height);
+    putBigEndian(png, kData + kDataLength, crc32(png.constData() + kType, 4 + kDataLength));
+    return png;
+}
+
 } // namespace
 
 void registerControlRoutes(Router& router, ServiceState& state)
@@ -157,7 +209,8 @@ void registerControlRoutes(Router& router, ServiceState& state)
                 const std::string text = reply.isUndefined() || reply.isNull() ? std::string()
                     : reply.isString()                                         ? reply.toString().toStdString()
                                                                                : toJson(reply).toStdString();
-                state.faults.addStatus(method, path, count, body.value("status").toInt(500), text);
+                state.faults.addStatus(method, path, count, body.value("status").toInt(500), text,
+                                       body.value("location").toString().toStdString());
             });
         if (armed) {
             ok(call);
@@ -302,4 +355,35 @@ void registerControlRoutes(Router& router, ServiceState& state)
                              announced);
             });
     }
+
+    // A reply that never ends and is never silent for long: one byte of body per interval (in
+    // milliseconds), until the client goes.
+    router.add("GET", "/_control/trickle/([0-9]{1,6})", Access::Open, [](Call& call) {
+        const std::chrono::milliseconds interval(std::stoi(call.match[1]));
+        call.res.status = 200;
+        call.res.set_chunked_content_provider(kLongBodyType, [interval](std::size_t offset, httplib::DataSink& sink) {
+            if (offset > 0) {
+                std::this_thread::sleep_for(interval);
+            }
+            return sink.write(offset == 0 ? "[" : " ", 1);
+        });
+    });
+
+    // Pictures of any shape: drawn to the size (up to 2^24 pixels), or a one-pixel picture whose
+    // header claims the size.
+    router.add("GET", "/_control/picture/(drawn|claimed)/([0-9]{1,9})x([0-9]{1,9})\\.png", Access::Open,
+               [](Call& call) {
+                   const auto width = std::stoul(call.match[2]);
+                   const auto height = std::stoul(call.match[3]);
+                   QByteArray png;
+                   if (call.match[1] == "claimed") {
+                       png = claimedPicture(std::uint32_t(width), std::uint32_t(height));
+                   } else if (width > 0 && height > 0 && width * height <= (1UL << 24)) {
+                       png = drawnPicture(int(width), int(height));
+                   } else {
+                       sendError(call.res, 400, QStringLiteral("A drawn picture has 1 to 2^24 pixels"));
+                       return;
+                   }
+                   call.res.set_content(png.constData(), std::size_t(png.size()), "image/png");
+               });
 }

@@ -30,24 +30,24 @@ void FaultInjector::add(Rule rule)
 }
 
 void FaultInjector::addStatus(const std::string& method, const std::string& path, int count, int status,
-                              const std::string& body)
+                              const std::string& body, const std::string& location)
 {
-    add({ Kind::Status, method, path, count, status, body, 0 });
+    add({ Kind::Status, method, path, count, status, body, 0, location });
 }
 
 void FaultInjector::addDelay(const std::string& method, const std::string& path, int count, int milliseconds)
 {
-    add({ Kind::Delay, method, path, count, 0, {}, milliseconds });
+    add({ Kind::Delay, method, path, count, 0, {}, milliseconds, {} });
 }
 
 void FaultInjector::addDrop(const std::string& method, const std::string& path, int count)
 {
-    add({ Kind::Drop, method, path, count, 0, {}, 0 });
+    add({ Kind::Drop, method, path, count, 0, {}, 0, {} });
 }
 
 void FaultInjector::addCut(const std::string& method, const std::string& path, int count, bool chunked)
 {
-    add({ Kind::Cut, method, path, count, 0, {}, 0, chunked });
+    add({ Kind::Cut, method, path, count, 0, {}, 0, {}, chunked });
 }
 
 void FaultInjector::clear()
@@ -75,6 +75,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
         case Kind::Status:
             decision.status = rule.status;
             decision.body = rule.body;
+            decision.location = rule.location;
             break;
         case Kind::Delay: decision.delayMilliseconds = rule.delayMilliseconds; break;
         case Kind::Drop: decision.drop = true; break;

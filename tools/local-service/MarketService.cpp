@@ -148,6 +148,9 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
         pendingCut = fault.cut;
         if (fault.status) {
             res.status = *fault.status;
+            if (!fault.location.empty()) {
+                res.set_header("Location", fault.location);
+            }
             if (!fault.body.empty()) {
                 res.set_content(fault.body, "application/json; charset=utf-8");
             }

@@ -150,7 +150,8 @@ constexpr unsigned kCredentialFamily = 2; // token, password, passwd, secret, ke
                                           // mail, phone, username, login
 constexpr unsigned kEmailFamily = 4;      // "@", "%40"
 constexpr unsigned kPhoneFamily = 8;      // "+", "%2B" ("00" is looked at separately)
-constexpr unsigned kAllFamilies = 15;
+constexpr unsigned kTelephoneFamily = 16; // "tel:"
+constexpr unsigned kAllFamilies = 31;
 
 // A character case-folded to ASCII, or 0x80 when it does not fold to ASCII (no word holds it).
 char foldedAscii(char16_t c)
@@ -173,7 +174,7 @@ unsigned patternFamilies(const QString& text)
     using Pairs = std::array<std::array<bool, 129>, 129>;
     static const Pairs startsWord = [] {
         Pairs pairs {};
-        for (const char* start : { "to", "pa", "ph", "se", "ke", "au", "ma", "us", "lo", "be", "ba" }) {
+        for (const char* start : { "to", "te", "pa", "ph", "se", "ke", "au", "ma", "us", "lo", "be", "ba" }) {
             pairs[std::size_t(start[0])][std::size_t(start[1])] = true;
         }
         for (const char sign : { '@', '+', '%' }) {
@@ -200,7 +201,9 @@ unsigned patternFamilies(const QString& text)
         const auto next = std::size_t(std::uint8_t(i + 1 < size ? foldedAscii(data[i + 1]) : 0));
         if (startsWord[current][next]) {
             switch (char(current)) {
-            case 't': families |= wordAt(i, "token") ? kCredentialFamily : 0; break;
+            case 't':
+                families |= wordAt(i, "token") ? kCredentialFamily : wordAt(i, "tel:") ? kTelephoneFamily : 0;
+                break;
             case 'p': families |= wordAt(i, "passw") || wordAt(i, "phone") ? kCredentialFamily : 0; break;
             case 's': families |= wordAt(i, "secret") ? kCredentialFamily : 0; break;
             case 'k': families |= wordAt(i, "key") ? kCredentialFamily : 0; break;
@@ -408,6 +411,11 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     static const QRegularExpression email(
         QStringLiteral("[A-Z0-9a-z._%+-]{1,64}(?:@|%40)[A-Za-z0-9.-]{1,253}\\.[A-Za-z]{2,63}"),
         QRegularExpression::CaseInsensitiveOption);
+    // The user information of an address ("scheme://user:password@host"), whatever it holds.
+    static const QRegularExpression userInfo(QStringLiteral("\\b([A-Za-z][A-Za-z0-9+.-]*://)[^/?#\\s@'\"<>]+@"));
+    // A telephone address, whatever the number looks like, blanks between its groups included.
+    static const QRegularExpression telephone(QStringLiteral("\\b(tel:)[^\\s'\"<>]+(?:[ \\t]+[0-9().+/-]+)*"),
+                                              QRegularExpression::CaseInsensitiveOption);
     // International numbers: a plus (or its escapes) and at least seven digits, separators allowed.
     static const QRegularExpression phone(QStringLiteral("(?:\\+|%2B|\\b00)\\d[\\d\\s().-]{5,}\\d"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -429,7 +437,11 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
         result.replace(colonValue, QStringLiteral("\\1\\2\\3") + mask);
     }
     if (families & kEmailFamily) {
+        result.replace(userInfo, QStringLiteral("\\1") + mask + QLatin1Char('@'));
         result.replace(email, mask);
+    }
+    if (families & kTelephoneFamily) {
+        result.replace(telephone, QStringLiteral("\\1") + mask);
     }
     if ((families & kPhoneFamily) || holdsInternationalZeros(result)) {
         result.replace(phone, mask);

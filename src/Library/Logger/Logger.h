@@ -20,7 +20,9 @@ class UserDefaults;
 // data folder (0700), is readable by its owner only, is appended to across launches and is
 // rotated before an entry would take it past 10 MiB, or when it is older than 12 hours (one
 // archive kept). One entry holds at most kMaxEntryMessageBytes of message text: a longer message
-// keeps its start and says how many bytes were left out.
+// keeps its start and says how many bytes were left out. When the file cannot grow (the
+// process's file size limit, a full disk), file logging stops for the run with one line in the
+// system log; the process goes on (a file size limit never ends it: SIGXFSZ is ignored).
 //
 // A log call only hands the entry over (category check, time stamp, thread name, call site and
 // the message or its builder); redaction, layout and the writes happen on the log's own thread,
@@ -88,7 +90,8 @@ public:
     // The text with credentials, e-mail addresses and phone numbers masked: bearer tokens,
     // values of credential-like keys in JSON, form and header text (token, password, secret,
     // key, authorization, e-mail, phone, device token), e-mail addresses, international phone
-    // numbers, and every occurrence of the given secret values. A masked value ends where the
+    // numbers, the user information of any address ("https://user:password@host"), every
+    // "tel:" address, and every occurrence of the given secret values. A masked value ends where the
     // value ends (a form value at "&", a quote, a comma, a brace or a blank; a header or text
     // value at a blank, a quote or a comma); the rest of the text is left as it is. A value that
     // is already a placeholder ("<redacted>", "<64 characters>") is left alone. Entries written

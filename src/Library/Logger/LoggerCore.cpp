@@ -37,7 +37,7 @@ LoggerCore::LoggerCore(Logger::Configuration configuration, std::string_view thr
 {
     auto systemSink = configuration.systemLog ? std::move(configuration.systemLog)
                                               : std::make_shared<SyslogSink>(QCoreApplication::applicationName());
-    systemLog_ = std::make_shared<SystemLogDestination>(std::move(systemSink));
+    systemLog_ = std::make_shared<SystemLogDestination>(systemSink);
     systemLog_->set_level(spdlog::level::err);
     systemLog_->set_formatter(std::make_unique<LogEntryFormatter>());
 
@@ -45,6 +45,8 @@ LoggerCore::LoggerCore(Logger::Configuration configuration, std::string_view thr
                                                   Logger::kMaxFileAgeSeconds, Logger::kArchivedFiles, clock_);
     file_->set_level(spdlog::level::debug);
     file_->set_formatter(std::make_unique<LogEntryFormatter>());
+    file_->setStopHandler(
+        [systemSink](const QString& reason) { systemSink->write(SystemLogSink::Severity::error, reason); });
 
     writeApplicationDetails(threadName);
 }

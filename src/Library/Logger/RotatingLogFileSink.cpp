@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -36,6 +37,10 @@ RotatingLogFileSink::RotatingLogFileSink(QString filePath, qint64 maxSize, qint6
     , archivedFiles_(archivedFiles)
     , clock_(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
+    // Past the file size limit a write fails with EFBIG (handled below) instead of the signal
+    // ending the process.
+    static const bool ignoringFileSizeSignal = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+    (void)ignoringFileSizeSignal;
     open();
     if (fd_ >= 0 && size_ > 0) {
         const QByteArray marker = appendMarker() + '\n';
@@ -77,9 +82,15 @@ QString RotatingLogFileSink::startTimePath(const QString& filePath)
     return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".start"));
 }
 
+void RotatingLogFileSink::setStopHandler(std::function<void(const QString&)> handler)
+{
+    std::lock_guard lock(mutex_);
+    stopHandler_ = std::move(handler);
+}
+
 void RotatingLogFileSink::open()
 {
-    if (filePath_.isEmpty()) {
+    if (filePath_.isEmpty() || stopped_) {
         return;
     }
     const QString folder = QFileInfo(filePath_).absolutePath();
@@ -165,8 +176,19 @@ void RotatingLogFileSink::writeRaw(const char* data, size_t size)
     while (size > 0 && fd_ >= 0) {
         const ssize_t written = ::write(fd_, data, size);
         if (written < 0) {
-            if (errno == EINTR) {
+            const int error = errno;
+            if (error == EINTR) {
                 continue;
+            }
+            if (error == EFBIG || error == ENOSPC) {
+                close();
+                stopped_ = true;
+                if (stopHandler_) {
+                    stopHandler_(QStringLiteral("File logging stopped for this run: %1 cannot grow (%2)")
+                                     .arg(filePath_,
+                                          error == EFBIG ? QStringLiteral("file size limit reached")
+                                                         : QStringLiteral("no space left on the disk")));
+                }
             }
             return;
         }

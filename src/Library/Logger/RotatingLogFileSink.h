@@ -20,7 +20,11 @@
 // restarts. When the sink opens a file that already has content (a new process continuing the
 // log), it first writes the relaunch marker.
 //
-// A file that cannot be opened (no data folder, no permission) drops the entries silently.
+// A file that cannot be opened (no data folder, no permission) drops the entries silently. A
+// write that fails because the file may not grow (EFBIG: the process's file size limit; ENOSPC:
+// a full disk) stops the file for the rest of the run and tells the stop handler once. The sink
+// ignores SIGXFSZ for the process, so that such a write fails instead of ending the process.
+//
 class RotatingLogFileSink : public spdlog::sinks::base_sink<std::mutex>
 {
 public:
@@ -35,6 +39,10 @@ public:
     void commit();
     // Empties the current file and starts its age anew.
     void truncate();
+
+    // Called once, on the writing thread and with the sink locked, when file logging stops; it
+    // gets the reason.
+    void setStopHandler(std::function<void(const QString&)> handler);
 
     // The marker written where a new process starts appending (without its closing line feed).
     static QByteArray appendMarker();
@@ -61,6 +69,8 @@ private:
     int archivedFiles_;
     Clock clock_;
     int fd_ = -1;
+    bool stopped_ = false;
+    std::function<void(const QString&)> stopHandler_;
     qint64 size_ = 0;
     QDateTime start_;
     spdlog::memory_buf_t entry_;

@@ -273,30 +273,29 @@ void LinuxPushMessaging::receive(QLocalSocket* socket)
 {
     ++openConnections_;
     auto buffer = std::make_shared<QByteArray>();
-    auto* idle = new QTimer(socket);
-    idle->setSingleShot(true);
-    idle->setInterval(kIdleTimeout);
+    // The whole message, from the connection on: a sender that trickles holds no slot longer.
+    auto* deadline = new QTimer(socket);
+    deadline->setSingleShot(true);
+    deadline->setInterval(messageDeadline_);
     // Ends the connection for good: none of the handlers below runs for it again, so nothing is
     // read from it after the abort.
-    const auto close = [this, socket, idle] {
-        idle->stop();
+    const auto close = [this, socket, deadline] {
+        deadline->stop();
         socket->disconnect(this);
         socket->abort();
         socket->deleteLater();
         --openConnections_;
     };
-    connect(idle, &QTimer::timeout, this, [close] {
-        qWarning("Push messaging: a connection that sent nothing for a while was closed");
+    connect(deadline, &QTimer::timeout, this, [close] {
+        qWarning("Push messaging: a connection that did not finish its message in time was closed");
         close();
     });
-    connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, idle, close] {
+    connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, close] {
         buffer->append(socket->readAll());
         if (buffer->size() > kMaxMessageSize) {
             qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
             close();
-            return;
         }
-        idle->start();
     });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, close] {
         // The peer closed its end; what it sent before is still to be read.
@@ -312,7 +311,7 @@ void LinuxPushMessaging::receive(QLocalSocket* socket)
         }
         deliver(message->first, message->second);
     });
-    idle->start();
+    deadline->start();
 }
 
 void LinuxPushMessaging::deliver(Delivery delivery, const QJsonObject& payload)

@@ -29,9 +29,10 @@ class QThread;
 // the socket's peer credentials), else it is dropped unread. A peer sends one message, encoded
 // by encodeMessage(), and closes: a JSON object with "delivery" ("active" or "opened") and
 // "payload" (the notification payload, a JSON object). The socket file is 0600 whatever the umask.
-// A connection is closed unread when its message grows past kMaxMessageSize, when nothing arrives
-// on it for kIdleTimeout, and at once when kMaxConnections others are still open; nothing is read
-// from a connection once it is closed. A payload "opened" by the user reaches
+// A connection is closed unread when its message grows past kMaxMessageSize, when the whole
+// message has not arrived (the peer has not closed) within kMessageDeadline of the connection,
+// however steadily its bytes come, and at once when kMaxConnections others are still open;
+// nothing is read from a connection once it is closed. A payload "opened" by the user reaches
 // the application while it is not active, as on the phone when a notification is tapped: the
 // key window is minimised first and restored after the payload has been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
@@ -43,7 +44,7 @@ public:
     static constexpr const char* kFolderName = "private-bank-markets";
     static constexpr const char* kSocketName = "push.socket";
     static constexpr qint64 kMaxMessageSize = 64 * 1024;
-    static constexpr std::chrono::milliseconds kIdleTimeout { 3000 };
+    static constexpr std::chrono::milliseconds kMessageDeadline { 3000 };
     static constexpr int kMaxConnections = 16;
 
     enum class Delivery { active, opened };
@@ -65,6 +66,8 @@ public:
 
     // Whether configure() opened the socket.
     bool isListening() const;
+    // Replaces the message deadline for the connections accepted from now on (tests).
+    void setMessageDeadline(std::chrono::milliseconds deadline) { messageDeadline_ = deadline; }
 
     static QString socketFolder();
     static QString socketPath();
@@ -95,6 +98,7 @@ private:
     PayloadHandler payloadHandler_;
     QLocalServer* server_ = nullptr;
     int openConnections_ = 0;
+    std::chrono::milliseconds messageDeadline_ = kMessageDeadline;
     // Reads the device token; joined before the client goes.
     std::unique_ptr<QThread> tokenLoader_;
 };

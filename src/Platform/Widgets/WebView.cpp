@@ -1,5 +1,7 @@
 #include "Platform/Widgets/WebView.h"
 
+#include "Platform/Core/BoundedMarkup.h"
+
 #include "Platform/Core/Bundle.h"
 
 #include <QFile>
@@ -220,7 +222,14 @@ void WebView::showDocument(const QString& html, const QUrl& url)
 {
     url_ = url;
     static_cast<ResourceOnlyBrowser*>(browser_)->base = url;
-    browser_->setHtml(html);
+    // The application's own documents are trusted; markup from elsewhere is held to the limits.
+    if (isResource(url) || BoundedMarkup::isWithinLimits(html)) {
+        browser_->setHtml(html);
+    } else {
+        // Laying it out could hold the window for seconds or more.
+        qWarning("A document past the markup limits is shown as plain text");
+        browser_->setPlainText(BoundedMarkup::plainText(html));
+    }
     const quint64 generation = ++generation_;
     QTimer::singleShot(0, this, [this, generation] {
         if (generation == generation_ && delegate_) {

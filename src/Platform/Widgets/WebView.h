@@ -20,7 +20,9 @@ namespace ui {
 // "extraCACertificateFiles" names), or an HTML text. Nothing runs a script, and nothing inside a
 // document is fetched unless it is a resource of the application (an image elsewhere stays
 // empty). Links are never followed on their own: each is offered to the navigation delegate,
-// and an allowed one loads as load() does. White behind the document.
+// and an allowed one loads as load() does. White behind the document. A document that is not
+// one of the application's resources and is past the limits of BoundedMarkup (size, nesting,
+// tables) is shown as its plain text, cut.
 class WebView : public QWidget
 {
     Q_OBJECT

@@ -748,6 +748,15 @@ TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)
         // Text that is not ASCII around the key words.
         { "Zürich ÄPI-Key: abc123xyz", "abc123xyz", "Zürich" },
         { "Grüße SECRET=geheimß&x=1", "geheimß", "Grüße" },
+        // The user information of an address, whatever its host; telephone addresses of any form.
+        { "picture https://user:s3cr3t@127.0.0.1:8443/images/p.png failed", "s3cr3t",
+          "@127.0.0.1:8443/images/p.png failed" },
+        { "picture https://user:s3cr3t@cdn.example.com/p.png", "user:s3cr3t", "@cdn.example.com/p.png" },
+        { "ftp://anonymous@files.example.org/x", "anonymous", "ftp://" },
+        { "https://markets.example.com/news?from=a@b", "<redacted>", "https://markets.example.com/news?from=" },
+        { "QDesktopServices: launch 'tel:+41 44 668 18 00' failed", "44 668", "' failed" },
+        { "open TEL:0446681800 now", "0446681800", "open TEL:<redacted> now" },
+        { "open tel:+41/44/668", "41/44/668", "open" },
     };
     for (const auto& testCase : cases) {
         const QString result = Logger::redacted(QString::fromUtf8(testCase.input));

@@ -9,6 +9,7 @@
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Core/BoundedMarkup.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
@@ -22,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 
 // Every address the application hands to the desktop.
 class OpenedPages : public QObject
@@ -280,6 +283,78 @@ TEST_F(PromotionPage, APictureArrivingAfterThePageClosedIsDropped)
     // picture is still on its way: the request goes with them and nothing is left to receive it.
     EXPECT_TRUE(page.isNull());
     EXPECT_TRUE(presenter.expired());
+}
+
+// Long and tall pictures are shown at the size of their frame; pictures whose size is past the
+// bound are dropped as failed loads, before they are decoded.
+TEST_F(PromotionPage, PicturesAreShownAtTheirFramesSizeOrDropped)
+{
+    struct Case {
+        const char* path;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "_control/picture/drawn/60000x1.png", true },        { "_control/picture/drawn/1x60000.png", true },
+        { "_control/picture/drawn/750x366.png", true },        { "_control/picture/claimed/60000x60000.png", false },
+        { "_control/picture/claimed/1x100000000.png", false },
+    };
+    const PromotionDomainModel promotion = servicePromotion();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PromotionDomainModel shown = promotion;
+        shown.imageUrl = serviceAddress(QLatin1Char('/') + QString::fromLatin1(c.path));
+        present(shown);
+        ASSERT_TRUE(testwait::waitUntil([this] { return pictures->count() >= 1; }));
+        ui::Layout::layoutIfNeeded(page->view());
+        EXPECT_EQ(!view->image().isNull(), c.shown);
+        const QPixmap pixmap = view->imageView()->pixmap();
+        EXPECT_EQ(!pixmap.isNull(), c.shown);
+        if (!pixmap.isNull()) {
+            const qreal scale = ui::Screen::main().scale();
+            EXPECT_EQ(pixmap.size(), (ui::Layout::frame(view->imageView()).size() * scale).toSize());
+        }
+        root->dismiss(false);
+        KeyWindow::settle();
+    }
+}
+
+// Descriptions past the markup limits show as plain text, cut; others keep their markup.
+TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
+{
+    const auto nested = [](const QString& open, const QString& close, int depth) {
+        return open.repeated(depth) + QStringLiteral("deep text") + close.repeated(depth);
+    };
+    struct Case {
+        const char* name;
+        QString description;
+        bool plain;
+    };
+    const Case cases[] = {
+        { "ordinary", QStringLiteral("<p>Live <b>prices</b></p><table><tr><td>one</td><td>two</td></tr></table>"),
+          false },
+        { "tables 2,000 deep", nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 2000),
+          true },
+        { "bold 100,000 deep", nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000), true },
+        { "10 MB",
+          QStringLiteral("<p>deep text ") + QString(10 * 1024 * 1024, QLatin1Char('y')) + QStringLiteral("</p>"),
+          true },
+    };
+    const PromotionDomainModel promotion = servicePromotion();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PromotionDomainModel shown = promotion;
+        shown.imageUrl.reset();
+        shown.formattedDescription = c.description;
+        present(shown);
+        QTextDocument* document = view->descriptionWebView()->textBrowser()->document();
+        const QString text = view->descriptionWebView()->plainText();
+        EXPECT_TRUE(text.contains(QLatin1String("deep text")) || text.contains(QLatin1String("prices")));
+        EXPECT_LE(text.size(), ui::BoundedMarkup::kMaxPlainCharacters + 1);
+        // Plain text has no tables and no bold.
+        EXPECT_EQ(document->rootFrame()->childFrames().isEmpty(), c.plain);
+        root->dismiss(false);
+        KeyWindow::settle();
+    }
 }
 
 #include "PromotionPageTest.moc"

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -27,6 +28,8 @@ constexpr const char* kClientErrorDomain = "QNetworkReply.NetworkError";
 constexpr const char* kTimedOutProperty = "transportTimedOut";
 // Set on a reply that the transport aborted because its body grew past the limit.
 constexpr const char* kTooLargeProperty = "transportReplyTooLarge";
+// Set on a reply that the transport aborted because it redirected to another origin.
+constexpr const char* kRedirectRefusedProperty = "transportRedirectRefused";
 // The most bytes Qt holds of a reply that the transport has not read yet; the rest waits in the
 // socket.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
@@ -179,6 +182,16 @@ void NetworkTransport::setTokenRenewal(std::shared_ptr<TokenRenewal> tokenRenewa
 void NetworkTransport::setRequestTimeout(std::chrono::milliseconds timeout)
 {
     requestTimeout_ = timeout;
+}
+
+void NetworkTransport::setRequestDeadline(std::chrono::milliseconds deadline)
+{
+    requestDeadline_ = deadline;
+}
+
+std::chrono::milliseconds NetworkTransport::requestDeadline() const
+{
+    return requestDeadline_.value_or(2 * requestTimeout_);
 }
 
 void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities)
@@ -373,6 +386,19 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
             request.setRawHeader("Content-Type", "application/x-www-form-urlencoded; charset=utf-8");
         }
     }
+    if ((request.hasRawHeader("Authorization") || exchange->path == QLatin1String(kTokenPath))
+        && !mayCarryToken(request.url())) {
+        // Nothing is sent: the token would travel in clear.
+        const ErrorBuilder error = clientError(
+            QNetworkReply::ProtocolUnknownError,
+            QStringLiteral("The access token is sent only over https (or to a loopback address); check the "
+                           "address in the setting \"serverBaseURL\"."));
+        logClientFailure(error, request.url());
+        exchange->emitter.onError(error);
+        return;
+    }
+    // Each redirect is checked before it is followed (redirected() below).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkAccessManager* network = manager();
     if (!network) {
         // Only at process exit, after the application object is gone.
@@ -384,6 +410,7 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
     // expired transfer exactly like a cancelled one, and only a time-out may be repeated.
     const int timeout = request.transferTimeout();
     request.setTransferTimeout(0);
+    const QUrl origin = request.url();
     QNetworkReply* reply = exchange->method == HTTPMethod::head
         ? network->head(request)
         : network->sendCustomRequest(request, httpMethodName(exchange->method), body);
@@ -397,11 +424,29 @@ void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
         reply->abort();
     });
     idle->start();
+    // The whole exchange, however steadily its bytes come.
+    auto* whole = new QTimer(reply);
+    whole->setSingleShot(true);
+    whole->setInterval(requestDeadline_ ? *requestDeadline_ : std::chrono::milliseconds(2LL * timeout));
+    QObject::connect(whole, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kTimedOutProperty, true);
+        reply->abort();
+    });
+    whole->start();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl& target) {
+        if (isSameOrigin(origin, origin.resolved(target))) {
+            reply->redirectAllowed();
+            return;
+        }
+        reply->setProperty(kRedirectRefusedProperty, true);
+        reply->abort();
+    });
     auto received = std::make_shared<QByteArray>();
     watchBodySize(reply, received, exchange->method != HTTPMethod::head);
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [self = shared_from_this(), exchange, reply, idle, received] {
+                     [self = shared_from_this(), exchange, reply, idle, whole, received] {
                          idle->stop();
+                         whole->stop();
                          reply->deleteLater();
                          self->onReply(exchange, reply, std::move(*received));
                      });
@@ -456,7 +501,11 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
     // HTTP error statuses as reply errors, but those are normal replies here.
     const bool networkLayerError = error != QNetworkReply::NoError && error < 100;
     // What is still unread is taken under the same limit.
-    if (!takeAvailable(networkReply, body)) {
+    if (networkReply->property(kRedirectRefusedProperty).toBool()) {
+        reply.clientError = clientError(
+            QNetworkReply::InsecureRedirectError,
+            QStringLiteral("The reply redirects to another origin, which is not followed."));
+    } else if (!takeAvailable(networkReply, body)) {
         // Ends like a dropped connection: a client failure, never repeated.
         reply.clientError = clientError(QNetworkReply::UnknownContentError,
                                         QStringLiteral("The reply is larger than %1 bytes.").arg(maxReplyBodyBytes_));
@@ -663,6 +712,44 @@ bool NetworkTransport::isTimeoutError(const ErrorBuilder& error)
 bool NetworkTransport::isReplyTooLargeError(const ErrorBuilder& error)
 {
     return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::UnknownContentError;
+}
+
+bool NetworkTransport::isRefusedRedirectError(const ErrorBuilder& error)
+{
+    return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::InsecureRedirectError;
+}
+
+bool NetworkTransport::isCleartextTokenError(const ErrorBuilder& error)
+{
+    return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::ProtocolUnknownError;
+}
+
+bool NetworkTransport::isSameOrigin(const QUrl& one, const QUrl& other)
+{
+    const auto defaultPort = [](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    };
+    return one.isValid() && other.isValid() && one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0
+        && one.host().compare(other.host(), Qt::CaseInsensitive) == 0
+        && one.port(defaultPort(one)) == other.port(defaultPort(other));
+}
+
+bool NetworkTransport::mayCarryToken(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) {
+        return true;
+    }
+    if (scheme != QLatin1String("http")) {
+        return false;
+    }
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 QNetworkAccessManager* NetworkTransport::manager()

@@ -43,6 +43,15 @@ class QNetworkReply;
 // is announced or it simply keeps coming, is abandoned and the exchange fails as if the connection
 // had dropped.
 //
+// Redirects are followed only within the origin (scheme, host and port) of the request: one to
+// any other origin is refused before anything is sent there, and the exchange fails as a client
+// failure. The bearer token and the token form go only over https, or to a loopback address
+// (the local service's plain HTTP): to any other address the exchange fails before it sends.
+//
+// Besides the time-out, which counts silence, every request has a deadline for the whole
+// exchange (twice the time-out unless set), so that a reply that trickles in ends as well: it
+// fails as a time-out.
+//
 // The token renewal is a collaborator the composition root gives. Without one, every step that
 // needs a renewal (a request that needs a token while none is stored, a 401 reply) ends the
 // exchange with the unauthorized error, and nothing more is sent.
@@ -96,6 +105,9 @@ public:
 
     // Replaces the transfer time-out (tests).
     void setRequestTimeout(std::chrono::milliseconds timeout);
+    // Replaces the deadline of one whole request (tests); without it, twice the time-out.
+    void setRequestDeadline(std::chrono::milliseconds deadline);
+    std::chrono::milliseconds requestDeadline() const;
 
     // Certificate authorities trusted besides the system's, for every request from now on.
     void setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities);
@@ -151,6 +163,15 @@ public:
     static bool isTimeoutError(const ErrorBuilder& error);
     // Whether an error is that of a reply abandoned for its size (a client failure too).
     static bool isReplyTooLargeError(const ErrorBuilder& error);
+    // Whether an error is that of a redirect to another origin, which is never followed.
+    static bool isRefusedRedirectError(const ErrorBuilder& error);
+    // Whether an error is that of a request that would have sent the token in clear.
+    static bool isCleartextTokenError(const ErrorBuilder& error);
+
+    // Whether two addresses share scheme, host and port (default ports filled in).
+    static bool isSameOrigin(const QUrl& one, const QUrl& other);
+    // Whether the token may go to an address: https, or a loopback address.
+    static bool mayCarryToken(const QUrl& url);
 
 private:
     struct Exchange;
@@ -174,6 +195,7 @@ private:
     std::shared_ptr<ForbiddenHandler> forbiddenHandler_;
     std::shared_ptr<TokenRenewal> tokenRenewal_;
     std::chrono::milliseconds requestTimeout_ = kRequestTimeout;
+    std::optional<std::chrono::milliseconds> requestDeadline_;
     // The system's authorities and the extra ones; empty when there are no extra ones (requests
     // then keep Qt's default configuration, which loads the system's authorities on demand).
     QList<QSslCertificate> trustedAuthorities_;

@@ -4,7 +4,7 @@
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/UI/Extensions/ScreenType.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
-#include "Platform/Core/MainQueue.h"
+#include "Platform/Core/BoundedImage.h"
 #include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QPalette>
-#include <QPointer>
 
 using ui::Layout;
 using ui::LayoutAttribute;
@@ -157,13 +156,11 @@ void PromotionPageView::configure(const PromotionDomainModel& promotion)
 
 void PromotionPageView::setImage(const std::optional<QByteArray>& bytes)
 {
-    MainQueue::async([weakSelf = QPointer<PromotionPageView>(this), bytes] {
-        if (!weakSelf) {
-            return;
-        }
-        weakSelf->image_ = bytes ? QImage::fromData(*bytes) : QImage();
-        weakSelf->showImage();
-        emit weakSelf->imageApplied();
+    // Decoded away from the window's thread, within the picture bounds.
+    ui::BoundedImage::decodeInBackground(bytes.value_or(QByteArray()), this, [this](QImage image) {
+        image_ = std::move(image);
+        showImage();
+        emit imageApplied();
     });
 }
 
@@ -185,9 +182,7 @@ void PromotionPageView::showImage()
     }
     const qreal scale = ui::Screen::main().scale();
     const QSize pixels = frame * scale;
-    const QImage filled = image_.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    QImage cut = filled.copy((filled.width() - pixels.width()) / 2, (filled.height() - pixels.height()) / 2,
-                             pixels.width(), pixels.height());
+    QImage cut = ui::BoundedImage::aspectFilled(image_, pixels);
     cut.setDevicePixelRatio(scale);
     imageView_->setPixmap(QPixmap::fromImage(cut));
 }
