@@ -49,8 +49,7 @@ StockDetailsInteractor::StockDetailsInteractor(Services services, SocketsFacadeP
     SocketsUpdatesLoaderImpl::Settings settings;
     settings.interval = kBatchInterval;
     settings.ownerName = QStringLiteral("StockDetailsInteractor");
-    live_ = std::make_unique<SocketsUpdatesLoaderImpl>(std::move(socketsFacadeProvider), settings,
-                                                       std::move(handlers));
+    live_ = std::make_unique<SocketsUpdatesLoaderImpl>(std::move(socketsFacadeProvider), settings, std::move(handlers));
 }
 
 StockDetailsInteractor::~StockDetailsInteractor()

@@ -23,7 +23,7 @@ DetailPriceCell::DetailPriceCell(QWidget* parent)
 DetailPriceCell::~DetailPriceCell() = default;
 
 void DetailPriceCell::showPrice(const QString& lastTradedText, const ui::AttributedString& priceChangeText,
-                           const QDateTime& priceDate)
+                                const QDateTime& priceDate)
 {
     lastTraded()->setText(lastTradedText);
     priceChangesLabel()->setAttributedText(priceChangeText);
@@ -39,8 +39,8 @@ QList<QRectF> DetailPriceCell::separatorLines() const
 ui::Label* DetailPriceCell::performanceLabel()
 {
     if (!performanceLabel_) {
-        performanceLabel_
-            = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignLeft);
+        performanceLabel_ = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                         Qt::AlignLeft);
         performanceLabel_->setText(L10n::performancePriceLabelTitle().toUpper());
         Layout::equal(performanceLabel_, A::top, contentView(), A::top, 16);
         Layout::equal(performanceLabel_, A::left, contentView(), A::left, 16);
@@ -51,8 +51,8 @@ ui::Label* DetailPriceCell::performanceLabel()
 ui::Label* DetailPriceCell::lastTraded()
 {
     if (!lastTraded_) {
-        lastTraded_
-            = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignRight);
+        lastTraded_ = makeKitLabel(contentView(), 20, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                   Qt::AlignRight);
         Layout::equal(lastTraded_, A::right, priceChangesLabel(), A::right);
         Layout::equal(lastTraded_, A::centerY, performanceLabel(), A::centerY);
     }
@@ -62,8 +62,8 @@ ui::Label* DetailPriceCell::lastTraded()
 ui::Label* DetailPriceCell::priceDateUpdateLabel()
 {
     if (!priceDateUpdateLabel_) {
-        priceDateUpdateLabel_
-            = makeKitLabel(contentView(), 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"), Qt::AlignLeft);
+        priceDateUpdateLabel_ = makeKitLabel(contentView(), 12, BrandFontWeight::regular, QStringLiteral("#4c4c4c"),
+                                             Qt::AlignLeft);
         Layout::equal(priceDateUpdateLabel_, A::left, performanceLabel(), A::left);
         Layout::equal(priceDateUpdateLabel_, A::top, performanceLabel(), A::bottom, 8);
     }

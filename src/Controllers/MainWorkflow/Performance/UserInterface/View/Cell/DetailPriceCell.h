@@ -36,7 +36,8 @@ public:
 protected:
     // Sets every text of a bind: the last price, the change, and the price time as
     // "dd/MM/yyyy, HH:mm" in the device's zone (empty without a valid time).
-    void showPrice(const QString& lastTradedText, const ui::AttributedString& priceChangeText, const QDateTime& priceDate);
+    void showPrice(const QString& lastTradedText, const ui::AttributedString& priceChangeText,
+                   const QDateTime& priceDate);
 
 private:
     HairlineSeparators* separators_;

@@ -4,5 +4,6 @@
 
 void IndexPriceCell::update(const std::shared_ptr<IndexPriceCellViewModel>& viewModel)
 {
-    showPrice(formatDecimal(viewModel->item.lastTraded, 2), viewModel->priceChangeText(), viewModel->item.priceDateTime);
+    showPrice(formatDecimal(viewModel->item.lastTraded, 2), viewModel->priceChangeText(),
+              viewModel->item.priceDateTime);
 }
