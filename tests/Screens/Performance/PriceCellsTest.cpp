@@ -62,7 +62,7 @@ struct ChangeCase {
 };
 
 const ChangeCase kChangeCases[] = {
-    { 0.0123, "+1.23%", kRise },   { -0.005, "-0.50%", kFall },     { 0, "0.00%", kBlack },
+    { 0.0123, "+1.23%", kRise },    { -0.005, "-0.50%", kFall },   { 0, "0.00%", kBlack },
     { -0.00004, "-0.00%", kBlack }, { -0.00005, "-0.01%", kFall }, { 0.00005, "+0.01%", kRise },
 };
 

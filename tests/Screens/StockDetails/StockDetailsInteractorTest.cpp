@@ -52,7 +52,10 @@ public:
     {
         events.append("preciousMetal " + QString::number(metal.id));
     }
-    void didLoadCrypto(const CryptoDetailsDTO& crypto) override { events.append("crypto " + QString::number(crypto.id)); }
+    void didLoadCrypto(const CryptoDetailsDTO& crypto) override
+    {
+        events.append("crypto " + QString::number(crypto.id));
+    }
     void didUpdateWatchlistState() override { events.append(QStringLiteral("watchlist")); }
     void didFail(const ErrorBuilder& error) override { events.append("fail " + QString::number(error.code())); }
     bool isViewOnTop() const override { return onTop; }
@@ -91,7 +94,10 @@ private:
 class OtherKindPairService : public PairContentService
 {
 public:
-    Single<std::vector<K::Pairs::PairType>> loadPairs(K::Pairs::Currency) override { return Single<std::vector<K::Pairs::PairType>>::just({}); }
+    Single<std::vector<K::Pairs::PairType>> loadPairs(K::Pairs::Currency) override
+    {
+        return Single<std::vector<K::Pairs::PairType>>::just({});
+    }
     Single<K::Pairs::PairType> loadPair(const QString&) override
     {
         PreciousMetalDomainModel metal;
@@ -204,7 +210,8 @@ protected:
         QStringList events;
         if (const auto report = StatsStorage().zelStats()) {
             for (const RealmProduct& product : report->products) {
-                events.append(QStringLiteral("%1 %2 %3").arg(product.productId).arg(product._eventType).arg(product._sourceType));
+                events.append(
+                    QStringLiteral("%1 %2 %3").arg(product.productId).arg(product._eventType).arg(product._sourceType));
             }
         }
         events.sort();
@@ -245,8 +252,9 @@ protected:
     {
         const QString topic = QStringLiteral("p%1").arg(update.id, 6, 10, QLatin1Char('0'));
         const QString body = QString::fromUtf8(QJsonDocument(update.encode()).toJson(QJsonDocument::Compact));
-        EXPECT_EQ(service_->control("POST", "/_control/feed/publish", { { "frames", QJsonArray { topic, body } } }).status,
-                  200);
+        EXPECT_EQ(
+            service_->control("POST", "/_control/feed/publish", { { "frames", QJsonArray { topic, body } } }).status,
+            200);
     }
     static ProductUpdateModel update(qint64 id, double price, std::optional<QString> title = std::nullopt)
     {
@@ -321,18 +329,29 @@ TEST_F(StockDetailsInteractorTest, RefusedAnswersAndBadIdentifiersStoreNothing)
         QStringList events;
         QStringList paths;
     } cases[] = {
-        { "an absent fund", ModuleType::fundInfo("3101"), "/api/Fund/3101/", false, { "fail 901" },
+        { "an absent fund",
+          ModuleType::fundInfo("3101"),
+          "/api/Fund/3101/",
+          false,
+          { "fail 901" },
           { "/api/Fund/3101/" } },
-        { "an absent share", ModuleType::underlyingInfo("2001"), "/api/Underlying/2001/", false, { "fail 901" },
+        { "an absent share",
+          ModuleType::underlyingInfo("2001"),
+          "/api/Underlying/2001/",
+          false,
+          { "fail 901" },
           { "/api/Underlying/2001/" } },
         { "a pair of the other kind", ModuleType::currencyPairInfo("4001"), nullptr, true, { "fail 901" }, {} },
-        { "an unknown index", ModuleType::indexInfo("999999"), nullptr, false, { "fail 404" },
+        { "an unknown index",
+          ModuleType::indexInfo("999999"),
+          nullptr,
+          false,
+          { "fail 404" },
           { "/api/Index/999999" } },
         { "a path id that is no number", ModuleType::fundInfo("31/01"), nullptr, false, { "fail 400" }, {} },
         { "a cryptocurrency id that is no number", ModuleType::cryptoInfo("6001a"), nullptr, false, {}, {} },
         { "an empty cryptocurrency id", ModuleType::cryptoInfo(""), nullptr, false, {}, {} },
-        { "a cryptocurrency id beyond 64 bits", ModuleType::cryptoInfo("9223372036854775808"), nullptr, false, {},
-          {} },
+        { "a cryptocurrency id beyond 64 bits", ModuleType::cryptoInfo("9223372036854775808"), nullptr, false, {}, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -395,14 +414,35 @@ TEST_F(StockDetailsInteractorTest, WatchlistAddAndRemoveSetTheFlagTellTheOutputT
         QStringList events;
         QStringList stored;
     } cases[] = {
-        { "a failing add", true, 500, "POST", std::nullopt, { "fail 500" }, { event("4001", EventType::opened, SourceType::nonSpecified) } },
-        { "an add", true, 0, "POST", true, { "watchlist" },
+        { "a failing add",
+          true,
+          500,
+          "POST",
+          std::nullopt,
+          { "fail 500" },
+          { event("4001", EventType::opened, SourceType::nonSpecified) } },
+        { "an add",
+          true,
+          0,
+          "POST",
+          true,
+          { "watchlist" },
           { event("4001", EventType::opened, SourceType::nonSpecified),
             event("4001", EventType::addedToWatchList, SourceType::nonSpecified) } },
-        { "a failing remove", false, 404, "DELETE", true, { "fail 404" },
+        { "a failing remove",
+          false,
+          404,
+          "DELETE",
+          true,
+          { "fail 404" },
           { event("4001", EventType::opened, SourceType::nonSpecified),
             event("4001", EventType::addedToWatchList, SourceType::nonSpecified) } },
-        { "a remove", false, 0, "DELETE", false, { "watchlist" },
+        { "a remove",
+          false,
+          0,
+          "DELETE",
+          false,
+          { "watchlist" },
           { event("4001", EventType::opened, SourceType::nonSpecified),
             event("4001", EventType::addedToWatchList, SourceType::nonSpecified),
             event("4001", EventType::removedFromWatchList, SourceType::nonSpecified) } },
@@ -457,8 +497,12 @@ TEST_F(StockDetailsInteractorTest, TheOutputLearnsOfAWatchlistChangeBeforeItsEve
 TEST_F(StockDetailsInteractorTest, SetInWatchListSetsAnAbsentFlagWithoutARequest)
 {
     fault("GET", "/api/Index/1001", 200, 1,
-          QJsonObject { { "Id", 1001 }, { "Valor", "998089" }, { "Title", "SMI" }, { "PriceChangePct", 0.01 },
-                        { "LastTraded", 12000.5 }, { "PriceDateTime", 1767261600 } });
+          QJsonObject { { "Id", 1001 },
+                        { "Valor", "998089" },
+                        { "Title", "SMI" },
+                        { "PriceChangePct", 0.01 },
+                        { "LastTraded", 12000.5 },
+                        { "PriceDateTime", 1767261600 } });
     interactor.reset();
     load(ModuleType::indexInfo("1001"));
     ASSERT_EQ(interactor->isInWatchList(), std::nullopt) << "the answer has no flag";
@@ -588,12 +632,11 @@ TEST_F(StockDetailsInteractorTest, AnIndexUpdateWithATitleRetitlesThePage)
     const QString title = std::get<IndexDomainModel>(*interactor->product()).title;
     ASSERT_TRUE(publishUntil(update(1001, 11000), [&] { return lastTraded() == 11000; }));
     EXPECT_EQ(output->events.filter(QStringLiteral("title")), QStringList());
-    ASSERT_TRUE(publishUntil(update(1001, 11001, QStringLiteral("Swiss Market")),
-                             [&] { return lastTraded() == 11001; }));
+    ASSERT_TRUE(
+        publishUntil(update(1001, 11001, QStringLiteral("Swiss Market")), [&] { return lastTraded() == 11001; }));
     ASSERT_TRUE(waitUntil([&] { return !output->events.filter(QStringLiteral("title")).isEmpty(); }));
     EXPECT_EQ(output->events.filter(QStringLiteral("title")).first(), QStringLiteral("title Swiss Market"));
-    EXPECT_EQ(std::get<IndexDomainModel>(*interactor->product()).title, title)
-        << "the record keeps its own title";
+    EXPECT_EQ(std::get<IndexDomainModel>(*interactor->product()).title, title) << "the record keeps its own title";
 
     // A pair's update with a title retitles nothing.
     output->events.clear();
