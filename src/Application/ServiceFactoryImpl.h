@@ -6,6 +6,7 @@
 #include "Library/BusinessLogic/Services/FundData/FundDataServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Pairs/PairsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactoryImpl.h"
@@ -23,6 +24,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public FundDataServiceFactoryImpl,
                            public IndicesServiceFactoryImpl,
                            public NewsServiceFactoryImpl,
+                           public PairsServiceFactoryImpl,
                            public PromotionServiceFactoryImpl,
                            public StatisticsServiceFactoryImpl,
                            public UnderlyingServiceFactoryImpl,

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -149,4 +151,34 @@ TEST_F(LocalServicePagingTest, RangesBoundTheProductsDerivatives)
     EXPECT_EQ(shapes::miniFutureRanges.mismatch(none), "");
 
     EXPECT_EQ(get("/api/ExtremeWarrantsFilterValues", token)->status, 400);
+}
+
+TEST_F(LocalServicePagingTest, TheDistanceToTheStrikeTravelsAsAFractionWhileRangesAndFiltersStayInPercent)
+{
+    const std::string token = tokenFor("unregistered@example.com");
+    const QJsonObject ranges = json(get("/api/ExtremeWarrantsFilterValues?productId=2001", token)).object();
+    const double minPercent = ranges.value("DistanceToStrikeMin").toDouble();
+    const double maxPercent = ranges.value("DistanceToStrikeMax").toDouble();
+    ASSERT_LT(minPercent, maxPercent);
+    // Fractions rounded to four places are percentages to two: within 0.005 points of the range.
+    double lowest = 1e9, highest = -1e9;
+    for (const QJsonValue& w : json(get("/api/Warrants?filter.productId=2001&filter.pageSize=500", token)).array()) {
+        const double percent = w["DistanceToStrikePct"].toDouble() * 100;
+        lowest = std::min(lowest, percent);
+        highest = std::max(highest, percent);
+    }
+    EXPECT_NEAR(lowest, minPercent, 0.006);
+    EXPECT_NEAR(highest, maxPercent, 0.006);
+
+    // A list filter in percent keeps the warrants whose fraction reaches it.
+    const double middle = (minPercent + maxPercent) / 2;
+    const QJsonArray above = json(get("/api/Warrants?filter.productId=2001&filter.pageSize=500"
+                                      "&filter.distanceToStrikeMin="
+                                          + QString::number(middle, 'f', 2).toStdString(),
+                                      token))
+                                 .array();
+    EXPECT_FALSE(above.isEmpty());
+    for (const QJsonValue& w : above) {
+        EXPECT_GE(w["DistanceToStrikePct"].toDouble() * 100, middle - 0.01);
+    }
 }

@@ -8,6 +8,8 @@
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
+#include "Library/BusinessLogic/Services/User/UserContentService.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Platform/Core/Bundle.h"
 
 #include <QFile>
@@ -22,7 +24,8 @@
 //
 //     auto* vc = assemblyFactory.makeWatchlistAssembly()->buildModule(...);
 //
-// A test signs in with signInAs() when its screen is behind the login gate, and drives the
+// A test signs in with signInAs() (a stored session) or signInOnService() (a session the
+// service knows) when its screen is behind the login gate, and drives the
 // real widgets with QTest input, waiting on conditions (spinUntil, QTRY_*), never on fixed times.
 class ScreenTest : public LocalServiceTest
 {
@@ -45,6 +48,16 @@ protected:
         ASSERT_TRUE(
             Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("token")));
         StoredSettings::setAuthStatus(status);
+    }
+
+    // Signs a user in on the local service as a login leaves it: the service's token in the
+    // keychain and the subscriber status ("subscriber@example.com" is the demo's subscriber).
+    static void signInOnService(const QString& email = QStringLiteral("subscriber@example.com"))
+    {
+        const auto reply = awaitEvent(UserServiceFactoryImpl().makeUserContentService()->authorize(email));
+        ASSERT_TRUE(reply.value && *reply.value);
+        ASSERT_TRUE(Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token));
+        StoredSettings::setAuthStatus(AuthStatus::subscriber);
     }
 
     // Points the application's configuration at the local service, its feed included, and stores

@@ -18,6 +18,13 @@ double rounded(double value, int precision)
     return std::round(value * scale) / scale;
 }
 
+// The catalog keeps the distance to the strike in percent; the wire carries the fraction
+// (-0.0525 for 5.25 % below), as the clients read it.
+double distanceToStrike(const Product& p)
+{
+    return rounded(p.distanceToStrikePct / 100, 4);
+}
+
 // The day's change as a fraction of the settlement price (0.0123 for 1.23 %), as the records and
 // updates carry it.
 double changeFraction(const Product& p)
@@ -212,7 +219,7 @@ QJsonObject warrant(const Product& p, const QString& underlyingTitle, const User
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("Delta", rounded(p.delta, 3));
     o.insert("Gearing", rounded(p.gearing, 2));
-    o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
+    o.insert("DistanceToStrikePct", distanceToStrike(p));
     o.insert("IsTop", p.isTop);
     o.insert("ParentName", underlyingTitle);
     if (p.category != 1) {
@@ -364,7 +371,7 @@ QJsonObject priceUpdate(const Product& p)
     addChange(o, p);
     o.insert("Open", price(p, p.open));
     addDayRange(o, p);
-    o.insert("DistanceToStrikePct", rounded(p.distanceToStrikePct, 2));
+    o.insert("DistanceToStrikePct", distanceToStrike(p));
     o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
     o.insert("Gearing", rounded(p.gearing, 2));
     o.insert("Leverage", rounded(p.leverage, 2));

@@ -99,14 +99,7 @@ protected:
     }
 
     // A subscriber whose token the local service knows, so that the settings screen loads.
-    static void signInOnTheService()
-    {
-        const auto reply = awaitEvent(
-            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
-        ASSERT_TRUE(reply.value && *reply.value);
-        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
-        StoredSettings::setAuthStatus(AuthStatus::subscriber);
-    }
+    static void signInOnTheService() { signInOnService(); }
 
     ui::ViewController* top() const { return navigation->topViewController(); }
     static bool settingsLoaded(SettingsVC* settings)

@@ -98,14 +98,7 @@ protected:
     }
 
     // A subscriber's session from the service, as a login leaves it.
-    void signIn()
-    {
-        const auto reply = awaitEvent(
-            UserServiceFactoryImpl().makeUserContentService()->authorize(loginscreen::kSubscriber));
-        ASSERT_TRUE(reply.value && *reply.value);
-        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
-        StoredSettings::setAuthStatus(AuthStatus::subscriber);
-    }
+    void signIn() { signInOnService(loginscreen::kSubscriber); }
 
     // Builds the module and shows it as the root of a navigation stack in the key window.
     void show()

@@ -44,11 +44,7 @@ protected:
         ScreenTest::SetUp();
         window()->setRootViewController(new ui::ViewController());
         KeyWindow::settle();
-        const auto reply = awaitEvent(
-            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("trader@example.com")));
-        ASSERT_TRUE(reply.value && *reply.value);
-        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
-        StoredSettings::setAuthStatus(AuthStatus::subscriber);
+        signInOnService(QStringLiteral("trader@example.com"));
         service_->control("DELETE", "/_control/requests");
     }
 

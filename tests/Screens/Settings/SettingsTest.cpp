@@ -178,11 +178,7 @@ protected:
         UserNotificationCenter::setCurrent(center);
         UserDefaults::standard().remove(kChartKey);
         UserDefaults::standard().remove(kPairsKey);
-        const auto reply = awaitEvent(
-            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
-        ASSERT_TRUE(reply.value && *reply.value);
-        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*reply.value)->token);
-        StoredSettings::setAuthStatus(AuthStatus::subscriber);
+        signInOnService();
         service_->control("DELETE", "/_control/requests");
     }
 

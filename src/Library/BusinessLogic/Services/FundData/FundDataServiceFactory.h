@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class FundDataContentService;
 class FundsDataProvider;
 
 // Makes the fund services: every call gives a new service over its own new transport service and
@@ -13,4 +14,6 @@ public:
 
     // The loads of a fund list: the title, the list and the candles.
     virtual std::unique_ptr<FundsDataProvider> makeFundsDataProvider() = 0;
+    // The funds and single funds (a detail page's fund).
+    virtual std::unique_ptr<FundDataContentService> makeFundDataContentService() = 0;
 };

@@ -16,3 +16,9 @@ std::unique_ptr<FundsDataProvider> FundDataServiceFactoryImpl::makeFundsDataProv
         std::make_shared<TitleDataContentServiceImpl>(std::make_shared<TitleDataTransportService>(),
                                                       NativeJSONMapper(JSONDecoder::secondsSince1970())));
 }
+
+std::unique_ptr<FundDataContentService> FundDataServiceFactoryImpl::makeFundDataContentService()
+{
+    return std::make_unique<FundDataContentServiceImpl>(std::make_shared<FundDataTransportService>(),
+                                                        NativeJSONMapper(JSONDecoder::secondsSince1970()));
+}

@@ -8,4 +8,5 @@ class FundDataServiceFactoryImpl : public virtual FundDataServiceFactory
 {
 public:
     std::unique_ptr<FundsDataProvider> makeFundsDataProvider() override;
+    std::unique_ptr<FundDataContentService> makeFundDataContentService() override;
 };

@@ -49,6 +49,10 @@ public:
     // screen is on top; returns whether it started.
     bool willEnterForeground();
 
+    // The mode of the next subscription (a screen that learns its product's kind after it was
+    // built).
+    void setUpdateMode(K::Socket::UpdateModeType updateMode) { settings_.updateMode = updateMode; }
+
     SocketsFacade* socketsFacade() const { return socketsFacade_.get(); }
 
 private:
