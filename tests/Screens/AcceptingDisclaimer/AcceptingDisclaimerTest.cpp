@@ -188,6 +188,23 @@ TEST_F(AcceptingDisclaimer, ASecondTapRightAfterTheFirstIsDropped)
     EXPECT_TRUE(button.isNull());
 }
 
+// On a slow machine the second tap can come after the button's throttle, while the tabs are still
+// on their way: the terms are accepted once all the same.
+TEST_F(AcceptingDisclaimer, ASecondTapAfterTheThrottleStartsNoSecondMainWorkflow)
+{
+    start();
+    AcceptingDisclaimerVC* vc = terms();
+    ASSERT_NE(vc, nullptr);
+    QPointer<ShadowButton> button = vc->contentView()->acceptButton();
+    button->setActionTimeoutDelay(-1); // every tap passes the throttle, as after a long pause
+    tap(button);
+    ASSERT_FALSE(button.isNull());
+    tap(button);
+    KeyWindow::settle();
+    EXPECT_EQ(mainWorkflowRuns, QList<bool> { true });
+    EXPECT_EQ(acceptedWhenTabBarCame, QList<bool> { true });
+}
+
 // A link is never followed inside the screen: a web address goes to the desktop's browser, any
 // other address to nobody, and the terms stay.
 TEST_F(AcceptingDisclaimer, LinksGoOutsideAndTheDocumentStays)

@@ -67,8 +67,9 @@ TEST_F(IndicesPage, TheFirstDisplayLoadsTwiceAndSubscribesOnce)
                              [&] { return row(QStringLiteral("1005"))->item.model.lastTraded == 33333; }));
 }
 
-// Batches through the feed: a later price time moves the header in place, an older one or none
-// does not; each batch binds only its row.
+// Batches through the feed: a later price time moves the header in place, none does not; each
+// batch binds only its row. A price older than the row's is stale: the row keeps its price and
+// time, and nothing is bound for it.
 TEST_F(IndicesPage, ABatchMovesTheHeaderOnlyForwardAndBindsOnlyItsRow)
 {
     answerList({ indexJson(7, "Alpha", 0.01, kMorning), indexJson(11, "Beta", -0.01, kMorning),
@@ -93,8 +94,6 @@ TEST_F(IndicesPage, ABatchMovesTheHeaderOnlyForwardAndBindsOnlyItsRow)
     } cases[] = {
         { "a later price time", indexUpdate(7, 0.008, 2001, kMorning.addSecs(3600)), kMorning.addSecs(3600),
           kMorning.addSecs(3600) },
-        { "an older price time", indexUpdate(11, -0.005, 2002, kMorning.addSecs(-3600)), kMorning.addSecs(3600),
-          kMorning.addSecs(-3600) },
         { "no price time", indexUpdate(20, 0.006, 2003, std::nullopt), kMorning.addSecs(3600), now },
     };
     for (const auto& c : cases) {
@@ -108,6 +107,27 @@ TEST_F(IndicesPage, ABatchMovesTheHeaderOnlyForwardAndBindsOnlyItsRow)
         EXPECT_EQ(headerText(), headerTextOf(c.header));
         EXPECT_EQ(settledBinds(), QStringList { id });
     }
+
+    // An older price for Beta, then a newer one for Alpha: once Alpha's has arrived, Beta's was
+    // handled before it.
+    settledBinds();
+    RecordingIndexCell::bound().clear();
+    const double betaPrice = row(QStringLiteral("11"))->item.model.lastTraded;
+    const ProductUpdateModel stale = indexUpdate(11, -0.005, 2002, kMorning.addSecs(-3600));
+    const ProductUpdateModel marker = indexUpdate(7, 0.009, 2004, kMorning.addSecs(2 * 3600));
+    const auto send = [&](const ProductUpdateModel& update) {
+        const QString topic = QStringLiteral("p%1").arg(update.id, 6, 10, QLatin1Char('0'));
+        const QString body = QString::fromUtf8(QJsonDocument(update.encode()).toJson(QJsonDocument::Compact));
+        return service_->control("POST", "/_control/feed/publish", { { "frames", QJsonArray { topic, body } } }).status
+            == 200;
+    };
+    ASSERT_TRUE(waitUntil([&] {
+        return send(stale) && send(marker)
+            && QTest::qWaitFor([&] { return row(QStringLiteral("7"))->item.model.lastTraded == 2004; }, 100);
+    }));
+    EXPECT_EQ(row(QStringLiteral("11"))->item.model.lastTraded, betaPrice);
+    EXPECT_EQ(row(QStringLiteral("11"))->item.model.priceDateTime, kMorning);
+    EXPECT_EQ(settledBinds(), QStringList { QStringLiteral("7") });
     EXPECT_TRUE(reloads.isEmpty());
 }
 

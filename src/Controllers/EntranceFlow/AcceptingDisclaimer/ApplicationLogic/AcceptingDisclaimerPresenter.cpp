@@ -38,6 +38,9 @@ void AcceptingDisclaimerPresenter::didLoadTerms(const std::optional<QUrl>& url)
 
 void AcceptingDisclaimerPresenter::accept()
 {
+    if (accepted_)
+        return;
+    accepted_ = true;
     // Stored before the hand-over: whatever happens next, a later start goes to the tabs.
     UserDefaults::standard().setBool(QString::fromLatin1(kDisclaimerKey), true);
     if (moduleDelegate_)

@@ -39,4 +39,7 @@ private:
     std::unique_ptr<AcceptingDisclaimerWireframe> wireframe_;
     WeakUserInterface<AcceptingDisclaimerViewInterface> userInterface_;
     AcceptingDisclaimerModuleDelegate* moduleDelegate_ = nullptr;
+    // The terms are accepted once: a tap that comes after the button's throttle, while the tabs
+    // are still on their way, starts no second main workflow.
+    bool accepted_ = false;
 };
