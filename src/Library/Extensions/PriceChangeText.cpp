@@ -11,12 +11,17 @@ ui::AttributedString priceChangeText(double fraction, const QFont& font)
     const QString text = (percent > 0 ? QStringLiteral("+") : QString()) + formatDecimal(percent, 2) + QLatin1Char('%');
     ui::TextAttributes attributes;
     attributes.font = font;
-    if (percent > 0) {
-        attributes.color = colorFromHex(QStringLiteral("008675"));
-    } else if (percent < 0) {
-        attributes.color = colorFromHex(QStringLiteral("971B30"));
-    } else {
-        attributes.color = QColor(0, 0, 0);
-    }
+    attributes.color = priceChangeColor(percent);
     return ui::AttributedString(text, attributes);
+}
+
+QColor priceChangeColor(double roundedPercent)
+{
+    if (roundedPercent > 0) {
+        return colorFromHex(QStringLiteral("008675"));
+    }
+    if (roundedPercent < 0) {
+        return colorFromHex(QStringLiteral("971B30"));
+    }
+    return QColor(0, 0, 0);
 }

@@ -2,9 +2,9 @@
 
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/Extensions/BrandFont.h"
-#include "Library/Extensions/ColorFromHex.h"
 #include "Library/Extensions/DateFormatters.h"
 #include "Library/Extensions/NumberFormatting.h"
+#include "Library/Extensions/PriceChangeText.h"
 
 #include <L10n.h>
 
@@ -134,13 +134,7 @@ ui::AttributedString ItemDetailsInfoCellViewModel::priceChangesText() const
         + fields.currency.value_or(QString()) + QStringLiteral(" )");
     ui::TextAttributes attributes;
     attributes.font = brandFont(12, BrandFontWeight::regular);
-    if (percent > 0) {
-        attributes.color = colorFromHex(QStringLiteral("008675"));
-    } else if (percent < 0) {
-        attributes.color = colorFromHex(QStringLiteral("971B30"));
-    } else {
-        attributes.color = QColor(0, 0, 0);
-    }
+    attributes.color = priceChangeColor(percent);
     return ui::AttributedString(text, attributes);
 }
 
