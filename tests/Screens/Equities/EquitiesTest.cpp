@@ -356,8 +356,10 @@ TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
         EXPECT_TRUE(all(live));
         EXPECT_TRUE(none(indicatorShown)) << "no page loads again";
     }
-    // A swipe to the left with the finger brings the next page.
+    // A press catches a page still moving; the swipe below starts from the first page at rest.
     QWidget* pages = pager->collectionView()->viewport();
+    ASSERT_TRUE(waitUntil([&] { return pager->collectionView()->contentOffset().x() == 0; }));
+    // A swipe to the left with the finger brings the next page.
     const QPoint from(300, pages->height() / 2);
     QTest::mousePress(pages, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step) {
