@@ -291,10 +291,11 @@ TEST_F(Equities, TheSortButtonReloadsEveryPageInTheNewOrder)
     show();
     ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
     const auto before = firstItems();
-    // The reloads' first answers come late, so that their indicators are seen.
+    // The reloads' first answers come late, so that their indicators are seen. A periodic refresh
+    // going out between these rules and the tap takes one delayed answer; the reload still gets one.
     for (const char* path :
          { "/api/Indices/SMI", "/api/Indices/MidCap", "/api/Funds/Title/ETF", "/api/Funds/Title/MutualFunds" }) {
-        delay("GET", path, 1000, 1);
+        delay("GET", path, 1000, 3);
     }
     QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
     KeyWindow::settle();
