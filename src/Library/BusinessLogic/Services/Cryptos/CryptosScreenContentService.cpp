@@ -93,8 +93,9 @@ void CryptosScreenContentService::startUpdates(const std::vector<qint64>& ids,
         identifiers.append(QString::number(id));
     }
     socketFacade_->subscriber().socketManager().stop();
+    // The closures go in before the socket starts: its start runs on the socket's own queue, and a
+    // failure it reports before an error closure is set would be lost.
     socketFacade_->setInterval(kUpdatesInterval)
-        .subscribe(K::Socket::SubscriptionType::products(identifiers), K::Socket::UpdateModeType::hell)
         .onProductUpdates([onUpdate = std::move(onUpdate)](const std::vector<ProductUpdateModel>& batch) {
             MainQueue::async([onUpdate, batch] {
                 if (onUpdate) {
@@ -108,5 +109,6 @@ void CryptosScreenContentService::startUpdates(const std::vector<qint64>& ids,
                     onError(error);
                 }
             });
-        });
+        })
+        .subscribe(K::Socket::SubscriptionType::products(identifiers), K::Socket::UpdateModeType::hell);
 }
