@@ -396,6 +396,8 @@ TEST_F(ShareList, AStaleReloadAfterAFeedUpdateKeepsTheFeedsPrice)
     ASSERT_EQ(service_->control("POST", "/_control/snapshot", { { "staleSeconds", 600 } }).status, 200);
     ASSERT_TRUE(publishUntil(id, [&] { return tile->item.model.lastTraded != loadedPrice; }));
     const std::optional<double> fedPrice = tile->item.model.lastTraded;
+    const std::optional<QDateTime> fedTime = tile->item.model.priceUpdateTime;
+    ASSERT_TRUE(fedTime.has_value());
 
     // Two more reloads of the stale snapshot; then the page hides (no more reloads) and every
     // reply already asked for is delivered and applied.
@@ -408,7 +410,14 @@ TEST_F(ShareList, AStaleReloadAfterAFeedUpdateKeepsTheFeedsPrice)
         return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
     }));
     testwait::drainPostedEvents();
-    EXPECT_EQ(tile->item.model.lastTraded, fedPrice) << "the stale reload put the older price back";
+    // Publications repeated while the first was on its way may still move the tile forward; a
+    // stale reload would move it back.
+    const std::optional<QDateTime> shownTime = tile->item.model.priceUpdateTime;
+    ASSERT_TRUE(shownTime.has_value());
+    EXPECT_GE(*shownTime, *fedTime) << "the stale reload put an older price back";
+    if (*shownTime == *fedTime) {
+        EXPECT_EQ(tile->item.model.lastTraded, fedPrice);
+    }
 }
 
 } // namespace
