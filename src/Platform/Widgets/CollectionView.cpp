@@ -513,6 +513,18 @@ void CollectionView::stopAnimation()
     }
 }
 
+bool CollectionView::scrollsAlong(Qt::Orientation orientation) const
+{
+    if (!scrollEnabled_) {
+        return false;
+    }
+    const QPointF limit = maxOffset();
+    if (orientation == Qt::Horizontal) {
+        return horizontal() || limit.x() > 0 || (bounces_ && alwaysBounceHorizontal_);
+    }
+    return !horizontal() || limit.y() > 0 || (bounces_ && alwaysBounceVertical_);
+}
+
 QPointF CollectionView::pageTarget(const QPointF& startOffset, const QPointF& dragDelta) const
 {
     const qreal pageWidth = std::max(1, viewport()->width());
@@ -562,17 +574,29 @@ bool CollectionView::viewportEvent(QEvent* event)
             break;
         }
         stopAnimation();
-        press_ = Press { mouse->position(), offset_, false };
+        handOff_.cancel();
+        press_ = Press { mouse->position(), offset_, false, false };
         return true;
     }
     case QEvent::MouseMove: {
         if (!press_) {
             break;
         }
-        const QPointF delta = static_cast<QMouseEvent*>(event)->position() - press_->position;
-        if (!press_->dragging && scrollEnabled_
-            && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
-            press_->dragging = true;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (handOff_.isActive()) {
+            handOff_.move(*mouse);
+            return true;
+        }
+        const QPointF delta = mouse->position() - press_->position;
+        if (!press_->moved && (std::abs(delta.x()) > kDragThreshold || std::abs(delta.y()) > kDragThreshold)) {
+            press_->moved = true;
+            // Mainly sideways or mainly up and down; a drag this view cannot follow goes to the
+            // view around it that can (a vertical list inside a pager).
+            const Qt::Orientation along = std::abs(delta.x()) > std::abs(delta.y()) ? Qt::Horizontal : Qt::Vertical;
+            if (!scrollsAlong(along) && handOff_.begin(viewport(), press_->position, *mouse, along)) {
+                return true;
+            }
+            press_->dragging = scrollEnabled_;
         }
         if (press_->dragging) {
             const QPointF limit = maxOffset();
@@ -607,10 +631,17 @@ bool CollectionView::viewportEvent(QEvent* event)
         }
         const Press press = *press_;
         press_.reset();
+        if (handOff_.isActive()) {
+            handOff_.end(*static_cast<QMouseEvent*>(event));
+            return true;
+        }
         const QPointF position = static_cast<QMouseEvent*>(event)->position();
         if (press.dragging) {
             endDrag(press.offset, position - press.position);
             return true;
+        }
+        if (press.moved) {
+            return true; // a drag is never a tap
         }
         for (const CollectionReusableView* header : headers_.visibleViews()) {
             if (header->geometry().contains(position.toPoint())) {
@@ -668,6 +699,12 @@ bool CollectionView::viewportEvent(QEvent* event)
         }
         return true;
     }
+    case QEvent::UngrabMouse:
+    case QEvent::Hide:
+        // The press was taken away (a popup, the window hidden): no tap; a drag passed on ends.
+        press_.reset();
+        handOff_.cancel();
+        break;
     default: break;
     }
     return QAbstractScrollArea::viewportEvent(event);

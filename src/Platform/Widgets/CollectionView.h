@@ -3,6 +3,7 @@
 #include "Platform/Widgets/CollectionReusableView.h"
 #include "Platform/Widgets/CollectionViewCell.h"
 #include "Platform/Widgets/CollectionViewFlowLayout.h"
+#include "Platform/Widgets/DragHandOff.h"
 #include "Platform/Widgets/IndexPath.h"
 #include "Platform/Widgets/ReusableViews.h"
 
@@ -67,6 +68,8 @@ public:
     void scrollToItem(const IndexPath& indexPath, ScrollPosition position, bool animated);
 
     bool isScrollEnabled() const { return scrollEnabled_; }
+    // Whether a drag along `orientation` moves the content (or pulls it, where it bounces).
+    bool scrollsAlong(Qt::Orientation orientation) const;
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
     bool isPagingEnabled() const { return pagingEnabled_; }
     void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
@@ -142,9 +145,13 @@ private:
     struct Press {
         QPointF position;
         QPointF offset;
+        // Moved past the drag distance: the release is no tap, whatever happens to the drag.
+        bool moved = false;
         bool dragging = false;
     };
     std::optional<Press> press_;
+    // A drag this view does not scroll along, passed on to an enclosing view.
+    DragHandOff handOff_;
 };
 
 } // namespace ui

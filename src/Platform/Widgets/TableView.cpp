@@ -768,6 +768,7 @@ bool TableView::viewportEvent(QEvent* event)
         press.swipeStart = press.cell ? press.cell->swipeOffset() : 0;
         press_ = press;
         dragMode_ = DragMode::none;
+        handOff_.cancel();
         // A press that only closes open swipe buttons does not light its row.
         setHighlightedRow(openSwipeCell_ ? nullptr : press.cell.data());
         return true;
@@ -777,11 +778,17 @@ bool TableView::viewportEvent(QEvent* event)
             break;
         }
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dragMode_ == DragMode::handedOff) {
+            handOff_.move(*mouse);
+            return true;
+        }
         const QPointF delta = mouse->position() - press_->position;
         if (dragMode_ == DragMode::none) {
             const bool horizontal = std::abs(delta.x()) > kDragThreshold && std::abs(delta.x()) > std::abs(delta.y());
             const bool vertical = std::abs(delta.y()) > kDragThreshold && std::abs(delta.y()) >= std::abs(delta.x());
             TableViewCell* cell = press_->cell;
+            const bool firstMove = !press_->moved;
+            press_->moved = press_->moved || horizontal || vertical;
             if (horizontal && cell && cell->hasSwipeButtons() && (delta.x() < 0 || cell->isSwipeOpen())) {
                 if (openSwipeCell_ && openSwipeCell_ != cell) {
                     closeOpenSwipe();
@@ -789,9 +796,16 @@ bool TableView::viewportEvent(QEvent* event)
                 dragMode_ = DragMode::swipe;
             } else if (vertical) {
                 dragMode_ = DragMode::scroll;
+            } else if (horizontal && firstMove && !openSwipeCell_
+                       && handOff_.begin(viewport(), press_->position, *mouse, Qt::Horizontal)) {
+                // Sideways over a row without buttons: the pager around the table turns.
+                dragMode_ = DragMode::handedOff;
             }
-            if (dragMode_ != DragMode::none) {
+            if (press_->moved) {
                 setHighlightedRow(nullptr);
+            }
+            if (dragMode_ == DragMode::handedOff) {
+                return true;
             }
         }
         if (dragMode_ == DragMode::swipe && press_->cell) {
@@ -810,6 +824,10 @@ bool TableView::viewportEvent(QEvent* event)
         press_.reset();
         dragMode_ = DragMode::none;
         setHighlightedRow(nullptr);
+        if (mode == DragMode::handedOff) {
+            handOff_.end(*static_cast<QMouseEvent*>(event));
+            return true;
+        }
         if (mode == DragMode::swipe) {
             if (press.cell) {
                 press.cell->settleSwipe();
@@ -824,6 +842,9 @@ bool TableView::viewportEvent(QEvent* event)
                 // A tap while a row shows its buttons only closes them.
                 closeOpenSwipe();
                 return true;
+            }
+            if (press.moved) {
+                return true; // a drag is never a tap
             }
             const auto row = indexPathForRow(static_cast<QMouseEvent*>(event)->position());
             if (row && row == press.row) {
@@ -841,6 +862,7 @@ bool TableView::viewportEvent(QEvent* event)
         press_.reset();
         dragMode_ = DragMode::none;
         setHighlightedRow(nullptr);
+        handOff_.cancel();
         break;
     default: break;
     }

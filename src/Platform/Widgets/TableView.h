@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Widgets/DragHandOff.h"
 #include "Platform/Widgets/IndexPath.h"
 #include "Platform/Widgets/ReusableViews.h"
 #include "Platform/Widgets/RowHeightIndex.h"
@@ -177,16 +178,20 @@ private:
 
     // Pointer interaction on the viewport: a tap selects, a vertical drag scrolls, a
     // horizontal drag moves a row's swipe buttons.
-    enum class DragMode { none, scroll, swipe };
+    // handedOff: a sideways drag this table cannot use, passed on to the view around it.
+    enum class DragMode { none, scroll, swipe, handedOff };
     struct Press {
         QPointF position;
         std::optional<IndexPath> row;
         qreal offsetY = 0;
         qreal swipeStart = 0;
         QPointer<TableViewCell> cell;
+        // Moved past the drag distance: the release is no tap.
+        bool moved = false;
     };
     std::optional<Press> press_;
     DragMode dragMode_ = DragMode::none;
+    DragHandOff handOff_;
     QPointer<TableViewCell> openSwipeCell_;
     // The cell under a resting press, shown highlighted until release, drag or cancel.
     QPointer<TableViewCell> highlighted_;

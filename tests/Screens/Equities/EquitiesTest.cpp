@@ -6,6 +6,7 @@
 #include "ScreenFixture.h"
 
 #include "Screens/Auth/LoginScreen.h"
+#include "support/PointerDrag.h"
 
 #include "Application/TraderCallDependenciesImpl.h"
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
@@ -75,6 +76,34 @@ namespace {
 using testwait::waitUntil;
 
 // What the tests read of one list, whichever kind it is.
+// Counts the times a widget is told to show, whether or not its parents show.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget* widget)
+        : widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~ShowCounter() override
+    {
+        if (widget_) {
+            widget_->removeEventFilter(this);
+        }
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent) {
+            ++shown;
+        }
+        return false;
+    }
+    int shown = 0;
+
+private:
+    QPointer<QWidget> widget_;
+};
+
 struct ListProbe {
     QString name;
     std::function<const LiveListUpdates&()> live;
@@ -291,15 +320,18 @@ TEST_F(Equities, TheSortButtonReloadsEveryPageInTheNewOrder)
     show();
     ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
     const auto before = firstItems();
-    // The reloads' first answers come late, so that their indicators are seen. A periodic refresh
-    // going out between these rules and the tap takes one delayed answer; the reload still gets one.
-    for (const char* path :
-         { "/api/Indices/SMI", "/api/Indices/MidCap", "/api/Funds/Title/ETF", "/api/Funds/Title/MutualFunds" }) {
-        delay("GET", path, 1000, 3);
+    // Every indicator is told to show; the reply of a refresh already on its way at the tap may
+    // end it again before anyone looks, so its showing is counted rather than looked at.
+    std::vector<std::unique_ptr<ShowCounter>> shows;
+    for (const ListProbe& list : lists) {
+        auto* base = qobject_cast<BaseVC*>(list.vc());
+        ASSERT_TRUE(base && base->animatedActivityIndicatorIfMade());
+        shows.push_back(std::make_unique<ShowCounter>(base->animatedActivityIndicatorIfMade()));
     }
     QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
-    KeyWindow::settle();
-    EXPECT_TRUE(all(indicatorShown)) << "every list loads again, the hidden pages too";
+    EXPECT_TRUE(waitUntil([&] {
+        return std::all_of(shows.begin(), shows.end(), [](const auto& counter) { return counter->shown > 0; });
+    })) << "every list loads again, the hidden pages too";
     EXPECT_TRUE(same(vc->sortingButton()->image(ui::Button::State::normal),
                      expected(NavigationBarButtonType::alphabeticalOrder)));
     EXPECT_TRUE(ProductSorting::isByPriceChange());
@@ -371,6 +403,38 @@ TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
     KeyWindow::settle();
     EXPECT_TRUE(all(live));
     EXPECT_TRUE(none(indicatorShown));
+}
+
+// Sideways over a list, tiles or rows, by mouse or finger: the next page comes and nothing opens.
+TEST_F(Equities, ASidewaysDragOverAListTurnsThePageAndOpensNothing)
+{
+    show();
+    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    PagerView* pager = vc->contentView()->pagerView();
+    ui::CollectionView* pages = pager->collectionView();
+    const struct {
+        const char* name;
+        testinput::Pointer pointer;
+        bool rows;
+    } cases[] = {
+        { "tiles by mouse", testinput::Pointer::mouse, false },
+        { "rows by finger", testinput::Pointer::touch, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rows != lists.front().tableShown()) {
+            QTest::mouseClick(vc->conceptButton(), Qt::LeftButton);
+        }
+        pager->selectPage(0);
+        ASSERT_TRUE(waitUntil([&] { return pages->contentOffset().x() == 0 && lists.front().tableShown() == c.rows; }));
+        // A third of the page's width, across the middle of the list.
+        const QPoint centre = testinput::centreInWindow(pages->viewport());
+        const QPoint third(pages->viewport()->width() / 6, 0);
+        testinput::drag(pages, c.pointer, centre + third, centre - third);
+        ASSERT_TRUE(waitUntil([&] { return pages->contentOffset().x() == pages->viewport()->width(); }));
+        KeyWindow::settle();
+        EXPECT_EQ(navigation->topViewController(), vc) << "the drag opened nothing";
+    }
 }
 
 TEST_F(Equities, BackgroundAndForeground)

@@ -11,6 +11,7 @@
 #include "Controllers/MainWorkflow/Cryptos/ApplicationLogic/CryptosListViewModel.h"
 #include "Controllers/MainWorkflow/Cryptos/UserInterface/View/View/CryptosListController.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsVC.h"
+#include "Controllers/MainWorkflow/InternationalMarketsModule/UserInterface/View/View/InternationalMarketsView.h"
 #include "Controllers/MainWorkflow/MarketsModule/ApplicationLogic/MarketsPresenter.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssembly.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsWireframe.h"
@@ -25,9 +26,12 @@
 #include "Library/UI/ReusableViews/Pager/PagerButtonsViewButton.h"
 #include "Library/UI/ReusableViews/Pager/PagerView.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/TableView.h"
+#include "support/PointerDrag.h"
 #include "support/Waits.h"
 
 #include <QTemporaryDir>
@@ -147,6 +151,34 @@ TEST_F(MarketsTab, TheTabsAppearanceReachesEveryPageAndMovingBetweenPagesNone)
     KeyWindow::settle();
     EXPECT_EQ(appearances(), shown);
     EXPECT_TRUE(waitUntil([&] { return asked("/api/Indices/external") == 3; }));
+}
+
+// A sideways drag that starts and ends on an index row turns to the next page; it is no tap, so
+// the index's details do not open.
+TEST_F(MarketsTab, ASidewaysDragAcrossAnIndexRowTurnsThePageAndOpensNothing)
+{
+    show();
+    auto* indices = qobject_cast<InternationalMarketsVC*>(pages().at(0));
+    ASSERT_NE(indices, nullptr);
+    ui::TableView* table = indices->contentView()->tableView();
+    QWidget* cell = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (cell = table->cellForRow({ 0, 0 })) && cell->isVisible(); }));
+    ui::CollectionView* pager = vc->contentView()->pagerView()->collectionView();
+    const QPoint centre = testinput::centreInWindow(cell);
+    const QPoint third(pager->viewport()->width() / 6, 0);
+    testinput::drag(cell, testinput::Pointer::mouse, centre + third, centre - third + QPoint(0, 3));
+    ASSERT_TRUE(waitUntil([&] { return pager->contentOffset().x() == pager->viewport()->width(); }));
+    KeyWindow::settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 1) << "no details opened";
+    EXPECT_FALSE(table->indexPathForSelectedRow().has_value());
+
+    // The same row still opens its details with a tap.
+    vc->contentView()->pagerView()->selectPage(0);
+    ASSERT_TRUE(waitUntil([&] {
+        return pager->contentOffset().x() == 0 && (cell = table->cellForRow({ 0, 0 })) && cell->isVisible();
+    }));
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    EXPECT_TRUE(waitUntil([&] { return navigation->viewControllers().size() == 2; }));
 }
 
 TEST_F(MarketsTab, ThePhoneButtonCallsAfterALoginForSomeoneNotSubscribed)
