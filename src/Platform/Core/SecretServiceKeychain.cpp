@@ -189,7 +189,13 @@ std::optional<SecretServiceKeychain::Outcome>
 SecretServiceKeychain::await(const Pending& pending, std::chrono::steady_clock::time_point deadline) const
 {
     if (pending.wait_until(deadline) == std::future_status::ready) {
-        return pending.get();
+        try {
+            return pending.get();
+        } catch (const std::future_error&) {
+            // The worker dropped the request unanswered (it stops with the application): as
+            // good as no answer, and no stall to wait out.
+            return std::nullopt;
+        }
     }
     std::lock_guard lock(cacheMutex_);
     stalled_ = pending;

@@ -95,8 +95,8 @@ public:
             }
             storage->setItems(rows);
             manager.setStorage(storage);
-            manager.setTapHandler<RowCell, RowModel>(
-                [this](RowCell&, const std::shared_ptr<RowModel>&, const IndexPath& path) { rowTaps.push_back(path.row); });
+            manager.setTapHandler<RowCell, RowModel>([this](RowCell&, const std::shared_ptr<RowModel>&,
+                                                            const IndexPath& path) { rowTaps.push_back(path.row); });
         }
         CollectionViewFlowLayout tileLayout;
         tileLayout.itemSize = QSizeF(170, 120);
@@ -186,7 +186,8 @@ TEST(NestedDrag, SidewaysTurnsThePageUpAndDownScrollsTheListAndOnlyAStillPressTa
             QTRY_VERIFY(!pager.view->isDecelerating());
             EXPECT_EQ(pager.page(), c.page);
             EXPECT_EQ(pager.view->contentOffset().x(), c.page * kWidth) << "at rest on a whole page";
-            const qreal listOffset = c.startPage == 0 ? pager.firstTable->contentOffset().y() : pager.tiles->contentOffset().y();
+            const qreal listOffset = c.startPage == 0 ? pager.firstTable->contentOffset().y()
+                                                      : pager.tiles->contentOffset().y();
             EXPECT_EQ(listOffset, c.listOffset);
             EXPECT_EQ(int(pager.rowTaps.size() + pager.tileTaps.selected.size()), c.taps);
         }
