@@ -1,10 +1,15 @@
 #include "Platform/Widgets/Application.h"
 
 #include "Platform/Core/MainQueue.h"
+#include "Platform/Widgets/AlertAction.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 
 namespace ui {
 
@@ -124,6 +129,9 @@ void Application::open(const QUrl& url, std::function<void(bool)> completion)
     bool opened = false;
     if (canOpenURL(url)) {
         opened = QDesktopServices::openUrl(url);
+        if (!opened) {
+            tellNoProgramOpens(url);
+        }
     } else {
         // Only the scheme is logged: the rest of an address may carry personal data.
         qWarning("ui: refused to open an address with the scheme \"%s\"", qUtf8Printable(url.scheme()));
@@ -131,6 +139,29 @@ void Application::open(const QUrl& url, std::function<void(bool)> completion)
     if (completion) {
         MainQueue::async([completion = std::move(completion), opened] { completion(opened); });
     }
+}
+
+void Application::tellNoProgramOpens(const QUrl& url)
+{
+    Window* window = keyWindow();
+    ViewController* top = window ? window->rootViewController() : nullptr;
+    if (!top) {
+        return;
+    }
+    while (top->presentedViewController()) {
+        top = top->presentedViewController();
+    }
+    if (qobject_cast<AlertController*>(top)) {
+        return; // one alert at a time
+    }
+    // A phone number reads as the number; any other address as a whole.
+    const QString address = url.scheme().compare(QStringLiteral("tel"), Qt::CaseInsensitive) == 0 ? url.path()
+                                                                                                  : url.toString();
+    auto* alert = new AlertController(QStringLiteral("No program on this computer opens such links"), address);
+    alert->addAction(AlertAction(QStringLiteral("Copy"), AlertAction::Style::Default,
+                                 [address](const AlertAction&) { QGuiApplication::clipboard()->setText(address); }));
+    alert->addAction(AlertAction(QStringLiteral("OK"), AlertAction::Style::Cancel));
+    top->present(alert, true);
 }
 
 void Application::registerWindow(Window* window)

@@ -51,6 +51,8 @@ public:
     // Only https, http, tel and mailto addresses are opened (by the desktop's handler for the
     // scheme); any other scheme is refused and logged. The completion, when given, gets whether the
     // address was handed on, on a later pass of the event loop.
+    // Where no program on this computer takes an address of an openable scheme, the user is told
+    // so in one alert that shows the address and copies it; the completion still gets false.
     bool canOpenURL(const QUrl& url) const;
     void open(const QUrl& url, std::function<void(bool)> completion = {});
 
@@ -73,6 +75,7 @@ signals:
 
 private:
     friend class Window;
+    void tellNoProgramOpens(const QUrl& url);
 
     Application();
     ~Application() override;

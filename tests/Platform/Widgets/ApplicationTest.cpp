@@ -1,11 +1,15 @@
 #include "RecordingController.h"
 
+#include "Platform/Widgets/AlertAction.h"
+#include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QSignalSpy>
 
@@ -304,6 +308,73 @@ TEST(OpeningUrls, RefusalIsLoggedWithTheSchemeOnly)
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings.first().contains(QStringLiteral("\"file\"")));
     EXPECT_FALSE(warnings.first().contains(QStringLiteral("secret-token")));
+}
+
+// A desktop with no program for the scheme: the handler named cannot take the address, so the
+// desktop services answer that nothing opened it, as they do where no browser is found.
+class RefusingDesktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RefusingDesktop(const QStringList& schemes)
+        : schemes_(schemes)
+    {
+        for (const QString& scheme : schemes_) {
+            QDesktopServices::setUrlHandler(scheme, this, "noSuchProgram");
+        }
+    }
+    ~RefusingDesktop() override
+    {
+        for (const QString& scheme : schemes_) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+
+private:
+    QStringList schemes_;
+};
+
+TEST(OpeningUrls, AnAddressNoProgramOpensIsShownInOneAlertThatCopiesIt)
+{
+    RefusingDesktop desktop({ QStringLiteral("https"), QStringLiteral("tel") });
+    ui::Window window;
+    auto* root = new ui::ViewController();
+    window.setRootViewController(root);
+    window.makeKeyAndVisible();
+    uitest::drainEvents();
+
+    const struct {
+        const char* url;
+        const char* shown;
+    } cases[] = { { "https://example.org/terms", "https://example.org/terms" },
+                  { "tel:+41441234567", "+41441234567" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::optional<bool> reported;
+        ui::Application::shared()->open(QUrl(QString::fromLatin1(c.url)), [&](bool opened) { reported = opened; });
+        // A second tap while the alert shows adds no second alert.
+        ui::Application::shared()->open(QUrl(QString::fromLatin1(c.url)));
+        uitest::drainEvents();
+        ASSERT_TRUE(reported.has_value());
+        EXPECT_FALSE(*reported) << "nothing was opened";
+        auto* alert = qobject_cast<ui::AlertController*>(root->presentedViewController());
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->presentedViewController(), nullptr);
+        EXPECT_EQ(alert->message(), QString::fromLatin1(c.shown));
+        ASSERT_EQ(alert->actions().size(), 2);
+        EXPECT_EQ(alert->actions().at(0).title(), QStringLiteral("Copy"));
+
+        QGuiApplication::clipboard()->clear();
+        QWidget* copy = alert->buttonForAction(0);
+        ASSERT_NE(copy, nullptr);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        // The action runs once the alert has gone.
+        EXPECT_TRUE(testwait::waitUntil([&] {
+            return root->presentedViewController() == nullptr
+                && QGuiApplication::clipboard()->text() == QString::fromLatin1(c.shown);
+        }));
+    }
 }
 
 } // namespace
