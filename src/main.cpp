@@ -13,6 +13,28 @@
 #include <memory>
 #include <thread>
 
+namespace {
+
+// PBM_WINDOW_SCALE: how many screen pixels a point of the phone-sized window covers on a desktop
+// (from 0.5 to 4), so that its texts are as readable as on the phone. Layout stays in points;
+// Qt's own QT_SCALE_FACTOR, when set, wins.
+void applyWindowScale()
+{
+    const QByteArray wanted = qgetenv("PBM_WINDOW_SCALE");
+    if (wanted.isEmpty() || qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        return;
+    }
+    bool ok = false;
+    const double scale = wanted.toDouble(&ok);
+    if (!ok || scale < 0.5 || scale > 4) {
+        qWarning("PBM_WINDOW_SCALE must be a number from 0.5 to 4; the window keeps one pixel per point");
+        return;
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+}
+
+} // namespace
+
 // Process entry: hands control to the application delegate, whose launch builds the long-lived
 // objects once and lets the stored disclaimer flag choose the first screen.
 int main(int argc, char** argv)
@@ -22,6 +44,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarkets"));
     // Qt's own warnings go to the log from here on, the platform plugin's included.
     Logger::installQtMessageHandler();
+    applyWindowScale();
     QApplication app(argc, argv);
     // The font database is filled while the launch waits for the secret service; the first
     // screen's text needs it.
