@@ -289,11 +289,12 @@ protected:
     }
     void answerAlert(int action)
     {
-        ui::AlertController* alert = keyWindow->topAlert();
+        const QPointer<ui::AlertController> alert = keyWindow->topAlert();
         ASSERT_NE(alert, nullptr);
         QTest::mouseClick(alert->buttonForAction(action), Qt::LeftButton);
         KeyWindow::settle();
-        spinUntil([this] { return keyWindow->topAlert() == nullptr; });
+        // Gone, or replaced by the next one (an error that the answer's request brought).
+        spinUntil([this, alert] { return !alert || keyWindow->topAlert() != alert; });
     }
 
     std::shared_ptr<Opener> opener = std::make_shared<Opener>();
@@ -561,6 +562,7 @@ TEST_F(SetAlert, AnOpenerWithoutDelegateIsNotToldButTheEditorCloses)
 
 TEST_F(SetAlert, EveryFailureHidesTheIndicatorShowsTheErrorAndKeepsTheEditorOpen)
 {
+
     const QString connectionError = L10n::connectionErrorTitle();
 
     // Loading.
