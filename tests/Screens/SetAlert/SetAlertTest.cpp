@@ -338,9 +338,17 @@ TEST_F(SetAlert, RowsPerProductKindEndWithTheSaveRow)
         SliderCell* cell = cellAt<SliderCell>(int(c.criteria.size()) - 1);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->sliderView()->currentValue(), c.type.currentPrice());
+        // Pairs and metals write their prices with their own number of decimals.
+        const bool pair = c.type.kind() == K::AlertModuleType::Kind::currencyPair
+            || c.type.kind() == K::AlertModuleType::Kind::preciousMetal;
         for (const auto& row : sliderRows()) {
             EXPECT_FALSE(row->selected);
             EXPECT_EQ(row->precision, c.type.precision());
+            ASSERT_EQ(row->customValueFormatter.has_value(), pair);
+            if (pair) {
+                EXPECT_EQ(row->customValueFormatter->format(1.234567, K::ValueFormatter::ValueType::upper),
+                          c.type.formattedValue(1.234567));
+            }
         }
         close();
     }
