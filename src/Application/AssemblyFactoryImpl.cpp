@@ -24,7 +24,7 @@
 #include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Performance/PerformanceAssembly.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
-#include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
+#include "Controllers/MainWorkflow/SetAlert/SetAlertAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
@@ -175,7 +175,7 @@ std::unique_ptr<PromotionPageAssembly> AssemblyFactoryImpl::makePromotionPageAss
 
 std::unique_ptr<SetAlertAssembly> AssemblyFactoryImpl::makeSetAlertAssembly()
 {
-    return placeholder<SetAlertAssembly>(this, serviceFactory(), "Set alert");
+    return std::make_unique<SetAlertAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<SettingsAssembly> AssemblyFactoryImpl::makeSettingsAssembly()

@@ -2,6 +2,7 @@
 
 #include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/ErrorHandlerFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Alert/AlertServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/FundData/FundDataServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
@@ -31,6 +32,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public UserServiceFactoryImpl,
                            public WarrantsServiceFactoryImpl,
                            public WatchServiceFactoryImpl,
-                           public WatchlistServiceFactoryImpl
+                           public WatchlistServiceFactoryImpl,
+                           public AlertServiceFactoryImpl
 {
 };

@@ -2,6 +2,8 @@
 
 #include "RecordShape.h"
 
+#include <QDateTime>
+
 using LocalServiceUserStateTest = LocalServiceTest;
 
 namespace {
@@ -79,6 +81,40 @@ TEST_F(LocalServiceUserStateTest, AlertsAreSavedLoadedAndDeleted)
     ASSERT_EQ(send("DELETE", "/api/Alerts", token, {})->status, 200);
     EXPECT_TRUE(json(get("/api/ManageAlerts", token)).array().isEmpty());
     EXPECT_EQ(send("POST", "/api/Alerts/2002", token, "[]")->body, "[]");
+}
+
+TEST_F(LocalServiceUserStateTest, SavingAlertsPutsTheProductOnTheWatchlist)
+{
+    const std::string token = newSubscriber();
+    const auto warrants = [&] { return idsOf(json(get("/api/WatchListInfo", token))["Warrants"].toArray()); };
+    ASSERT_EQ(send("POST", "/api/Alerts/100007", token, "[]")->status, 200);
+    EXPECT_TRUE(warrants().isEmpty()) << "an empty save adds nothing";
+
+    ASSERT_EQ(
+        send("POST", "/api/Alerts/100007", token, R"([{"Id":"0","ProductId":"100007","Criterion":"Expiry","Value":3}])")
+            ->status,
+        200);
+    EXPECT_EQ(warrants(), QJsonArray { 100007 });
+    // Deleting the alerts leaves the product on the watchlist.
+    ASSERT_EQ(send("DELETE", "/api/Alerts/100007", token, {})->status, 200);
+    EXPECT_EQ(warrants(), QJsonArray { 100007 });
+}
+
+TEST_F(LocalServiceUserStateTest, TheDemoSubscriberHasExpiryAndPriceAlertsOnAWarrantThatExpires)
+{
+    const std::string token = tokenFor("subscriber@example.com");
+    const QJsonObject warrant = json(get("/api/Warrant/100001", token)).object();
+    const QJsonArray alerts = json(get("/api/Alerts/100001", token)).array();
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[0]["Criterion"], "Expiry");
+    EXPECT_EQ(alerts[0]["Value"], 10);
+    EXPECT_EQ(alerts[1]["Criterion"], "Price");
+    const double price = alerts[1]["Value"].toDouble();
+    const double last = warrant.value("LastTraded").toDouble();
+    EXPECT_GT(price, 0);
+    EXPECT_LE(price, 3 * last) << "within the editor's price range";
+    EXPECT_GT(warrant.value("ExerciseDate").toDouble(), QDateTime::currentSecsSinceEpoch() + 10 * 86400);
+    EXPECT_EQ(warrant.value("NotificationReceived"), true);
 }
 
 TEST_F(LocalServiceUserStateTest, AlertBodiesMustBeWrittenAsTheAppWritesThem)

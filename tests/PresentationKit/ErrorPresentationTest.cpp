@@ -10,6 +10,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/Application.h"
 
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -235,4 +236,59 @@ TEST(AlertManagerButtons, TitlesWithEnglishDefaults)
                                                        { B::stayOffline, "Stay offline" } };
     for (const auto& [button, title] : cases)
         EXPECT_EQ(AlertManager::title(button), title);
+}
+
+TEST_F(ErrorPresentation, ConfirmationRunsItsStepOnlyFromTheConfirmingActionAndNotOverAnAlert)
+{
+    using B = AlertManager::AlertButton;
+    using Style = ui::AlertAction::Style;
+    struct Case {
+        const char* name;
+        AlertManager::ConfirmationAction first;
+        AlertManager::ConfirmationAction second;
+        int tapped;
+        bool runs;
+    };
+    const Case cases[] = {
+        { "no, then a confirming yes: no", { B::no, Style::Default }, { B::yes, Style::Cancel, true }, 0, false },
+        { "no, then a confirming yes: yes", { B::no, Style::Default }, { B::yes, Style::Cancel, true }, 1, true },
+        { "a confirming delete, then cancel: delete",
+          { B::delete_, Style::Destructive, true },
+          { B::cancel, Style::Cancel },
+          0,
+          true },
+        { "a confirming delete, then cancel: cancel",
+          { B::delete_, Style::Destructive, true },
+          { B::cancel, Style::Cancel },
+          1,
+          false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int runs = 0;
+        ASSERT_TRUE(AlertManager::confirm(QStringLiteral("Sure?"), c.first, c.second, [&runs] { ++runs; }));
+        ui::AlertController* alert = keyWindow.topAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), QStringLiteral("Sure?"));
+        EXPECT_EQ(alert->message(), std::nullopt);
+        ASSERT_EQ(alert->actions().size(), 2);
+        EXPECT_EQ(alert->actions()[0].title(), AlertManager::title(c.first.button));
+        EXPECT_EQ(alert->actions()[0].style(), c.first.style);
+        EXPECT_EQ(alert->actions()[1].title(), AlertManager::title(c.second.button));
+        EXPECT_EQ(alert->actions()[1].style(), c.second.style);
+        QTest::mouseClick(alert->buttonForAction(c.tapped), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_EQ(keyWindow.topAlert(), nullptr);
+        EXPECT_EQ(runs, c.runs ? 1 : 0);
+    }
+
+    // Over another alert nothing is asked and nothing runs.
+    showError(QStringLiteral("First"));
+    ui::AlertController* first = keyWindow.topAlert();
+    int runs = 0;
+    EXPECT_FALSE(AlertManager::confirm(QStringLiteral("Sure?"), { B::no, Style::Default },
+                                       { B::yes, Style::Cancel, true }, [&runs] { ++runs; }));
+    EXPECT_EQ(keyWindow.topAlert(), first);
+    EXPECT_EQ(keyWindow.window->presentedViewControllers().size(), 1);
+    EXPECT_EQ(runs, 0);
 }

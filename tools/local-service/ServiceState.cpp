@@ -5,11 +5,14 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 using Kind = DemoCatalog::Kind;
 using Product = DemoCatalog::Product;
+
+constexpr int kAlertedWarrant = 100001;
 
 QJsonObject defaultProfile()
 {
@@ -30,10 +33,16 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
     setRole("trader@example.com", "Subscriber");
     setRole("unconfirmed@example.com", "NotConfirmed");
     setRole("unregistered@example.com", "NotRegistered");
-    // The first subscriber starts with a small watchlist and one alert.
+    // The first subscriber starts with a small watchlist, a price alert on a share and, on the
+    // first warrant (it expires in 30 days), an expiry alert 10 days ahead and a price alert.
     UserData& subscriber = users["subscriber@example.com"];
-    subscriber.watchlist = { 1001, 2001, 3001, 3101, 4001, 5001, 6001, 100001, 200001 };
+    subscriber.watchlist = { 1001, 2001, 3001, 3101, 4001, 5001, 6001, kAlertedWarrant, 200001 };
     subscriber.alerts[2001] = { Alert { nextAlertId++, QStringLiteral("Price"), 90.0 } };
+    if (const auto warrant = catalog.product(kAlertedWarrant)) {
+        const double price = std::round(warrant->last * 1.2 * 100) / 100;
+        subscriber.alerts[kAlertedWarrant] = { Alert { nextAlertId++, QStringLiteral("Expiry"), 10.0 },
+                                               Alert { nextAlertId++, QStringLiteral("Price"), price } };
+    }
 
     const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
     promotion = QJsonObject {

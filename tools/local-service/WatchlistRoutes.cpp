@@ -125,6 +125,10 @@ void saveAlerts(ServiceState& state, Call& call)
         updated.push_back(Alert { alertId, criterion, alert.value("Value").toDouble() });
     }
     stored = std::move(updated);
+    // As the real service does, a product with alerts is on the watchlist.
+    if (!stored.empty()) {
+        call.user->watchlist.insert(*productId);
+    }
     sendJson(call.res, 200, alertsJson(*call.user, *productId));
 }
 

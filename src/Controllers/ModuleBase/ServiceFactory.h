@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BaseModule/ErrorHandlerFactory.h"
+#include "Library/BusinessLogic/Services/Alert/AlertServiceFactory.h"
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactory.h"
 #include "Library/BusinessLogic/Services/FundData/FundDataServiceFactory.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactory.h"
@@ -31,6 +32,7 @@ class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual UserServiceFactory,
                        public virtual WarrantsServiceFactory,
                        public virtual WatchServiceFactory,
-                       public virtual WatchlistServiceFactory
+                       public virtual WatchlistServiceFactory,
+                       public virtual AlertServiceFactory
 {
 };

@@ -42,6 +42,23 @@ bool AlertManager::present(ui::AlertController* alert, ui::ViewController* from)
     return true;
 }
 
+bool AlertManager::confirm(const QString& question, const ConfirmationAction& first, const ConfirmationAction& second,
+                           std::function<void()> onConfirm, ui::ViewController* from)
+{
+    auto* alert = new ui::AlertController(question, std::nullopt);
+    for (const ConfirmationAction& action : { first, second }) {
+        std::function<void(const ui::AlertAction&)> handler;
+        if (action.confirms) {
+            handler = [onConfirm](const ui::AlertAction&) {
+                if (onConfirm)
+                    onConfirm();
+            };
+        }
+        alert->addAction(ui::AlertAction(AlertManager::title(action.button), action.style, std::move(handler)));
+    }
+    return present(alert, from);
+}
+
 void AlertManager::showOkAlert(const QString& title, const QString& message, ui::ViewController* from,
                                std::function<void()> completion)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Widgets/AlertAction.h"
+
 #include <QString>
 
 #include <functional>
@@ -35,6 +37,20 @@ public:
                                     std::function<void()> completion = {});
     // Titled with the error's description, the no-internet text as message.
     static void showNoInternetAlert(const ErrorBuilder& error, ui::ViewController* from = nullptr);
+
+    // One action of a confirmation: its button, its style, and whether it is the one that runs
+    // the confirmed step.
+    struct ConfirmationAction {
+        AlertButton button;
+        ui::AlertAction::Style style;
+        bool confirms = false;
+    };
+
+    // Asks a question: the question as title, no message, the two actions in this order. Only an
+    // action that confirms runs `onConfirm`; the other just closes the alert. Presented like
+    // present() (nothing when an alert is on top); whether it was presented.
+    static bool confirm(const QString& question, const ConfirmationAction& first, const ConfirmationAction& second,
+                        std::function<void()> onConfirm, ui::ViewController* from = nullptr);
 
     // Presents an alert animated on the presenter (or the key window's top-most controller) unless
     // that is an alert itself; then the alert is deleted. Whether it was presented.

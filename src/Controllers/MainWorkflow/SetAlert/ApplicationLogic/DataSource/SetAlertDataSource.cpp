@@ -1,0 +1,111 @@
+#include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/DataSource/SetAlertDataSource.h"
+
+#include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/DataSource/SetAlertDataSourceDelegate.h"
+#include "Library/UI/ReusableViews/Cell/Alert/AlertSwitchCellViewModel.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModel.h"
+#include "Library/UI/ReusableViews/Cell/Button/ButtonCellViewModel.h"
+#include "Platform/Widgets/MemoryStorage.h"
+
+#include <L10n.h>
+
+#include <algorithm>
+
+using Criteria = K::AlertModuleType::Criteria;
+
+SetAlertDataSource::SetAlertDataSource(std::shared_ptr<ui::MemoryStorage> storage)
+    : storage_(std::move(storage))
+{
+}
+
+void SetAlertDataSource::setup(const K::AlertModuleType& alertType, const std::vector<SetAlertDomainModel>& alerts)
+{
+    std::vector<ui::ViewModelPtr> rows;
+    for (const Criteria criterion : alertType.criteria()) {
+        if (criterion == Criteria::news) {
+            continue;
+        }
+        std::shared_ptr<SliderCellViewModel> row = sliderRow(alertType, criterion, alerts);
+        row->delegate = weak_from_this();
+        rows.push_back(row);
+    }
+    auto button = std::make_shared<ButtonCellViewModel>(L10n::setAlertButtonTitle().toUpper());
+    button->delegate = weak_from_this();
+    rows.push_back(button);
+    storage_->performUpdates([&] {
+        storage_->removeAllItems();
+        storage_->setItems(std::move(rows), 0);
+    });
+}
+
+std::shared_ptr<SliderCellViewModel> SetAlertDataSource::sliderRow(const K::AlertModuleType& alertType,
+                                                                   Criteria criterion,
+                                                                   const std::vector<SetAlertDomainModel>& alerts)
+{
+    const K::AlertModuleType::Range range = alertType.sliderRange(criterion);
+    auto row = std::make_shared<SliderCellViewModel>(SliderCellViewModel::Item { criterion, range.min, range.max });
+    const QString raw = K::rawValue(criterion);
+    const auto stored = std::find_if(alerts.begin(), alerts.end(),
+                                     [&raw](const SetAlertDomainModel& alert) { return alert.criterion == raw; });
+    if (stored != alerts.end() && range.min <= stored->value && stored->value <= range.max) {
+        // The expiry's value is kept as the days the row shows, as the service stores it.
+        row->selected = true;
+        row->selectedValue = stored->value;
+    }
+    if (criterion == Criteria::price) {
+        row->currentCriteriaValue = alertType.currentPrice();
+    }
+    const K::AlertModuleType::Kind kind = alertType.kind();
+    if (kind == K::AlertModuleType::Kind::currencyPair || kind == K::AlertModuleType::Kind::preciousMetal) {
+        row->customValueFormatter = K::ValueFormatter::custom(
+            [](double value) { return value; },
+            [alertType](double value, K::ValueFormatter::ValueType) { return alertType.formattedValue(value); });
+    }
+    row->precision = alertType.precision();
+    return row;
+}
+
+std::vector<SetAlertChoice> SetAlertDataSource::selection() const
+{
+    std::vector<SetAlertChoice> chosen;
+    if (storage_->numberOfSections() == 0) {
+        return chosen;
+    }
+    for (const ui::ViewModelPtr& item : storage_->items(0)) {
+        const auto row = std::dynamic_pointer_cast<SliderCellViewModel>(item);
+        if (row && row->selected) {
+            chosen.push_back(SetAlertChoice { row->item.alertType, row->selectedValue });
+        }
+    }
+    return chosen;
+}
+
+void SetAlertDataSource::buttonCellDidTap()
+{
+    const std::vector<SetAlertChoice> chosen = selection();
+    if (const auto delegate = delegate_.lock()) {
+        delegate->saveAlerts(chosen);
+    }
+}
+
+void SetAlertDataSource::sliderCellViewModelDidChange(SliderCellViewModel& viewModel)
+{
+    reloadRow(viewModel);
+}
+
+void SetAlertDataSource::alertSwitchDidToggle(AlertSwitchCellViewModel& model)
+{
+    reloadRow(model);
+}
+
+void SetAlertDataSource::reloadRow(const ui::BaseViewModelInterface& viewModel)
+{
+    if (storage_->numberOfSections() == 0) {
+        return;
+    }
+    for (const ui::ViewModelPtr& item : storage_->items(0)) {
+        if (item.get() == &viewModel) {
+            storage_->reloadItem(item);
+            return;
+        }
+    }
+}

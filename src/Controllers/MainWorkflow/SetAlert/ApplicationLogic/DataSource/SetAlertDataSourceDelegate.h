@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/Interactor/SetAlertChoice.h"
+
+#include <vector>
+
+// What the alert editor's rows tell the presenter: save the chosen rows, in row order.
+class SetAlertDataSourceDelegate
+{
+public:
+    virtual ~SetAlertDataSourceDelegate() = default;
+    virtual void saveAlerts(const std::vector<SetAlertChoice>& selection) = 0;
+};

@@ -1,0 +1,33 @@
+#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertController.h"
+
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCell.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModel.h"
+#include "Library/UI/ReusableViews/Cell/Button/ButtonCell.h"
+#include "Library/UI/ReusableViews/Cell/Button/ButtonCellViewModel.h"
+#include "Platform/Widgets/TableViewManager.h"
+
+#include <QPointer>
+
+SetAlertController::SetAlertController(ui::TableView* tableView)
+    : tableView_(tableView)
+    , manager_(std::make_unique<ui::TableViewManager>(tableView))
+{
+}
+
+SetAlertController::~SetAlertController() = default;
+
+void SetAlertController::setup(std::shared_ptr<ui::MemoryStorage> storage)
+{
+    manager_->registerCell<SliderCell, SliderCellViewModel>();
+    manager_->registerCell<ButtonCell, ButtonCellViewModel>();
+    manager_->setMeasuredRowHeight<SliderCellViewModel, SliderCell>([](SliderCell& cell) { return cell.cellHeight(); });
+    manager_->setRowHeight<ButtonCellViewModel>(kButtonRowHeight);
+    manager_->setTapHandler<SliderCell, SliderCellViewModel>(
+        [table = QPointer<ui::TableView>(tableView_)](SliderCell&, const std::shared_ptr<SliderCellViewModel>&,
+                                                      const ui::IndexPath& path) {
+            if (table) {
+                table->deselectRow(path);
+            }
+        });
+    manager_->setStorage(std::move(storage));
+}

@@ -1,0 +1,682 @@
+#include "ScreenFixture.h"
+
+#include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/SetAlertModuleInterface.h"
+#include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
+#include "Controllers/MainWorkflow/SetAlert/SetAlertModuleDelegate.h"
+#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertController.h"
+#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertVC.h"
+#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertView.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Services/Alert/AlertContentService.h"
+#include "Library/BusinessLogic/Services/Alert/AlertServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactoryImpl.h"
+#include "Library/Constants/AlertModuleType.h"
+#include "Library/UI/ReusableViews/ActivityIndicatorView.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCell.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModel.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderTextField.h"
+#include "Library/UI/ReusableViews/Cell/Button/ButtonCell.h"
+#include "Library/UI/ReusableViews/Cell/Button/ButtonCellViewModel.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/Slider/SliderView.h"
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/Switch.h"
+#include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TableViewManager.h"
+
+#include <L10n.h>
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+using Criteria = K::AlertModuleType::Criteria;
+
+const QDateTime kNow = QDateTime::currentDateTime();
+
+// The records an opener holds, reduced to what the editor reads. Their ids are the demo
+// catalogue's, so that the service knows the products.
+K::AlertModuleType warrant(const QString& id = QStringLiteral("100002"))
+{
+    WarrantDomainModel record;
+    record.id = id;
+    record.title = QStringLiteral("SMI Call Warrant");
+    record.lastTraded = 2.5;
+    // 20 whole days and an hour left: the expiry slider runs from 1 to 20.
+    record.exerciseDate = kNow.addDays(20).addSecs(3600);
+    return K::AlertModuleType::warrant(record);
+}
+
+K::AlertModuleType miniFuture(qint64 id, std::optional<bool> isOpenEnd)
+{
+    MiniFutureDomainModel record;
+    record.id = id;
+    record.title = QStringLiteral("Mini");
+    record.lastTraded = 4;
+    record.isOpenEnd = isOpenEnd;
+    record.exerciseDate = kNow.addDays(90).addSecs(3600);
+    return K::AlertModuleType::miniFuture(record);
+}
+
+K::AlertModuleType fund()
+{
+    FundDomainModel record;
+    record.id = QStringLiteral("3001");
+    record.title = QStringLiteral("ETF One");
+    record.lastTraded = 50;
+    return K::AlertModuleType::fund(record);
+}
+
+K::AlertModuleType underlying()
+{
+    UnderlyingDomainModel record;
+    record.id = QStringLiteral("2002");
+    record.title = QStringLiteral("Share Two");
+    record.lastTraded = 120.5;
+    return K::AlertModuleType::underlying(record);
+}
+
+K::AlertModuleType index()
+{
+    IndexDomainModel record;
+    record.id = QStringLiteral("1001");
+    record.title = QStringLiteral("SMI");
+    record.lastTraded = 11000;
+    return K::AlertModuleType::index(record);
+}
+
+K::AlertModuleType currencyPair()
+{
+    CurrencyPairDomainModel record;
+    record.id = 4001;
+    record.title = QStringLiteral("EUR/CHF");
+    record.lastTraded = 0.9412;
+    record.precision = 4;
+    return K::AlertModuleType::currencyPair(record);
+}
+
+K::AlertModuleType preciousMetal()
+{
+    PreciousMetalDomainModel record;
+    record.id = 5001;
+    record.title = QStringLiteral("Gold");
+    record.lastTraded = 1900;
+    record.precision = 2;
+    return K::AlertModuleType::preciousMetal(record);
+}
+
+K::AlertModuleType crypto()
+{
+    CryptoDetailsDTO record;
+    record.id = 6001;
+    record.title = QStringLiteral("Bitcoin");
+    record.lastTraded = 30000;
+    record.precision = 2;
+    return K::AlertModuleType::crypto(record);
+}
+
+// The opener's side: what it was told, and whether the editor was still up then.
+class Opener : public SetAlertModuleDelegate
+{
+public:
+    void didSaveAlerts() override { record(QStringLiteral("saved")); }
+    void didDeleteAlerts() override { record(QStringLiteral("deleted")); }
+
+    QStringList events;
+    QList<bool> editorShown;
+    QPointer<ui::ViewController> page;
+
+private:
+    void record(const QString& event)
+    {
+        events.append(event);
+        editorShown.append(page && page->presentedViewController() != nullptr);
+    }
+};
+
+QJsonObject alertJson(const char* criterion, double value, const QString& productId)
+{
+    return QJsonObject { { "Id", "0" }, { "ProductId", productId }, { "Criterion", criterion }, { "Value", value } };
+}
+
+// The editor opened from a detail page as every opener does it: built through its assembly with
+// the product and the opener as delegate, the root of a new navigation controller presented full
+// screen, for a subscriber signed in on the local service.
+class SetAlert : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        signInOnService();
+        page = new PlaceholderVC(QStringLiteral("Details"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        opener->page = page;
+        window()->setRootViewController(new ui::NavigationController(page));
+        KeyWindow::settle();
+        service_->control("DELETE", "/_control/requests");
+    }
+
+    void open(const K::AlertModuleType& type, bool withDelegate = true)
+    {
+        vc = qobject_cast<SetAlertVC*>(assemblyFactory.makeSetAlertAssembly()->buildModule(
+            [&](const std::shared_ptr<SetAlertModuleInterface>& module) {
+                module->setAlertType(type);
+                if (withDelegate)
+                    module->setModuleDelegate(opener);
+            }));
+        ASSERT_NE(vc, nullptr);
+        auto* navigation = new ui::NavigationController(vc);
+        navigation->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+        page->present(navigation, true);
+        KeyWindow::settle();
+        ui::Layout::layoutIfNeeded(vc->view());
+        KeyWindow::settle();
+    }
+    // Opened, with its rows in place.
+    void openLoaded(const K::AlertModuleType& type, bool withDelegate = true)
+    {
+        open(type, withDelegate);
+        ASSERT_TRUE(spinUntil([this] { return storage()->totalNumberOfItems() > 0; }));
+        KeyWindow::settle();
+    }
+    void close()
+    {
+        if (page->presentedViewController()) {
+            page->dismiss(false);
+            KeyWindow::settle();
+        }
+    }
+    bool editorShown() const { return page->presentedViewController() != nullptr; }
+
+    ui::MemoryStorage* storage() const { return vc->controller()->manager()->storage(); }
+    ui::TableView* table() const { return vc->controller()->tableView(); }
+    bool loadingShown() const
+    {
+        return vc->animatedActivityIndicatorIfMade() && vc->animatedActivityIndicatorIfMade()->isVisible();
+    }
+
+    std::vector<std::shared_ptr<SliderCellViewModel>> sliderRows() const
+    {
+        std::vector<std::shared_ptr<SliderCellViewModel>> rows;
+        for (const auto& item : storage()->items(0)) {
+            if (auto row = std::dynamic_pointer_cast<SliderCellViewModel>(item))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    std::vector<Criteria> criteria() const
+    {
+        std::vector<Criteria> result;
+        for (const auto& row : sliderRows())
+            result.push_back(row->item.alertType);
+        return result;
+    }
+    int saveRow() const { return storage()->numberOfItems(0) - 1; }
+    qreal height(int row) const { return table()->rectForRow({ 0, row }).height(); }
+
+    template<typename Cell>
+    Cell* cellAt(int row)
+    {
+        Cell* cell = nullptr;
+        const bool shown = testwait::waitUntil([&] {
+            table()->setContentOffset(QPointF(0, table()->rectForRow({ 0, row }).top()));
+            KeyWindow::settle();
+            cell = dynamic_cast<Cell*>(table()->cellForRow({ 0, row }));
+            return cell != nullptr;
+        });
+        return shown ? cell : nullptr;
+    }
+    void flip(int row)
+    {
+        SliderCell* cell = cellAt<SliderCell>(row);
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell->selectionSwitch(), Qt::LeftButton);
+        KeyWindow::settle();
+    }
+    void tapSaveRow()
+    {
+        ButtonCell* cell = cellAt<ButtonCell>(saveRow());
+        ASSERT_NE(cell, nullptr);
+        QTest::mouseClick(cell->button(), Qt::LeftButton);
+        KeyWindow::settle();
+    }
+    void tapCheckmark()
+    {
+        QTest::mouseClick(vc->checkmarkButton(), Qt::LeftButton);
+        KeyWindow::settle();
+    }
+
+    // The service's alerts of a product, set directly, as an earlier session left them.
+    void storeAlerts(const QString& productId, const std::vector<SetAlertDomainModel>& alerts)
+    {
+        ASSERT_TRUE(
+            awaitEvent(AlertServiceFactoryImpl().makeAlertContentService()->setAlerts(alerts, productId)).value);
+        service_->control("DELETE", "/_control/requests");
+    }
+    QList<QJsonArray> saveBodies(const QString& productId) const
+    {
+        QList<QJsonArray> bodies;
+        for (const QJsonObject& request : requests("POST", "/api/Alerts/" + productId))
+            bodies.append(QJsonDocument::fromJson(request.value("body").toString().toUtf8()).array());
+        return bodies;
+    }
+    QList<QJsonObject> deletions(const QString& productId) const
+    {
+        return requests("DELETE", "/api/Alerts/" + productId);
+    }
+    std::vector<QString> watchlistWarrants() const
+    {
+        std::vector<QString> ids;
+        const auto items = awaitEvent(WatchlistServiceFactoryImpl().makeWatchlistContentService()->loadWatchlist());
+        if (items.value) {
+            for (const WarrantDomainModel& item : items.value->warrants)
+                ids.push_back(item.id);
+        }
+        return ids;
+    }
+
+    std::optional<QString> awaitAlert() const
+    {
+        spinUntil([this] { return keyWindow->topAlert() != nullptr; });
+        ui::AlertController* alert = keyWindow->topAlert();
+        return alert ? alert->alertTitle() : std::nullopt;
+    }
+    void answerAlert(int action)
+    {
+        const QPointer<ui::AlertController> alert = keyWindow->topAlert();
+        ASSERT_NE(alert, nullptr);
+        QTest::mouseClick(alert->buttonForAction(action), Qt::LeftButton);
+        KeyWindow::settle();
+        // Gone, or replaced by the next one (an error that the answer's request brought).
+        spinUntil([this, alert] { return !alert || keyWindow->topAlert() != alert; });
+    }
+
+    std::shared_ptr<Opener> opener = std::make_shared<Opener>();
+    PlaceholderVC* page = nullptr;
+    SetAlertVC* vc = nullptr;
+};
+
+} // namespace
+
+TEST_F(SetAlert, RowsPerProductKindEndWithTheSaveRow)
+{
+    struct Case {
+        const char* name;
+        K::AlertModuleType type;
+        std::vector<Criteria> criteria;
+    };
+    const std::vector<Case> cases = {
+        { "warrant", warrant(), { Criteria::expiry, Criteria::price } },
+        { "mini-future with a term", miniFuture(200003, false), { Criteria::expiry, Criteria::price } },
+        { "open-ended mini-future", miniFuture(200001, true), { Criteria::price } },
+        { "mini-future without the flag", miniFuture(200002, std::nullopt), { Criteria::price } },
+        { "fund", fund(), { Criteria::price } },
+        { "share", underlying(), { Criteria::price } },
+        { "index", index(), { Criteria::price } },
+        { "currency pair", currencyPair(), { Criteria::price } },
+        { "precious metal", preciousMetal(), { Criteria::price } },
+        { "cryptocurrency", crypto(), { Criteria::price } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openLoaded(c.type);
+        EXPECT_EQ(criteria(), c.criteria);
+        ASSERT_EQ(storage()->numberOfItems(0), int(c.criteria.size()) + 1);
+        auto save = std::dynamic_pointer_cast<ButtonCellViewModel>(storage()->item({ 0, saveRow() }));
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->item, QStringLiteral("SAVE SETTINGS"));
+        EXPECT_EQ(cellAt<ButtonCell>(saveRow())->button()->currentTitle(), QStringLiteral("SAVE SETTINGS"));
+        // The price row shows the product's current price.
+        const auto price = sliderRows().back();
+        EXPECT_EQ(price->currentCriteriaValue, c.type.currentPrice());
+        SliderCell* cell = cellAt<SliderCell>(int(c.criteria.size()) - 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->sliderView()->currentValue(), c.type.currentPrice());
+        // Pairs and metals write their prices with their own number of decimals.
+        const bool pair = c.type.kind() == K::AlertModuleType::Kind::currencyPair
+            || c.type.kind() == K::AlertModuleType::Kind::preciousMetal;
+        for (const auto& row : sliderRows()) {
+            EXPECT_FALSE(row->selected);
+            EXPECT_EQ(row->precision, c.type.precision());
+            ASSERT_EQ(row->customValueFormatter.has_value(), pair);
+            if (pair) {
+                EXPECT_EQ(row->customValueFormatter->format(1.234567, K::ValueFormatter::ValueType::upper),
+                          c.type.formattedValue(1.234567));
+            }
+        }
+        close();
+    }
+}
+
+TEST_F(SetAlert, RowHeightsFollowTheSwitches)
+{
+    openLoaded(warrant());
+    ASSERT_EQ(criteria(), (std::vector { Criteria::expiry, Criteria::price }));
+    EXPECT_EQ(height(0), 78);
+    EXPECT_EQ(height(1), 78);
+    EXPECT_EQ(height(2), 44);
+
+    flip(0);
+    EXPECT_EQ(height(0), 176);
+    EXPECT_EQ(height(1), 78);
+    flip(1);
+    EXPECT_EQ(height(1), 212);
+    EXPECT_TRUE(sliderRows()[1]->selected);
+    flip(0);
+    EXPECT_EQ(height(0), 78);
+    EXPECT_FALSE(sliderRows()[0]->selected);
+    EXPECT_EQ(height(1), 212);
+    EXPECT_EQ(height(2), 44);
+}
+
+TEST_F(SetAlert, StoredAlertsFillTheirRowsAndAreSavedAsTheRowsShowThem)
+{
+    const QString id = QStringLiteral("100002");
+    const double priceMax = 3 * 2.5;
+    struct Row {
+        bool selected;
+        double value;
+    };
+    struct Case {
+        const char* name;
+        std::vector<SetAlertDomainModel> stored;
+        Row expiry;
+        Row price;
+        QJsonArray saved; // with the rows as loaded
+    };
+    const std::vector<Case> cases = {
+        { "the first alert of a criterion counts; one the kind does not offer is dropped",
+          { { "11", id, "Price", 3.25 },
+            { "12", id, "Volume", 500 },
+            { "13", id, "Price", 4 },
+            { "14", id, "Expiry", 7 } },
+          { true, 7 },
+          { true, 3.25 },
+          { alertJson("Expiry", 7, id), alertJson("Price", 3.25, id) } },
+        { "values outside the bounds leave their rows off at their defaults",
+          { { "11", id, "Expiry", 21 }, { "12", id, "Price", priceMax + 0.01 } },
+          { false, 20 },
+          { false, priceMax },
+          {} },
+        { "the bounds themselves are inside",
+          { { "11", id, "Expiry", 20 }, { "12", id, "Price", 0 } },
+          { true, 20 },
+          { true, 0 },
+          { alertJson("Expiry", 20, id), alertJson("Price", 0, id) } },
+        { "one day", { { "11", id, "Expiry", 1 } }, { true, 1 }, { false, priceMax }, { alertJson("Expiry", 1, id) } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeAlerts(id, c.stored);
+        openLoaded(warrant(id));
+        const auto rows = sliderRows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0]->selected, c.expiry.selected);
+        EXPECT_EQ(rows[0]->selectedValue, c.expiry.value);
+        EXPECT_EQ(rows[1]->selected, c.price.selected);
+        EXPECT_EQ(rows[1]->selectedValue, c.price.value);
+        // The expiry row's slider stands where it shows that many days.
+        if (c.expiry.selected) {
+            EXPECT_EQ(cellAt<SliderCell>(0)->sliderView()->selectedValues().max, 20 - c.expiry.value + 1);
+        }
+
+        if (!c.saved.isEmpty()) {
+            tapSaveRow();
+            ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+            const QList<QJsonArray> bodies = saveBodies(id);
+            ASSERT_EQ(bodies.size(), 1);
+            EXPECT_EQ(bodies.first(), c.saved);
+        }
+        close();
+        service_->control("DELETE", "/_control/requests");
+    }
+}
+
+TEST_F(SetAlert, ANewExpiryRowSendsTheDaysItShowsAndTheProductJoinsTheWatchlist)
+{
+    const QString id = QStringLiteral("100003");
+    const auto before = watchlistWarrants();
+    ASSERT_EQ(std::count(before.begin(), before.end(), id), 0);
+    openLoaded(warrant(id));
+    flip(0);
+    flip(1);
+    const auto rows = sliderRows();
+    // A new expiry row stands at the slider's start: the most days.
+    EXPECT_EQ(rows[0]->formatter().valueFormatter.format(1, K::ValueFormatter::ValueType::upperTip), "20");
+    tapCheckmark();
+    ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+    const QList<QJsonArray> bodies = saveBodies(id);
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.first(), (QJsonArray { alertJson("Expiry", 20, id), alertJson("Price", 7.5, id) }));
+    const auto ids = watchlistWarrants();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1);
+    EXPECT_EQ(opener->events, QStringList { "saved" });
+    EXPECT_EQ(opener->editorShown, QList<bool> { true }) << "the opener is told before the editor closes";
+}
+
+TEST_F(SetAlert, TheCheckmarkEndsEditingFirstAndSavesTheTypedValue)
+{
+    const QString id = QStringLiteral("2002");
+    openLoaded(underlying());
+    flip(0);
+    SliderCell* cell = cellAt<SliderCell>(0);
+    ASSERT_NE(cell, nullptr);
+    SliderTextField* field = cell->textField();
+    field->setFocus();
+    KeyWindow::settle();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, "150.5");
+    KeyWindow::settle();
+    tapCheckmark();
+    ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+    const QList<QJsonArray> bodies = saveBodies(id);
+    ASSERT_EQ(bodies.size(), 1);
+    EXPECT_EQ(bodies.first(), (QJsonArray { alertJson("Price", 150.5, id) }));
+}
+
+TEST_F(SetAlert, AnEmptySelectionAsksWithTheKindsTextAndOnlyYesDeletes)
+{
+    struct Case {
+        const char* name;
+        K::AlertModuleType type;
+        QString productId;
+        QString question;
+    };
+    const std::vector<Case> cases = {
+        { "warrant", warrant(QStringLiteral("100001")), "100001",
+          "Are you sure you don't want to receive alerts by the warrant? No criteria are chosen." },
+        { "mini-future", miniFuture(200003, false), "200003",
+          "Are you sure you don't want to receive alerts by the mini futures? No criteria are chosen." },
+        { "fund", fund(), "3001",
+          "Are you sure you don't want to receive alerts by the fund? No criteria are chosen." },
+        { "share", underlying(), "2002",
+          "Are you sure you don't want to receive alerts by the underlying? No criteria are chosen." },
+        { "index", index(), "1001",
+          "Are you sure you don't want to receive alerts by the index? No criteria are chosen." },
+        { "precious metal", preciousMetal(), "5001",
+          "Are you sure you don't want to receive alerts by pair? No criteria are chosen." },
+        { "cryptocurrency", crypto(), "6001",
+          "Are you sure you don't want to receive alerts by pair? No criteria are chosen." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openLoaded(c.type);
+        // The demo warrant's stored alerts are switched on: switching them off leaves nothing.
+        for (int row = 0; row < int(sliderRows().size()); ++row) {
+            if (sliderRows()[row]->selected)
+                flip(row);
+        }
+        tapSaveRow();
+        ASSERT_EQ(awaitAlert(), c.question);
+        ui::AlertController* alert = keyWindow->topAlert();
+        ASSERT_EQ(alert->actions().size(), 2);
+        EXPECT_EQ(alert->actions()[0].title(), QStringLiteral("NO"));
+        EXPECT_EQ(alert->actions()[0].style(), ui::AlertAction::Style::Default);
+        EXPECT_EQ(alert->actions()[1].title(), QStringLiteral("YES"));
+        EXPECT_EQ(alert->actions()[1].style(), ui::AlertAction::Style::Cancel);
+        EXPECT_EQ(alert->message(), std::nullopt);
+
+        answerAlert(0);
+        EXPECT_TRUE(editorShown());
+        EXPECT_TRUE(deletions(c.productId).isEmpty());
+        EXPECT_TRUE(saveBodies(c.productId).isEmpty());
+
+        tapCheckmark();
+        ASSERT_EQ(awaitAlert(), c.question);
+        answerAlert(1);
+        ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+        EXPECT_EQ(deletions(c.productId).size(), 1);
+        EXPECT_TRUE(saveBodies(c.productId).isEmpty());
+        EXPECT_EQ(opener->events.back(), QStringLiteral("deleted"));
+        EXPECT_EQ(opener->editorShown.back(), true);
+        EXPECT_TRUE(
+            awaitEvent(AlertServiceFactoryImpl().makeAlertContentService()->loadAlerts(c.productId)).value->empty());
+    }
+}
+
+TEST_F(SetAlert, NoConfirmationWhileAnAlertIsOnTop)
+{
+    openLoaded(index());
+    auto* other = new ui::AlertController(QStringLiteral("Other"), std::nullopt);
+    other->addAction(ui::AlertAction(QStringLiteral("OK"), ui::AlertAction::Style::Cancel));
+    vc->navigationController()->present(other, false);
+    KeyWindow::settle();
+    ASSERT_EQ(keyWindow->topAlert(), other);
+
+    tapCheckmark();
+    EXPECT_EQ(keyWindow->topAlert(), other);
+    answerAlert(0);
+    EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    EXPECT_TRUE(editorShown());
+    EXPECT_TRUE(deletions("1001").isEmpty());
+}
+
+TEST_F(SetAlert, AnOpenerWithoutDelegateIsNotToldButTheEditorCloses)
+{
+    openLoaded(index(), false);
+    flip(0);
+    tapSaveRow();
+    ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+    EXPECT_EQ(saveBodies("1001").size(), 1);
+    EXPECT_TRUE(opener->events.isEmpty());
+}
+
+TEST_F(SetAlert, EveryFailureHidesTheIndicatorShowsTheErrorAndKeepsTheEditorOpen)
+{
+
+    const QString connectionError = L10n::connectionErrorTitle();
+
+    // Loading.
+    fault("GET", "/api/Alerts/1001", 500);
+    open(index());
+    ASSERT_EQ(awaitAlert(), connectionError);
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(storage()->totalNumberOfItems(), 0);
+    EXPECT_TRUE(vc->title().isEmpty());
+    answerAlert(0);
+    EXPECT_TRUE(editorShown());
+    close();
+
+    // Saving, then deleting.
+    openLoaded(index());
+    flip(0);
+    fault("POST", "/api/Alerts/1001", 500);
+    tapSaveRow();
+    ASSERT_EQ(awaitAlert(), connectionError);
+    EXPECT_FALSE(loadingShown());
+    answerAlert(0);
+    EXPECT_TRUE(editorShown());
+    EXPECT_TRUE(sliderRows()[0]->selected) << "the user's choices stay";
+
+    flip(0);
+    fault("DELETE", "/api/Alerts/1001", 500);
+    tapCheckmark();
+    ASSERT_TRUE(awaitAlert().has_value());
+    answerAlert(1);
+    ASSERT_EQ(awaitAlert(), connectionError);
+    EXPECT_FALSE(loadingShown());
+    answerAlert(0);
+    EXPECT_TRUE(editorShown());
+    EXPECT_TRUE(opener->events.isEmpty());
+}
+
+TEST_F(SetAlert, TitleIsThePrefixOneBlankAndTheProductTitle)
+{
+    IndexDomainModel withMarketsTitle;
+    withMarketsTitle.id = QStringLiteral("1002");
+    withMarketsTitle.title = QStringLiteral("MidCap");
+    withMarketsTitle.marketsTitle = QStringLiteral("QX Mid Cap");
+    struct Case {
+        K::AlertModuleType type;
+        QString title;
+    };
+    for (const Case& c : { Case { warrant(), "Set alert on SMI Call Warrant" },
+                           Case { K::AlertModuleType::index(withMarketsTitle), "Set alert on QX Mid Cap" } }) {
+        SCOPED_TRACE(c.title.toStdString());
+        openLoaded(c.type);
+        EXPECT_FALSE(loadingShown());
+        EXPECT_TRUE(vc->dataLoadedOnce());
+        EXPECT_EQ(vc->title(), c.title);
+        EXPECT_EQ(vc->navigationItem()->title(), c.title);
+        close();
+    }
+}
+
+TEST_F(SetAlert, ABackgroundTapEndsEditingAndReachesTheControlUnderIt)
+{
+    openLoaded(warrant());
+    flip(1);
+    SliderTextField* field = cellAt<SliderCell>(1)->textField();
+    field->setFocus();
+    KeyWindow::settle();
+    ASSERT_TRUE(field->hasFocus());
+    ASSERT_FALSE(cellAt<SliderCell>(1)->isKeyboardHidden());
+
+    SliderCell* expiry = cellAt<SliderCell>(0);
+    QTest::mouseClick(expiry->selectionSwitch(), Qt::LeftButton);
+    KeyWindow::settle();
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_TRUE(cellAt<SliderCell>(1)->isKeyboardHidden());
+    EXPECT_TRUE(sliderRows()[0]->selected) << "the tap reached the switch";
+}
+
+TEST_F(SetAlert, TheTableIsPlacedOnceWithItsTopInset)
+{
+    openLoaded(index());
+    const QRectF frame = ui::Layout::frame(table());
+    EXPECT_EQ(frame.left(), 16);
+    EXPECT_EQ(frame.width(), 375 - 32);
+    EXPECT_EQ(frame.top(), 0);
+    EXPECT_EQ(frame.bottom(), vc->view()->height() - 49);
+    EXPECT_EQ(table()->contentInset(), QMarginsF(0, 12, 0, 0));
+
+    // Later passes leave the table as it is.
+    table()->setContentInset(QMarginsF(0, 30, 0, 0));
+    vc->view()->resize(375, vc->view()->height() - 10);
+    ui::Layout::layoutIfNeeded(vc->view());
+    KeyWindow::settle();
+    EXPECT_EQ(table()->contentInset(), QMarginsF(0, 30, 0, 0));
+    EXPECT_EQ(ui::Layout::frame(table()).bottom(), vc->view()->height() - 49);
+}
+
+TEST_F(SetAlert, AnEditorWithoutAlertTypeLoadsNothingAndKeepsItsIndicator)
+{
+    vc = qobject_cast<SetAlertVC*>(assemblyFactory.makeSetAlertAssembly()->buildModule({}));
+    ASSERT_NE(vc, nullptr);
+    auto* navigation = new ui::NavigationController(vc);
+    navigation->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+    page->present(navigation, true);
+    KeyWindow::settle();
+    EXPECT_TRUE(loadingShown());
+    tapCheckmark();
+    EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    EXPECT_TRUE(requests().isEmpty());
+    EXPECT_EQ(storage()->totalNumberOfItems(), 0);
+}

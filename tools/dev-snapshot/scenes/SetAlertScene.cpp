@@ -1,0 +1,97 @@
+// Scene "set-alert": the alert editor for the demo warrant, presented full screen from a page as
+// its openers present it, for the demo subscriber, whose stored expiry and price alerts switch both
+// rows on.
+
+#include "SceneRegistry.h"
+
+#include "Application/AssemblyFactoryImpl.h"
+#include "Application/ServiceFactoryImpl.h"
+#include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/SetAlertModuleInterface.h"
+#include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Services/Warrants/WarrantsContentService.h"
+#include "Library/Constants/AlertModuleType.h"
+#include "Library/UI/Appearance.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/ViewSnapshot.h"
+#include "Platform/Widgets/Window.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace {
+
+// Long enough for the alerts request and the rows' layout to settle.
+constexpr int kSettleMilliseconds = 1500;
+
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(kSettleMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::optional<WarrantDomainModel> demoWarrant(ServiceFactory& services)
+{
+    std::optional<WarrantDomainModel> warrant;
+    QEventLoop loop;
+    services.makeWarrantsContentService()
+        ->loadWarrant(QStringLiteral("100001"))
+        .subscribe(
+            [&](std::optional<WarrantDomainModel> record) {
+                warrant = std::move(record);
+                loop.quit();
+            },
+            [&](const ErrorBuilder&) { loop.quit(); });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return warrant;
+}
+
+QImage render(const SceneRegistry::Options& options)
+{
+    const SceneRegistry::DemoSignIn session(QStringLiteral("subscriber@example.com"));
+    if (!session.signedIn()) {
+        return {};
+    }
+    const ui::NavigationBarAppearance previousAppearance = ui::NavigationBarAppearance::defaultAppearance();
+    Appearance::setup();
+    AssemblyFactoryImpl assemblyFactory(std::make_shared<ServiceFactoryImpl>());
+    const std::optional<WarrantDomainModel> warrant = demoWarrant(*assemblyFactory.serviceFactory());
+    if (!warrant) {
+        return {};
+    }
+    QImage image;
+    {
+        ui::Window window;
+        window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
+        window.makeKeyAndVisible();
+        auto* page = new PlaceholderVC(QStringLiteral("Warrant"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        window.setRootViewController(new ui::NavigationController(page));
+        ui::ViewController* editor = assemblyFactory.makeSetAlertAssembly()->buildModule(
+            [&](const std::shared_ptr<SetAlertModuleInterface>& module) {
+                module->setAlertType(K::AlertModuleType::warrant(*warrant));
+            });
+        auto* navigation = new ui::NavigationController(editor);
+        navigation->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+        page->present(navigation, false);
+        settle();
+        image = ui::ViewSnapshot::image(navigation, options.scale);
+        page->dismiss(false);
+        settle();
+        window.setRootViewController(nullptr);
+    }
+    ui::NavigationBarAppearance::setDefault(previousAppearance);
+    return image;
+}
+
+const SceneRegistry::Registration registration({
+    QStringLiteral("set-alert"),
+    QStringLiteral("The alert editor for the demo warrant: its expiry and price rows switched on by the stored "
+                   "alerts, and the save row."),
+    render,
+    true,
+});
+
+} // namespace
