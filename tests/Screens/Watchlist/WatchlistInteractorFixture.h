@@ -16,8 +16,8 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
-#include "Library/BusinessLogic/Services/Statistics/Stats.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsContentService.h"
+#include "Library/BusinessLogic/Services/Statistics/Stats.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "support/Waits.h"
@@ -42,7 +42,10 @@ public:
         loaded.push_back(items);
         events.append(QStringLiteral("load %1").arg(WatchlistInteractor::subscriptionIdentifiers(items).size()));
     }
-    void didFailWithError(const ErrorBuilder& error) override { events.append("fail " + QString::number(error.code())); }
+    void didFailWithError(const ErrorBuilder& error) override
+    {
+        events.append("fail " + QString::number(error.code()));
+    }
     void didRemoveItem(const QString& id) override { events.append("remove " + id); }
     void didLoadSearchItems(const WatchlistSearchItems& items, const QString& text) override
     {

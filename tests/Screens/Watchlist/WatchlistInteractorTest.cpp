@@ -30,7 +30,8 @@ TEST_F(WatchlistInteractorTest, EachSectionSortsByTitleStablyAndEveryLoadClearsT
 {
     const QJsonObject sorted = sections({
         { "Underlyings",
-          QJsonArray { record("Underlyings", 1, QStringLiteral("beta")), record("Underlyings", 2, QStringLiteral("Alpha")),
+          QJsonArray { record("Underlyings", 1, QStringLiteral("beta")),
+                       record("Underlyings", 2, QStringLiteral("Alpha")),
                        record("Underlyings", 3, QStringLiteral("alpha")) } },
         { "Cryptos",
           QJsonArray { record("Cryptos", 11, QStringLiteral("Zeta")), record("Cryptos", 12, QStringLiteral("alpha")),
@@ -46,7 +47,10 @@ TEST_F(WatchlistInteractorTest, EachSectionSortsByTitleStablyAndEveryLoadClearsT
         QStringList cryptos;
         QStringList etfs;
     } cases[] = {
-        { "sorted sections", sorted, { "Alpha", "alpha", "beta" }, { "-", "alpha", "Beta", "Zeta" },
+        { "sorted sections",
+          sorted,
+          { "Alpha", "alpha", "beta" },
+          { "-", "alpha", "Beta", "Zeta" },
           // Code points, not a collation: é comes after z.
           { "emil", "Zug", "Émile" } },
         { "nine empty sections", sections(), {}, {}, {} },
@@ -57,8 +61,10 @@ TEST_F(WatchlistInteractorTest, EachSectionSortsByTitleStablyAndEveryLoadClearsT
         ui::Application::shared()->setApplicationIconBadgeNumber(4);
         answerWatchlist(c.reply);
         load();
-        ASSERT_TRUE(waitUntil([&] { return output->events.endsWith(QStringLiteral("load %1").arg(
-                                               c.shares.size() + c.cryptos.size() + c.etfs.size())); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return output->events.endsWith(
+                QStringLiteral("load %1").arg(c.shares.size() + c.cryptos.size() + c.etfs.size()));
+        }));
         EXPECT_EQ(ui::Application::shared()->applicationIconBadgeNumber(), 0);
         const WatchlistItems& items = output->loaded.back();
         EXPECT_EQ(titles(items.underlyings), c.shares);
@@ -207,9 +213,10 @@ TEST_F(WatchlistInteractorTest, ARemovalDropsTheProductOnlyOnceTheServiceHas)
     EXPECT_EQ(titles(interactor->watchlistItems()->underlyings), QStringList { "Other" });
     EXPECT_TRUE(interactor->watchlistItems()->etf.empty());
     EXPECT_FALSE(interactor->alertModuleType(QStringLiteral("2001")).has_value());
-    EXPECT_EQ(storedEvents(), QStringList { QStringLiteral("2001 %1 %2")
-                                                .arg(int(K::Stats::EventType::removedFromWatchList))
-                                                .arg(int(K::Stats::SourceType::nonSpecified)) });
+    EXPECT_EQ(storedEvents(),
+              QStringList { QStringLiteral("2001 %1 %2")
+                                .arg(int(K::Stats::EventType::removedFromWatchList))
+                                .arg(int(K::Stats::SourceType::nonSpecified)) });
     socketLog.clear();
     interactor->startUpdates();
     EXPECT_FALSE(socketLog.last().contains(QStringLiteral("p002001")));
@@ -236,9 +243,9 @@ TEST_F(WatchlistInteractorTest, TheAlertLookupSearchesSharesFirstAndAnswersNothi
         const char* id;
         std::optional<Kind> kind;
     } cases[] = {
-        { "77", Kind::underlying }, { "78", Kind::fund },          { "79", Kind::warrant },
-        { "80", Kind::miniFuture }, { "81", Kind::index },         { "82", Kind::currencyPair },
-        { "83", Kind::preciousMetal }, { "84", Kind::crypto },     { "85", std::nullopt },
+        { "77", Kind::underlying },    { "78", Kind::fund },   { "79", Kind::warrant },
+        { "80", Kind::miniFuture },    { "81", Kind::index },  { "82", Kind::currencyPair },
+        { "83", Kind::preciousMetal }, { "84", Kind::crypto }, { "85", std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

@@ -120,8 +120,8 @@ struct Texts {
 
 Texts texts(const WatchlistCellViewModel& row)
 {
-    return { row.id(),        row.title(),           row.typeText(), row.firstAttributeText(),
-             row.secondAttributeText(), row.priceText(), row.hasNotification() };
+    return { row.id(),        row.title(),          row.typeText(), row.firstAttributeText(), row.secondAttributeText(),
+             row.priceText(), row.hasNotification() };
 }
 
 void expectTexts(const Texts& actual, const Texts& expected)
@@ -142,22 +142,29 @@ TEST(WatchlistRows, TextsPerKind)
         Type item;
         Texts texts;
     } cases[] = {
-        { "warrant", Type::warrant(warrant(K::StrikeType::call)),
+        { "warrant",
+          Type::warrant(warrant(K::StrikeType::call)),
           { "100001", "Call on Alpha", "Call", "1.23", "1.26", "0.00", true } },
-        { "warrant without strike type", Type::warrant(warrant(std::nullopt)),
+        { "warrant without strike type",
+          Type::warrant(warrant(std::nullopt)),
           { "100001", "Call on Alpha", "", "1.23", "1.26", "0.00", true } },
-        { "mini-future short, no last price", Type::miniFuture(miniFuture()),
+        { "mini-future short, no last price",
+          Type::miniFuture(miniFuture()),
           { "200001", "Mini Short", "Short", "3.00", "3.50", "0.00", false } },
         { "share", Type::underlying(share()), { "2001", "Alpha", "CHF", "100.00", "100.00", "100.00", false } },
         { "fund without currency", Type::mf(fund()), { "3001", "Fund", "", "10.00", "11.00", "0.00", false } },
-        { "index with markets title", Type::index(index(QStringLiteral("Swiss Market"))),
+        { "index with markets title",
+          Type::index(index(QStringLiteral("Swiss Market"))),
           { "1001", "Swiss Market", "", "", "", "12000.50", false } },
         { "index", Type::index(index(std::nullopt)), { "1001", "QX SMI", "", "", "", "12000.50", false } },
-        { "pair without high and low", Type::currencyPair(pair(false)),
+        { "pair without high and low",
+          Type::currencyPair(pair(false)),
           { "4001", "EUR/CHF", "", "", "", "1.0877", false } },
-        { "metal with high and low", Type::preciousMetal(PreciousMetalDomainModel { pair(true) }),
+        { "metal with high and low",
+          Type::preciousMetal(PreciousMetalDomainModel { pair(true) }),
           { "4001", "EUR/CHF", "", "1.1000", "1.0500", "1.0877", false } },
-        { "crypto without title", Type::crypto(crypto(std::nullopt)),
+        { "crypto without title",
+          Type::crypto(crypto(std::nullopt)),
           { "6001", "", "", "41000.000", "39000.000", "40000.123", true } },
     };
     for (const auto& c : cases) {
@@ -224,25 +231,61 @@ TEST(WatchlistRows, LiveUpdatesSetTheRowsFieldsPerKind)
         QString change;
         std::optional<QDateTime> time; // the record's price time afterwards
     } cases[] = {
-        { "warrant, time cleared", Type::warrant(warrant(K::StrikeType::put)), bare,
-          { "100001", "Call on Alpha", "Put", "2.50", "2.75", "2.60", true }, "+2.00%", std::nullopt },
-        { "mini-future gets a price", Type::miniFuture(miniFuture()), bare,
-          { "200001", "Mini Short", "Short", "2.50", "2.75", "2.60", false }, "+2.00%", std::nullopt },
-        { "share", Type::underlying(share()), full, { "2001", "Alpha", "CHF", "2.50", "2.75", "2.60", false }, "+2.00%",
+        { "warrant, time cleared",
+          Type::warrant(warrant(K::StrikeType::put)),
+          bare,
+          { "100001", "Call on Alpha", "Put", "2.50", "2.75", "2.60", true },
+          "+2.00%",
+          std::nullopt },
+        { "mini-future gets a price",
+          Type::miniFuture(miniFuture()),
+          bare,
+          { "200001", "Mini Short", "Short", "2.50", "2.75", "2.60", false },
+          "+2.00%",
+          std::nullopt },
+        { "share",
+          Type::underlying(share()),
+          full,
+          { "2001", "Alpha", "CHF", "2.50", "2.75", "2.60", false },
+          "+2.00%",
           kNow.addSecs(-60) },
-        { "fund", Type::etf(fund()), full, { "3001", "Fund", "", "2.50", "2.75", "2.60", false }, "+2.00%",
+        { "fund",
+          Type::etf(fund()),
+          full,
+          { "3001", "Fund", "", "2.50", "2.75", "2.60", false },
+          "+2.00%",
           kNow.addSecs(-60) },
-        { "index without time: now", Type::index(index(std::nullopt)), bare,
-          { "1001", "QX SMI", "", "", "", "2.60", false }, "+2.00%", kNow },
-        { "pair without high and low", Type::currencyPair(pair(true)), bare,
-          { "4001", "EUR/CHF", "", "", "", "2.6000", false }, "+2.00%", kNow },
-        { "metal with high and low", Type::preciousMetal(PreciousMetalDomainModel { pair(false) }), full,
-          { "4001", "EUR/CHF", "", "2.9000", "2.1000", "2.6000", false }, "+2.00%", kNow.addSecs(-60) },
+        { "index without time: now",
+          Type::index(index(std::nullopt)),
+          bare,
+          { "1001", "QX SMI", "", "", "", "2.60", false },
+          "+2.00%",
+          kNow },
+        { "pair without high and low",
+          Type::currencyPair(pair(true)),
+          bare,
+          { "4001", "EUR/CHF", "", "", "", "2.6000", false },
+          "+2.00%",
+          kNow },
+        { "metal with high and low",
+          Type::preciousMetal(PreciousMetalDomainModel { pair(false) }),
+          full,
+          { "4001", "EUR/CHF", "", "2.9000", "2.1000", "2.6000", false },
+          "+2.00%",
+          kNow.addSecs(-60) },
         // Without high or low a cryptocurrency keeps its own.
-        { "crypto without high and low", Type::crypto(crypto(QStringLiteral("Bit"))), bare,
-          { "6001", "Bit", "", "41000.000", "39000.000", "2.600", true }, "+2.00%", kNow },
-        { "crypto with high and low", Type::crypto(crypto(QStringLiteral("Bit"))), full,
-          { "6001", "Bit", "", "2.900", "2.100", "2.600", true }, "+2.00%", kNow.addSecs(-60) },
+        { "crypto without high and low",
+          Type::crypto(crypto(QStringLiteral("Bit"))),
+          bare,
+          { "6001", "Bit", "", "41000.000", "39000.000", "2.600", true },
+          "+2.00%",
+          kNow },
+        { "crypto with high and low",
+          Type::crypto(crypto(QStringLiteral("Bit"))),
+          full,
+          { "6001", "Bit", "", "2.900", "2.100", "2.600", true },
+          "+2.00%",
+          kNow.addSecs(-60) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,7 +358,9 @@ TEST(WatchlistHeaders, ColumnsStandOnTheSharedOffsetsOfEachScreenClass)
         double nativeScale;
         std::array<double, 5> offsets;
     } classes[] = {
-        { "1136 pixels", ScreenClassScope::kSmallClassNativeScale, ScreenClassScope::kSmallClassNativeScale,
+        { "1136 pixels",
+          ScreenClassScope::kSmallClassNativeScale,
+          ScreenClassScope::kSmallClassNativeScale,
           { -16, -64, -112, -160, -208 } },
         { "other", 3, 3, { -16, -76, -136, -196, -256 } },
     };
@@ -328,8 +373,10 @@ TEST(WatchlistHeaders, ColumnsStandOnTheSharedOffsetsOfEachScreenClass)
         header.resize(375, 50);
         header.show();
         // A warrant header, then an index header in the same view: nothing of the first stays.
-        header.update(std::make_shared<WatchlistHeaderViewModel>(WatchlistHeaderViewModel::texts(WatchlistSection::warrant)));
-        header.update(std::make_shared<WatchlistHeaderViewModel>(WatchlistHeaderViewModel::texts(WatchlistSection::index)));
+        header.update(
+            std::make_shared<WatchlistHeaderViewModel>(WatchlistHeaderViewModel::texts(WatchlistSection::warrant)));
+        header.update(
+            std::make_shared<WatchlistHeaderViewModel>(WatchlistHeaderViewModel::texts(WatchlistSection::index)));
         ui::Layout::layoutIfNeeded(&header);
         EXPECT_EQ(header.nameLabel()->text(), QStringLiteral("INDEX"));
         EXPECT_TRUE(header.firstAttributeTitle()->text().isEmpty());

@@ -107,10 +107,11 @@ TEST_F(WatchlistSearchTest, EachListTakesTheFirstOfFourPassesThatFindsAnything)
         EXPECT_EQ(ids(result.indices), c.indices);
         EXPECT_EQ(ids(result.cryptos), c.cryptos);
         EXPECT_EQ(ids(result.warrants), c.warrants);
-        EXPECT_EQ(output->events.last(), QStringLiteral("search %1 %2")
-                                             .arg(QString::fromUtf8(c.text))
-                                             .arg(c.shares.size() + c.etfs.size() + c.mutualFunds.size()
-                                                  + c.indices.size() + c.cryptos.size() + c.warrants.size()));
+        EXPECT_EQ(output->events.last(),
+                  QStringLiteral("search %1 %2")
+                      .arg(QString::fromUtf8(c.text))
+                      .arg(c.shares.size() + c.etfs.size() + c.mutualFunds.size() + c.indices.size() + c.cryptos.size()
+                           + c.warrants.size()));
     }
     // The empty text lists everything, sorted by title (a missing title first).
     const WatchlistSearchItems& all = filtered(QString());
@@ -121,15 +122,19 @@ TEST_F(WatchlistSearchTest, EachListTakesTheFirstOfFourPassesThatFindsAnything)
 
 TEST_F(WatchlistSearchTest, TheListSortsByTitleWithAMissingTitleFirst)
 {
-    answerProducts({ { "PreciousMetals",
-                       QJsonArray { item(1, "Zeta"), item(2, "alpha"), item(3, nullptr), item(4, "Beta"),
-                                    item(5, "ALPHA") } } });
+    answerProducts(
+        { { "PreciousMetals",
+            QJsonArray { item(1, "Zeta"), item(2, "alpha"), item(3, nullptr), item(4, "Beta"), item(5, "ALPHA") } } });
     beginSearch();
     EXPECT_EQ(ids(interactor->searchItems()->preciousMetals), (QList<qint64> { 3, 2, 5, 4, 1 }));
     // Matching ignores the letter case and the composition of the text.
     answerProducts({ { "Underlyings", QJsonArray { item(1, "Cafe\u0301 Holding"), item(2, "Tea") } } });
     beginSearch();
     EXPECT_EQ(ids(filtered(QStringLiteral("CAFÉ")).underlyings), QList<qint64> { 1 });
+    // A text that would run from one product's title into the next one's finds neither.
+    const QString across = QStringLiteral("ding") + QChar(0xFFFF) + QStringLiteral("tea");
+    EXPECT_TRUE(filtered(across).underlyings.empty());
+    EXPECT_EQ(ids(filtered(QStringLiteral("g")).underlyings), QList<qint64> { 1 });
 }
 
 TEST_F(WatchlistSearchTest, TextTypedBeforeTheListArrivesShowsNothing)
@@ -304,7 +309,8 @@ TEST_F(WatchlistSearchTest, TheRowEmphasisesTheFirstOccurrenceOfTheTextInAnyCase
         int start; // -1: no emphasis
         int length;
     } cases[] = {
-        { "another letter case", QStringLiteral("Gold Spot"), QStringLiteral("gOLD"), QStringLiteral("Gold Spot"), 0, 4 },
+        { "another letter case", QStringLiteral("Gold Spot"), QStringLiteral("gOLD"), QStringLiteral("Gold Spot"), 0,
+          4 },
         { "twice: the first only", QStringLiteral("Ban ban"), QStringLiteral("ban"), QStringLiteral("Ban ban"), 0, 3 },
         { "inside", QStringLiteral("Swiss Gold"), QStringLiteral("gold"), QStringLiteral("Swiss Gold"), 6, 4 },
         { "found by its ISIN", QStringLiteral("Tracker"), QStringLiteral("ch00"), QStringLiteral("Tracker"), -1, 0 },
@@ -316,8 +322,8 @@ TEST_F(WatchlistSearchTest, TheRowEmphasisesTheFirstOccurrenceOfTheTextInAnyCase
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SearchItemsCellViewModel viewModel({ SearchItemsCellViewModel::ProductCellViewModelType::Kind::crypto,
-                                             product(123, c.title) });
+        SearchItemsCellViewModel viewModel(
+            { SearchItemsCellViewModel::ProductCellViewModelType::Kind::crypto, product(123, c.title) });
         EXPECT_FALSE(viewModel.searchedText.has_value());
         viewModel.searchedText = c.searched;
         EXPECT_EQ(viewModel.title(), c.text);

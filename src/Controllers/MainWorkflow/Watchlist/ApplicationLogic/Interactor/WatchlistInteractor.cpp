@@ -87,8 +87,7 @@ const Record* find(const std::vector<Record>& records, const QString& id)
 
 WatchlistInteractor::WatchlistInteractor(std::unique_ptr<WatchlistContentService> contentService,
                                          SocketsFacadeProvider socketsFacadeProvider,
-                                         std::unique_ptr<AppActivityService> appActivityService,
-                                         Statistics* statistics)
+                                         std::unique_ptr<AppActivityService> appActivityService, Statistics* statistics)
     : contentService_(std::move(contentService))
     , statistics_(statistics)
     , appActivityService_(std::move(appActivityService))
@@ -274,8 +273,8 @@ void WatchlistInteractor::handleRemoval(const QString& id)
     if (auto out = output()) {
         out->didRemoveItem(id);
     }
-    statistics().trackProductEvent(
-        std::make_shared<ProductTraker>(id, K::Stats::SourceType::nonSpecified, K::Stats::EventType::removedFromWatchList));
+    statistics().trackProductEvent(std::make_shared<ProductTraker>(id, K::Stats::SourceType::nonSpecified,
+                                                                   K::Stats::EventType::removedFromWatchList));
 }
 
 // Alert editor

@@ -1,26 +1,24 @@
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistSearchIndex.h"
 
-#include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
-
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <optional>
 
 namespace {
 
-// Above every code point: no lowered text holds it.
-constexpr char32_t kSeparator = 0x110000;
+// Between the items of a field; a match that reaches it is none.
+const QChar kSeparator(0xFFFF);
 
-std::u32string searchForm(const QString& text)
+// The form in which fields are searched and titles sorted: lowercased by the Unicode tables alone
+// (no locale), canonically composed (ProductSorting::titleKey is its code points).
+QString searchForm(const QString& text)
 {
-    const QList<uint> key = ProductSorting::titleKey(text);
-    return std::u32string(key.begin(), key.end());
+    return text.toLower().normalized(QString::NormalizationForm_C);
 }
 
-std::u32string searchForm(const std::optional<QString>& text)
+QString searchForm(const std::optional<QString>& text)
 {
-    return text ? searchForm(*text) : std::u32string();
+    return text ? searchForm(*text) : QString();
 }
 
 } // namespace
@@ -44,22 +42,25 @@ WatchlistSearchIndex::WatchlistSearchIndex(WatchlistSearchItems items)
     const auto all = lists(items_);
     for (std::size_t list = 0; list < all.size(); ++list) {
         std::vector<ProductListItemDomainModel>& products = *all[list];
-        std::vector<std::u32string> titles;
+        std::vector<QString> titles;
+        std::vector<QList<uint>> keys;
         titles.reserve(products.size());
+        keys.reserve(products.size());
         for (const ProductListItemDomainModel& product : products) {
             titles.push_back(searchForm(product.title));
+            keys.push_back(titles.back().toUcs4());
         }
         std::vector<std::size_t> order(products.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
         std::stable_sort(order.begin(), order.end(),
-                         [&titles](std::size_t a, std::size_t b) { return titles[a] < titles[b]; });
+                         [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
         std::vector<ProductListItemDomainModel> sorted;
         sorted.reserve(products.size());
         ListFields& fields = fields_[list];
         for (Field& field : fields) {
             field.starts.reserve(products.size());
         }
-        const auto add = [](Field& field, const std::u32string& text) {
+        const auto add = [](Field& field, const QString& text) {
             field.starts.push_back(field.joined.size());
             field.joined += text;
             field.joined += kSeparator;
@@ -76,21 +77,25 @@ WatchlistSearchIndex::WatchlistSearchIndex(WatchlistSearchItems items)
     }
 }
 
-std::vector<std::size_t> WatchlistSearchIndex::matches(const Field& field, const std::u32string& needle)
+std::vector<std::size_t> WatchlistSearchIndex::matches(const Field& field, const QString& needle)
 {
     std::vector<std::size_t> result;
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    auto from = field.joined.begin();
+    qsizetype from = 0;
     while (true) {
-        const auto found = std::search(from, field.joined.end(), searcher);
-        if (found == field.joined.end()) {
+        const qsizetype found = field.joined.indexOf(needle, from);
+        if (found < 0) {
             break;
         }
-        const auto offset = std::size_t(found - field.joined.begin());
-        const auto next = std::upper_bound(field.starts.begin(), field.starts.end(), offset);
+        const auto next = std::upper_bound(field.starts.begin(), field.starts.end(), found);
+        const qsizetype itemEnd = (next == field.starts.end() ? field.joined.size() : *next) - 1;
+        if (found + needle.size() > itemEnd) {
+            // Across the separator (a needle holding the separator's character): not a match.
+            from = found + 1;
+            continue;
+        }
         result.push_back(std::size_t(next - field.starts.begin()) - 1);
         // One match per item: go on at the next item.
-        from = next == field.starts.end() ? field.joined.end() : field.joined.begin() + std::ptrdiff_t(*next);
+        from = itemEnd + 1;
     }
     return result;
 }
@@ -100,7 +105,7 @@ WatchlistSearchItems WatchlistSearchIndex::filter(const QString& text) const
     if (text.isEmpty()) {
         return items_;
     }
-    const std::u32string needle = searchForm(text);
+    const QString needle = searchForm(text);
     WatchlistSearchItems result;
     const auto source = lists(items_);
     const auto target = lists(result);

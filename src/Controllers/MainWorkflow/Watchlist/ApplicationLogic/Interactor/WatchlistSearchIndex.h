@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <vector>
 
 // The product list of the watchlist's search, each of its nine lists sorted by title, with every
@@ -34,16 +33,16 @@ public:
     static std::array<const std::vector<ProductListItemDomainModel>*, 9> lists(const WatchlistSearchItems& items);
 
 private:
-    // One field of every item of a list, joined with a separator no text holds; item i starts at
-    // starts[i].
+    // One field of every item of a list in its searched form, joined with a separator; item i
+    // starts at starts[i] and ends before the next item's start less the separator.
     struct Field {
-        std::u32string joined;
-        std::vector<std::size_t> starts;
+        QString joined;
+        std::vector<qsizetype> starts;
     };
     // The fields in the order of the passes: title, valor, ticker, ISIN.
     using ListFields = std::array<Field, 4>;
 
-    static std::vector<std::size_t> matches(const Field& field, const std::u32string& needle);
+    static std::vector<std::size_t> matches(const Field& field, const QString& needle);
 
     WatchlistSearchItems items_;
     std::array<ListFields, 9> fields_;

@@ -80,43 +80,40 @@ QString WatchlistCellViewModel::typeText() const
 
 QString WatchlistCellViewModel::firstAttributeText() const
 {
-    return std::visit(Overloaded {
-                          [](const IndexDomainModel&) { return QString(); },
-                          []<Pair Record>(const Record& pair) { return atPrecision(pair.maxLastTraded, pair.precision); },
-                          [](const CryptoDetailsDTO& crypto) {
-                              return formatDecimal(crypto.maxLastTraded, int(crypto.precision));
-                          },
-                          [](const auto& record) { return twoDecimals(record.priceBid); },
-                      },
-                      item.record);
+    return attributeText(true);
 }
 
 QString WatchlistCellViewModel::secondAttributeText() const
 {
-    return std::visit(Overloaded {
-                          [](const IndexDomainModel&) { return QString(); },
-                          []<Pair Record>(const Record& pair) { return atPrecision(pair.minLastTraded, pair.precision); },
-                          [](const CryptoDetailsDTO& crypto) {
-                              return formatDecimal(crypto.minLastTraded, int(crypto.precision));
-                          },
-                          [](const auto& record) { return twoDecimals(record.priceAsk); },
-                      },
-                      item.record);
+    return attributeText(false);
+}
+
+QString WatchlistCellViewModel::attributeText(bool first) const
+{
+    return std::visit(
+        Overloaded {
+            [](const IndexDomainModel&) { return QString(); },
+            [first]<Pair Record>(const Record& pair) {
+                return atPrecision(first ? pair.maxLastTraded : pair.minLastTraded, pair.precision);
+            },
+            [first](const CryptoDetailsDTO& crypto) {
+                return formatDecimal(first ? crypto.maxLastTraded : crypto.minLastTraded, int(crypto.precision));
+            },
+            [first](const auto& record) { return twoDecimals(first ? record.priceBid : record.priceAsk); },
+        },
+        item.record);
 }
 
 QString WatchlistCellViewModel::priceText() const
 {
-    return std::visit(Overloaded {
-                          [](const IndexDomainModel& index) { return twoDecimals(index.lastTraded); },
-                          []<Pair Record>(const Record& pair) {
-                              return formatDecimal(pair.lastTraded, int(pair.precision));
-                          },
-                          [](const CryptoDetailsDTO& crypto) {
-                              return formatDecimal(crypto.lastTraded, int(crypto.precision));
-                          },
-                          [](const auto& record) { return twoDecimals(record.lastTraded.value_or(0)); },
-                      },
-                      item.record);
+    return std::visit(
+        Overloaded {
+            [](const IndexDomainModel& index) { return twoDecimals(index.lastTraded); },
+            []<Pair Record>(const Record& pair) { return formatDecimal(pair.lastTraded, int(pair.precision)); },
+            [](const CryptoDetailsDTO& crypto) { return formatDecimal(crypto.lastTraded, int(crypto.precision)); },
+            [](const auto& record) { return twoDecimals(record.lastTraded.value_or(0)); },
+        },
+        item.record);
 }
 
 bool WatchlistCellViewModel::hasNotification() const
@@ -130,13 +127,12 @@ bool WatchlistCellViewModel::hasNotification() const
 
 ui::AttributedString WatchlistCellViewModel::changeText() const
 {
-    const double fraction = std::visit(Overloaded {
-                                           [](const MiniFutureDomainModel& miniFuture) {
-                                               return miniFuture.priceChangePct.value_or(0);
-                                           },
-                                           [](const auto& record) { return record.priceChangePct; },
-                                       },
-                                       item.record);
+    const double fraction = std::visit(
+        Overloaded {
+            [](const MiniFutureDomainModel& miniFuture) { return miniFuture.priceChangePct.value_or(0); },
+            [](const auto& record) { return record.priceChangePct; },
+        },
+        item.record);
     const double size = screenType() == ScreenType::iPhone5 ? 10 : 11;
     return priceChangeText(fraction, brandFont(size, BrandFontWeight::light));
 }

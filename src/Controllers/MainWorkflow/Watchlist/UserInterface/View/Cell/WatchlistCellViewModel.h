@@ -30,16 +30,22 @@ public:
     // The watched product, by kind. The kinds from `index` on show no type column.
     struct ProductCellViewModelType {
         enum class Kind { warrant, miniFuture, underlying, etf, mf, index, currencyPair, preciousMetal, crypto };
-        using Record = std::variant<WarrantDomainModel, MiniFutureDomainModel, UnderlyingDomainModel, FundDomainModel,
-                                    IndexDomainModel, CurrencyPairDomainModel, PreciousMetalDomainModel,
-                                    CryptoDetailsDTO>;
+        using Record
+            = std::variant<WarrantDomainModel, MiniFutureDomainModel, UnderlyingDomainModel, FundDomainModel,
+                           IndexDomainModel, CurrencyPairDomainModel, PreciousMetalDomainModel, CryptoDetailsDTO>;
 
         Kind kind = Kind::warrant;
         Record record;
 
         static ProductCellViewModelType warrant(WarrantDomainModel r) { return { Kind::warrant, std::move(r) }; }
-        static ProductCellViewModelType miniFuture(MiniFutureDomainModel r) { return { Kind::miniFuture, std::move(r) }; }
-        static ProductCellViewModelType underlying(UnderlyingDomainModel r) { return { Kind::underlying, std::move(r) }; }
+        static ProductCellViewModelType miniFuture(MiniFutureDomainModel r)
+        {
+            return { Kind::miniFuture, std::move(r) };
+        }
+        static ProductCellViewModelType underlying(UnderlyingDomainModel r)
+        {
+            return { Kind::underlying, std::move(r) };
+        }
         static ProductCellViewModelType etf(FundDomainModel r) { return { Kind::etf, std::move(r) }; }
         static ProductCellViewModelType mf(FundDomainModel r) { return { Kind::mf, std::move(r) }; }
         static ProductCellViewModelType index(IndexDomainModel r) { return { Kind::index, std::move(r) }; }
@@ -99,6 +105,8 @@ public:
 
 private:
     QDateTime now() const;
+    // Bid or ask; high or low for pairs and cryptocurrencies.
+    QString attributeText(bool first) const;
 
     Clock clock_;
 };

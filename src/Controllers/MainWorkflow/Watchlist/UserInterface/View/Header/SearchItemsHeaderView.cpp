@@ -1,8 +1,7 @@
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/SearchItemsHeaderView.h"
 
-#include "Library/Extensions/ColorFromHex.h"
+#include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/HeaderBottomSeparator.h"
 #include "Library/UI/ReusableViews/Cell/KitLabel.h"
-#include "Library/UI/ReusableViews/View/HairlineView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 
@@ -30,11 +29,7 @@ ui::Label* SearchItemsHeaderView::titleLabel()
 HairlineView* SearchItemsHeaderView::bottomSeparator()
 {
     if (!bottomSeparator_) {
-        bottomSeparator_ = new HairlineView(colorFromHex(QStringLiteral("9b9b9b")), contentView());
-        bottomSeparator_->show();
-        Layout::equal(bottomSeparator_, A::left, contentView(), A::left, 16);
-        Layout::equal(bottomSeparator_, A::right, contentView(), A::right, -16);
-        Layout::equal(bottomSeparator_, A::bottom, contentView(), A::bottom);
+        bottomSeparator_ = makeHeaderBottomSeparator(contentView());
     }
     return bottomSeparator_;
 }

@@ -1,9 +1,8 @@
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistHeaderView.h"
 
+#include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/HeaderBottomSeparator.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistColumnOffsets.h"
-#include "Library/Extensions/ColorFromHex.h"
 #include "Library/UI/ReusableViews/Cell/KitLabel.h"
-#include "Library/UI/ReusableViews/View/HairlineView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 
@@ -61,11 +60,7 @@ ui::Label* WatchlistHeaderView::changesLabel()
 HairlineView* WatchlistHeaderView::bottomSeparator()
 {
     if (!bottomSeparator_) {
-        bottomSeparator_ = new HairlineView(colorFromHex(QStringLiteral("9b9b9b")), contentView());
-        bottomSeparator_->show();
-        Layout::equal(bottomSeparator_, A::left, contentView(), A::left, 16);
-        Layout::equal(bottomSeparator_, A::right, contentView(), A::right, -16);
-        Layout::equal(bottomSeparator_, A::bottom, contentView(), A::bottom);
+        bottomSeparator_ = makeHeaderBottomSeparator(contentView());
     }
     return bottomSeparator_;
 }
