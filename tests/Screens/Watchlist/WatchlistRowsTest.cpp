@@ -3,12 +3,14 @@
 
 #include "ScreenClassScope.h"
 
+#include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/SearchItemsCell.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/WatchlistCellViewModel.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/SearchItemsHeaderView.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistColumnOffsets.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistHeaderView.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/View/HairlineView.h"
+#include "Platform/Widgets/ImageView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 
@@ -418,6 +420,35 @@ TEST(WatchlistHeaders, TheSearchHeaderPlacesItsTitleAndLine)
     const QRectF separator = ui::Layout::frame(header.bottomSeparator());
     EXPECT_DOUBLE_EQ(separator.left(), 16);
     EXPECT_DOUBLE_EQ(separator.right(), 375 - 16);
+}
+
+TEST(WatchlistSearchRows, TheTitleIsSmallerOnThe1136PixelClass)
+{
+    const struct {
+        const char* name;
+        double scale;
+        double nativeScale;
+        double size;
+    } classes[] = {
+        { "1136 pixels", ScreenClassScope::kSmallClassNativeScale, ScreenClassScope::kSmallClassNativeScale, 13 },
+        { "other", 3, 3, 14 },
+    };
+    for (const auto& screen : classes) {
+        SCOPED_TRACE(screen.name);
+        const ScreenClassScope scope(screen.scale, screen.nativeScale);
+        SearchItemsCell cell;
+        cell.resize(375, 50);
+        cell.show();
+        auto viewModel = std::make_shared<SearchItemsCellViewModel>(SearchItemsCellViewModel::ProductCellViewModelType {
+            SearchItemsCellViewModel::ProductCellViewModelType::Kind::preciousMetal, {} });
+        cell.update(viewModel);
+        ui::Layout::layoutIfNeeded(&cell);
+        EXPECT_EQ(cell.nameLabel()->font(), brandFont(screen.size, BrandFontWeight::light));
+        EXPECT_EQ(cell.searchImageView()->imageName(), QStringLiteral("searchIcon"));
+        const QRectF icon = ui::Layout::frame(cell.searchImageView());
+        EXPECT_EQ(icon, QRectF(16, 18, 14, 14));
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 16 + 14 + 16);
+    }
 }
 
 } // namespace
