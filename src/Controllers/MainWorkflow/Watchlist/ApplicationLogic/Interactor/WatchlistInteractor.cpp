@@ -12,7 +12,6 @@
 #include <QJsonValue>
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -42,23 +41,16 @@ QString titleOf(const Record& record)
     }
 }
 
+// What the title order reads of a record.
+struct TitleOnly {
+    QString title;
+    double priceChangePct = 0;
+};
+
 template<typename Record>
 void sortByTitle(std::vector<Record>& records)
 {
-    std::vector<QList<uint>> keys;
-    keys.reserve(records.size());
-    for (const Record& record : records) {
-        keys.push_back(ProductSorting::titleKey(titleOf(record)));
-    }
-    std::vector<std::size_t> order(records.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    std::vector<Record> sorted;
-    sorted.reserve(records.size());
-    for (std::size_t index : order) {
-        sorted.push_back(std::move(records[index]));
-    }
-    records = std::move(sorted);
+    ProductSorting::sort(records, false, [](const Record& record) { return TitleOnly { titleOf(record) }; });
 }
 
 template<typename Record>

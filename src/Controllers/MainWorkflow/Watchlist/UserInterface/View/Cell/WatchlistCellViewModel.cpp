@@ -154,19 +154,16 @@ void WatchlistCellViewModel::update(const ProductUpdateModel& update)
                        miniFuture.lastTraded = update.lastTraded;
                        miniFuture.priceChangePct = update.priceChangePct;
                    },
-                   [&update](UnderlyingDomainModel& share) {
-                       share.priceAsk = update.priceAsk;
-                       share.priceBid = update.priceBid;
-                       share.lastTraded = update.lastTraded;
-                       share.priceChangePct = update.priceChangePct;
-                       share.priceUpdateTime = update.priceUpdate;
-                   },
-                   [&update](FundDomainModel& fund) {
-                       fund.priceAsk = update.priceAsk;
-                       fund.priceBid = update.priceBid;
-                       fund.lastTraded = update.lastTraded;
-                       fund.priceChangePct = update.priceChangePct;
-                       fund.priceDateTime = update.priceUpdate;
+                   [&update]<ListQuote Record>(Record& quote) {
+                       quote.priceAsk = update.priceAsk;
+                       quote.priceBid = update.priceBid;
+                       quote.lastTraded = update.lastTraded;
+                       quote.priceChangePct = update.priceChangePct;
+                       if constexpr (std::is_same_v<Record, UnderlyingDomainModel>) {
+                           quote.priceUpdateTime = update.priceUpdate;
+                       } else {
+                           quote.priceDateTime = update.priceUpdate;
+                       }
                    },
                    [&](IndexDomainModel& index) {
                        index.priceChangePct = update.priceChangePct;
