@@ -6,6 +6,7 @@
 // fault control, built from the service's own records.
 
 #include "ScreenFixture.h"
+#include "TestStatistics.h"
 
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistInteractor.h"
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistInteractorOutput.h"
@@ -15,10 +16,7 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
-#include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
-#include "Library/BusinessLogic/Services/Statistics/StatisticsContentService.h"
 #include "Library/BusinessLogic/Services/Statistics/Stats.h"
-#include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "support/Waits.h"
 
@@ -103,8 +101,7 @@ protected:
         ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
         KeyWindow::settle();
         ServiceFactory* factory = assemblyFactory.serviceFactory();
-        statistics = std::make_unique<ZELStatistics>(factory->makeStatisticsContentService(),
-                                                     std::make_shared<StatsStorage>(), std::chrono::hours(1));
+        statistics = makeTestStatistics(*factory);
         // The retry and the batches ten times sooner, unless a test says otherwise before build().
         LiveListUpdates::setTimeScale(0.1);
     }
@@ -193,18 +190,7 @@ protected:
         return requests(QString::fromLatin1(method), QString::fromLatin1(route));
     }
 
-    // The product events in the statistics store, as "id event source".
-    static QStringList storedEvents()
-    {
-        QStringList events;
-        if (const auto report = StatsStorage().zelStats()) {
-            for (const RealmProduct& product : report->products) {
-                events.append(
-                    QStringLiteral("%1 %2 %3").arg(product.productId).arg(product._eventType).arg(product._sourceType));
-            }
-        }
-        return events;
-    }
+    static QStringList storedEvents() { return storedProductEvents(); }
 
     QTemporaryDir folder;
     QJsonObject watchlistTemplate;
