@@ -3,6 +3,7 @@
 // the test's own data folder.
 
 #include "ScreenFixture.h"
+#include "TestStatistics.h"
 
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractorOutput.h"
@@ -156,8 +157,7 @@ protected:
         // The window's activation has landed: the collector uploads nothing during a test.
         KeyWindow::settle();
         ServiceFactory* factory = assemblyFactory.serviceFactory();
-        statistics = std::make_unique<ZELStatistics>(factory->makeStatisticsContentService(),
-                                                     std::make_shared<StatsStorage>(), std::chrono::hours(1));
+        statistics = makeTestStatistics(*factory);
     }
 
     void TearDown() override
@@ -204,19 +204,7 @@ protected:
     SocketsFacade* facade() const { return interactor->liveUpdates().socketsFacade(); }
     bool feedRunning() const { return facade() && facade()->subscriber().socketManager().isRunning(); }
 
-    // The product events in the statistics store, as "id event source", sorted.
-    static QStringList storedEvents()
-    {
-        QStringList events;
-        if (const auto report = StatsStorage().zelStats()) {
-            for (const RealmProduct& product : report->products) {
-                events.append(
-                    QStringLiteral("%1 %2 %3").arg(product.productId).arg(product._eventType).arg(product._sourceType));
-            }
-        }
-        events.sort();
-        return events;
-    }
+    static QStringList storedEvents() { return storedProductEvents(); }
     static QString event(const char* id, EventType type, SourceType source)
     {
         return QStringLiteral("%1 %2 %3").arg(QLatin1String(id)).arg(int(type)).arg(int(source));
