@@ -70,8 +70,9 @@ TEST_F(LandscapeChartTest, ExpandPresentsTheKindsTabsPeriodAndTitle)
         EXPECT_EQ(backButton()->title(ui::Button::State::normal), QString::fromUtf8(c.title));
         ui::Layout::layoutIfNeeded(landscape()->view());
         const QString title = QString::fromUtf8(c.title);
-        const qreal width
-            = (title.isEmpty() ? 0 : QFontMetricsF(brandFont(16, BrandFontWeight::regular)).horizontalAdvance(title))
+        const qreal width = (title.isEmpty()
+                                 ? 0
+                                 : QFontMetricsF(brandFont(16, BrandFontWeight::regular)).horizontalAdvance(title))
             + 48;
         EXPECT_NEAR(ui::Layout::frame(backButton()).width(), width, 1);
         EXPECT_EQ(ui::Layout::frame(backButton()).height(), 44);

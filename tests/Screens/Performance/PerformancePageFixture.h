@@ -50,12 +50,15 @@ protected:
     {
         ServiceFactory* factory = assemblyFactory.serviceFactory();
         switch (kind) {
-        case Kind::fund: return K::Performance::ModuleType::fund(**awaitEvent(factory->makeFundDataContentService()->loadFund(id)).value);
+        case Kind::fund:
+            return K::Performance::ModuleType::fund(
+                **awaitEvent(factory->makeFundDataContentService()->loadFund(id)).value);
         case Kind::underlying:
             return K::Performance::ModuleType::underlying(
                 **awaitEvent(factory->makeUnderlyingContentService()->loadUnderlying(id)).value);
         case Kind::index:
-            return K::Performance::ModuleType::index(*awaitEvent(factory->makeIndicesContentService()->loadIndex(id)).value);
+            return K::Performance::ModuleType::index(
+                *awaitEvent(factory->makeIndicesContentService()->loadIndex(id)).value);
         case Kind::currencyPair:
         case Kind::preciousMetal: {
             auto service = kind == Kind::currencyPair ? factory->makeCurrencyPairContentService()

@@ -71,8 +71,9 @@ TEST_F(PerformanceRowsTest, RowsAndTextsFollowTheKind)
         Kind kind;
         const char* id;
     };
-    const Case cases[] = { { Kind::underlying, "2001" }, { Kind::underlying, "2106" }, { Kind::fund, "3002" },
-                           { Kind::index, "1001" },      { Kind::currencyPair, "4004" }, { Kind::preciousMetal, "5001" },
+    const Case cases[] = { { Kind::underlying, "2001" },   { Kind::underlying, "2106" },
+                           { Kind::fund, "3002" },         { Kind::index, "1001" },
+                           { Kind::currencyPair, "4004" }, { Kind::preciousMetal, "5001" },
                            { Kind::crypto, "6004" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -93,10 +94,11 @@ TEST_F(PerformanceRowsTest, RowsAndTextsFollowTheKind)
             EXPECT_EQ(counts, (std::vector<int> { 1, 1, top ? 1 : 0, 1, 3 }));
             EXPECT_TRUE(std::dynamic_pointer_cast<ItemDetailsInfoCellViewModel>(items(0).front()));
             EXPECT_EQ(figures(3), QStringList { "Valor=" + quote.valor });
-            EXPECT_EQ(figures(4), (QStringList { "Opening=" + money(*quote.open, suffix),
-                                                 "Closing=" + money(*quote.closing, suffix),
-                                                 "High/Low intraday=" + formatDecimal(*quote.maxLastTraded, 2) + "/"
-                                                     + money(*quote.minLastTraded, suffix) }));
+            EXPECT_EQ(
+                figures(4),
+                (QStringList { "Opening=" + money(*quote.open, suffix), "Closing=" + money(*quote.closing, suffix),
+                               "High/Low intraday=" + formatDecimal(*quote.maxLastTraded, 2) + "/"
+                                   + money(*quote.minLastTraded, suffix) }));
             EXPECT_GT(*quote.maxLastTraded, *quote.minLastTraded);
             break;
         }
@@ -104,9 +106,10 @@ TEST_F(PerformanceRowsTest, RowsAndTextsFollowTheKind)
             const IndexDomainModel& index = std::get<IndexDomainModel>(type.record());
             EXPECT_EQ(counts, (std::vector<int> { 1, 1, 0, 0, 2 }));
             EXPECT_TRUE(std::dynamic_pointer_cast<IndexPriceCellViewModel>(items(0).front()));
-            EXPECT_EQ(figures(4), (QStringList { "Opening=" + formatDecimal(*index.open, 2),
-                                                 "High/Low intraday=" + formatDecimal(*index.maxLastTraded, 2) + "/"
-                                                     + formatDecimal(*index.minLastTraded, 2) }));
+            EXPECT_EQ(figures(4),
+                      (QStringList { "Opening=" + formatDecimal(*index.open, 2),
+                                     "High/Low intraday=" + formatDecimal(*index.maxLastTraded, 2) + "/"
+                                         + formatDecimal(*index.minLastTraded, 2) }));
             break;
         }
         case Kind::currencyPair:
@@ -118,11 +121,12 @@ TEST_F(PerformanceRowsTest, RowsAndTextsFollowTheKind)
             EXPECT_EQ(p, c.kind == Kind::currencyPair ? 6 : 2); // JPY/CHF has six decimals
             EXPECT_EQ(counts, (std::vector<int> { 1, 1, 0, 0, 4 }));
             EXPECT_TRUE(std::dynamic_pointer_cast<PairsPriceCellViewModel>(items(0).front()));
-            EXPECT_EQ(figures(4), (QStringList { "50-day moving average=" + formatDecimal(*pair.averagePriceFor50days, p),
-                                                 "100-day moving average=" + formatDecimal(*pair.averagePriceFor100days, p),
-                                                 "200-day moving average=" + formatDecimal(*pair.averagePriceFor200days, p),
-                                                 "High/Low intraday=" + formatDecimal(*pair.maxLastTraded, p) + "/"
-                                                     + formatDecimal(*pair.minLastTraded, p) }));
+            EXPECT_EQ(figures(4),
+                      (QStringList { "50-day moving average=" + formatDecimal(*pair.averagePriceFor50days, p),
+                                     "100-day moving average=" + formatDecimal(*pair.averagePriceFor100days, p),
+                                     "200-day moving average=" + formatDecimal(*pair.averagePriceFor200days, p),
+                                     "High/Low intraday=" + formatDecimal(*pair.maxLastTraded, p) + "/"
+                                         + formatDecimal(*pair.minLastTraded, p) }));
             break;
         }
         case Kind::crypto: {
@@ -291,10 +295,8 @@ TEST_F(PerformancePeriodTest, TheStoredPeriodOfTheGroupPicksTheSeries)
         if (c.stored) {
             UserDefaults::standard().setInteger(QString::fromLatin1(c.key), *c.stored);
         }
-        UserDefaults::standard().setInteger(QString::fromLatin1(c.key == QLatin1String("kChartPeriod")
-                                                                    ? "kPairsChartPeriod"
-                                                                    : "kChartPeriod"),
-                                            5);
+        UserDefaults::standard().setInteger(
+            QString::fromLatin1(c.key == QLatin1String("kChartPeriod") ? "kPairsChartPeriod" : "kChartPeriod"), 5);
         const K::Performance::ModuleType type = record(c.kind, QString::fromLatin1(c.id));
         clearRequests();
         open(type);
@@ -359,8 +361,7 @@ TEST_F(PerformancePeriodTest, ALateReplyForAnEarlierTabIsDropped)
     tapTab(chart, 2); // "6 Months"
     ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::sixMonths); }));
     settleReplies();
-    EXPECT_EQ(seriesRequests().mid(seriesRequests().size() - 2),
-              (QStringList { "2001 3months", "2001 6months" }));
+    EXPECT_EQ(seriesRequests().mid(seriesRequests().size() - 2), (QStringList { "2001 3months", "2001 6months" }));
     EXPECT_EQ(graphPoints(), seriesLength(Period::sixMonths));
     EXPECT_EQ(chart->selectedTab(), Period::sixMonths);
     EXPECT_FALSE(chartCell()->activityIndicator()->isVisible());

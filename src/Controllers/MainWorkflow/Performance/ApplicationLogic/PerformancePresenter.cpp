@@ -93,13 +93,13 @@ void PerformancePresenter::didTapExpand()
     }
     std::weak_ptr<LandscapeChartModuleDelegate> delegate = shared_from_this();
     const std::vector<K::Chart::Period> tabs = type->tabs();
-    wireframe_->openLandscapeChart([delegate, tabs, productId, title,
-                                    period](const std::shared_ptr<LandscapeChartModuleInterface>& chart) {
-        chart->setModuleDelegate(delegate);
-        chart->setTabs(tabs);
-        chart->configure(*productId, *period);
-        chart->setTitle(*title);
-    });
+    wireframe_->openLandscapeChart(
+        [delegate, tabs, productId, title, period](const std::shared_ptr<LandscapeChartModuleInterface>& chart) {
+            chart->setModuleDelegate(delegate);
+            chart->setTabs(tabs);
+            chart->configure(*productId, *period);
+            chart->setTitle(*title);
+        });
 }
 
 void PerformancePresenter::didSelectTopWarrants()
