@@ -85,8 +85,17 @@ TEST_F(LandscapeChartTest, TheTitleIsShownUpperCased)
     const K::Performance::ModuleType metal = record(Kind::preciousMetal, QStringLiteral("5001"));
     open(metal);
     expand();
-    landscape()->setTitle(QStringLiteral("xau/chf"));
-    EXPECT_EQ(backButton()->title(ui::Button::State::normal), QStringLiteral("XAU/CHF"));
+    ui::Layout::layoutIfNeeded(landscape()->view());
+    const qreal before = ui::Layout::frame(backButton()).width();
+    landscape()->setTitle(QStringLiteral("xau/chf and more"));
+    EXPECT_EQ(backButton()->title(ui::Button::State::normal), QStringLiteral("XAU/CHF AND MORE"));
+    // The laid-out button widens to the new title.
+    ui::Layout::layoutIfNeeded(landscape()->view());
+    const qreal width
+        = QFontMetricsF(brandFont(16, BrandFontWeight::regular)).horizontalAdvance(QStringLiteral("XAU/CHF AND MORE"))
+        + 48;
+    EXPECT_GT(width, before);
+    EXPECT_NEAR(ui::Layout::frame(backButton()).width(), width, 1);
 }
 
 TEST_F(LandscapeChartTest, ClosingOnAnotherPeriodReloadsThePageAndOnTheSameNothing)

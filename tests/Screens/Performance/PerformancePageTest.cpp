@@ -351,6 +351,21 @@ TEST_F(PerformancePeriodTest, AFailedSeriesKeepsTheChartShowsTheErrorAndEndsTheI
     EXPECT_EQ(graphPoints(), seriesLength(Period::intraday));
 }
 
+TEST_F(PerformancePeriodTest, BeforeTheFirstSeriesTheEmptyChartTurnsItsIndicator)
+{
+    const K::Performance::ModuleType pair = record(Kind::currencyPair, QStringLiteral("4002"));
+    delay("GET", "/api/PerformanceSeries/4002", 1000, 1);
+    build();
+    module.input->configure(pair);
+    KeyWindow::settle();
+    ASSERT_TRUE(chartCell());
+    EXPECT_TRUE(chartCell()->chartView()->emptyData());
+    EXPECT_TRUE(chartCell()->activityIndicator()->isVisible());
+    ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::intraday); }));
+    EXPECT_FALSE(chartCell()->chartView()->emptyData());
+    EXPECT_FALSE(chartCell()->activityIndicator()->isVisible());
+}
+
 TEST_F(PerformancePeriodTest, ALateReplyForAnEarlierTabIsDropped)
 {
     open(record(Kind::underlying, QStringLiteral("2001")));
