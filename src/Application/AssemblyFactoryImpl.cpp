@@ -11,7 +11,7 @@
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
 #include "Controllers/MainWorkflow/FundsList/FundsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssembly.h"
+#include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
@@ -22,7 +22,7 @@
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Performance/PerformanceAssembly.h"
+#include "Controllers/MainWorkflow/Performance/PerformanceAssemblyImpl.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssemblyImpl.h"
 #include "Controllers/MainWorkflow/SettingsModule/SettingsAssemblyImpl.h"
@@ -35,7 +35,9 @@
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
+#include "Controllers/Placeholders/PlaceholderListInput.h"
 #include "Controllers/Placeholders/PlaceholderModuleTypeAssembly.h"
+#include "Controllers/Placeholders/PlaceholderWarrantsInput.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 
 namespace {
@@ -118,7 +120,7 @@ std::unique_ptr<InternationalMarketsAssembly> AssemblyFactoryImpl::makeInternati
 
 std::unique_ptr<LandscapeChartAssembly> AssemblyFactoryImpl::makeLandscapeChartAssembly()
 {
-    return placeholder<LandscapeChartAssembly>(this, serviceFactory(), "Chart");
+    return std::make_unique<LandscapeChartAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<MarketsAssembly> AssemblyFactoryImpl::makeMarketsAssembly()
@@ -133,8 +135,8 @@ std::unique_ptr<MiniFutureDetailsAssembly> AssemblyFactoryImpl::makeMiniFutureDe
 
 std::unique_ptr<MiniFuturesAssembly> AssemblyFactoryImpl::makeMiniFuturesAssembly()
 {
-    return std::make_unique<
-        PlaceholderModuleTypeAssembly<MiniFuturesAssembly, MiniFuturesModule, MiniFuturesModuleInput>>(
+    return std::make_unique<PlaceholderModuleTypeAssembly<MiniFuturesAssembly, MiniFuturesModule,
+                                                          PlaceholderListInput<MiniFuturesModuleInput>>>(
         this, serviceFactory(), QStringLiteral("Mini-futures"));
 }
 
@@ -165,7 +167,7 @@ std::unique_ptr<PairsAssembly> AssemblyFactoryImpl::makePairsAssembly()
 
 std::unique_ptr<PerformanceAssembly> AssemblyFactoryImpl::makePerformanceAssembly()
 {
-    return placeholder<PerformanceAssembly>(this, serviceFactory(), "Performance");
+    return std::make_unique<PerformanceAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<PromotionPageAssembly> AssemblyFactoryImpl::makePromotionPageAssembly()
@@ -200,7 +202,7 @@ std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsA
 
 std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()
 {
-    return std::make_unique<PlaceholderModuleTypeAssembly<WarrantsAssembly, WarrantsModule, WarrantsModuleInput>>(
+    return std::make_unique<PlaceholderModuleTypeAssembly<WarrantsAssembly, WarrantsModule, PlaceholderWarrantsInput>>(
         this, serviceFactory(), QStringLiteral("Warrants"));
 }
 

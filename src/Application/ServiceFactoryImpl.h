@@ -8,6 +8,7 @@
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Pairs/PairsServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/Performance/PerformanceServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactoryImpl.h"
@@ -26,6 +27,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public IndicesServiceFactoryImpl,
                            public NewsServiceFactoryImpl,
                            public PairsServiceFactoryImpl,
+                           public PerformanceServiceFactoryImpl,
                            public PromotionServiceFactoryImpl,
                            public StatisticsServiceFactoryImpl,
                            public UnderlyingServiceFactoryImpl,

@@ -155,7 +155,8 @@ void DemoCatalog::generate(unsigned seed)
     int id = 1003;
     for (const Named& index : kExternalIndices) {
         Product p = base(Kind::Index, id, "external", QString::fromLatin1(index.name), index.price, 2);
-        p.ticker = tickerOf(index.name);
+        // The last of them, "Asia Tech 30" (1008), has no ticker: its record leaves the key out.
+        p.ticker = id == 1008 ? QString() : tickerOf(index.name);
         p.currency = QStringLiteral("USD");
         add(p);
         underlyings.push_back(id++);
@@ -234,7 +235,8 @@ void DemoCatalog::generate(unsigned seed)
             w.strike = std::round(strike * 100) / 100;
             w.exerciseDate = now + (30 + 60 * i) * day;
             w.ratio = i < 3 ? 10 : 100;
-            w.isTop = i == 0 || i == 3;
+            // The MidCap shares from 2106 on have no top warrants.
+            w.isTop = (i == 0 || i == 3) && !(underlyingId >= 2106 && underlyingId <= 2110);
             w.distanceToStrikePct = (w.strike / underlying.last - 1) * 100;
             w.gearing = underlying.last / (price * w.ratio);
             w.delta = call ? 0.3 + 0.1 * (5 - i) : -0.3 - 0.1 * i;

@@ -57,7 +57,10 @@ void addNames(QJsonObject& o, const Product& p)
     o.insert("Title", p.title);
     o.insert("Name", p.name);
     o.insert("Valor", p.valor);
-    o.insert("Ticker", p.ticker);
+    // A product without a ticker (one demo index) sends no "Ticker" key.
+    if (!p.ticker.isEmpty()) {
+        o.insert("Ticker", p.ticker);
+    }
 }
 
 // The last price, its time and the day's change.

@@ -7,6 +7,7 @@
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactory.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Pairs/PairsServiceFactory.h"
+#include "Library/BusinessLogic/Services/Performance/PerformanceServiceFactory.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionServiceFactory.h"
 #include "Library/BusinessLogic/Services/Statistics/StatisticsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingServiceFactory.h"
@@ -26,6 +27,7 @@ class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual IndicesServiceFactory,
                        public virtual NewsServiceFactory,
                        public virtual PairsServiceFactory,
+                       public virtual PerformanceServiceFactory,
                        public virtual PromotionServiceFactory,
                        public virtual StatisticsServiceFactory,
                        public virtual UnderlyingServiceFactory,

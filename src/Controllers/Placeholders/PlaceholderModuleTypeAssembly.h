@@ -4,25 +4,20 @@
 #include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
-#include "Platform/Widgets/Label.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <memory>
-#include <optional>
 #include <utility>
 
-// The assembly of a list that is not built yet and whose opener sets the list's kind through the
-// module's input: the placeholder screen shows the module's name and, once set, the kind's name.
-// `Module` is the pair the build returns (`viewController`, `input`); the kind's type has a
-// `name(kind)` beside it.
-template<typename Interface, typename Module, typename Input>
+// The assembly of a list that is not built yet and whose opener sets the list up through the
+// module's input: the placeholder screen shows the module's name and what the input was given.
+// `Module` is the pair the build returns (`viewController`, `input`); `PlaceholderInput` the
+// input that keeps and shows it, made on the placeholder screen (a PlaceholderListInput).
+template<typename Interface, typename Module, typename PlaceholderInput>
 class PlaceholderModuleTypeAssembly : public BaseAssembly, public Interface
 {
 public:
-    using ModuleType = typename decltype(std::declval<const Input&>().moduleType())::value_type;
-
     PlaceholderModuleTypeAssembly(AssemblyFactory* assemblyFactory, ServiceFactory* serviceFactory, QString moduleName)
         : BaseAssembly(assemblyFactory, serviceFactory)
         , moduleName_(std::move(moduleName))
@@ -39,29 +34,5 @@ public:
     }
 
 private:
-    class PlaceholderInput : public Input
-    {
-    public:
-        // The controller is held weakly: its opener owns it.
-        explicit PlaceholderInput(PlaceholderVC* controller)
-            : controller_(controller)
-        {
-        }
-
-        std::optional<ModuleType> moduleType() const override { return moduleType_; }
-        void setModuleType(ModuleType type) override
-        {
-            moduleType_ = type;
-            if (!controller_)
-                return;
-            controller_->view();
-            controller_->nameLabel()->setText(controller_->moduleName() + QStringLiteral("\n") + name(type));
-        }
-
-    private:
-        QPointer<PlaceholderVC> controller_;
-        std::optional<ModuleType> moduleType_;
-    };
-
     QString moduleName_;
 };

@@ -6,6 +6,7 @@ QString name(ModuleType type)
 {
     switch (type) {
     case ModuleType::allMiniFutures: return QStringLiteral("allMiniFutures");
+    case ModuleType::underlying: return QStringLiteral("underlying");
     }
     return {};
 }

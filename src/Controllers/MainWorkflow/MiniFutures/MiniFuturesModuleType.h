@@ -9,6 +9,8 @@ namespace K::MiniFutures {
 enum class ModuleType {
     // Every mini-future, as the More menu opens the list.
     allMiniFutures,
+    // The mini-futures on one underlying (a detail page's mini-futures page).
+    underlying,
 };
 
 // The case's name, as the code spells it.

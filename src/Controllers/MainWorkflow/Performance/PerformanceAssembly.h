@@ -1,15 +1,14 @@
 #pragma once
 
-namespace ui {
-class ViewController;
-}
+#include "Controllers/MainWorkflow/Performance/PerformanceModule.h"
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the performance page of a detail page: its controller, with no product yet, and its
+// presenter as the input through which the detail page hands over the product and its live
+// updates. The caller owns the returned controller until it shows it.
 class PerformanceAssembly
 {
 public:
     virtual ~PerformanceAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual PerformanceModule buildModule() = 0;
 };

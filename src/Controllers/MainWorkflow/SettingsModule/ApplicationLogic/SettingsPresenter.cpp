@@ -7,17 +7,14 @@
 #include "Controllers/MainWorkflow/SettingsModule/UserInterface/View/View/SettingsViewInterface.h"
 #include "L10n.h"
 #include "Library/Constants/Chart.h"
-#include "Platform/Core/UserDefaults.h"
+#include "Library/Constants/Performance.h"
 #include "Platform/Widgets/Application.h"
 
 namespace {
 
-// A missing key reads as 0; a value that is no period reads as intraday.
 K::Chart::Period storedPeriod(const char* key)
 {
-    const qint64 raw = UserDefaults::standard().integerForKey(QString::fromLatin1(key)).value_or(0);
-    const bool inRange = raw >= 0 && raw <= K::Chart::rawValue(K::Chart::Period::year);
-    return (inRange ? K::Chart::periodFromRawValue(int(raw)) : std::nullopt).value_or(K::Chart::Period::intraday);
+    return K::Performance::storedPeriod(QString::fromLatin1(key));
 }
 
 } // namespace
