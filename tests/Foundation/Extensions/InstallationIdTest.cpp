@@ -157,7 +157,9 @@ TEST(SecretServiceKeychainOutage, SilentServiceChildSide)
     EXPECT_EQ(outageLines, 1) << capturedWarnings.join(QLatin1Char('\n')).toStdString();
 
     // The answers that arrive once the service resumes are taken by later reads.
+    // Each item's answer comes on its own: the token's first says nothing of the id's.
     EXPECT_TRUE(eventually([&] { return silent->read(QStringLiteral("kUserTokenKey")).isKnown(); }));
+    EXPECT_TRUE(eventually([&] { return silent->read(idKey).isKnown(); }));
     EXPECT_EQ(silent->get(idKey), stored);
     silent.reset();
     SecretServiceKeychain resumed(service, Keychain::knownKeys());
