@@ -2,6 +2,7 @@
 // a test publishes the updates it needs), with a recording output and the statistics store of
 // the test's own data folder.
 
+#include "RecordingSocketsManager.h"
 #include "ScreenFixture.h"
 #include "TestStatistics.h"
 
@@ -71,24 +72,6 @@ public:
     QStringList events;
     std::vector<std::vector<ProductUpdateModel>> batches;
     bool onTop = true;
-};
-
-// The real socket manager, counting the subscriptions it is asked to start.
-class CountingSocketsManager : public SocketsManager
-{
-public:
-    explicit CountingSocketsManager(int& runs)
-        : runs_(runs)
-    {
-    }
-    void runSocket(const std::optional<QStringList>& topics, K::Socket::UpdateModeType updateMode) override
-    {
-        ++runs_;
-        SocketsManager::runSocket(topics, updateMode);
-    }
-
-private:
-    int& runs_;
 };
 
 // A currency-pair service that answers with a precious metal: a pair of the other kind.
@@ -184,7 +167,7 @@ protected:
                                                     factory->makeCryptosContentService() };
         interactor = std::make_shared<StockDetailsInteractor>(
             std::move(services),
-            [this] { return SocketsFacadeImpl::make(std::make_unique<CountingSocketsManager>(socketRuns)); },
+            [this] { return SocketsFacadeImpl::make(std::make_unique<RecordingSocketsManager>(socketLog)); },
             factory->makeAppActivityService(), statistics.get());
         interactor->setOutput(output);
         interactor->subscribeToAppActivity();
@@ -271,7 +254,8 @@ protected:
     std::unique_ptr<ZELStatistics> statistics;
     std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
     std::shared_ptr<StockDetailsInteractor> interactor;
-    int socketRuns = 0;
+    QStringList socketLog;
+    int socketRuns() const { return RecordingSocketsManager::runs(socketLog); }
 };
 
 TEST_F(StockDetailsInteractorTest, EachModuleTypeLoadsItsOwnRouteAndReportsItsRecord)
@@ -516,7 +500,7 @@ TEST_F(StockDetailsInteractorTest, TheFeedRunsInTheModeOfItsKindAtOneSecondBatch
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(K::StockDetails::name(c.moduleType.kind).toStdString());
-        socketRuns = 0;
+        socketLog.clear();
         load(c.moduleType);
         interactor->startUpdates();
         ASSERT_TRUE(feedRunning());
@@ -527,7 +511,7 @@ TEST_F(StockDetailsInteractorTest, TheFeedRunsInTheModeOfItsKindAtOneSecondBatch
         ASSERT_NE(impl, nullptr);
         EXPECT_DOUBLE_EQ(impl->productTimeoutCombiner().interval(), 1.0);
         EXPECT_DOUBLE_EQ(impl->candlestickTimeoutCombiner().interval(), 1.0);
-        EXPECT_EQ(socketRuns, 1) << "a second start while running subscribes nothing";
+        EXPECT_EQ(socketRuns(), 1) << "a second start while running subscribes nothing";
 
         // Stopped, a start subscribes again on the same facade.
         const SocketsFacade* before = facade();
@@ -536,7 +520,7 @@ TEST_F(StockDetailsInteractorTest, TheFeedRunsInTheModeOfItsKindAtOneSecondBatch
         interactor->startUpdates();
         EXPECT_TRUE(feedRunning());
         EXPECT_EQ(facade(), before);
-        EXPECT_EQ(socketRuns, 2);
+        EXPECT_EQ(socketRuns(), 2);
         interactor->stopUpdates();
     }
 }
@@ -553,22 +537,22 @@ TEST_F(StockDetailsInteractorTest, BackgroundDropsTheFeedAndForegroundRestartsIt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         output->onTop = c.onTop;
-        const int runs = socketRuns;
+        const int runs = socketRuns();
         window()->hide();
         ASSERT_TRUE(waitUntil([&] { return facade() == nullptr; }));
         interactor->startUpdates();
-        EXPECT_EQ(socketRuns, runs) << "no facade in the background";
+        EXPECT_EQ(socketRuns(), runs) << "no facade in the background";
         window()->show();
         ASSERT_TRUE(waitUntil([&] { return facade() != nullptr; }));
         KeyWindow::settle();
         EXPECT_EQ(feedRunning(), c.onTop);
-        EXPECT_EQ(socketRuns, runs + (c.onTop ? 1 : 0));
+        EXPECT_EQ(socketRuns(), runs + (c.onTop ? 1 : 0));
         if (!c.onTop) {
             // The page's appearance starts the new facade.
             interactor->startUpdates();
             EXPECT_TRUE(feedRunning());
         }
-        const double price = 3000 + socketRuns;
+        const double price = 3000 + socketRuns();
         ASSERT_TRUE(publishUntil(update(5001, price), [&] { return lastTraded() == price; }))
             << "the new facade brings prices";
         EXPECT_DOUBLE_EQ(dynamic_cast<SocketsFacadeImpl*>(facade())->productTimeoutCombiner().interval(), 1.0);

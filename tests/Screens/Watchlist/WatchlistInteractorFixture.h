@@ -5,6 +5,7 @@
 // and the statistics store of the test's own data folder. Crafted replies come from the service's
 // fault control, built from the service's own records.
 
+#include "RecordingSocketsManager.h"
 #include "ScreenFixture.h"
 #include "TestStatistics.h"
 
@@ -64,29 +65,6 @@ public:
     std::vector<WatchlistSearchItems> searched;
     std::vector<std::vector<ProductUpdateModel>> batches;
     bool onTop = true;
-};
-
-// The real socket manager, recording "stop" and "run <topics>" as it is asked.
-class RecordingSocketsManager : public SocketsManager
-{
-public:
-    explicit RecordingSocketsManager(QStringList& log)
-        : log_(log)
-    {
-    }
-    void runSocket(const std::optional<QStringList>& topics, K::Socket::UpdateModeType updateMode) override
-    {
-        log_.append(QStringLiteral("run ") + topics.value_or(QStringList()).join(QLatin1Char(',')));
-        SocketsManager::runSocket(topics, updateMode);
-    }
-    void stop() override
-    {
-        log_.append(QStringLiteral("stop"));
-        SocketsManager::stop();
-    }
-
-private:
-    QStringList& log_;
 };
 
 class WatchlistInteractorTest : public ScreenTest
