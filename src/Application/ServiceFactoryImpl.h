@@ -6,6 +6,7 @@
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/FundData/FundDataServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactoryImpl.h"
+#include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Pairs/PairsServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceServiceFactoryImpl.h"
@@ -25,6 +26,7 @@ class ServiceFactoryImpl : public ServiceFactory,
                            public CryptosServiceFactoryImpl,
                            public FundDataServiceFactoryImpl,
                            public IndicesServiceFactoryImpl,
+                           public MiniFuturesServiceFactoryImpl,
                            public NewsServiceFactoryImpl,
                            public PairsServiceFactoryImpl,
                            public PerformanceServiceFactoryImpl,

@@ -5,6 +5,7 @@
 #include "Library/BusinessLogic/Services/Cryptos/CryptosServiceFactory.h"
 #include "Library/BusinessLogic/Services/FundData/FundDataServiceFactory.h"
 #include "Library/BusinessLogic/Services/Indices/IndicesServiceFactory.h"
+#include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesServiceFactory.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Pairs/PairsServiceFactory.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceServiceFactory.h"
@@ -25,6 +26,7 @@ class ServiceFactory : public virtual ErrorHandlerFactory,
                        public virtual CryptosServiceFactory,
                        public virtual FundDataServiceFactory,
                        public virtual IndicesServiceFactory,
+                       public virtual MiniFuturesServiceFactory,
                        public virtual NewsServiceFactory,
                        public virtual PairsServiceFactory,
                        public virtual PerformanceServiceFactory,
