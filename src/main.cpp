@@ -5,6 +5,7 @@
 #include "Application/TerminationSignals.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/SecretServiceKeychain.h"
+#include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/Application.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
     Logger::installQtMessageHandler();
     applyWindowScale();
     QApplication app(argc, argv);
+    // The application's own typeface, before anything measures or draws text.
+    SystemFont::install();
     // The font database is filled while the launch waits for the secret service; the first
     // screen's text needs it.
     std::thread fontWarmUp([] { QFontDatabase::families(); });

@@ -1,3 +1,5 @@
+#include "Platform/Core/SystemFont.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,6 +49,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("PrivateBankMarketsTests"));
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarketsTests"));
+    // Texts measure and draw as in the application, whatever fonts the machine has.
+    SystemFont::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -12,6 +12,7 @@
 #include "SceneRegistry.h"
 
 #include "Platform/Core/Bundle.h"
+#include "Platform/Core/SystemFont.h"
 #include "support/LocalServiceProcess.h"
 
 #include <QApplication>
@@ -104,6 +105,8 @@ int main(int argc, char** argv)
         }
     }
     QApplication app(argc, argv);
+    // The pictures show the application's own typeface, whatever fonts the machine has.
+    SystemFont::install();
     const SceneRegistry& registry = SceneRegistry::shared();
 
     QCommandLineParser parser;

@@ -1,5 +1,7 @@
 #include "Library/Extensions/BrandFont.h"
 
+#include "Platform/Core/SystemFont.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -43,8 +45,7 @@ QFont brandFont(double size, BrandFontWeight weight)
         applySize(font, size);
         return font;
     }
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setWeight(selected.fallback);
+    QFont font = SystemFont::font(1, selected.fallback);
     applySize(font, size);
     return font;
 }
