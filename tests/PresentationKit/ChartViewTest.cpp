@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QTest>
 
 namespace {
@@ -256,6 +257,32 @@ TEST(ChartView, ForgetsADelegateThatIsGone)
     EXPECT_EQ(view.delegate(), nullptr);
     view.selectTab(Period::year); // must not reach the deleted delegate
     EXPECT_EQ(view.selectedTab(), Period::intraday);
+}
+
+} // namespace
+
+namespace {
+
+// On a phone-wide detail page every period tab reads in full, and the box of the tab selected at
+// first ("Intraday") holds its whole title (measured with the application's typeface through the
+// real layout).
+TEST(ChartView, EveryPeriodTitleFitsItsTabOnAPhoneWidePage)
+{
+    ChartView view(ChartView::ViewType::details);
+    showLaidOut(view, QSize(375, 300));
+    for (int index = 0; index < 6; ++index) {
+        ChartTabCell* cell = tab(view, index);
+        ASSERT_TRUE(cell);
+        SCOPED_TRACE(cell->titleLabel()->text().toStdString());
+        const qreal tabWidth = view.tabsCollectionView()->frameForItem({ 0, index }).width();
+        EXPECT_FALSE(cell->titleLabel()->isTruncated(tabWidth));
+    }
+    ChartTabCell* selected = tab(view, 0);
+    ASSERT_EQ(selected->titleLabel()->text(), QStringLiteral("Intraday"));
+    ASSERT_GT(borderWidth(selected), 0);
+    const qreal textWidth
+        = QFontMetricsF(selected->titleLabel()->font()).horizontalAdvance(selected->titleLabel()->text());
+    EXPECT_LT(textWidth, Layout::frame(selected->borderView()).width());
 }
 
 } // namespace

@@ -18,7 +18,7 @@ TEST(BrandFont, EachWeightDrawsWithItsOwnCutOfTheShippedTypeface)
         QFont::Weight qtWeight;
     };
     const Row rows[] = {
-        { BrandFontWeight::black, "Black", QFont::Black },   { BrandFontWeight::bold, "Bold", QFont::Bold },
+        { BrandFontWeight::black, "Black", QFont::Black },      { BrandFontWeight::bold, "Bold", QFont::Bold },
         { BrandFontWeight::regular, "Regular", QFont::Normal }, { BrandFontWeight::light, "Light", QFont::Light },
         { BrandFontWeight::xLight, "Thin", QFont::Thin },
     };

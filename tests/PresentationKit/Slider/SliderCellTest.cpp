@@ -361,3 +361,26 @@ TEST(SliderCell, QueuedStepsDoNothingOnceTheCellIsGone)
     testwait::drainPostedEvents(); // the text and the switch were queued for a cell now gone
     EXPECT_EQ(price->selectedValue, 300);
 }
+
+// A tip over a thumb at the scale's start is wider than the room left of the thumb: it reaches
+// into the row's margin but stays whole inside the row, whatever the days' text.
+TEST_F(SliderCellTable, TheExpiryTipAtTheScaleStartStaysInsideTheRow)
+{
+    const auto expiry = model(Criteria::expiry, 1, 3000, true);
+    expiry->selectedValue = 3000; // the slider's start
+    add(expiry);
+    SliderView* view = cell(0)->sliderView();
+    TipView* tip = view->rightTipView();
+    ASSERT_EQ(tip->text(), QStringLiteral("3000 days"));
+    const QRect inRow(tip->mapTo(cell(0), QPoint(0, 0)), tip->size());
+    EXPECT_GE(inRow.left(), 0);
+    EXPECT_LE(inRow.right(), cell(0)->width() - 1);
+    // It still covers its thumb.
+    const qreal thumb = view->slider()->positionForValue(view->slider()->upperValue());
+    const QPoint thumbInRow = view->slider()->mapTo(cell(0), QPoint(int(thumb), 0));
+    EXPECT_LE(inRow.left(), thumbInRow.x());
+    EXPECT_GE(inRow.right(), thumbInRow.x());
+    // Its pointer stands over the thumb.
+    const qreal pointerTip = tip->pointer().at(0).x();
+    EXPECT_NEAR(tip->mapTo(cell(0), QPoint(0, 0)).x() + pointerTip, thumbInRow.x(), 1.0);
+}

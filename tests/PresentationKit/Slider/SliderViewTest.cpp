@@ -87,8 +87,11 @@ TEST_F(SliderViewTest, FirstPassWritesTheDefaultTextsAndTellsTheDelegate)
     EXPECT_EQ(view->rightTipView()->text(), QStringLiteral("1.00 "));
     ASSERT_FALSE(delegate.values.empty());
     EXPECT_EQ(delegate.values.back(), std::make_pair(0.0, 1.0));
-    // The tips stand over the thumbs, the slider 6 below them.
-    EXPECT_DOUBLE_EQ(Layout::frame(view->rightTipView()).center().x(), view->slider()->positionForValue(1));
+    // The tips point at the thumbs, the slider 6 below them; without a host to reach into, the tip
+    // over the thumb at the scale's end stays inside the view (a child draws nothing beyond it).
+    const QRectF rightTip = Layout::frame(view->rightTipView());
+    EXPECT_NEAR(rightTip.left() + view->rightTipView()->pointer().at(0).x(), view->slider()->positionForValue(1), 1.0);
+    EXPECT_LE(rightTip.right(), Layout::frame(view).width());
     EXPECT_EQ(Layout::frame(view->slider()).top(), Layout::frame(view->leftTipView()).bottom() + 6);
 }
 

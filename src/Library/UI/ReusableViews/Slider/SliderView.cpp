@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
 
 namespace {
 
@@ -324,8 +325,41 @@ void SliderView::sliderValueChanged()
         tip->updateSize();
         tip->update();
     }
-    leftTipCenter_.setConstant(slider_->positionForValue(slider_->lowerValue()));
-    rightTipCenter_.setConstant(slider_->positionForValue(slider_->upperValue()));
+    for (const auto& [tip, constraint, value] : { std::tuple { leftTip_, &leftTipCenter_, slider_->lowerValue() },
+                                                  std::tuple { rightTip_, &rightTipCenter_, slider_->upperValue() } }) {
+        const qreal center = tipCenter(*tip, value);
+        constraint->setConstant(center);
+        tip->setPointerOffset(slider_->positionForValue(value) - center);
+    }
+}
+
+qreal SliderView::tipCenter(const TipView& tip, double value) const
+{
+    // Over its thumb, but never beyond the overhang host (the row), or this view without one: a
+    // tip wider than the room left of a thumb at the scale's start stays whole on screen.
+    const qreal center = slider_->positionForValue(value);
+    const QRectF own = Layout::frame(this);
+    qreal leftRoom = 0;
+    qreal rightRoom = 0;
+    if (overhangHost_) {
+        qreal x = 0;
+        const QWidget* view = this;
+        while (view && view != overhangHost_) {
+            x += Layout::frame(view).x();
+            view = view->parentWidget();
+        }
+        if (view == overhangHost_) {
+            leftRoom = x;
+            rightRoom = Layout::frame(overhangHost_).width() - x - own.width();
+        }
+    }
+    const qreal half = tip.sizeConstraint().width() / 2;
+    const qreal lowest = half - leftRoom;
+    const qreal highest = own.width() + rightRoom - half;
+    if (own.width() <= 0 || lowest > highest) {
+        return center;
+    }
+    return std::clamp(center, lowest, highest);
 }
 
 void SliderView::removeSelectedValueButtons()

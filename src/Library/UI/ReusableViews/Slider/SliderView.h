@@ -105,6 +105,8 @@ private:
     void updateCurrentValueButton(const QString& title, bool isEdge);
     void drawSelectedValueButtons(const std::vector<std::pair<double, QRectF>>& drawn);
     void removeSelectedValueButtons();
+    // Where a tip over the thumb at `value` is centred, in this view's coordinates.
+    qreal tipCenter(const TipView& tip, double value) const;
     bool currentValueIsEdge() const;
     SliderViewDelegate* delegate() const;
 

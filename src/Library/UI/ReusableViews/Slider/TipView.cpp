@@ -80,10 +80,20 @@ QRectF TipView::bubbleRect() const
     return { 0, 0, bounds.width(), kBubbleHeight * bounds.height() };
 }
 
+void TipView::setPointerOffset(qreal offset)
+{
+    if (offset == pointerOffset_) {
+        return;
+    }
+    pointerOffset_ = offset;
+    update();
+}
+
 QPolygonF TipView::pointer() const
 {
     const QSizeF bounds = boundsSize();
-    const qreal midX = bounds.width() / 2;
+    const qreal reach = std::max(bounds.width() / 2 - kCornerRadius - kPointerHalfWidth, qreal(0));
+    const qreal midX = bounds.width() / 2 + std::clamp(pointerOffset_, -reach, reach);
     const qreal base = bubbleRect().bottom();
     return QPolygonF({ QPointF(midX, bounds.height()), QPointF(midX - kPointerHalfWidth, base),
                        QPointF(midX + kPointerHalfWidth, base) });

@@ -25,6 +25,10 @@ public:
     void setTextFont(const QFont& font) { textFont_ = font; }
     QMarginsF textInsets() const { return textInsets_; }
     void setTextInsets(const QMarginsF& insets) { textInsets_ = insets; }
+    // How far the pointer stands right of the bubble's centre (negative: left), for a bubble kept
+    // on screen beside its thumb; bounded by the bubble's corners.
+    qreal pointerOffset() const { return pointerOffset_; }
+    void setPointerOffset(qreal offset);
 
     // The text's size on one line plus the insets; zero for an empty text.
     QSizeF contentSize() const;
@@ -46,6 +50,7 @@ private:
     QString text_;
     QFont textFont_;
     QMarginsF textInsets_ { 4, 4, 4, 4 };
+    qreal pointerOffset_ = 0;
     ui::LayoutConstraint width_;
     ui::LayoutConstraint height_;
 };
