@@ -8,6 +8,9 @@
 namespace {
 
 constexpr const char* kCuts[] = { "Thin", "Light", "Regular", "Bold", "Black" };
+// Glyphs keep their designed shapes and advances, as on the phone: a machine's hinting settings
+// change neither the pictures nor where a text breaks.
+constexpr QFont::HintingPreference kHinting = QFont::PreferNoHinting;
 
 } // namespace
 
@@ -31,6 +34,7 @@ bool SystemFont::install()
     }();
     QFont font = QGuiApplication::font();
     font.setFamilies({ family() });
+    font.setHintingPreference(kHinting);
     QGuiApplication::setFont(font);
     return installed;
 }
@@ -40,6 +44,7 @@ QFont SystemFont::font(int pixelSize, QFont::Weight weight)
     QFont font(family());
     font.setFamilies({ family() });
     font.setWeight(weight);
+    font.setHintingPreference(kHinting);
     font.setPixelSize(qMax(1, pixelSize));
     return font;
 }
