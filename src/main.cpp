@@ -7,6 +7,7 @@
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The application's own typeface, before anything measures or draws text.
     SystemFont::install();
+    ui::ScrollIndicatorStyle::install();
     // The font database is filled while the launch waits for the secret service; the first
     // screen's text needs it.
     std::thread fontWarmUp([] { QFontDatabase::families(); });

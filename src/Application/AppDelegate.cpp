@@ -65,7 +65,7 @@ bool AppDelegate::didFinishLaunching()
     TraderCallDependencies::install(std::make_shared<TraderCallDependenciesImpl>());
 
     window_ = std::make_unique<ui::Window>();
-    window_->setWindowTitle(QStringLiteral("Markets"));
+    window_->setApplicationTitle(QStringLiteral("Markets"));
     window_->makeKeyAndVisible();
 
     serviceFactory_ = std::make_shared<ServiceFactoryImpl>();

@@ -1,4 +1,5 @@
 #include "Platform/Core/SystemFont.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarketsTests"));
     // Texts measure and draw as in the application, whatever fonts the machine has.
     SystemFont::install();
+    ui::ScrollIndicatorStyle::install();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

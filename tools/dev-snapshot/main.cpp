@@ -13,6 +13,7 @@
 
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/SystemFont.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 #include "support/LocalServiceProcess.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The pictures show the application's own typeface, whatever fonts the machine has.
     SystemFont::install();
+    ui::ScrollIndicatorStyle::install();
     const SceneRegistry& registry = SceneRegistry::shared();
 
     QCommandLineParser parser;

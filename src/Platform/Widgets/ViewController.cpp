@@ -113,6 +113,9 @@ void ViewController::setTitle(const QString& title)
     title_ = title;
     navigationItem()->setTitle(title);
     emit titleChanged(title);
+    if (Window* shownIn = window()) {
+        shownIn->refreshTitle();
+    }
 }
 
 NavigationItem* ViewController::navigationItem()
@@ -504,6 +507,9 @@ void ViewController::endAppearanceTransition()
     if (appearance_ == AppearanceState::Appearing) {
         appearance_ = AppearanceState::Appeared;
         viewDidAppear(appearanceAnimated_);
+        if (Window* shownIn = window()) {
+            shownIn->refreshTitle();
+        }
     } else if (appearance_ == AppearanceState::Disappearing) {
         appearance_ = AppearanceState::Disappeared;
         viewDidDisappear(appearanceAnimated_);

@@ -1,7 +1,9 @@
 #include "Platform/Widgets/Window.h"
 
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/PresentationHost.h"
+#include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/ViewController.h"
 
 #include <QEvent>
@@ -122,6 +124,7 @@ void Window::setRootViewController(ViewController* controller)
     if (controller) {
         controller->notifySafeAreaInsetsChanged();
     }
+    refreshTitle();
     emit rootViewControllerChanged(controller);
 }
 
@@ -231,6 +234,36 @@ void Window::resizeEvent(QResizeEvent* event)
     }
 }
 
+void Window::setApplicationTitle(const QString& title)
+{
+    applicationTitle_ = title;
+    refreshTitle();
+}
+
+void Window::refreshTitle()
+{
+    QString title;
+    ViewController* c = root_;
+    while (c) {
+        if (!c->title().isEmpty()) {
+            title = c->title();
+        }
+        if (ViewController* presented = c->presentedViewController()) {
+            c = presented;
+        } else if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
+            c = tabBar->selectedViewController();
+        } else if (auto* navigation = qobject_cast<NavigationController*>(c)) {
+            c = navigation->visibleViewController();
+        } else {
+            c = nullptr;
+        }
+    }
+    const QString shown = title.isEmpty() ? applicationTitle_ : title;
+    if (windowTitle() != shown) {
+        setWindowTitle(shown);
+    }
+}
+
 void Window::pushPresentation(ViewController* presented)
 {
     presented_.append(presented);
@@ -294,6 +327,7 @@ void Window::updateLayerVisibility()
     if (anyPresented) {
         presentationLayer_->raise();
     }
+    refreshTitle();
 }
 
 void Window::forEachController(const std::function<void(ViewController*)>& visit) const

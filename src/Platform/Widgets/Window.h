@@ -46,6 +46,13 @@ public:
     QMargins safeAreaInsets() const;
     void setSafeAreaInsets(const QMargins& insets);
 
+    // The desktop window's title is the title of the screen on top: the deepest controller with a
+    // title (ViewController::title) along the tab, navigation and presentation chain; without one, the application's
+    // title set here. It follows appearances, presentations and title changes.
+    QString applicationTitle() const { return applicationTitle_; }
+    void setApplicationTitle(const QString& title);
+    void refreshTitle();
+
     // The widget that holds the views of presented controllers, above the root view.
     QWidget* presentationLayer() const;
 
@@ -77,6 +84,7 @@ private:
     ViewController* root_ = nullptr;
     QList<QPointer<ViewController>> presented_;
     QMargins safeAreaInsets_;
+    QString applicationTitle_;
 };
 
 } // namespace ui
