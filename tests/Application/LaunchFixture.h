@@ -17,6 +17,7 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/Window.h"
+#include "Screens/StockDetails/DetailPageName.h"
 #include "support/Waits.h"
 
 #include <QNetworkReply>
@@ -128,11 +129,11 @@ protected:
 
     ui::Window* window() const { return appDelegate->window(); }
     ui::ViewController* topMost() const { return topMostViewController(window()->rootViewController()); }
-    // A placeholder's module name, otherwise the screen's title.
+    // A placeholder's module name or what a detail page was opened for, otherwise the screen's title.
     QString topMostName() const
     {
-        if (auto* placeholder = qobject_cast<PlaceholderVC*>(topMost()))
-            return placeholder->moduleName();
+        if (const QString name = detailPageName(topMost()); !name.isEmpty())
+            return name;
         return topMost() ? topMost()->title() : QString();
     }
     ui::TabBarController* tabBar() const { return qobject_cast<ui::TabBarController*>(window()->rootViewController()); }

@@ -1,9 +1,13 @@
 #include "LaunchFixture.h"
 
 #include "Application/NotificationManager.h"
+#include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsView.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateSubscriber.h"
+#include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
+#include "Platform/Widgets/Label.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 
@@ -70,25 +74,26 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
 {
     struct Case {
         const char* type;
+        const char* id;
         const char* page;
     };
     // Detail pages name the kind, the identifier and the push source they were opened with.
     const Case cases[] = {
-        { "0", "News details" },
-        { "1", "Product details: indexInfo 42, pushNotification" },
-        { "2", "Product details: underlyingInfo 42, pushNotification" },
-        { "3", "Warrant details: 42, pushNotification" },
-        { "4", "Product details: currencyPairInfo 42, pushNotification" },
-        { "5", "Product details: preciousMetalInfo 42, pushNotification" },
-        { "8", "Product details: fundInfo 42, pushNotification" },
-        { "9", "Product details: fundInfo 42, pushNotification" },
+        { "0", "42", "News details" },
+        { "1", "1001", "Product details: indexInfo 1001, pushNotification" },
+        { "2", "2001", "Product details: underlyingInfo 2001, pushNotification" },
+        { "3", "42", "Warrant details: 42, pushNotification" },
+        { "4", "4001", "Product details: currencyPairInfo 4001, pushNotification" },
+        { "5", "5001", "Product details: preciousMetalInfo 5001, pushNotification" },
+        { "8", "3001", "Product details: fundInfo 3001, pushNotification" },
+        { "9", "3101", "Product details: fundInfo 3101, pushNotification" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         ui::NavigationController* stack = selectedStack();
         ASSERT_NE(stack, nullptr);
         const qsizetype depth = stack->viewControllers().size();
-        push(payload(QStringLiteral("42"), QString::fromLatin1(c.type)), true);
+        push(payload(QString::fromLatin1(c.id), QString::fromLatin1(c.type)), true);
         EXPECT_EQ(badge(), 4); // set from the payload, then lowered by one
         EXPECT_EQ(stack->viewControllers().size(), depth + 1);
         EXPECT_EQ(topMostName(), QString::fromLatin1(c.page));
@@ -135,9 +140,9 @@ TEST_F(PushRoutingTest, PayloadsThatDoNotDecodeOpenNothing)
 
 TEST_F(PushRoutingTest, BadgeZeroIsNotLoweredAndABadBadgeIsIgnored)
 {
-    push(payload(QStringLiteral("42"), QStringLiteral("1"), 0), true);
+    push(payload(QStringLiteral("1001"), QStringLiteral("1"), 0), true);
     EXPECT_EQ(badge(), 0);
-    EXPECT_EQ(topMostName(), QStringLiteral("Product details: indexInfo 42, pushNotification"));
+    EXPECT_EQ(topMostName(), QStringLiteral("Product details: indexInfo 1001, pushNotification"));
 
     ui::Application::shared()->setApplicationIconBadgeNumber(4);
     QJsonObject textBadge = payload(QStringLiteral("42"), QStringLiteral("1"), std::nullopt);
@@ -172,6 +177,40 @@ TEST_F(PushRoutingTest, NewsForSomeoneWhoIsNotASubscriberAskForTheLoginFirst)
     push(payload(QStringLiteral("42"), QStringLiteral("0")), true);
     ASSERT_TRUE(spinUntil([this] { return topMost()->metaObject()->className() == QByteArray("AuthVC"); }));
     EXPECT_EQ(window()->presentedViewControllers().size(), 1);
+}
+
+TEST_F(PushRoutingTest, AShareFromANotificationShowsItsPageAndCountsAsOpenedFromThePush)
+{
+    push(payload(QStringLiteral("2002"), QStringLiteral("2")), true);
+    auto* details = qobject_cast<StockDetailsVC*>(topMost());
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(topMostName(), QStringLiteral("Product details: underlyingInfo 2002, pushNotification"));
+    // The page shows the share's record.
+    ASSERT_TRUE(spinUntil([&] { return !details->contentView()->titleLabel()->text().isEmpty(); }));
+
+    // One "opened" event (0) from a push (1), stored or already uploaded.
+    const auto openedEvents = [this] {
+        QStringList events;
+        if (const auto report = StatsStorage().zelStats()) {
+            for (const RealmProduct& product : report->products) {
+                events.append(
+                    QStringLiteral("%1 %2 %3").arg(product.productId).arg(product._eventType).arg(product._sourceType));
+            }
+        }
+        for (const QJsonValue& report :
+             QJsonDocument::fromJson(service_->control("GET", "/_control/statistics").body).array()) {
+            for (const QJsonValue& item : report.toObject().value("ProductsStat").toArray()) {
+                const QJsonObject product = item.toObject();
+                events.append(QStringLiteral("%1 %2 %3")
+                                  .arg(product.value("ProductId").toString())
+                                  .arg(product.value("EventTypeId").toInt())
+                                  .arg(product.value("SourceTypeId").toInt()));
+            }
+        }
+        return events.filter(QStringLiteral("2002 "));
+    };
+    ASSERT_TRUE(spinUntil([&] { return !openedEvents().isEmpty(); }));
+    EXPECT_EQ(openedEvents(), QStringList { QStringLiteral("2002 0 1") });
 }
 
 TEST_F(PushRoutingTest, ANewDeviceTokenIsRegisteredWithTheService)

@@ -63,11 +63,14 @@ Button::Button(QWidget* parent)
 }
 
 template<typename T>
-T Button::resolved(const std::array<std::optional<T>, 3>& values, State state)
+T Button::resolved(const std::array<std::optional<T>, 4>& values, State state)
 {
     const auto& own = values[std::size_t(state)];
     if (own) {
         return *own;
+    }
+    if (state == State::selectedHighlighted && values[std::size_t(State::highlighted)]) {
+        return *values[std::size_t(State::highlighted)];
     }
     return values[0].value_or(T());
 }
@@ -124,7 +127,11 @@ void Button::setAttributedTitle(const std::optional<AttributedString>& title, St
 std::optional<AttributedString> Button::attributedTitle(State state) const
 {
     const auto& own = attributedTitles_[std::size_t(state)];
-    return own ? own : attributedTitles_[0];
+    if (own) {
+        return own;
+    }
+    const auto& highlighted = attributedTitles_[std::size_t(State::highlighted)];
+    return state == State::selectedHighlighted && highlighted ? highlighted : attributedTitles_[0];
 }
 
 void Button::setTitleAlignment(Qt::Alignment alignment)
@@ -153,7 +160,7 @@ QColor Button::backgroundColor(State state) const
 Button::State Button::currentState() const
 {
     if (isDown()) {
-        return State::highlighted;
+        return selected_ ? State::selectedHighlighted : State::highlighted;
     }
     return selected_ ? State::selected : State::normal;
 }

@@ -12,15 +12,17 @@
 
 namespace ui {
 
-// A push button with an image and a title per state: normal, highlighted (while pressed) and
-// selected (set by code). A state without its own image, title or colour shows the normal one.
+// A push button with an image and a title per state: normal, highlighted (while pressed),
+// selected (set by code) and selected while pressed. A state without its own image, title or colour
+// shows the normal one; selected while pressed without its own shows the highlighted one's, when
+// set, else the normal one.
 // The image sits left of the title; both are centred within the content insets.
 class Button : public QAbstractButton
 {
     Q_OBJECT
 
 public:
-    enum class State { normal = 0, highlighted = 1, selected = 2 };
+    enum class State { normal = 0, highlighted = 1, selected = 2, selectedHighlighted = 3 };
 
     explicit Button(QWidget* parent = nullptr);
 
@@ -47,7 +49,8 @@ public:
     void setAttributedTitle(const std::optional<AttributedString>& title, State state = State::normal);
     std::optional<AttributedString> attributedTitle(State state) const;
 
-    // The state shown now: highlighted while pressed, else selected when set, else normal.
+    // The state shown now: while pressed selectedHighlighted or highlighted (by the selection), else
+    // selected when set, else normal.
     State currentState() const;
     QString currentTitle() const { return title(currentState()); }
     QPixmap currentImage() const { return image(currentState()); }
@@ -64,17 +67,17 @@ protected:
 
 private:
     template<typename T>
-    static T resolved(const std::array<std::optional<T>, 3>& values, State state);
+    static T resolved(const std::array<std::optional<T>, 4>& values, State state);
 
-    std::array<std::optional<QString>, 3> titles_;
-    std::array<std::optional<QColor>, 3> titleColors_;
-    std::array<std::optional<QPixmap>, 3> images_;
-    std::array<std::optional<QColor>, 3> backgrounds_;
+    std::array<std::optional<QString>, 4> titles_;
+    std::array<std::optional<QColor>, 4> titleColors_;
+    std::array<std::optional<QPixmap>, 4> images_;
+    std::array<std::optional<QColor>, 4> backgrounds_;
     QMargins insets_;
     qreal cornerRadius_ = 0;
     Qt::Alignment titleAlignment_ = Qt::AlignHCenter;
     bool selected_ = false;
-    std::array<std::optional<AttributedString>, 3> attributedTitles_;
+    std::array<std::optional<AttributedString>, 4> attributedTitles_;
 };
 
 } // namespace ui

@@ -30,6 +30,7 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
+#include "Screens/StockDetails/DetailPageName.h"
 #include "support/Waits.h"
 
 #include <QJsonArray>
@@ -210,11 +211,7 @@ protected:
         ui::Layout::layoutIfNeeded(vc->contentView()->tableView());
         return RecordingIndexCell::bound();
     }
-    QString topTitle() const
-    {
-        auto* page = qobject_cast<PlaceholderVC*>(navigation->topViewController());
-        return page ? page->moduleName() : QString();
-    }
+    QString topTitle() const { return detailPageName(navigation->topViewController()); }
 
     QTemporaryDir folder;
     InternationalMarketsVC* vc = nullptr;

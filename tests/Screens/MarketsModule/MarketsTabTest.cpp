@@ -31,6 +31,7 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/TableView.h"
+#include "Screens/StockDetails/DetailPageName.h"
 #include "support/PointerDrag.h"
 #include "support/Waits.h"
 
@@ -85,11 +86,7 @@ protected:
         }
         return states;
     }
-    QString topTitle() const
-    {
-        auto* page = qobject_cast<PlaceholderVC*>(navigation->topViewController());
-        return page ? page->moduleName() : QString();
-    }
+    QString topTitle() const { return detailPageName(navigation->topViewController()); }
 
     QTemporaryDir folder;
     MarketsVC* vc = nullptr;

@@ -4,6 +4,7 @@
 
 #include "RecordingSocketsManager.h"
 #include "ScreenFixture.h"
+#include "StockDetails/FeedPublishing.h"
 #include "TestStatistics.h"
 
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
@@ -219,23 +220,10 @@ protected:
             return QTest::qWaitFor(condition, 200);
         });
     }
-    void publish(const ProductUpdateModel& update)
-    {
-        const QString topic = QStringLiteral("p%1").arg(update.id, 6, 10, QLatin1Char('0'));
-        const QString body = QString::fromUtf8(QJsonDocument(update.encode()).toJson(QJsonDocument::Compact));
-        EXPECT_EQ(
-            service_->control("POST", "/_control/feed/publish", { { "frames", QJsonArray { topic, body } } }).status,
-            200);
-    }
+    void publish(const ProductUpdateModel& update) { EXPECT_EQ(publishUpdate(*service_, update), 200); }
     static ProductUpdateModel update(qint64 id, double price, std::optional<QString> title = std::nullopt)
     {
-        ProductUpdateModel update;
-        update.id = id;
-        update.lastTraded = price;
-        update.priceChangePct = 0.01;
-        update.priceUpdate = QDateTime::fromSecsSinceEpoch(1767261600 + qint64(price), Qt::UTC);
-        update.title = std::move(title);
-        return update;
+        return priceUpdate(id, price, std::move(title));
     }
     double lastTraded() const
     {

@@ -29,6 +29,7 @@
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TableView.h"
+#include "Screens/StockDetails/DetailPageName.h"
 #include "support/Waits.h"
 
 #include <QJsonArray>
@@ -153,11 +154,7 @@ protected:
             return QTest::qWaitFor(condition, 100);
         });
     }
-    QString topTitle() const
-    {
-        auto* page = qobject_cast<PlaceholderVC*>(navigation->topViewController());
-        return page ? page->moduleName() : QString();
-    }
+    QString topTitle() const { return detailPageName(navigation->topViewController()); }
 
     QTemporaryDir folder;
     UnderlyingsListModule module;

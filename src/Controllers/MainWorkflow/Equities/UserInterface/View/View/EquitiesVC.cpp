@@ -3,6 +3,7 @@
 #include "Controllers/MainWorkflow/Equities/ApplicationLogic/EquitiesModuleInterface.h"
 #include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesView.h"
 #include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/RightBarButton.h"
 #include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/ReusableViews/Pager/PagerView.h"
@@ -10,8 +11,6 @@
 #include "Platform/Widgets/NavigationItem.h"
 
 #include <L10n.h>
-
-#include <QPointer>
 
 EquitiesVC::EquitiesVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : ModuleVC(std::move(errorHandler))
@@ -58,27 +57,12 @@ QList<ui::ViewController*> EquitiesVC::childrenForAppearance() const
     return pages_;
 }
 
-ProgressButton* EquitiesVC::addRightButton(std::function<void(EquitiesVC&)> action)
-{
-    auto* button = new ProgressButton();
-    button->setFixedSize(44, 44);
-    button->setActionBlock([weakSelf = QPointer<EquitiesVC>(this), action = std::move(action)] {
-        if (weakSelf) {
-            action(*weakSelf);
-        }
-    });
-    QList<ui::BarButtonItem> items = navigationItem()->rightBarButtonItems();
-    items.append(ui::BarButtonItem(button));
-    navigationItem()->setRightBarButtonItems(items);
-    return button;
-}
-
 void EquitiesVC::setConceptButton(bool isTable)
 {
     if (!conceptButton_) {
-        conceptButton_ = addRightButton([](EquitiesVC& self) {
-            if (self.eventHandler) {
-                self.eventHandler->toggleConcept();
+        conceptButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
+            if (auto& handler = static_cast<EquitiesVC&>(shown).eventHandler) {
+                handler->toggleConcept();
             }
         });
     }
@@ -89,9 +73,9 @@ void EquitiesVC::setConceptButton(bool isTable)
 void EquitiesVC::setSortingButton(bool isByPriceChange)
 {
     if (!sortingButton_) {
-        sortingButton_ = addRightButton([](EquitiesVC& self) {
-            if (self.eventHandler) {
-                self.eventHandler->toggleSorting();
+        sortingButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
+            if (auto& handler = static_cast<EquitiesVC&>(shown).eventHandler) {
+                handler->toggleSorting();
             }
         });
     }

@@ -42,10 +42,6 @@ protected:
     bool forwardsAppearanceByChildVisibility() const override { return false; }
 
 private:
-    // A 44-point bar button appended to the right items, whose taps run `action` on this
-    // controller while it lives.
-    ProgressButton* addRightButton(std::function<void(EquitiesVC&)> action);
-
     EquitiesView* contentView_;
     QList<ui::ViewController*> pages_;
     ProgressButton* phoneButton_ = nullptr;

@@ -1,0 +1,160 @@
+#include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsVC.h"
+
+#include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/StockDetailsModuleInterface.h"
+#include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsBarView.h"
+#include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsView.h"
+#include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/RightBarButton.h"
+#include "Library/BaseModule/TraderCallButton.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/UI/ReusableViews/Pager/PagerView.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/View/MetalTypeView.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/NavigationItem.h"
+
+#include <L10n.h>
+
+#include <QPointer>
+
+StockDetailsVC::StockDetailsVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
+    : ModuleVC(std::move(errorHandler))
+    , contentView_(new StockDetailsView())
+{
+}
+
+StockDetailsVC::~StockDetailsVC()
+{
+    if (!wasViewLoaded()) {
+        delete contentView_;
+    }
+}
+
+void StockDetailsVC::loadView()
+{
+    setView(contentView_);
+}
+
+void StockDetailsVC::viewDidLoad()
+{
+    ModuleVC::viewDidLoad();
+    setupPager();
+    if (eventHandler) {
+        eventHandler->viewDidSetup();
+    }
+    addNavigationButtons();
+}
+
+void StockDetailsVC::viewWillAppear(bool animated)
+{
+    ModuleVC::viewWillAppear(animated);
+    navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
+}
+
+void StockDetailsVC::viewDidAppear(bool animated)
+{
+    ModuleVC::viewDidAppear(animated);
+    if (eventHandler) {
+        eventHandler->viewStateChanged(false);
+    }
+}
+
+void StockDetailsVC::viewWillDisappear(bool animated)
+{
+    ModuleVC::viewWillDisappear(animated);
+    if (eventHandler) {
+        eventHandler->viewStateChanged(true);
+    }
+}
+
+void StockDetailsVC::viewWillLayoutSubviews()
+{
+    ModuleVC::viewWillLayoutSubviews();
+    contentView_->makeConstraintsIfNeeded(safeAreaInsets());
+}
+
+void StockDetailsVC::viewSafeAreaInsetsDidChange()
+{
+    ModuleVC::viewSafeAreaInsetsDidChange();
+    // The strip and the pager follow the new insets.
+    contentView_->setFirstLayout(true);
+    contentView_->makeConstraintsIfNeeded(safeAreaInsets());
+    ui::Layout::setNeedsLayout(contentView_);
+}
+
+void StockDetailsVC::setupPager()
+{
+    const QList<ui::ViewController*> pages = eventHandler ? eventHandler->pages() : QList<ui::ViewController*>();
+    const QString titles[] = { L10n::performancePagerTitle(), L10n::warrantsPagerTitle(),
+                               L10n::miniFuturesPagerTitle() };
+    std::vector<PagerItemModel> items;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        addChild(pages.at(i));
+        items.push_back({ i < 3 ? titles[i] : QString(), pages.at(i)->view() });
+    }
+    pages_ = pages;
+    contentView_->pagerView()->setItems(items);
+    for (ui::ViewController* page : pages_) {
+        page->didMove(this);
+    }
+    contentView_->pagerView()->setSwipeEnabled(true);
+}
+
+void StockDetailsVC::addNavigationButtons()
+{
+    addBackButtonToPreviousPage([weakSelf = QPointer<StockDetailsVC>(this)] {
+        if (weakSelf && weakSelf->eventHandler) {
+            weakSelf->eventHandler->backSelected();
+        }
+    });
+    phoneButton_ = appendTraderCallButton(this);
+
+    watchlistNavigationButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
+        if (auto& handler = static_cast<StockDetailsVC&>(shown).eventHandler) {
+            handler->watchlistSelected();
+        }
+    });
+    // No highlighted image of its own: pressed while unselected it shows the normal one.
+    const QPixmap watchlistSelected = navigationBarSelectedImage(NavigationBarButtonType::watchlist);
+    watchlistNavigationButton_->setImage(navigationBarImage(NavigationBarButtonType::watchlist));
+    watchlistNavigationButton_->setImage(watchlistSelected, ui::Button::State::selected);
+    watchlistNavigationButton_->setImage(watchlistSelected, ui::Button::State::selectedHighlighted);
+
+    setAlertButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
+        if (auto& handler = static_cast<StockDetailsVC&>(shown).eventHandler) {
+            handler->setAlertSelected();
+        }
+    });
+    const QPixmap setAlertSelected = navigationBarSelectedImage(NavigationBarButtonType::setAlert);
+    setAlertButton_->setImage(navigationBarImage(NavigationBarButtonType::setAlert));
+    setAlertButton_->setImage(setAlertSelected, ui::Button::State::highlighted);
+    setAlertButton_->setImage(setAlertSelected, ui::Button::State::selected);
+}
+
+// StockDetailsViewInterface
+
+void StockDetailsVC::setProductTitle(const QString& title)
+{
+    contentView_->titleLabel()->setText(title);
+}
+
+void StockDetailsVC::setWatchlistSelected(bool selected)
+{
+    if (watchlistNavigationButton_) {
+        watchlistNavigationButton_->setSelected(selected);
+    }
+}
+
+void StockDetailsVC::showMetalType(MetalType type)
+{
+    contentView_->metalTypeView()->configure(type);
+    contentView_->metalTypeView()->updateGeometry();
+}
+
+void StockDetailsVC::showDetailsBar(const QString& title, const QIcon& icon)
+{
+    StockDetailsBarView* bar = contentView_->detailsBarView();
+    bar->setTitle(title);
+    bar->setIcon(icon);
+}
