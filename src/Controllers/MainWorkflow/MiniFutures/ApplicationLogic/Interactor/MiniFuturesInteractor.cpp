@@ -1,0 +1,86 @@
+#include "MiniFuturesInteractor.h"
+
+#include "MiniFuturesInteractorOutput.h"
+
+#include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesContentService.h"
+
+using Filter = K::ApiRoutes::MiniFutures::Filter;
+
+MiniFuturesInteractor::MiniFuturesInteractor(std::shared_ptr<MiniFuturesContentService> contentService)
+    : contentService_(std::move(contentService))
+{
+}
+
+void MiniFuturesInteractor::loadMiniFutures()
+{
+    loadNextPage(filterModel_.has_value());
+}
+
+void MiniFuturesInteractor::applyFilter(const std::optional<MiniFuturesFilterDomainModel>& filter)
+{
+    filterModel_ = filter;
+    if (filterModel_ && !filterModel_->productFilterModel && productId_) {
+        filterModel_->productFilterModel = ProductFilterModel { *productId_, QString() };
+    }
+    restart();
+    if (filterModel_) {
+        loadFilteredMiniFutures();
+    } else {
+        loadPlain();
+    }
+}
+
+void MiniFuturesInteractor::loadFilteredMiniFutures()
+{
+    if (!filterModel_) {
+        return;
+    }
+    std::map<Filter, QJsonValue> parameters = filterModel_->parameters();
+    if (productId_) {
+        parameters[Filter::productId] = *productId_;
+    }
+    if (moduleType_ == K::MiniFutures::ModuleType::allMiniFutures) {
+        parameters[Filter::miniFuturesView] = QStringLiteral("true");
+    }
+    sendPage(parameters);
+}
+
+void MiniFuturesInteractor::loadPlain()
+{
+    std::map<Filter, QJsonValue> parameters;
+    if (productId_) {
+        parameters[Filter::productId] = *productId_;
+    }
+    sendPage(parameters);
+}
+
+Single<std::optional<MiniFuturesFilterDomainModel>> MiniFuturesInteractor::requestSavedFilter()
+{
+    return contentService_->loadUserFilter(productId_);
+}
+
+Single<std::vector<MiniFutureDomainModel>> MiniFuturesInteractor::requestPage(const QJsonObject& query)
+{
+    return contentService_->loadMiniFutures(query);
+}
+
+void MiniFuturesInteractor::pageLoaded(const std::vector<MiniFutureDomainModel>& miniFutures)
+{
+    if (const auto output = output_.lock()) {
+        output->didLoadMiniFutures(miniFutures);
+    }
+}
+
+void MiniFuturesInteractor::loadingFailed(const ErrorBuilder& error)
+{
+    if (const auto output = output_.lock()) {
+        output->didFailLoading(error);
+    }
+}
+
+void MiniFuturesInteractor::savedFilterLoaded(const MiniFuturesFilterDomainModel& filter)
+{
+    if (const auto output = output_.lock()) {
+        output->didLoadSavedFilter(filter);
+    }
+}
