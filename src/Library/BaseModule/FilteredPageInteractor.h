@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Library/BusinessLogic/Models/Warrants/Pagination.h"
+#include "Library/BusinessLogic/Models/Warrants/ProductFilterModel.h"
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/Constants/ApiRoutes.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The paging rules that the warrant and mini-future lists share, as the base of their
@@ -22,10 +24,11 @@
 // newer request keeps `isLoadingData`). Main thread only; every reply arrives there.
 //
 // Derived (made by std::make_shared) befriends this class and provides:
+//     productId(), filterModel()                                    the list's product and filter
+//     bool sendsListView() const;                                   the view flag with a filter
+//     static constexpr Key kProductKey, kViewKey;                   their query keys
 //     Single<std::optional<Filter>> requestSavedFilter();           the saved-filter request
 //     Single<std::vector<Record>> requestPage(const QJsonObject&);  the one page request
-//     void loadPlain();      the unfiltered page: calls sendPage(parameters)
-//     void loadFiltered();   the page with the filter in force: calls sendPage(parameters)
 //     void pageLoaded(const std::vector<Record>&);   void loadingFailed(const ErrorBuilder&);
 //     void savedFilterLoaded(const Filter&);         (the output calls)
 template<typename Derived, typename Record, typename Filter>
@@ -49,11 +52,11 @@ protected:
         }
         isLoadingData_ = true;
         if (hasFilter) {
-            derived().loadFiltered();
+            loadFiltered();
             return;
         }
         if (!isSubscriber()) {
-            derived().loadPlain();
+            loadPlain();
             return;
         }
         std::weak_ptr<Derived> weakSelf = this->weak_from_this();
@@ -67,7 +70,7 @@ protected:
                 if (filter) {
                     self->savedFilterLoaded(*filter);
                 } else {
-                    self->loadPlain();
+                    base(*self).loadPlain();
                 }
             },
             [weakSelf, generation](const ErrorBuilder& error) {
@@ -76,7 +79,7 @@ protected:
                     return;
                 }
                 if (error.is(K::ErrorsConstant::notFound)) {
-                    self->loadPlain();
+                    base(*self).loadPlain();
                     return;
                 }
                 self->loadingFailed(error);
@@ -86,19 +89,64 @@ protected:
             });
     }
 
-    // Back to the first page, a request under way (the caller sends it next); the replies of
-    // the requests made so far are dropped.
+    // Back to the first page with the filter in force (or none), a request under way; the
+    // replies of the requests made so far are dropped.
     void restart()
     {
         pagination_.reset();
         isLoadingData_ = true;
         ++generation_;
+        if (derived().filterModel()) {
+            loadFiltered();
+        } else {
+            loadPlain();
+        }
     }
+
+    // The filter with the list's product (and an empty title) when it names none.
+    std::optional<Filter> withListProduct(std::optional<Filter> filter)
+    {
+        const std::optional<QString> productId = derived().productId();
+        if (filter && !filter->productFilterModel && productId) {
+            filter->productFilterModel = ProductFilterModel { *productId, QString() };
+        }
+        return filter;
+    }
+
+    // The page without a filter: only the list's product, when it has one.
+    void loadPlain()
+    {
+        std::map<Key, QJsonValue> parameters;
+        if (const std::optional<QString> productId = derived().productId()) {
+            parameters[Derived::kProductKey] = *productId;
+        }
+        sendPage(parameters);
+    }
+
+    // The page with the filter in force: its parameters, the list's product in place of the
+    // filter's, and the view flag where the list sends it.
+    void loadFiltered()
+    {
+        const std::optional<Filter>& filter = derived().filterModel();
+        if (!filter) {
+            return;
+        }
+        std::map<Key, QJsonValue> parameters = filter->parameters();
+        if (const std::optional<QString> productId = derived().productId()) {
+            parameters[Derived::kProductKey] = *productId;
+        }
+        if (derived().sendsListView()) {
+            parameters[Derived::kViewKey] = QStringLiteral("true");
+        }
+        sendPage(parameters);
+    }
+
+private:
+    using Key = typename decltype(std::declval<const Filter&>().parameters())::key_type;
 
     // Sends the page of the current paging with these filter parameters: the records go to the
     // output, then a full page moves the paging on and a short one ends it; an error goes to the
     // output and leaves the page to be asked again.
-    template<typename Key>
     void sendPage(const std::map<Key, QJsonValue>& parameters)
     {
         QJsonObject query;
@@ -135,7 +183,6 @@ protected:
             });
     }
 
-private:
     // Only "Subscriber" stored under "kAuthStatusKey" counts; the stored token is not consulted.
     static bool isSubscriber()
     {

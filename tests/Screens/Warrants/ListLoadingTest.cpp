@@ -454,7 +454,7 @@ TEST_F(ListLoadingTest, ASubscribersSavedFilterRoads)
                 EXPECT_EQ(pageQueries()[0].value("filter.pageNumber"), "0");
             } else {
                 ASSERT_EQ(pageQueries().size(), 1);
-                EXPECT_EQ(pageQueries()[0].value("filter.contractOption"), saved ? option() : QString());
+                EXPECT_EQ(pageQueries()[0].value("filter.contractOption"), expected.size() == 2 ? option() : QString());
                 EXPECT_EQ(pageQueries()[0].value(viewKey()), expected.size() == 2 ? "true" : QString());
                 // Without a filter in force every page asks for the saved filter first.
                 loadAndWait();

@@ -103,7 +103,7 @@ TEST(WarrantRows, EveryBindingSetsEveryColumn)
                                    cell.strikeLabel()->text() };
         EXPECT_EQ(shown, c.texts);
         Layout::layoutIfNeeded(&cell);
-        EXPECT_EQ(Layout::frame(cell.starImageView()).width(), c.texts.star.isEmpty() ? 0 : 14);
+        EXPECT_EQ(cell.starImageView()->imageRect().isEmpty(), c.texts.star.isEmpty());
     }
 }
 
@@ -281,9 +281,9 @@ void expectFilterBar(WarrantsFilterView* bar, QWidget* header, bool withText, co
 {
     Layout::layoutIfNeeded(header);
     EXPECT_EQ(Layout::frame(bar), QRectF(16, 16, 375 - 32, 46));
-    EXPECT_EQ(bar->filterButton()->isVisibleTo(header), !withText);
-    EXPECT_EQ(bar->currentFiltersButton()->isVisibleTo(header), withText);
-    EXPECT_EQ(bar->resetButton()->isVisibleTo(header), withText);
+    EXPECT_EQ(bar->filterButton()->isVisibleTo(bar), !withText);
+    EXPECT_EQ(bar->currentFiltersButton()->isVisibleTo(bar), withText);
+    EXPECT_EQ(bar->resetButton()->isVisibleTo(bar), withText);
     EXPECT_EQ(bar->filterButton()->currentTitle(), QStringLiteral("FILTER PRODUCTS"));
     EXPECT_EQ(bar->filterButton()->title, QStringLiteral("FILTER PRODUCTS"));
     EXPECT_EQ(bar->resetButton()->currentTitle(), resetTitle);

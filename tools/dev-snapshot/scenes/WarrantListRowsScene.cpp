@@ -9,6 +9,7 @@
 //     dev-snapshot warrant-list-rows-1136 --scale 2
 
 #include "SceneRegistry.h"
+#include "ViewStack.h"
 
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractor.h"
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractorOutput.h"
@@ -115,31 +116,6 @@ std::optional<std::vector<MiniFutureDomainModel>> miniFutures(const std::optiona
     return awaitPage(*page) ? page->records : std::nullopt;
 }
 
-// Stacks headers and rows one below the other, each as wide as the screen.
-class Stack
-{
-public:
-    explicit Stack(QWidget* root)
-        : root_(root)
-    {
-    }
-
-    void add(QWidget* view, qreal height, qreal gapAbove = 0)
-    {
-        view->setParent(root_);
-        Layout::equal(view, A::left, root_, A::left);
-        Layout::equal(view, A::width, 375);
-        Layout::equal(view, A::height, height);
-        Layout::equal(view, A::top, root_, A::top, bottom_ + gapAbove);
-        bottom_ += gapAbove + height;
-    }
-
-    qreal bottom() const { return bottom_; }
-
-private:
-    QWidget* root_;
-    qreal bottom_ = 0;
-};
 
 // Header heights as the lists' controllers set them: 62 for the filter bar, 40 more for the
 // column titles.
@@ -147,7 +123,7 @@ constexpr qreal kHeaderHeight = 62 + 40;
 constexpr qreal kRowHeight = 49;
 
 template<typename Record, typename Cell, typename CellViewModel>
-void addRows(Stack& stack, const std::vector<Record>& records)
+void addRows(ViewStack& stack, const std::vector<Record>& records)
 {
     for (std::size_t i = 0; i < std::min(kRows, records.size()); ++i) {
         auto* cell = new Cell;
@@ -176,7 +152,7 @@ QImage render(const SceneRegistry::Options& options, std::optional<qreal> native
     root.resize(375, 812);
     root.setAutoFillBackground(true);
     root.setPalette(QPalette(Qt::white));
-    Stack stack(&root);
+    ViewStack stack(&root);
     // The header models live as long as the picture: the headers hold them weakly.
     std::vector<std::shared_ptr<ui::BaseViewModelInterface>> headerModels;
 

@@ -4,6 +4,7 @@
 #include <Qt>
 
 #include <functional>
+#include <memory>
 
 class HairlineView;
 class QWidget;
@@ -42,8 +43,25 @@ HairlineView* makeListColumnsSeparator(QWidget* view);
 // from both sides.
 WarrantsFilterView* makeListFilterView(QWidget* contentView);
 
-// Sets the filter bar's actions: the filter button and the filter text run `select`, the reset
-// button `reset` (each through the button's loading run).
+// Sets the filter bar's actions: the filter button and the filter text ask the header's view
+// model (found afresh at each tap, none once it is gone) to open the filter, the reset button to
+// reset it (each through the button's loading run).
+template<typename ViewModel>
+void setListFilterActions(WarrantsFilterView* filterView, std::function<std::shared_ptr<ViewModel>()> viewModel)
+{
+    setListFilterActions(
+        filterView,
+        [viewModel] {
+            if (const auto model = viewModel()) {
+                model->filtersSelected();
+            }
+        },
+        [viewModel] {
+            if (const auto model = viewModel()) {
+                model->resetFilters();
+            }
+        });
+}
 void setListFilterActions(WarrantsFilterView* filterView, const std::function<void()>& select,
                           const std::function<void()>& reset);
 

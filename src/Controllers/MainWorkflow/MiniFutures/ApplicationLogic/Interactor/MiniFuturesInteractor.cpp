@@ -4,8 +4,6 @@
 
 #include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesContentService.h"
 
-using Filter = K::ApiRoutes::MiniFutures::Filter;
-
 MiniFuturesInteractor::MiniFuturesInteractor(std::shared_ptr<MiniFuturesContentService> contentService)
     : contentService_(std::move(contentService))
 {
@@ -18,40 +16,8 @@ void MiniFuturesInteractor::loadMiniFutures()
 
 void MiniFuturesInteractor::applyFilter(const std::optional<MiniFuturesFilterDomainModel>& filter)
 {
-    filterModel_ = filter;
-    if (filterModel_ && !filterModel_->productFilterModel && productId_) {
-        filterModel_->productFilterModel = ProductFilterModel { *productId_, QString() };
-    }
+    filterModel_ = withListProduct(filter);
     restart();
-    if (filterModel_) {
-        loadFilteredMiniFutures();
-    } else {
-        loadPlain();
-    }
-}
-
-void MiniFuturesInteractor::loadFilteredMiniFutures()
-{
-    if (!filterModel_) {
-        return;
-    }
-    std::map<Filter, QJsonValue> parameters = filterModel_->parameters();
-    if (productId_) {
-        parameters[Filter::productId] = *productId_;
-    }
-    if (moduleType_ == K::MiniFutures::ModuleType::allMiniFutures) {
-        parameters[Filter::miniFuturesView] = QStringLiteral("true");
-    }
-    sendPage(parameters);
-}
-
-void MiniFuturesInteractor::loadPlain()
-{
-    std::map<Filter, QJsonValue> parameters;
-    if (productId_) {
-        parameters[Filter::productId] = *productId_;
-    }
-    sendPage(parameters);
 }
 
 Single<std::optional<MiniFuturesFilterDomainModel>> MiniFuturesInteractor::requestSavedFilter()

@@ -7,7 +7,6 @@
 
 #include <QJsonObject>
 
-#include <map>
 #include <memory>
 
 class MiniFuturesContentService;
@@ -41,12 +40,11 @@ public:
 private:
     friend class FilteredPageInteractor<MiniFuturesInteractor, MiniFutureDomainModel, MiniFuturesFilterDomainModel>;
 
-    // The page with the filter in force: its parameters, the list's product in place of the
-    // filter's, and "miniFuturesView" on the list of all mini-futures.
-    void loadFilteredMiniFutures();
-    // The page without a filter: only the list's product, when it has one.
-    void loadPlain();
-    void loadFiltered() { loadFilteredMiniFutures(); }
+    static constexpr K::ApiRoutes::MiniFutures::Filter kProductKey = K::ApiRoutes::MiniFutures::Filter::productId;
+    static constexpr K::ApiRoutes::MiniFutures::Filter kViewKey = K::ApiRoutes::MiniFutures::Filter::miniFuturesView;
+
+    // The list of all sends the view flag with a filter.
+    bool sendsListView() const { return moduleType_ == K::MiniFutures::ModuleType::allMiniFutures; }
 
     Single<std::optional<MiniFuturesFilterDomainModel>> requestSavedFilter();
     Single<std::vector<MiniFutureDomainModel>> requestPage(const QJsonObject& query);

@@ -4,8 +4,6 @@
 
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentService.h"
 
-using Filter = K::ApiRoutes::Warrants::Filter;
-
 WarrantsInteractor::WarrantsInteractor(std::shared_ptr<WarrantsContentService> contentService)
     : contentService_(std::move(contentService))
 {
@@ -18,43 +16,12 @@ void WarrantsInteractor::loadWarrants()
 
 void WarrantsInteractor::applyFilter(const std::optional<FilterDomainModel>& filter)
 {
-    filterModel_ = filter;
-    if (productId_ && filterModel_ && !filterModel_->productFilterModel) {
-        filterModel_->productFilterModel = ProductFilterModel { *productId_, QString() };
-    }
+    filterModel_ = withListProduct(filter);
+    // The top-warrants list loads with its filter when its screen appears.
     if (!moduleType_ || *moduleType_ == K::Warrants::ModuleType::topWarrants) {
         return;
     }
     restart();
-    if (filterModel_) {
-        loadFilteredWarrants();
-    } else {
-        loadPlain();
-    }
-}
-
-void WarrantsInteractor::loadFilteredWarrants()
-{
-    if (!filterModel_) {
-        return;
-    }
-    std::map<Filter, QJsonValue> parameters = filterModel_->parameters();
-    if (productId_) {
-        parameters[Filter::productId] = *productId_;
-    }
-    if (moduleType_ == K::Warrants::ModuleType::allWarrantsList) {
-        parameters[Filter::warrantsView] = QStringLiteral("true");
-    }
-    sendPage(parameters);
-}
-
-void WarrantsInteractor::loadPlain()
-{
-    std::map<Filter, QJsonValue> parameters;
-    if (productId_) {
-        parameters[Filter::productId] = *productId_;
-    }
-    sendPage(parameters);
 }
 
 Single<std::optional<FilterDomainModel>> WarrantsInteractor::requestSavedFilter()

@@ -7,7 +7,6 @@
 
 #include <QJsonObject>
 
-#include <map>
 #include <memory>
 
 class WarrantsContentService;
@@ -39,12 +38,11 @@ public:
 private:
     friend class FilteredPageInteractor<WarrantsInteractor, WarrantDomainModel, FilterDomainModel>;
 
-    // The page with the filter in force: its parameters, the list's product in place of the
-    // filter's, and "warrantsView" on the list of all warrants.
-    void loadFilteredWarrants();
-    // The page without a filter: only the list's product, when it has one.
-    void loadPlain();
-    void loadFiltered() { loadFilteredWarrants(); }
+    static constexpr K::ApiRoutes::Warrants::Filter kProductKey = K::ApiRoutes::Warrants::Filter::productId;
+    static constexpr K::ApiRoutes::Warrants::Filter kViewKey = K::ApiRoutes::Warrants::Filter::warrantsView;
+
+    // The list of all sends the view flag with a filter.
+    bool sendsListView() const { return moduleType_ == K::Warrants::ModuleType::allWarrantsList; }
 
     Single<std::optional<FilterDomainModel>> requestSavedFilter();
     Single<std::vector<WarrantDomainModel>> requestPage(const QJsonObject& query);

@@ -26,18 +26,8 @@ WarrantsFilterView* MiniFuturesHeaderView::filterView()
         filterView_->currentFiltersButton()->titleLabel()->setNumberOfLines(2);
         filterView_->resetButton()->titleLabel()->setNumberOfLines(2);
         QPointer<MiniFuturesHeaderView> weakSelf(this);
-        setListFilterActions(
-            filterView_,
-            [weakSelf] {
-                if (const auto model = weakSelf ? weakSelf->viewModel() : nullptr) {
-                    model->filtersSelected();
-                }
-            },
-            [weakSelf] {
-                if (const auto model = weakSelf ? weakSelf->viewModel() : nullptr) {
-                    model->resetFilters();
-                }
-            });
+        setListFilterActions<MiniFuturesHeaderViewModel>(
+            filterView_, [weakSelf] { return weakSelf ? weakSelf->viewModel() : nullptr; });
     }
     return filterView_;
 }

@@ -2,10 +2,9 @@
 
 #include "MiniFuturesHeaderViewModelDelegate.h"
 
+#include "Library/UI/ReusableViews/Headers/ListHeaderViewModel.h"
 #include "Platform/Core/AttributedString.h"
-#include "Platform/Widgets/BaseViewModelInterface.h"
 
-#include <memory>
 #include <optional>
 
 // What the mini-futures list header shows: the filter bar, always, with the text of the filter in
@@ -16,26 +15,9 @@ struct MiniFuturesHeaderItem {
     std::optional<ui::AttributedString> filtersAttributedString;
 };
 
-class MiniFuturesHeaderViewModel : public ui::BaseViewModel<MiniFuturesHeaderItem>
+// The header's view model; its delegate (weak) is the data source.
+class MiniFuturesHeaderViewModel : public ListHeaderViewModel<MiniFuturesHeaderItem, MiniFuturesHeaderViewModelDelegate>
 {
 public:
-    using BaseViewModel::BaseViewModel;
-
-    // Held weakly; set by the data source.
-    std::weak_ptr<MiniFuturesHeaderViewModelDelegate> delegate;
-
-    // The filter button or the filter text was tapped.
-    void filtersSelected() const
-    {
-        if (const auto target = delegate.lock()) {
-            target->filtersSelected();
-        }
-    }
-    // The reset button was tapped.
-    void resetFilters() const
-    {
-        if (const auto target = delegate.lock()) {
-            target->filtersReset();
-        }
-    }
+    using ListHeaderViewModel::ListHeaderViewModel;
 };

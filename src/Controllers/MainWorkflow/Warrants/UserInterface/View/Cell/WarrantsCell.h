@@ -2,22 +2,18 @@
 
 #include "WarrantsCellViewModel.h"
 
-#include "Platform/Widgets/TableViewCell.h"
+#include "Library/UI/ReusableViews/Cell/ListRow/ListRowCell.h"
 
 #include <memory>
 
-class HairlineView;
-
 namespace ui {
 class ImageView;
-class Label;
-} // namespace ui
+}
 
-// A row of the warrants list, 49 high: a star before a top warrant's name, then bid and ask,
-// call or put, expiry and strike on the shared columns (listColumnOffsets). Every binding sets
-// every text and the star, so a reused row keeps nothing of its earlier warrant. The separator
-// is made with the cell, the rest on first use.
-class WarrantsCell : public ui::TableViewCell
+// A row of the warrants list (ListRowCell): a star 4 points from the left before a top warrant's
+// name, then ask, bid, call or put, expiry and strike. Every binding sets every text and the
+// star, so a reused row keeps nothing of its earlier warrant.
+class WarrantsCell : public ListRowCell
 {
 public:
     explicit WarrantsCell(QWidget* parent = nullptr);
@@ -25,13 +21,6 @@ public:
     void update(const std::shared_ptr<WarrantsCellViewModel>& viewModel);
 
     ui::ImageView* starImageView();
-    ui::Label* nameLabel();
-    ui::Label* askLabel();
-    ui::Label* bidLabel();
-    ui::Label* typeLabel();
-    ui::Label* expiryLabel();
-    ui::Label* strikeLabel();
-    HairlineView* bottomSeparator();
 
     // The strike column's text: empty for range warrants and warrants without category, else
     // the strike level (0 without one) with two decimals.
@@ -39,11 +28,4 @@ public:
 
 private:
     ui::ImageView* starImageView_ = nullptr;
-    ui::Label* nameLabel_ = nullptr;
-    ui::Label* askLabel_ = nullptr;
-    ui::Label* bidLabel_ = nullptr;
-    ui::Label* typeLabel_ = nullptr;
-    ui::Label* expiryLabel_ = nullptr;
-    ui::Label* strikeLabel_ = nullptr;
-    HairlineView* bottomSeparator_ = nullptr;
 };

@@ -1,15 +1,8 @@
 #include "WarrantsColumnsHeaderView.h"
 
-#include "Library/UI/ReusableViews/View/ListRowViews.h"
-
 #include <L10n.h>
 
 WarrantsColumnsHeaderView::WarrantsColumnsHeaderView(QWidget* parent)
-    : QWidget(parent)
-    , askLabel_(makeListColumnTitle(this, 0, L10n::ask().toUpper(), Qt::AlignLeft))
-    , bidLabel_(makeListColumnTitle(this, 1, L10n::bid().toUpper(), Qt::AlignLeft))
-    , expiryLabel_(makeListColumnTitle(this, 3, L10n::expiry(), Qt::AlignRight))
-    , strikeLabel_(makeListColumnTitle(this, 4, L10n::strike(), Qt::AlignRight))
-    , bottomSeparator_(makeListColumnsSeparator(this))
+    : ListColumnsHeaderView(L10n::strike(), parent)
 {
 }

@@ -18,18 +18,8 @@ WarrantsFilterView* WarrantsHeaderView::filterView()
     if (!filterView_) {
         filterView_ = makeListFilterView(contentView());
         QPointer<WarrantsHeaderView> weakSelf(this);
-        setListFilterActions(
-            filterView_,
-            [weakSelf] {
-                if (const auto model = weakSelf ? weakSelf->viewModel() : nullptr) {
-                    model->filtersSelected();
-                }
-            },
-            [weakSelf] {
-                if (const auto model = weakSelf ? weakSelf->viewModel() : nullptr) {
-                    model->resetFilters();
-                }
-            });
+        setListFilterActions<WarrantsHeaderViewModel>(
+            filterView_, [weakSelf] { return weakSelf ? weakSelf->viewModel() : nullptr; });
     }
     return filterView_;
 }

@@ -2,10 +2,9 @@
 
 #include "WarrantsHeaderViewModelDelegate.h"
 
+#include "Library/UI/ReusableViews/Headers/ListHeaderViewModel.h"
 #include "Platform/Core/AttributedString.h"
-#include "Platform/Widgets/BaseViewModelInterface.h"
 
-#include <memory>
 #include <optional>
 
 // What the warrants list header shows: the filter bar (hidden on the top-warrants list) with the
@@ -17,26 +16,9 @@ struct WarrantsHeaderItem {
     std::optional<ui::AttributedString> filtersAttributedString;
 };
 
-class WarrantsHeaderViewModel : public ui::BaseViewModel<WarrantsHeaderItem>
+// The header's view model; its delegate (weak) is the data source.
+class WarrantsHeaderViewModel : public ListHeaderViewModel<WarrantsHeaderItem, WarrantsHeaderViewModelDelegate>
 {
 public:
-    using BaseViewModel::BaseViewModel;
-
-    // Held weakly; set by the data source.
-    std::weak_ptr<WarrantsHeaderViewModelDelegate> delegate;
-
-    // The filter button or the filter text was tapped.
-    void filtersSelected() const
-    {
-        if (const auto target = delegate.lock()) {
-            target->filtersSelected();
-        }
-    }
-    // The reset button was tapped.
-    void resetFilters() const
-    {
-        if (const auto target = delegate.lock()) {
-            target->filtersReset();
-        }
-    }
+    using ListHeaderViewModel::ListHeaderViewModel;
 };
