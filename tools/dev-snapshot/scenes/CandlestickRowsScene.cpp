@@ -42,9 +42,8 @@ CandlestickDomainModel candle(const QString& title, double low, double high, dou
     return model;
 }
 
-
-void addList(ViewStack& stack, const std::vector<CandlestickDomainModel>& rows, std::optional<CandlestickDomainModel> index,
-             qreal gapAbove)
+void addList(ViewStack& stack, const std::vector<CandlestickDomainModel>& rows,
+             std::optional<CandlestickDomainModel> index, qreal gapAbove)
 {
     const CandlestickRangeCalculationService ranges;
     std::vector<double> values;

@@ -116,7 +116,6 @@ std::optional<std::vector<MiniFutureDomainModel>> miniFutures(const std::optiona
     return awaitPage(*page) ? page->records : std::nullopt;
 }
 
-
 // Header heights as the lists' controllers set them: 62 for the filter bar, 40 more for the
 // column titles.
 constexpr qreal kHeaderHeight = 62 + 40;
@@ -134,6 +133,11 @@ void addRows(ViewStack& stack, const std::vector<Record>& records)
 
 QImage render(const SceneRegistry::Options& options, std::optional<qreal> nativeScale)
 {
+    // A user without saved filters: every list loads as asked.
+    const SceneRegistry::DemoSignIn session(QStringLiteral("unregistered@example.com"));
+    if (!session.signedIn()) {
+        return {};
+    }
     FilterDomainModel calls;
     calls.strikeType = K::StrikeType::call;
     MiniFuturesFilterDomainModel longs;
