@@ -182,3 +182,24 @@ TEST_F(LocalServicePagingTest, TheDistanceToTheStrikeTravelsAsAFractionWhileRang
         EXPECT_GE(w["DistanceToStrikePct"].toDouble() * 100, middle - 0.01);
     }
 }
+
+TEST_F(LocalServicePagingTest, TheSavedFilterControlSetsAndClearsAFilterPerListAndProduct)
+{
+    // The second demo subscriber starts with a saved filter of the list of all warrants.
+    const std::string trader = tokenFor("trader@example.com");
+    EXPECT_EQ(json(get("/api/UserWarrantsFilter?productId=", trader)).object(),
+              (QJsonObject { { "ContractOption", "Call" } }));
+    EXPECT_EQ(get("/api/UserWarrantsFilter?productId=2001", trader)->status, 404);
+
+    control("POST", "/_control/saved-filter",
+            { { "email", "Trader@example.com" },
+              { "list", "miniFutures" },
+              { "productId", 2001 },
+              { "filter", QJsonObject { { "ContractOption", "Short" } } } });
+    EXPECT_EQ(json(get("/api/UserMiniFutureFilter?productId=2001", trader)).object(),
+              (QJsonObject { { "ContractOption", "Short" } }));
+    EXPECT_EQ(get("/api/UserMiniFutureFilter?productId=", trader)->status, 404);
+
+    control("POST", "/_control/saved-filter", { { "email", "trader@example.com" }, { "list", "warrants" } });
+    EXPECT_EQ(get("/api/UserWarrantsFilter?productId=", trader)->status, 404);
+}

@@ -276,6 +276,38 @@ void registerControlRoutes(Router& router, ServiceState& state)
         state.setRole(email, role);
         ok(call);
     });
+    // A user's saved filter of one list ("warrants" or "miniFutures") and product (0 or none for
+    // the list of all): "filter" an object sets it, null or none clears it.
+    router.add("POST", "/_control/saved-filter", Access::Open, [&state](Call& call) {
+        const auto body = object(call);
+        if (!body) {
+            return;
+        }
+        const std::string email = normalisedEmail(body->value("email").toString().toStdString());
+        const QString list = body->value("list").toString();
+        const QJsonValue productId = body->value("productId");
+        const QJsonValue filter = body->value("filter");
+        const bool knownList = list == QLatin1String("warrants") || list == QLatin1String("miniFutures");
+        const bool validId = productId.isUndefined() || productId.isNull()
+            || (productId.isDouble() && productId.toDouble() >= 0 && productId.toDouble() <= 999999
+                && productId.toDouble() == std::floor(productId.toDouble()));
+        const bool validFilter = filter.isUndefined() || filter.isNull() || filter.isObject();
+        if (email.empty() || !knownList || !validId || !validFilter || !state.users.count(email)) {
+            sendError(call.res, 400,
+                      QStringLiteral("A known \"email\", \"list\" (warrants or miniFutures), an optional whole "
+                                     "\"productId\" and an optional \"filter\" object are expected"));
+            return;
+        }
+        auto& filters = list == QLatin1String("warrants") ? state.users[email].warrantFilters
+                                                          : state.users[email].miniFutureFilters;
+        const int id = productId.toInt(0);
+        if (filter.isObject()) {
+            filters[id] = filter.toObject();
+        } else {
+            filters.erase(id);
+        }
+        ok(call);
+    });
     router.add("POST", "/_control/promotion", Access::Open, [&state](Call& call) {
         if (const auto body = object(call)) {
             for (auto it = body->begin(); it != body->end(); ++it) {

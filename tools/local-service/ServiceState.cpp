@@ -43,6 +43,8 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
         subscriber.alerts[kAlertedWarrant] = { Alert { nextAlertId++, QStringLiteral("Expiry"), 10.0 },
                                                Alert { nextAlertId++, QStringLiteral("Price"), price } };
     }
+    // The second subscriber starts with a saved filter of the list of all warrants: calls only.
+    users["trader@example.com"].warrantFilters[0] = QJsonObject { { "ContractOption", "Call" } };
 
     const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
     promotion = QJsonObject {

@@ -1,5 +1,8 @@
 #include "Platform/Widgets/Button.h"
 
+#include "Platform/Widgets/Label.h"
+
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -60,6 +63,51 @@ Button::Button(QWidget* parent)
     titleColors_[0] = QColor(0x00, 0x7A, 0xFF);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    // The title label follows the pressed state.
+    connect(this, &QAbstractButton::pressed, this, [this] { updateTitleLabel(); });
+    connect(this, &QAbstractButton::released, this, [this] { updateTitleLabel(); });
+}
+
+Label* Button::titleLabel()
+{
+    if (!titleLabel_) {
+        titleLabel_ = new Label(this);
+        titleLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        titleLabel_->show();
+        updateTitleLabel();
+    }
+    return titleLabel_;
+}
+
+void Button::updateTitleLabel()
+{
+    if (!titleLabel_) {
+        return;
+    }
+    const State state = currentState();
+    titleLabel_->setFont(font());
+    titleLabel_->setTextColor(titleColor(state));
+    titleLabel_->setAlignment(titleAlignment_ | Qt::AlignVCenter);
+    if (const std::optional<AttributedString> attributed = attributedTitle(state)) {
+        titleLabel_->setAttributedText(*attributed);
+    } else {
+        titleLabel_->setText(title(state));
+    }
+    titleLabel_->setGeometry(rect().marginsRemoved(insets_));
+}
+
+void Button::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    updateTitleLabel();
+}
+
+void Button::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateTitleLabel();
+    }
 }
 
 template<typename T>
@@ -81,6 +129,7 @@ void Button::setTitle(const QString& title, State state)
     if (state == State::normal) {
         setText(title);
     }
+    updateTitleLabel();
     updateGeometry();
     update();
 }
@@ -88,6 +137,7 @@ void Button::setTitle(const QString& title, State state)
 void Button::setTitleColor(const QColor& color, State state)
 {
     titleColors_[std::size_t(state)] = color;
+    updateTitleLabel();
     update();
 }
 
@@ -107,6 +157,7 @@ void Button::setBackgroundColor(const QColor& color, State state)
 void Button::setContentInsets(const QMargins& insets)
 {
     insets_ = insets;
+    updateTitleLabel();
     updateGeometry();
     update();
 }
@@ -120,6 +171,7 @@ void Button::setCornerRadius(qreal radius)
 void Button::setAttributedTitle(const std::optional<AttributedString>& title, State state)
 {
     attributedTitles_[std::size_t(state)] = title;
+    updateTitleLabel();
     updateGeometry();
     update();
 }
@@ -137,6 +189,7 @@ std::optional<AttributedString> Button::attributedTitle(State state) const
 void Button::setTitleAlignment(Qt::Alignment alignment)
 {
     titleAlignment_ = alignment & Qt::AlignHorizontal_Mask;
+    updateTitleLabel();
     update();
 }
 
@@ -169,12 +222,17 @@ void Button::setSelected(bool selected)
 {
     if (selected_ != selected) {
         selected_ = selected;
+        updateTitleLabel();
         update();
     }
 }
 
 QSize Button::sizeHint() const
 {
+    if (titleLabel_) {
+        const QSize size = titleLabel_->sizeHint();
+        return QSize(size.width() + insets_.left() + insets_.right(), size.height() + insets_.top() + insets_.bottom());
+    }
     if (const std::optional<AttributedString> attributed = attributedTitle(State::normal)) {
         const QSizeF size = measured(pieces(*attributed, font(), titleColor(State::normal)));
         return QSize(int(std::ceil(size.width())) + insets_.left() + insets_.right(),
@@ -208,6 +266,9 @@ void Button::paintEvent(QPaintEvent*)
         painter.fillPath(path, background);
     }
 
+    if (titleLabel_) {
+        return;
+    }
     const QRect content = rect().marginsRemoved(insets_);
     if (const std::optional<AttributedString> attributed = attributedTitle(state)) {
         const std::vector<Piece> parts = pieces(*attributed, font(), titleColor(state));

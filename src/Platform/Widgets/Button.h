@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class Label;
+
 // A push button with an image and a title per state: normal, highlighted (while pressed),
 // selected (set by code) and selected while pressed. A state without its own image, title or colour
 // shows the normal one; selected while pressed without its own shows the highlighted one's, when
@@ -49,6 +51,13 @@ public:
     void setAttributedTitle(const std::optional<AttributedString>& title, State state = State::normal);
     std::optional<AttributedString> attributedTitle(State state) const;
 
+    // The label that draws the title, made on first use. From then on it draws the current
+    // state's title (attributed, or plain in the button's font and title colour) within the
+    // content insets, aligned as the title, on the label's number of lines (1 unless changed)
+    // with the last one cut short at the tail; the image is not drawn. Touches pass through it.
+    Label* titleLabel();
+    bool hasTitleLabel() const { return titleLabel_ != nullptr; }
+
     // The state shown now: while pressed selectedHighlighted or highlighted (by the selection), else
     // selected when set, else normal.
     State currentState() const;
@@ -64,8 +73,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Gives the title label the current state's title, place and look.
+    void updateTitleLabel();
+
     template<typename T>
     static T resolved(const std::array<std::optional<T>, 4>& values, State state);
 
@@ -78,6 +92,7 @@ private:
     Qt::Alignment titleAlignment_ = Qt::AlignHCenter;
     bool selected_ = false;
     std::array<std::optional<AttributedString>, 4> attributedTitles_;
+    Label* titleLabel_ = nullptr;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 //     dev-snapshot candlestick-rows-1136 --scale 2
 
 #include "SceneRegistry.h"
+#include "ViewStack.h"
 
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickCell.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickRangeCalculationService.h"
@@ -41,34 +42,8 @@ CandlestickDomainModel candle(const QString& title, double low, double high, dou
     return model;
 }
 
-// Stacks rows and headers one below the other, each as wide as the screen.
-class Stack
-{
-public:
-    explicit Stack(QWidget* root)
-        : root_(root)
-    {
-    }
-
-    void add(QWidget* view, qreal height, qreal gapAbove = 0)
-    {
-        view->setParent(root_);
-        Layout::equal(view, A::left, root_, A::left);
-        Layout::equal(view, A::width, 375);
-        Layout::equal(view, A::height, height);
-        Layout::equal(view, A::top, root_, A::top, bottom_ + gapAbove);
-        bottom_ += gapAbove + height;
-    }
-
-    qreal bottom() const { return bottom_; }
-
-private:
-    QWidget* root_;
-    qreal bottom_ = 0;
-};
-
-void addList(Stack& stack, const std::vector<CandlestickDomainModel>& rows, std::optional<CandlestickDomainModel> index,
-             qreal gapAbove)
+void addList(ViewStack& stack, const std::vector<CandlestickDomainModel>& rows,
+             std::optional<CandlestickDomainModel> index, qreal gapAbove)
 {
     const CandlestickRangeCalculationService ranges;
     std::vector<double> values;
@@ -102,7 +77,7 @@ QImage render(const SceneRegistry::Options& options, std::optional<qreal> native
     root.resize(375, 812);
     root.setAutoFillBackground(true);
     root.setPalette(QPalette(Qt::white));
-    Stack stack(&root);
+    ViewStack stack(&root);
 
     const QString chf = QStringLiteral("CHF");
     // Each list's axis comes from its rows' values.
