@@ -300,6 +300,20 @@ void DemoCatalog::generate(unsigned seed)
         }
         news_.push_back(item);
     }
+    // One item about no product, the oldest, whose headline takes three lines on a news page.
+    {
+        NewsItem item;
+        item.id = 541;
+        item.headline = QStringLiteral("Central banks hold rates as markets await inflation data");
+        item.text = QStringLiteral(
+            "Central banks kept their policy rates where they were this week. Markets had expected the "
+            "decision and moved little; attention now turns to the inflation figures due next week.\n\n"
+            "This is generated demo text of the local market-data service; it carries no market "
+            "information.");
+        item.publishDate = now - 40 * 3 * 3600 - 120;
+        item.channelId = 2;
+        news_.push_back(item);
+    }
 
     // Last, so that everything above keeps its generated values: one external index without a
     // details page, underlying of nothing.
