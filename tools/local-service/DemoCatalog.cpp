@@ -294,7 +294,10 @@ void DemoCatalog::generate(unsigned seed)
                                    "local market-data service; it carries no market information.")
                         .arg(subject->title, subject->ticker);
         item.publishDate = now - static_cast<std::int64_t>(n) * 3 * 3600 - 120;
-        item.channelId = 1 + n % 3;
+        // Every channel the clients tell apart (1 equity, 3 FX/PM, 4 funds), one they show no type
+        // for (2), and none at all (0 leaves "ChannelId" out).
+        constexpr int kChannels[] = { 1, 3, 4, 2, 0 };
+        item.channelId = kChannels[n % 5];
         if (n % 7 != 6) {
             item.productIds.push_back(productId);
         }

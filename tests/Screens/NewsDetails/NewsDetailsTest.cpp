@@ -158,9 +158,8 @@ protected:
     void toBackgroundAndBack()
     {
         window()->showMinimized();
-        ASSERT_TRUE(spinUntil([] {
-            return ui::Application::shared()->applicationState() == ui::Application::State::Background;
-        }));
+        ASSERT_TRUE(spinUntil(
+            [] { return ui::Application::shared()->applicationState() == ui::Application::State::Background; }));
         window()->showNormal();
         ASSERT_TRUE(
             spinUntil([] { return ui::Application::shared()->applicationState() == ui::Application::State::Active; }));

@@ -44,7 +44,8 @@ QImage render(const SceneRegistry::Options& options)
         ui::Window window;
         window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
         window.makeKeyAndVisible();
-        auto* below = new PlaceholderVC(QStringLiteral("Watchlist"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        auto* below = new PlaceholderVC(QStringLiteral("Watchlist"),
+                                        assemblyFactory.serviceFactory()->makeErrorHandler());
         auto* navigation = new ui::NavigationController(below);
         window.setRootViewController(navigation);
         ui::ViewController* page = assemblyFactory.makeNewsDetailsAssembly()->buildModule(

@@ -16,7 +16,8 @@ class NewsDetailsInteractorOutput;
 // page disappears or the application resigns active.
 //
 // Main thread only. Made with std::make_shared (its closures hold it weakly).
-class NewsDetailsInteractor : public NewsDetailsInteractorInput, public std::enable_shared_from_this<NewsDetailsInteractor>
+class NewsDetailsInteractor : public NewsDetailsInteractorInput,
+                              public std::enable_shared_from_this<NewsDetailsInteractor>
 {
 public:
     // The readings go to the process's statistics collector.

@@ -41,7 +41,7 @@ void NewsDetailsVC::viewDidLoad()
     }
     const ui::ViewController* previous = previousViewController(*this);
     const QString backTitle = previous && previous != this && !previous->title().isEmpty() ? previous->title()
-                                                                                            : L10n::back();
+                                                                                           : L10n::back();
     backButton_ = addBackButton(navigationItem(), backTitle, [weakSelf = QPointer<NewsDetailsVC>(this)] {
         if (weakSelf && weakSelf->eventHandler) {
             weakSelf->eventHandler->backSelected();

@@ -95,9 +95,8 @@ void NewsDetailsView::makeConstraintsIfNeeded(const QMargins& safeAreaInsets)
     // The band is as high as the headline needs for the band's width, plus the insets; measured
     // again after every pass of the band (its width or the headline changed).
     LayoutConstraint height = Layout::equal(header, A::height, headerHeight(Layout::frame(header).width()));
-    Layout::setLayoutHook(header, [this, height]() mutable {
-        height.setConstant(headerHeight(Layout::frame(headerView_).width()));
-    });
+    Layout::setLayoutHook(
+        header, [this, height]() mutable { height.setConstant(headerHeight(Layout::frame(headerView_).width())); });
 
     ui::TableView* table = tableView();
     Layout::equal(table, A::top, header, A::bottom);
