@@ -20,7 +20,7 @@
 #include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
-#include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
+#include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Performance/PerformanceAssemblyImpl.h"
 #include "Controllers/MainWorkflow/PromotionPage/PromotionPageAssemblyImpl.h"
@@ -157,7 +157,7 @@ std::unique_ptr<NewsAssembly> AssemblyFactoryImpl::makeNewsAssembly()
 
 std::unique_ptr<NewsDetailsAssembly> AssemblyFactoryImpl::makeNewsDetailsAssembly()
 {
-    return placeholder<NewsDetailsAssembly>(this, serviceFactory(), "News details");
+    return std::make_unique<NewsDetailsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<PairsAssembly> AssemblyFactoryImpl::makePairsAssembly()

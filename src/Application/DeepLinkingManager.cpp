@@ -1,6 +1,7 @@
 #include "DeepLinkingManager.h"
 
 #include "Application/TopNavigation.h"
+#include "Controllers/MainWorkflow/NewsDetails/ApplicationLogic/NewsDetailsModuleInterface.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
@@ -77,12 +78,16 @@ ui::ViewController* DeepLinkingManager::openDetails(const K::StockDetails::Modul
                                                                      K::Stats::SourceType::pushNotification);
 }
 
-void DeepLinkingManager::openNewsDetails(const QString& /*newsId*/, ui::NavigationController* navigationController)
+void DeepLinkingManager::openNewsDetails(const QString& newsId, ui::NavigationController* navigationController)
 {
     if (!navigationController) {
         return;
     }
-    ui::ViewController* page = assemblyFactory_->makeNewsDetailsAssembly()->buildModule();
+    ui::ViewController* page = assemblyFactory_->makeNewsDetailsAssembly()->buildModule(
+        [&newsId](const std::shared_ptr<NewsDetailsModuleInterface>& module) {
+            module->setSourceType(K::Stats::SourceType::pushNotification);
+            module->setNewsId(newsId);
+        });
     page->navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
     navigationController->pushViewController(page, true);
 }

@@ -7,6 +7,17 @@
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
 #include "Platform/Widgets/Label.h"
 
+#include "Controllers/MainWorkflow/NewsDetails/UserInterface/View/View/NewsDetailsController.h"
+#include "Controllers/MainWorkflow/NewsDetails/UserInterface/View/View/NewsDetailsVC.h"
+#include "Controllers/MainWorkflow/NewsDetails/UserInterface/View/View/NewsDetailsView.h"
+#include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
+#include "Library/BusinessLogic/Services/User/UserContentService.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
+#include "Library/UI/ReusableViews/BackButton.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/TableViewManager.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -79,7 +90,6 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
     };
     // Detail pages name the kind, the identifier and the push source they were opened with.
     const Case cases[] = {
-        { "0", "42", "News details" },
         { "1", "1001", "Product details: indexInfo 1001, pushNotification" },
         { "2", "2001", "Product details: underlyingInfo 2001, pushNotification" },
         { "3", "42", "Warrant details: 42, pushNotification" },
@@ -101,6 +111,43 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
         settle();
     }
     EXPECT_EQ(newsList.reloads, 0);
+}
+
+TEST_F(PushRoutingTest, AnOpenedNewsNotificationShowsItsItemAndRecordsAPushReading)
+{
+    // The demo subscriber's own session, so that the item loads; uploads fail, so the reading
+    // stays in the statistics store.
+    const auto login = awaitEvent(
+        UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
+    ASSERT_TRUE(login.value && *login.value);
+    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*login.value)->token);
+    fault("POST", "/api/Statistics/Save", 500, -1);
+    ui::NavigationController* stack = selectedStack();
+    ASSERT_NE(stack, nullptr);
+    const QString below = stack->topViewController()->title();
+    ASSERT_FALSE(below.isEmpty());
+
+    push(payload(QStringLiteral("541"), QStringLiteral("0")), true);
+    NewsDetailsVC* page = nullptr;
+    ASSERT_TRUE(spinUntil([&] {
+        page = qobject_cast<NewsDetailsVC*>(topMost());
+        return page && page->controller()->manager()->storage()->totalNumberOfItems() == 1;
+    }));
+    EXPECT_EQ(badge(), 4);
+    EXPECT_TRUE(page->contentView()->titleLabel()->text().startsWith(QStringLiteral("Central banks")));
+    EXPECT_EQ(page->backButton()->textLabel()->text(), below);
+    ASSERT_TRUE(
+        spinUntil([] { return ui::Application::shared()->applicationState() == ui::Application::State::Active; }));
+    settle();
+
+    stack->popViewController(false);
+    settle();
+    QStringList readings;
+    if (const auto report = StatsStorage().zelStats()) {
+        for (const RealmNews& reading : report->news)
+            readings.append(QStringLiteral("%1 %2").arg(reading.newsId).arg(reading._sourceType));
+    }
+    EXPECT_EQ(readings, QStringList { QStringLiteral("541 1") }) << "a notification's page starts no reading on return";
 }
 
 TEST_F(PushRoutingTest, ActiveNotificationsOnlySetTheBadgeAndReloadNewsLists)

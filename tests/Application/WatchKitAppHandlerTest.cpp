@@ -277,7 +277,7 @@ TEST_F(WatchKitAppHandlerTest, EachListRequestIsAnsweredWithTheItemsOfTheService
 TEST_F(WatchKitAppHandlerTest, NewsIsTheFirstPageOfFifty)
 {
     const QVariantMap reply = answer(request("news"));
-    EXPECT_EQ(reply.value("resultReplyKey").toList().size(), 40) << "the demo service has 40 news items";
+    EXPECT_EQ(reply.value("resultReplyKey").toList().size(), 41) << "the demo service has 41 news items";
 }
 
 TEST_F(WatchKitAppHandlerTest, WatchlistSendsSharesWarrantsThenIndicesAndNothingElse)

@@ -203,3 +203,15 @@ TEST_F(LocalServicePagingTest, TheSavedFilterControlSetsAndClearsAFilterPerListA
     control("POST", "/_control/saved-filter", { { "email", "trader@example.com" }, { "list", "warrants" } });
     EXPECT_EQ(get("/api/UserWarrantsFilter?productId=", trader)->status, 404);
 }
+
+TEST_F(LocalServicePagingTest, NewsCoverEveryChannelAndItemsWithoutOne)
+{
+    const QJsonArray news
+        = json(get("/api/News?filter.pageNumber=0&filter.pageSize=50", tokenFor("subscriber@example.com"))).array();
+    std::set<int> channels;
+    for (const QJsonValue& item : news) {
+        // -1: no "ChannelId" at all.
+        channels.insert(item.toObject().contains("ChannelId") ? item["ChannelId"].toInt() : -1);
+    }
+    EXPECT_EQ(channels, (std::set<int> { -1, 1, 2, 3, 4 }));
+}

@@ -294,10 +294,27 @@ void DemoCatalog::generate(unsigned seed)
                                    "local market-data service; it carries no market information.")
                         .arg(subject->title, subject->ticker);
         item.publishDate = now - static_cast<std::int64_t>(n) * 3 * 3600 - 120;
-        item.channelId = 1 + n % 3;
+        // Every channel the clients tell apart (1 equity, 3 FX/PM, 4 funds), one they show no type
+        // for (2), and none at all (0 leaves "ChannelId" out).
+        constexpr int kChannels[] = { 1, 3, 4, 2, 0 };
+        item.channelId = kChannels[n % 5];
         if (n % 7 != 6) {
             item.productIds.push_back(productId);
         }
+        news_.push_back(item);
+    }
+    // One item about no product, the oldest, whose headline takes three lines on a news page.
+    {
+        NewsItem item;
+        item.id = 541;
+        item.headline = QStringLiteral("Central banks hold rates as markets await inflation data");
+        item.text = QStringLiteral(
+            "Central banks kept their policy rates where they were this week. Markets had expected the "
+            "decision and moved little; attention now turns to the inflation figures due next week.\n\n"
+            "This is generated demo text of the local market-data service; it carries no market "
+            "information.");
+        item.publishDate = now - 40 * 3 * 3600 - 120;
+        item.channelId = 2;
         news_.push_back(item);
     }
 

@@ -49,7 +49,7 @@ public:
         int id = 0;
         QString headline, text;
         std::int64_t publishDate = 0;
-        int channelId = 0;
+        int channelId = 0; // 0: none ("ChannelId" left out)
         std::vector<int> productIds;
     };
 

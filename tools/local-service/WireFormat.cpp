@@ -299,7 +299,9 @@ QJsonObject news(const DemoCatalog::NewsItem& item, bool wasRead)
     o.insert("NewsText", item.text);
     o.insert("PublishDate", seconds(item.publishDate));
     o.insert("WasRead", wasRead);
-    o.insert("ChannelId", item.channelId);
+    if (item.channelId != 0) {
+        o.insert("ChannelId", item.channelId);
+    }
     return o;
 }
 

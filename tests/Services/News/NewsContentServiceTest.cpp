@@ -45,7 +45,7 @@ TEST_F(NewsContentServiceTest, LatestNewsIsTheFirstFiftyWithoutTheLogin)
 {
     const StreamEvent<std::vector<NewsDomainModel>> news = awaitEvent(service.loadLatestNews());
     ASSERT_TRUE(news.value) << errorCode(news);
-    EXPECT_EQ(news.value->size(), 40u) << "the demo service has 40 news items";
+    EXPECT_EQ(news.value->size(), 41u) << "the demo service has 41 news items";
     EXPECT_EQ(describe(onlyRequest()).toStdString(), "GET /api/News filter.pageNumber=0&filter.pageSize=50");
 
     signIn(QStringLiteral("unregistered@example.com"));
