@@ -704,6 +704,11 @@ ErrorBuilder NetworkTransport::clientError(int networkError, const QString& desc
     return ErrorBuilder::otherError(QString::fromLatin1(kClientErrorDomain), networkError, description);
 }
 
+bool NetworkTransport::isClientError(const ErrorBuilder& error)
+{
+    return error.domain() == QLatin1String(kClientErrorDomain);
+}
+
 bool NetworkTransport::isTimeoutError(const ErrorBuilder& error)
 {
     return error.domain() == QLatin1String(kClientErrorDomain) && error.code() == QNetworkReply::TimeoutError;

@@ -159,6 +159,8 @@ public:
 
     // The error the transport delivers for a failure of the HTTP client (no HTTP reply).
     static ErrorBuilder clientError(int networkError, const QString& description);
+    // Whether an error is one of the HTTP client's own (any failure without an HTTP reply).
+    static bool isClientError(const ErrorBuilder& error);
     // Whether an error is the client's time-out.
     static bool isTimeoutError(const ErrorBuilder& error);
     // Whether an error is that of a reply abandoned for its size (a client failure too).
