@@ -342,6 +342,7 @@ TEST_F(AlertsList, RowsGoOneByOneAndTheHeaderWithTheLast)
     signInOnService();
     openLoaded();
     ASSERT_EQ(names(), kDemoNames);
+    int deletions = 0;
     for (int row : { 2, 0, 0 }) {
         SCOPED_TRACE(row);
         tapTrash(row);
@@ -350,9 +351,11 @@ TEST_F(AlertsList, RowsGoOneByOneAndTheHeaderWithTheLast)
         EXPECT_EQ(table()->numberOfSections(), rows().empty() ? 0 : 1);
         EXPECT_EQ(headerView() != nullptr, !rows().empty());
         EXPECT_EQ(emptyTexts().has_value(), rows().empty());
+        // Answered before the next one, so that the service sees them in order.
+        ++deletions;
+        ASSERT_TRUE(spinUntil([&] { return requests("DELETE").size() == deletions && quiet(); }));
     }
     EXPECT_EQ(emptyTexts(), QStringList { QStringLiteral("You have not set any alerts yet") });
-    ASSERT_TRUE(spinUntil([this] { return requests("DELETE").size() == 3 && quiet(); }));
     QStringList sent;
     for (const QJsonObject& request : requests("DELETE"))
         sent.append(request.value("path").toString());
