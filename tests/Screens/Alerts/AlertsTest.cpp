@@ -272,7 +272,8 @@ TEST_F(AlertsList, OneSectionUnderTheManageAlertsHeaderInTheServicesOrderWithThe
     const std::vector<Case> cases = {
         { "the demo subscriber's three products", {}, kDemoNames, { false, false, true } },
         { "a repeated last id marks both of its rows",
-          { product(2001, "Alpenwerk", 2), product(100001, "SMI Call Warrant", 3), product(2001, "Alpenwerk again", 2) },
+          { product(2001, "Alpenwerk", 2), product(100001, "SMI Call Warrant", 3),
+            product(2001, "Alpenwerk again", 2) },
           { "Alpenwerk", "SMI Call Warrant", "Alpenwerk again" },
           { true, false, true } },
     };
@@ -382,8 +383,9 @@ TEST_F(AlertsList, AFailedDeletionBringsTheRowBack)
         service_->control("DELETE", "/_control/requests");
         openLoaded();
         if (c.drop) {
-            ASSERT_EQ(service_->control("POST", "/_control/drop",
-                                        { { "method", "DELETE" }, { "path", "/api/Alerts/3101" }, { "count", -1 } })
+            ASSERT_EQ(service_
+                          ->control("POST", "/_control/drop",
+                                    { { "method", "DELETE" }, { "path", "/api/Alerts/3101" }, { "count", -1 } })
                           .status,
                       200);
         } else {
@@ -574,10 +576,11 @@ TEST_F(AlertsList, AProductThatOpensNothingLeavesNoIndicator)
 
     // A dropped connection: no reply, nothing shown.
     openLoaded();
-    ASSERT_EQ(service_->control("POST", "/_control/drop",
-                                { { "method", "GET" }, { "path", "/api/Fund/3101/" }, { "count", -1 } })
-                  .status,
-              200);
+    ASSERT_EQ(
+        service_
+            ->control("POST", "/_control/drop", { { "method", "GET" }, { "path", "/api/Fund/3101/" }, { "count", -1 } })
+            .status,
+        200);
     tapRow(1);
     ASSERT_TRUE(spinUntil([this] { return !requests("GET", "/api/Fund/3101/").isEmpty() && quiet(); }));
     KeyWindow::settle();
@@ -609,8 +612,7 @@ TEST_F(AlertsList, AListThatCannotBeDecodedShowsTheMappingError)
     fault("GET", kList, 200, 1, QJsonArray { product(2001, "Alpenwerk", 2), product(1, "Unknown", 10) });
     open();
     ASSERT_EQ(awaitAlert(), L10n::connectionErrorTitle());
-    EXPECT_EQ(keyWindow->topAlert()->message(),
-              ErrorBuilder(K::ErrorsConstant::mappingError).localizedDescription());
+    EXPECT_EQ(keyWindow->topAlert()->message(), ErrorBuilder(K::ErrorsConstant::mappingError).localizedDescription());
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(table()->numberOfSections(), 0);
     answerAlert(0);

@@ -84,12 +84,11 @@ void AlertsPresenter::confirmAlertDeletion(const ProductAlertDomainModel& produc
     if (!view) {
         return;
     }
-    view->showDeletionAlert(L10n::settingsAlertsDelete(),
-                            [weakSelf = weak_from_this(), product] {
-                                if (const auto self = weakSelf.lock()) {
-                                    self->deleteAlerts(product);
-                                }
-                            });
+    view->showDeletionAlert(L10n::settingsAlertsDelete(), [weakSelf = weak_from_this(), product] {
+        if (const auto self = weakSelf.lock()) {
+            self->deleteAlerts(product);
+        }
+    });
 }
 
 void AlertsPresenter::confirmUnsetAllAlerts()

@@ -91,7 +91,9 @@ void AlertsInteractor::loadProduct(qint64 id, ProductAlertDomainModel::ProductTy
         openWhenLoaded(services_.indices->loadIndex(text),
                        [](const IndexDomainModel& record) { return std::optional(AlertType::index(record)); });
         return;
-    case Type::underlying: openWhenLoaded(services_.underlying->loadUnderlying(text), whenPresent(&AlertType::underlying)); return;
+    case Type::underlying:
+        openWhenLoaded(services_.underlying->loadUnderlying(text), whenPresent(&AlertType::underlying));
+        return;
     case Type::warrant: openWhenLoaded(services_.warrants->loadWarrant(text), whenPresent(&AlertType::warrant)); return;
     case Type::currencyPair:
         openWhenLoaded(services_.currencyPairs->loadPair(text), whenPairOf(&AlertType::currencyPair));
