@@ -3,7 +3,7 @@
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssemblyImpl.h"
 #include "Controllers/EntranceFlow/Auth/AuthAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Alerts/AlertsAssembly.h"
+#include "Controllers/MainWorkflow/Alerts/AlertsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Contact/ContactAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssemblyImpl.h"
@@ -85,7 +85,7 @@ std::unique_ptr<TabBarAssembly> AssemblyFactoryImpl::makeTabBarAssembly()
 
 std::unique_ptr<AlertsAssembly> AssemblyFactoryImpl::makeAlertsAssembly()
 {
-    return placeholder<AlertsAssembly>(this, serviceFactory(), "Alerts");
+    return std::make_unique<AlertsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<ContactAssembly> AssemblyFactoryImpl::makeContactAssembly()

@@ -13,6 +13,7 @@ using Kind = DemoCatalog::Kind;
 using Product = DemoCatalog::Product;
 
 constexpr int kAlertedWarrant = 100001;
+constexpr int kAlertedFund = 3101;
 
 QJsonObject defaultProfile()
 {
@@ -33,11 +34,13 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
     setRole("trader@example.com", "Subscriber");
     setRole("unconfirmed@example.com", "NotConfirmed");
     setRole("unregistered@example.com", "NotRegistered");
-    // The first subscriber starts with a small watchlist, a price alert on a share and, on the
-    // first warrant (it expires in 30 days), an expiry alert 10 days ahead and a price alert.
+    // The first subscriber starts with a small watchlist and alerts on three products of different
+    // kinds: a price alert on a share, one on a mutual fund and, on the first warrant (it expires
+    // in 30 days), an expiry alert 10 days ahead and a price alert.
     UserData& subscriber = users["subscriber@example.com"];
     subscriber.watchlist = { 1001, 2001, 3001, 3101, 4001, 5001, 6001, kAlertedWarrant, 200001 };
     subscriber.alerts[2001] = { Alert { nextAlertId++, QStringLiteral("Price"), 90.0 } };
+    subscriber.alerts[kAlertedFund] = { Alert { nextAlertId++, QStringLiteral("Price"), 140.0 } };
     if (const auto warrant = catalog.product(kAlertedWarrant)) {
         const double price = std::round(warrant->last * 1.2 * 100) / 100;
         subscriber.alerts[kAlertedWarrant] = { Alert { nextAlertId++, QStringLiteral("Expiry"), 10.0 },

@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
+#include "Controllers/MainWorkflow/Alerts/UserInterface/View/View/AlertsVC.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
 #include "Controllers/MainWorkflow/MoreModule/UserInterface/View/Cell/More/MoreCell.h"
@@ -229,9 +230,10 @@ TEST_F(MoreMenu, OpenRowsPushTheirScreen)
 
 TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
 {
+    // The alerts list counts once it has its list, so that no request outlives the test.
     const auto isAlerts = [](ui::ViewController* page) {
-        auto* placeholder = qobject_cast<PlaceholderVC*>(page);
-        return placeholder && placeholder->moduleName() == QStringLiteral("Alerts");
+        auto* alerts = qobject_cast<AlertsVC*>(page);
+        return alerts && spinUntil([alerts] { return alerts->dataLoadedOnce(); });
     };
     // The settings screen counts once it has its profile, so that no request outlives the test.
     const auto isSettings = [](ui::ViewController* page) {

@@ -4,8 +4,9 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the alerts list of the More tab: every product on which the signed-in subscriber has
+// alerts. The caller owns the returned controller until it shows it (the More menu pushes it behind
+// the login gate).
 class AlertsAssembly
 {
 public:
