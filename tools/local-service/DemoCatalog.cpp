@@ -307,7 +307,7 @@ void DemoCatalog::generate(unsigned seed)
     {
         NewsItem item;
         item.id = 541;
-        item.headline = QStringLiteral("Central banks hold rates as markets await inflation data");
+        item.headline = QStringLiteral("Central banks hold rates steady as markets await next week's inflation data");
         item.text = QStringLiteral(
             "Central banks kept their policy rates where they were this week. Markets had expected the "
             "decision and moved little; attention now turns to the inflation figures due next week.\n\n"

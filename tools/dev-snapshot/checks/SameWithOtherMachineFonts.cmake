@@ -1,7 +1,7 @@
 # Draws a few scenes twice: with the machine's fonts as they are, and with fontconfig told to
 # prefer a serif for every sans family (and with only DejaVu's folder to choose from). The
 # application draws with its own typeface, so the pictures must be byte for byte the same.
-# Inputs: SNAPSHOT (the dev-snapshot binary), WORK (a scratch folder), SCENES (a ;-list).
+# Inputs: SNAPSHOT (the dev-snapshot binary), WORK (a scratch folder), SCENES (comma-separated).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/plain" "${WORK}/serif" "${WORK}/fontconfig-cache")
 file(WRITE "${WORK}/fonts.conf" "<?xml version=\"1.0\"?>
@@ -13,7 +13,8 @@ file(WRITE "${WORK}/fonts.conf" "<?xml version=\"1.0\"?>
   <match><edit name=\"family\" mode=\"prepend\" binding=\"strong\"><string>DejaVu Serif</string></edit></match>
 </fontconfig>
 ")
-foreach(scene IN LISTS SCENES)
+string(REPLACE "," ";" scene_list "${SCENES}")
+foreach(scene IN LISTS scene_list)
   execute_process(COMMAND "${SNAPSHOT}" --out "${WORK}/plain/${scene}.png" "${scene}"
                   RESULT_VARIABLE plain_result)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env "FONTCONFIG_FILE=${WORK}/fonts.conf"
