@@ -19,8 +19,8 @@ TEST(ScrollIndicator, AnOverflowingDocumentOrListKeepsItsWholeWidthForItsContent
     document.setFrameShape(QFrame::NoFrame);
     document.setPlainText(QString(QStringLiteral("A line of the terms.\n")).repeated(200));
     ui::TableView list(ui::TableView::Style::plain);
-    for (QAbstractScrollArea* area : { static_cast<QAbstractScrollArea*>(&document),
-                                       static_cast<QAbstractScrollArea*>(&list) }) {
+    for (QAbstractScrollArea* area :
+         { static_cast<QAbstractScrollArea*>(&document), static_cast<QAbstractScrollArea*>(&list) }) {
         area->resize(200, 120);
         area->show();
     }
