@@ -101,10 +101,16 @@ protected:
 
     void TearDown() override
     {
-        // A screen's last refresh may still be on its way: let it land before the service goes,
-        // so that no connection is left half open at exit.
+        // A screen's last refresh may still be on its way: let it land, and its reply be deleted,
+        // before the service goes, so that no connection is left half open at exit. The deadline
+        // only bounds a hang; on a loaded machine the last replies take their time.
         if (transport_) {
-            spinUntil([this] { return transport_->requestsInFlight() == 0; }, 5000);
+            spinUntil(
+                [this] {
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    return transport_->requestsInFlight() == 0;
+                },
+                30000);
         }
         NetworkTransport::setShared(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
