@@ -7,6 +7,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -71,6 +72,30 @@ TEST(CopyableLabel, HoldingShowsOneCopyMenuAndCopyPutsTheText)
     first->actions().first()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("+41 44 123 45 67"));
     EXPECT_FALSE(label.isMenuVisible());
+}
+
+TEST(CopyableLabel, TheMenuNeverCoversTheValueItCopies)
+{
+    // In the middle of the screen the menu sits above the label; at the screen's top, below it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int top;
+        bool above;
+    };
+    for (const Case& c : { Case { screen.top() + 300, true }, Case { screen.top(), false } }) {
+        SCOPED_TRACE(c.top);
+        CopyableLabel label;
+        label.setText(QStringLiteral("+41 44 123 45 67"));
+        label.setGeometry(screen.left() + 100, c.top, 200, 30);
+        label.show();
+        label.showMenu();
+        ASSERT_TRUE(testwait::waitUntil([&label] { return label.isMenuVisible(); }));
+        const QRect menu = label.menu()->geometry();
+        const QRect value(label.mapToGlobal(QPoint(0, 0)), label.size());
+        EXPECT_FALSE(menu.intersects(value)) << menu.y() << " " << value.y();
+        EXPECT_EQ(menu.bottom() < value.top(), c.above);
+        EXPECT_NEAR(menu.center().x(), value.center().x(), 1);
+    }
 }
 
 TEST(ShadowButton, WhiteWithFaintShadowToTheRight)

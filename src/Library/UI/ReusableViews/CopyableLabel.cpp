@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 
 CopyableLabel::CopyableLabel(QWidget* parent)
@@ -34,7 +35,21 @@ void CopyableLabel::showMenu()
         menu_ = new QMenu(this);
         menu_->addAction(tr("Copy"), this, &CopyableLabel::copy);
     }
-    menu_->popup(mapToGlobal(rect().center()));
+    menu_->popup(menuPosition(menu_->sizeHint()));
+}
+
+QPoint CopyableLabel::menuPosition(QSize menuSize) const
+{
+    // Like the phone's edit menu: centred over the text it copies, just above it, and below it
+    // where the screen leaves no room above; it never covers the value.
+    constexpr int kGap = 4;
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const QPoint bottomLeft = mapToGlobal(QPoint(0, height()));
+    const int x = topLeft.x() + (width() - menuSize.width()) / 2;
+    const int above = topLeft.y() - kGap - menuSize.height();
+    QScreen* screen = this->screen();
+    const int screenTop = screen ? screen->availableGeometry().top() : 0;
+    return QPoint(x, above >= screenTop ? above : bottomLeft.y() + kGap);
 }
 
 void CopyableLabel::copy()

@@ -22,7 +22,8 @@ public:
     // Copy only.
     bool canPerformAction(EditAction action) const;
 
-    // Shows the edit menu over the label unless it is already shown.
+    // Shows the edit menu just above the label (below it at the screen's top) unless it is
+    // already shown.
     void showMenu();
     // Puts the label's text on the clipboard and closes the menu.
     void copy();
@@ -35,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPoint menuPosition(QSize menuSize) const;
+
     QTimer* longPress_ = nullptr;
     QPointer<QMenu> menu_;
 };
