@@ -391,10 +391,22 @@ TEST_F(AlertsList, AFailedDeletionBringsTheRowBack)
         } else {
             fault("DELETE", "/api/Alerts/3101", 500);
         }
+        // The refusal is held back a little, so that the row's removal can be seen before it lands
+        // even on a loaded machine, where the alert's closing can take as long as the exchange.
+        ASSERT_EQ(service_
+                      ->control("POST", "/_control/delay",
+                                { { "method", "DELETE" },
+                                  { "path", "/api/Alerts/3101" },
+                                  { "milliseconds", 1500 },
+                                  { "count", 1 } })
+                      .status,
+                  200);
         tapTrash(1);
         ASSERT_TRUE(awaitAlert().has_value());
-        answerAlert(0);
-        EXPECT_EQ(names(), (QStringList { kDemoNames[0], kDemoNames[2] }));
+        const QStringList removed { kDemoNames[0], kDemoNames[2] };
+        const QPointer<ui::AlertController> confirmation = keyWindow->topAlert();
+        QTest::mouseClick(confirmation->buttonForAction(0), Qt::LeftButton);
+        EXPECT_TRUE(spinUntil([&] { return names() == removed; })) << "the row goes at once";
         ASSERT_TRUE(spinUntil([this] { return listLoads() == 2 && quiet(); }));
         KeyWindow::settle();
         EXPECT_EQ(names(), kDemoNames);
