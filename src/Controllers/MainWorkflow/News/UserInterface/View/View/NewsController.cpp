@@ -27,7 +27,7 @@ void NewsController::setup(std::shared_ptr<ui::MemoryStorage> storage)
     manager_->setRowHeight<NewsCellViewModel>(kRowHeight);
     manager_->setTapHandler<NewsCell, NewsCellViewModel>(
         [this, table = QPointer<ui::TableView>(tableView_)](NewsCell&, const std::shared_ptr<NewsCellViewModel>& model,
-                                                             const ui::IndexPath& path) {
+                                                            const ui::IndexPath& path) {
             if (table) {
                 table->deselectRow(path);
             }

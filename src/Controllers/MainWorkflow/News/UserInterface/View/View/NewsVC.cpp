@@ -61,7 +61,8 @@ void NewsVC::viewWillLayoutSubviews()
 void NewsVC::showDeleteConfirmation(std::function<void()> onDelete)
 {
     using Style = ui::AlertAction::Style;
-    AlertManager::confirm(L10n::newsDeleteNewsAlertText(), { AlertManager::AlertButton::delete_, Style::Destructive, true },
+    AlertManager::confirm(L10n::newsDeleteNewsAlertText(),
+                          { AlertManager::AlertButton::delete_, Style::Destructive, true },
                           { AlertManager::AlertButton::cancel, Style::Cancel, false }, std::move(onDelete));
 }
 
