@@ -7,7 +7,6 @@
 #include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/Extensions/TableEmptyState.h"
-#include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Widgets/TableView.h"
 
 #include <L10n.h>

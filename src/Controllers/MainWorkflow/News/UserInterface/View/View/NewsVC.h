@@ -4,6 +4,7 @@
 #include "Controllers/MainWorkflow/News/UserInterface/View/View/NewsViewInterface.h"
 #include "Controllers/ModuleBase/ModuleVC.h"
 #include "Library/UI/Extensions/EmptyViewDelegate.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
 
 #include <QPointer>
 
@@ -12,7 +13,6 @@
 class NewsController;
 class NewsModuleInterface;
 class NewsView;
-class ProgressButton;
 
 // The news list, titled "News – Overview", with the phone button on the right of the navigation
 // bar. Every appearance loads the first page again. It gives its table the empty list's text and
