@@ -355,6 +355,7 @@ TEST_F(NewsList, DeletionNeedsTheConfirmationAndTheServicesAnswer)
     openLoaded(20);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        service_->control("DELETE", "/_control/requests");
         const QString id = row(0)->item.id;
         if (c.failure) {
             fault("DELETE", qPrintable(QStringLiteral("/api/News/") + id), c.failure);
