@@ -2,17 +2,12 @@
 // has read two of the first items: read rows with light headlines, unread ones in bold, and the
 // three channel labels (equity, FX/PM, funds) beside rows without one.
 
-#include "SceneRegistry.h"
+#include "ScreenScene.h"
 
-#include "Application/AssemblyFactoryImpl.h"
-#include "Application/ServiceFactoryImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssembly.h"
 #include "Library/BusinessLogic/Services/News/NewsContentService.h"
 #include "Library/BusinessLogic/Services/News/NewsServiceFactoryImpl.h"
-#include "Library/UI/Appearance.h"
 #include "Platform/Widgets/NavigationController.h"
-#include "Platform/Widgets/ViewSnapshot.h"
-#include "Platform/Widgets/Window.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -50,24 +45,11 @@ QImage render(const SceneRegistry::Options& options)
     }
     // The demo's first items: 501 equity, 502 FX/PM, 503 funds, 504 and 505 without a type.
     readOnService({ QStringLiteral("501"), QStringLiteral("503") });
-    const ui::NavigationBarAppearance previousAppearance = ui::NavigationBarAppearance::defaultAppearance();
-    Appearance::setup();
-    AssemblyFactoryImpl assemblyFactory(std::make_shared<ServiceFactoryImpl>());
-    QImage image;
-    {
-        ui::Window window;
-        window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
-        window.makeKeyAndVisible();
-        NewsModule module = assemblyFactory.makeNewsAssembly()->buildModule();
-        auto* navigation = new ui::NavigationController(module.viewController);
-        window.setRootViewController(navigation);
-        settle();
-        image = ui::ViewSnapshot::image(navigation, options.scale);
-        window.setRootViewController(nullptr);
-        settle();
-    }
-    ui::NavigationBarAppearance::setDefault(previousAppearance);
-    return image;
+    ScreenScene scene(options);
+    NewsModule module = scene.assemblyFactory().makeNewsAssembly()->buildModule();
+    scene.window().setRootViewController(new ui::NavigationController(module.viewController));
+    settle();
+    return scene.picture();
 }
 
 const SceneRegistry::Registration registration({
