@@ -21,6 +21,7 @@
 #include "Library/UI/ReusableViews/NoConnectionView.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -78,7 +79,7 @@ protected:
     NewsVC* build()
     {
         NewsModule module = assemblyFactory.makeNewsAssembly()->buildModule();
-        EXPECT_NE(module.moduleInterface, nullptr);
+        EXPECT_TRUE(module.moduleInterface != nullptr);
         return qobject_cast<NewsVC*>(module.viewController);
     }
 
@@ -221,7 +222,7 @@ TEST_F(NewsList, PagesOfTwentyAppendUntilAShortPage)
     EXPECT_EQ(pagesAsked(), (QStringList { "0", "1" }));
     EXPECT_FALSE(interactor()->pagination().hasMoreNext);
     EXPECT_EQ(interactor()->pagination().page, 1);
-    EXPECT_EQ(row(0), firstRow) << "the second page is appended";
+    EXPECT_TRUE(row(0) == firstRow) << "the second page is appended";
     QStringList expected;
     for (int id = kFirstId; id < kFirstId + 27; ++id) {
         expected.append(QString::number(id));
@@ -386,7 +387,9 @@ TEST_F(NewsList, DeletionNeedsTheConfirmationAndTheServicesAnswer)
 TEST_F(NewsList, ADeletionRemovesEveryRowOfTheItemAndTheLastShowsTheEmptyText)
 {
     // One page of the same item twice.
-    fault("GET", kList, 200, 1, QJsonArray { newsItem(501, "Twice", 1, false), newsItem(501, "Twice", 1, false) });
+    fault("GET", kList, 200, 1,
+          QJsonArray { newsItem(501, QStringLiteral("Twice"), 1, false),
+                       newsItem(501, QStringLiteral("Twice"), 1, false) });
     openLoaded(2);
     EXPECT_EQ(rowIds(), (QStringList { "501", "501" }));
     tapDelete(1);
