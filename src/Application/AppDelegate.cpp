@@ -69,8 +69,8 @@ bool AppDelegate::didFinishLaunching()
     window_->makeKeyAndVisible();
 
     serviceFactory_ = std::make_shared<ServiceFactoryImpl>();
-    newsUpdateNotifier_ = std::make_unique<NewsUpdateNotifierImp>();
-    assemblyFactory_ = std::make_unique<AssemblyFactoryImpl>(serviceFactory_);
+    newsUpdateNotifier_ = std::make_shared<NewsUpdateNotifierImp>();
+    assemblyFactory_ = std::make_unique<AssemblyFactoryImpl>(serviceFactory_, newsUpdateNotifier_);
     auto rootWireframe = std::make_unique<RootWireframe>(assemblyFactory_.get(), window_.get());
 
     auto watchKitAppHandler = std::make_unique<WatchKitAppHandler>(

@@ -44,7 +44,7 @@ private:
     WatchSession* watchSession_;
     std::unique_ptr<ui::Window> window_;
     std::shared_ptr<ServiceFactory> serviceFactory_;
-    std::unique_ptr<NewsUpdateNotifierImp> newsUpdateNotifier_;
+    std::shared_ptr<NewsUpdateNotifierImp> newsUpdateNotifier_;
     std::unique_ptr<AssemblyFactory> assemblyFactory_;
     std::shared_ptr<AppDependencies> appDependencies_;
 };

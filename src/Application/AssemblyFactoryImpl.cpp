@@ -19,7 +19,7 @@
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
-#include "Controllers/MainWorkflow/News/NewsAssembly.h"
+#include "Controllers/MainWorkflow/News/NewsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/PairsModule/PairsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Performance/PerformanceAssemblyImpl.h"
@@ -39,6 +39,7 @@
 #include "Controllers/Placeholders/PlaceholderModuleTypeAssembly.h"
 #include "Controllers/Placeholders/PlaceholderWarrantsInput.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 
 namespace {
 
@@ -51,8 +52,15 @@ std::unique_ptr<Interface> placeholder(AssemblyFactory* factory, ServiceFactory*
 
 } // namespace
 
-AssemblyFactoryImpl::AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory)
+AssemblyFactoryImpl::AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory,
+                                         std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier)
     : serviceFactory_(std::move(serviceFactory))
+    , newsUpdateNotifier_(std::move(newsUpdateNotifier))
+{
+}
+
+AssemblyFactoryImpl::AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory)
+    : AssemblyFactoryImpl(std::move(serviceFactory), std::make_shared<NewsUpdateNotifierImp>())
 {
 }
 
@@ -152,7 +160,7 @@ std::unique_ptr<MostActiveAssembly> AssemblyFactoryImpl::makeMostActiveAssembly(
 
 std::unique_ptr<NewsAssembly> AssemblyFactoryImpl::makeNewsAssembly()
 {
-    return placeholder<NewsAssembly>(this, serviceFactory(), "News");
+    return std::make_unique<NewsAssemblyImpl>(this, serviceFactory(), newsUpdateNotifier());
 }
 
 std::unique_ptr<NewsDetailsAssembly> AssemblyFactoryImpl::makeNewsDetailsAssembly()

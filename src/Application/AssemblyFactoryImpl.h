@@ -2,14 +2,19 @@
 
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 
-// Makes every module's assembly new, over this factory and its service factory.
+// Makes every module's assembly new, over this factory and its service factory; the news lists
+// also get its news-update notifier.
 class AssemblyFactoryImpl : public AssemblyFactory
 {
 public:
+    AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory,
+                        std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier);
+    // With a notifier of its own, which no news notification reaches.
     explicit AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory);
     ~AssemblyFactoryImpl() override;
 
     ServiceFactory* serviceFactory() const override { return serviceFactory_.get(); }
+    std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier() const override { return newsUpdateNotifier_; }
 
     std::unique_ptr<AcceptingDisclaimerAssembly> makeAcceptingDisclaimerAssembly() override;
     std::unique_ptr<AlertsAssembly> makeAlertsAssembly() override;
@@ -47,4 +52,5 @@ public:
 
 private:
     std::shared_ptr<ServiceFactory> serviceFactory_;
+    std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier_;
 };

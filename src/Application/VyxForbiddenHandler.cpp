@@ -44,8 +44,8 @@ private:
 
 VyxForbiddenHandler::VyxForbiddenHandler()
     : serviceFactory_(std::make_shared<ServiceFactoryImpl>())
-    , newsUpdateNotifier_(std::make_unique<NewsUpdateNotifierImp>())
-    , assemblyFactory_(std::make_unique<AssemblyFactoryImpl>(serviceFactory_))
+    , newsUpdateNotifier_(std::make_shared<NewsUpdateNotifierImp>())
+    , assemblyFactory_(std::make_unique<AssemblyFactoryImpl>(serviceFactory_, newsUpdateNotifier_))
     , requiredAuthorizationWireframe_(
           std::make_unique<RequiredAuthorizationWireframeImpl>(assemblyFactory_->makeAuthAssembly()))
 {

@@ -35,7 +35,7 @@ public:
 
 private:
     std::shared_ptr<ServiceFactory> serviceFactory_;
-    std::unique_ptr<NewsUpdateNotifierImp> newsUpdateNotifier_;
+    std::shared_ptr<NewsUpdateNotifierImp> newsUpdateNotifier_;
     std::unique_ptr<AssemblyFactory> assemblyFactory_;
     std::unique_ptr<RequiredAuthorizationWireframeImpl> requiredAuthorizationWireframe_;
 };

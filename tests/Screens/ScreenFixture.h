@@ -7,6 +7,7 @@
 #include "Application/ServiceFactoryImpl.h"
 #include "Library/BusinessLogic/Network/Session/AuthStatus.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
+#include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/User/UserContentService.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
@@ -31,7 +32,7 @@ class ScreenTest : public LocalServiceTest
 {
 protected:
     ScreenTest()
-        : assemblyFactory(std::make_shared<ServiceFactoryImpl>())
+        : assemblyFactory(std::make_shared<ServiceFactoryImpl>(), newsUpdateNotifier)
     {
     }
 
@@ -83,6 +84,8 @@ protected:
 
     ui::Window* window() const { return keyWindow->window.get(); }
 
+    // The news notifications' notifier of the factory, which tests drive.
+    std::shared_ptr<NewsUpdateNotifierImp> newsUpdateNotifier = std::make_shared<NewsUpdateNotifierImp>();
     AssemblyFactoryImpl assemblyFactory;
     std::unique_ptr<KeyWindow> keyWindow = std::make_unique<KeyWindow>();
 };

@@ -21,6 +21,7 @@ class MoreAssembly;
 class MostActiveAssembly;
 class NewsAssembly;
 class NewsDetailsAssembly;
+class NewsUpdateSubscribe;
 class PairsAssembly;
 class PerformanceAssembly;
 class PromotionPageAssembly;
@@ -47,6 +48,8 @@ public:
     virtual ~AssemblyFactory() = default;
 
     virtual ServiceFactory* serviceFactory() const = 0;
+    // The notifier whose news updates the news lists made by this factory subscribe to.
+    virtual std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier() const = 0;
 
     virtual std::unique_ptr<AcceptingDisclaimerAssembly> makeAcceptingDisclaimerAssembly() = 0;
     virtual std::unique_ptr<AlertsAssembly> makeAlertsAssembly() = 0;

@@ -1,6 +1,5 @@
 #include "Library/BaseModule/LiveListUpdates.h"
 
-#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 
 #include <cmath>
@@ -74,22 +73,6 @@ void LiveListUpdates::stop()
 {
     refreshTimer_.reset();
     loader_.stopUpdates();
-}
-
-void LiveListUpdates::retryWhileOffline(std::function<void()> retry)
-{
-    if (NetworkReachability::isConnected() || retryTimer_) {
-        return;
-    }
-    retryTimer_ = std::make_unique<QTimer>();
-    retryTimer_->setSingleShot(true);
-    QObject::connect(retryTimer_.get(), &QTimer::timeout, [this, retry = std::move(retry)] {
-        // The timer goes before the retry runs, so that a retry failing offline can schedule the
-        // next one.
-        retryTimer_.release()->deleteLater();
-        retry();
-    });
-    retryTimer_->start(milliseconds(kRetryInterval));
 }
 
 void LiveListUpdates::subscribeToAppActivity(AppActivityService& service)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BaseModule/OfflineRetry.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesLoaderImpl.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ class LiveListUpdates
 {
 public:
     static constexpr double kRefreshInterval = 3.0;
-    static constexpr double kRetryInterval = 3.0;
+    static constexpr double kRetryInterval = OfflineRetry::kRetryInterval;
 
     struct Settings {
         SocketsUpdatesLoaderImpl::Settings feed;
@@ -52,12 +53,12 @@ public:
     void stop();
 
     bool isRefreshing() const { return refreshTimer_ != nullptr; }
-    bool isRetryPending() const { return retryTimer_ != nullptr; }
+    bool isRetryPending() const { return offlineRetry_.isPending(); }
     SocketsFacade* socketsFacade() const { return loader_.socketsFacade(); }
 
     // Runs `retry` once, kRetryInterval later, when the device is offline and no retry is pending
-    // yet; otherwise does nothing.
-    void retryWhileOffline(std::function<void()> retry);
+    // yet; otherwise does nothing (OfflineRetry).
+    void retryWhileOffline(std::function<void()> retry) { offlineRetry_.retryWhileOffline(std::move(retry)); }
 
     // Routes the application's background and foreground events of `service` here.
     void subscribeToAppActivity(AppActivityService& service);
@@ -74,5 +75,5 @@ private:
     SocketsUpdatesLoaderImpl loader_;
     bool shown_ = false;
     std::unique_ptr<QTimer> refreshTimer_;
-    std::unique_ptr<QTimer> retryTimer_;
+    OfflineRetry offlineRetry_;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
-namespace ui {
-class ViewController;
-}
+#include "Controllers/MainWorkflow/News/NewsModule.h"
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the news list: the items page by page, read marks, deletion after a confirmation. Its
+// interactor reloads the first page whenever the factory's news-update notifier tells of news.
 class NewsAssembly
 {
 public:
     virtual ~NewsAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual NewsModule buildModule() = 0;
 };
