@@ -2,15 +2,15 @@
 // buttons, the all-warrants button and the slider rows of both filters, driven by simulated
 // input; the slider rows' formatters and texts.
 
+#include "Library/Constants/Filter.h"
 #include "Library/Constants/MiniFuturesFilter.h"
+#include "Library/UI/Extensions/RequiredHeight.h"
 #include "Library/UI/ReusableViews/Cell/Filter/CategoryCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterSliderCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterSliderFormatting.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterTypeCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/MiniFuturesFilterSliderCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/WarrantsFilterButtonCell.h"
-#include "Library/UI/Extensions/RequiredHeight.h"
-#include "Library/Constants/Filter.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Library/UI/ReusableViews/Slider/RangeSlider.h"
 #include "Library/UI/ReusableViews/Slider/TipView.h"
@@ -71,7 +71,7 @@ TEST(CategoryCell, SwitchesShowAndChangeTheViewModelsCategories)
     const struct {
         const char* name;
         std::vector<std::pair<CategoryType, bool>> items;
-        int flippedRow;  // the row whose switch the user flips twice (-1: none)
+        int flippedRow; // the row whose switch the user flips twice (-1: none)
         std::vector<bool> switchesAfterOneFlip;
         std::vector<CategoryType> selectedAfterOneFlip;
         std::vector<CategoryType> selectedAtTheEnd;
@@ -203,8 +203,7 @@ TEST(FilterTypeCell, AtMostOneSideIsChosenAndTheChosenOneClearsOnASecondTap)
         }
         EXPECT_EQ(model->item, c.item);
         for (ProgressButton* button : { cell.callButton(), cell.putButton() }) {
-            const bool isChosen = c.item
-                && (button == cell.callButton()) == (*c.item == K::StrikeType::call);
+            const bool isChosen = c.item && (button == cell.callButton()) == (*c.item == K::StrikeType::call);
             EXPECT_EQ(button->isSelected(), isChosen);
             EXPECT_EQ(ui::ViewLook::of(button)->borderColor(), isChosen ? chosen : plain);
             EXPECT_EQ(button->titleColor(button->currentState()), isChosen ? chosen : plain);
@@ -262,8 +261,10 @@ TEST(FilterSliderFormatting, DistanceTipScalesToTheDistanceMaximumAndRoundsHalve
         double value, distanceMax, rangeMax;
         const char* tip;
     } cases[] = {
-        { 100, 40, 200, "20%" },  { 50, 20, 100, "10%" },   { 1, 1, 2, "1%" },   { -1, 1, 2, "-1%" },
-        { 0.4, -1, 1, "0%" },     { 100, 40, 0, "" },       { 100, inf, 200, "" }, { 1e308, 1e308, 1e-308, "" },
+        { 100, 40, 200, "20%" },    { 50, 20, 100, "10%" },
+        { 1, 1, 2, "1%" },          { -1, 1, 2, "-1%" },
+        { 0.4, -1, 1, "0%" },       { 100, 40, 0, "" },
+        { 100, inf, 200, "" },      { 1e308, 1e308, 1e-308, "" },
         { std::nan(""), 1, 1, "" }, { 3e20, 1, 1, "300000000000000000000%" },
     };
     for (const auto& c : cases) {
@@ -277,7 +278,8 @@ TEST(FilterSliderFormatting, MonthWordIsSingularAbove0UpTo1)
     const struct {
         double value;
         const char* word;
-    } cases[] = { { 0, "MONTHS" }, { 0.5, "MONTH" }, { 1, "MONTH" }, { 1.5, "MONTHS" }, { -1, "MONTHS" }, { 24, "MONTHS" } };
+    } cases[] = { { 0, "MONTHS" },   { 0.5, "MONTH" }, { 1, "MONTH" },
+                  { 1.5, "MONTHS" }, { -1, "MONTHS" }, { 24, "MONTHS" } };
     for (const auto& c : cases) {
         EXPECT_EQ(FilterSliderFormatting::monthText(c.value), c.word) << c.value;
     }
@@ -294,11 +296,24 @@ TEST(FilterSliderCellViewModel, FormattersByCriterion)
         bool edges;
         SliderView::Values value;
     } cases[] = {
-        { "maturity", Criteria::maturity({ 1.7e9, 1.8e9 }), true, RangeSlider::ThumbsType::both, true, { 1.7e9, 1.8e9 } },
-        { "price without distance", Criteria::price(range, std::nullopt), false, RangeSlider::ThumbsType::both, true,
+        { "maturity",
+          Criteria::maturity({ 1.7e9, 1.8e9 }),
+          true,
+          RangeSlider::ThumbsType::both,
+          true,
+          { 1.7e9, 1.8e9 } },
+        { "price without distance",
+          Criteria::price(range, std::nullopt),
+          false,
+          RangeSlider::ThumbsType::both,
+          true,
           { 10, 200 } },
-        { "price with distance", Criteria::price(range, Criteria::Range { -20, 40 }), true,
-          RangeSlider::ThumbsType::both, true, { 10, 200 } },
+        { "price with distance",
+          Criteria::price(range, Criteria::Range { -20, 40 }),
+          true,
+          RangeSlider::ThumbsType::both,
+          true,
+          { 10, 200 } },
         { "traded volume", Criteria::tradedVolume(), true, RangeSlider::ThumbsType::onlyLower, false, { 0, 1000000 } },
     };
     for (const auto& c : cases) {
@@ -318,7 +333,8 @@ TEST(FilterSliderCellViewModel, FormattersByCriterion)
     EXPECT_EQ(price->sliderFormatter().formattedValue(100, ValueType::lowerTip), "20% ");
     EXPECT_EQ(price->sliderFormatter().formattedValue(100, ValueType::upper), "100.0 ");
     EXPECT_EQ(price->sliderEdgesFormatter()->formattedValue(12.5, ValueType::lower), "12.50 ");
-    const auto flat = std::make_shared<FilterSliderCellViewModel>(Criteria::price({ 0, 0 }, Criteria::Range { -20, 40 }));
+    const auto flat = std::make_shared<FilterSliderCellViewModel>(
+        Criteria::price({ 0, 0 }, Criteria::Range { -20, 40 }));
     EXPECT_EQ(flat->sliderFormatter().valueFormatter.format(100, ValueType::upperTip), "");
     // Every view model has an identifier of its own.
     EXPECT_NE(std::make_shared<FilterSliderCellViewModel>(price->item)->viewModelUuid, price->viewModelUuid);
@@ -335,8 +351,8 @@ TEST(FilterSliderCellViewModel, TradedVolumeTextsAtTheStepsOnly)
         double value;
         const char* tip;
         const char* button;
-    } cases[] = { { 0, "Show all", "0" },      { 100000, "100k", "100k" }, { 500000, "500k", "500k" },
-                  { 1000000, "1M", "1M" },     { 250000, "", "" },         { 100000.5, "", "" } };
+    } cases[] = { { 0, "Show all", "0" },  { 100000, "100k", "100k" }, { 500000, "500k", "500k" },
+                  { 1000000, "1M", "1M" }, { 250000, "", "" },         { 100000.5, "", "" } };
     for (const auto& c : cases) {
         EXPECT_EQ(formatter.valueFormatter.format(c.value, ValueType::lowerTip), c.tip) << c.value;
         EXPECT_EQ(formatter.valueFormatter.format(c.value, ValueType::lower), "") << c.value;
@@ -357,8 +373,8 @@ TEST(FilterSliderCellViewModel, MaturityEdgeLabelsEndInTheMonthWordOfTheirNumber
         EXPECT_EQ(label, number + " " + FilterSliderFormatting::monthText(number.toDouble())) << months;
     }
     // Once the view model is gone, the word is empty.
-    const BaseSliderFormatter orphan = *std::make_shared<FilterSliderCellViewModel>(Criteria::maturity({ 0, 4e9 }))
-                                            ->sliderEdgesFormatter();
+    const BaseSliderFormatter orphan
+        = *std::make_shared<FilterSliderCellViewModel>(Criteria::maturity({ 0, 4e9 }))->sliderEdgesFormatter();
     EXPECT_EQ(orphan.labelsPostfix(2e9), "");
 }
 
@@ -430,8 +446,9 @@ TEST(FilterSliderCell, TradedVolumeSnapsToItsStepsWithTheirTips)
         double dropAt;
         double step;
         const char* tip;
-    } cases[] = { { 950000, 1000000, "1M" }, { 120000, 100000, "100k" }, { 480000, 500000, "500k" },
-                  { 10000, 0, "Show all" } };
+    } cases[] = {
+        { 950000, 1000000, "1M" }, { 120000, 100000, "100k" }, { 480000, 500000, "500k" }, { 10000, 0, "Show all" }
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dropAt);
         const QPoint start(int(std::round(range->positionForValue(range->lowerValue()))), range->height() / 2);
@@ -463,5 +480,6 @@ TEST(MiniFuturesFilterSliderCell, TheSameRowWithTheMiniFuturesTitlesAndTheEquity
     EXPECT_EQ(FilterSliderRowCell::rowHeight(bare->sliderFormatter()), 142);
     EXPECT_EQ(MiniCriteria::maturity({}).title(), "MATURITY");
     EXPECT_EQ(MiniCriteria::tradedVolume().title(), "MIN. TRADED VOLUME");
-    EXPECT_FALSE(std::make_shared<MiniFuturesFilterSliderCellViewModel>(MiniCriteria::tradedVolume())->edgesFormatter());
+    EXPECT_FALSE(
+        std::make_shared<MiniFuturesFilterSliderCellViewModel>(MiniCriteria::tradedVolume())->edgesFormatter());
 }

@@ -33,7 +33,8 @@ public:
                                                            WatchlistContentService& contentService)
     {
         if (stored) {
-            return ranges.map([products = *stored](Ranges value) { return RangesWithProducts<Ranges>(std::move(value), products); });
+            return ranges.map(
+                [products = *stored](Ranges value) { return RangesWithProducts<Ranges>(std::move(value), products); });
         }
         return zip(std::move(ranges), contentService.loadSearchItems().map(&FilterRangesLoading::productFilterModels));
     }

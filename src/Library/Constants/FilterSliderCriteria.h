@@ -28,8 +28,8 @@ struct Criteria {
     QString title() const;
 
     Kind kind = Kind::maturity;
-    Range range;                             // maturity and price only
-    std::optional<Range> distanceToStrike;   // price only
+    Range range;                           // maturity and price only
+    std::optional<Range> distanceToStrike; // price only
 
     friend bool operator==(const Criteria&, const Criteria&) = default;
 };

@@ -52,7 +52,9 @@ public:
 };
 
 template<typename Interactor, typename Output, typename Ranges, typename Model>
-class Driver : public FilterDriver, public Output, public std::enable_shared_from_this<Driver<Interactor, Output, Ranges, Model>>
+class Driver : public FilterDriver,
+               public Output,
+               public std::enable_shared_from_this<Driver<Interactor, Output, Ranges, Model>>
 {
 public:
     explicit Driver(std::shared_ptr<Interactor> interactor)
@@ -62,7 +64,10 @@ public:
     void attach() { interactor_->setOutput(this->weak_from_this()); }
 
     void load() override { interactor_->loadFilterData(); }
-    void selectProduct(const std::optional<ProductFilterModel>& product) override { interactor_->selectProduct(product); }
+    void selectProduct(const std::optional<ProductFilterModel>& product) override
+    {
+        interactor_->selectProduct(product);
+    }
     void setFilter(std::optional<std::optional<ProductFilterModel>> filter) override
     {
         if (!filter) {
@@ -174,7 +179,7 @@ protected:
         for (const QJsonObject& request : requests(QStringLiteral("GET"), QString::fromLatin1(rangesRoute()))) {
             const QJsonObject query = request.value("query").toObject();
             ids.append(query.contains("productId") ? query.value("productId").toArray().first().toString()
-                                                  : QStringLiteral("<none>"));
+                                                   : QStringLiteral("<none>"));
         }
         return ids;
     }
@@ -220,7 +225,9 @@ TEST_F(FilterLoadingTest, TheProductListIsAskedOnceWithTheFirstRangesAndAgainOnl
     const struct {
         const char* name;
         const char* failingRoute; // a 500 on this route in the first load
-    } cases[] = { { "both succeed", nullptr }, { "ranges fail", "ranges" }, { "product list fails", "/api/ProductsList" } };
+    } cases[] = { { "both succeed", nullptr },
+                  { "ranges fail", "ranges" },
+                  { "product list fails", "/api/ProductsList" } };
     for (const Filter filter : kFilters) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(name(filter)) + ", " + c.name);
@@ -375,7 +382,11 @@ TEST_F(FilterLoadingTest, SelectingAnUnderlyingKeepsOnlyItAndNoneEmptiesAFilterT
         { "the same underlying", Start(kAlpenwerk), kAlpenwerk, true, "2001" },
         { "an underlying without a filter", Start(), other, true, "2002" },
         { "none after an underlying", Start(kAlpenwerk), std::nullopt, true, "" },
-        { "none with a filter without underlying", Start(std::optional<ProductFilterModel>()), std::nullopt, false, {} },
+        { "none with a filter without underlying",
+          Start(std::optional<ProductFilterModel>()),
+          std::nullopt,
+          false,
+          {} },
         { "none without a filter", Start(), std::nullopt, false, {} },
     };
     for (const Filter filter : kFilters) {

@@ -50,10 +50,10 @@ QImage render(const SceneRegistry::Options& options)
     manager.registerCell<MiniFuturesFilterSliderCell, MiniFuturesFilterSliderCellViewModel>();
     manager.setRowHeight<WarrantsFilterButtonCellViewModel>(72);
     manager.setRowHeight<FilterTypeCellViewModel>(126);
-    manager.setMeasuredRowHeight<CategoryCellViewModel, CategoryCell>([](CategoryCell& cell) { return cell.cellHeight(); });
-    manager.setMeasuredRowHeight<FilterSliderCellViewModel, FilterSliderCell>([](FilterSliderCell& cell) {
-        return FilterSliderRowCell::rowHeight(cell.viewModel()->sliderFormatter());
-    });
+    manager.setMeasuredRowHeight<CategoryCellViewModel, CategoryCell>(
+        [](CategoryCell& cell) { return cell.cellHeight(); });
+    manager.setMeasuredRowHeight<FilterSliderCellViewModel, FilterSliderCell>(
+        [](FilterSliderCell& cell) { return FilterSliderRowCell::rowHeight(cell.viewModel()->sliderFormatter()); });
     manager.setMeasuredRowHeight<MiniFuturesFilterSliderCellViewModel, MiniFuturesFilterSliderCell>(
         [](MiniFuturesFilterSliderCell& cell) {
             return FilterSliderRowCell::rowHeight(cell.viewModel()->sliderFormatter());

@@ -13,7 +13,8 @@ public:
     virtual ~FilterInteractorOutput() = default;
 
     // The ranges of the chosen underlying and the searchable underlyings: the screen can be built.
-    virtual void rangesLoaded(const FilterRangesDomainModel& ranges, const std::vector<ProductFilterModel>& products) = 0;
+    virtual void rangesLoaded(const FilterRangesDomainModel& ranges, const std::vector<ProductFilterModel>& products)
+        = 0;
     // The chosen underlying's last traded price.
     virtual void currentPriceLoaded(double price) = 0;
     // A request failed (unchanged), or the service has no warrants for the underlying (904).

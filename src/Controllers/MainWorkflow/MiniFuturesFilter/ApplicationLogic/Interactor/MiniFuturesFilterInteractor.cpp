@@ -3,13 +3,14 @@
 #include "MiniFuturesFilterInteractorOutput.h"
 
 #include "Library/BaseModule/FilterRangesLoading.h"
-#include "Library/BusinessLogic/Services/Underlying/UnderlyingContentService.h"
 #include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesContentService.h"
+#include "Library/BusinessLogic/Services/Underlying/UnderlyingContentService.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 
-MiniFuturesFilterInteractor::MiniFuturesFilterInteractor(std::shared_ptr<MiniFuturesContentService> miniFuturesContentService,
-                                   std::shared_ptr<UnderlyingContentService> underlyingContentService,
-                                   std::shared_ptr<WatchlistContentService> contentService)
+MiniFuturesFilterInteractor::MiniFuturesFilterInteractor(
+    std::shared_ptr<MiniFuturesContentService> miniFuturesContentService,
+    std::shared_ptr<UnderlyingContentService> underlyingContentService,
+    std::shared_ptr<WatchlistContentService> contentService)
     : miniFuturesContentService_(std::move(miniFuturesContentService))
     , underlyingContentService_(std::move(underlyingContentService))
     , contentService_(std::move(contentService))
@@ -43,7 +44,7 @@ void MiniFuturesFilterInteractor::loadFilterData()
 }
 
 void MiniFuturesFilterInteractor::handleRanges(const MiniFuturesFilterRangesDomainModel& ranges,
-                                    const std::vector<ProductFilterModel>& products)
+                                               const std::vector<ProductFilterModel>& products)
 {
     FilterRangesLoading::takeTitle(filterModel_, ranges);
     if (const auto output = output_.lock()) {

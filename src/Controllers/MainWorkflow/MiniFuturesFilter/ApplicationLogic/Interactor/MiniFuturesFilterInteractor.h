@@ -43,7 +43,8 @@ public:
     const std::optional<std::vector<ProductFilterModel>>& productsFilterModels() const { return productsFilterModels_; }
 
 private:
-    void handleRanges(const MiniFuturesFilterRangesDomainModel& ranges, const std::vector<ProductFilterModel>& products);
+    void handleRanges(const MiniFuturesFilterRangesDomainModel& ranges,
+                      const std::vector<ProductFilterModel>& products);
     void loadCurrentPrice(const QString& productId);
     void reportFailure(const ErrorBuilder& error) const;
 

@@ -46,8 +46,8 @@ CategoryCell::CategoryCell(QWidget* parent)
     : FilterCardCell(parent)
 {
     setTitle(L10n::filterCategoryTitle());
-    separatorView_
-        = addLine(colorFromHex(QStringLiteral("#979797")), containerView(), contentView(), titleLabel(), kSeparatorGap);
+    separatorView_ = addLine(colorFromHex(QStringLiteral("#979797")), containerView(), contentView(), titleLabel(),
+                             kSeparatorGap);
 }
 
 void CategoryCell::update(const std::shared_ptr<CategoryCellViewModel>& viewModel)

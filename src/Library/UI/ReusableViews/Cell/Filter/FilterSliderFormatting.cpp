@@ -72,9 +72,8 @@ BaseSliderFormatter FilterSliderFormatting::tradedVolume()
     formatter.thumbsType = RangeSlider::ThumbsType::onlyLower;
     formatter.drawButtonsForSelectedValues = true;
     formatter.selectedValuesTextFormatter = K::MiniFuturesFilter::tradedVolumeTitle;
-    formatter.valueFormatter = K::ValueFormatter::custom(identity, [](double value, ValueType type) {
-        return isTip(type) ? tradedVolumeTip(value) : QString();
-    });
+    formatter.valueFormatter = K::ValueFormatter::custom(
+        identity, [](double value, ValueType type) { return isTip(type) ? tradedVolumeTip(value) : QString(); });
     return formatter;
 }
 
