@@ -243,7 +243,7 @@ TEST(WarrantsFilterButtonCell, ATapReachesTheBoundViewModelsDelegate)
     cell.update(model);
     showAt(cell, 72);
     EXPECT_EQ(cell.filterButton()->title, "ALL WARRANTS");
-    EXPECT_EQ(cell.filterButton()->title(ui::Button::State::normal), "ALL WARRANTS");
+    EXPECT_EQ(static_cast<ui::Button*>(cell.filterButton())->title(ui::Button::State::normal), "ALL WARRANTS");
     EXPECT_EQ(cell.filterButton()->height(), 46);
     EXPECT_EQ(cell.filterButton()->y(), 6);
     QTest::mouseClick(cell.filterButton(), Qt::LeftButton);

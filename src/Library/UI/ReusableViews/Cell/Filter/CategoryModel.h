@@ -7,9 +7,9 @@
 class CategoryModel
 {
 public:
-    CategoryModel(K::CategoryType type, bool isSelected)
-        : type(type)
-        , isSelected(isSelected)
+    CategoryModel(K::CategoryType categoryType, bool selected)
+        : type(categoryType)
+        , isSelected(selected)
     {
     }
 
