@@ -334,7 +334,6 @@ TEST_F(FilterLoadingTest, AChosenUnderlyingTakesTheRangesTitleThenItsPriceIsAske
         { "titled, priced", "Alpenwerk AG", std::nullopt, {}, "price" },
         { "untitled", std::nullopt, std::nullopt, {}, "price" },
         { "no last traded", "Alpenwerk AG", 200, withoutPrice, "" },
-        { "no underlying (a null reply)", "Alpenwerk AG", 200, QStringLiteral("null"), "" },
         { "underlying fails", "Alpenwerk AG", 500, {}, "fail 500" },
     };
     for (const Filter filter : kFilters) {

@@ -92,8 +92,7 @@ void CategoryCell::update(const std::shared_ptr<CategoryCellViewModel>& viewMode
 
 qreal CategoryCell::cellHeight() const
 {
-    const auto viewModel = viewModel_.lock();
-    const qreal rows = viewModel ? qreal(viewModel->item.size()) : 0;
+    const auto rows = qreal(categoriesViews_.size());
     const qreal titleHeight = requiredHeight(*titleLabel(), ui::Screen::main().bounds().width() - kSideInset);
     return titleHeight + kTitleTop + kSeparatorGap + 1 + kRowHeight * rows + rows * pixel() + kBottomSpace;
 }

@@ -23,7 +23,7 @@ public:
 
     void update(const std::shared_ptr<CategoryCellViewModel>& viewModel);
 
-    // The row's height for the bound view model: the title's height at the screen's width less
+    // The row's height for the rows of the last binding: the title's height at the screen's width less
     // 16, the gaps around the line, 51 points and one pixel per category, and the card's margin.
     qreal cellHeight() const;
 

@@ -2,6 +2,7 @@
 
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/UI/ReusableViews/Slider/RangeSlider.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 
 #include <L10n.h>
@@ -17,8 +18,10 @@ FilterSliderRowCell::FilterSliderRowCell(QWidget* parent)
     sliderView_->slider()->setTrackHighlightTintColor(fill);
     sliderView_->setDelegate(this);
     Layout::pinEdges(sliderView_, containerView(), QMarginsF(32, 55, 32, 0));
-    // Tips and thumbs at the scale's ends reach beyond the card's sides.
+    // Tips, thumbs and edge labels at the scale's ends reach beyond the slider's sides.
     sliderView_->setOverhangHost(contentView());
+    Layout::host(sliderView_->startLabel(), contentView());
+    Layout::host(sliderView_->endLabel(), contentView());
     sliderView_->show();
 }
 
