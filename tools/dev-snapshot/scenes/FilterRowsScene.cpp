@@ -30,7 +30,7 @@ using A = ui::LayoutAttribute;
 using Criteria = K::FilterUI::Cell::Slider::Criteria;
 using MiniCriteria = K::MiniFuturesFilterUI::Cell::Slider::Criteria;
 
-constexpr int kHeight = 1710;
+constexpr int kHeight = 1340;
 
 QImage render(const SceneRegistry::Options& options)
 {
