@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Library/BusinessLogic/Models/Warrants/FilterRangesDomainModel.h"
+#include "Library/BusinessLogic/Models/Warrants/ProductFilterModel.h"
+#include "Library/Constants/Errors/ErrorBuilder.h"
+
+#include <vector>
+
+// What the warrants filter's loading tells its presenter.
+class FilterInteractorOutput
+{
+public:
+    virtual ~FilterInteractorOutput() = default;
+
+    // The ranges of the chosen underlying and the searchable underlyings: the screen can be built.
+    virtual void rangesLoaded(const FilterRangesDomainModel& ranges, const std::vector<ProductFilterModel>& products)
+        = 0;
+    // The chosen underlying's last traded price.
+    virtual void currentPriceLoaded(double price) = 0;
+    // A request failed (unchanged), or the service has no warrants for the underlying (904).
+    virtual void loadingFailed(const ErrorBuilder& error) = 0;
+};
