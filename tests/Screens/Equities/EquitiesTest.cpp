@@ -310,7 +310,8 @@ TEST_F(Equities, AFirstStartShowsTheFirstPageLiveInTitleOrderAsTiles)
     // Its refresh runs twice while the hidden pages ask for nothing.
     const int refreshed = pageRequests(0);
     ASSERT_TRUE(waitUntil([&] { return pageRequests(0) >= refreshed + 2; }));
-    EXPECT_EQ(allPageRequests(), (std::vector<int> { pageRequests(0), 0, 0, 0 }));
+    const std::vector<int> asked = allPageRequests();
+    EXPECT_EQ(std::vector<int>(asked.begin() + 1, asked.end()), (std::vector<int> { 0, 0, 0 }));
     EXPECT_TRUE(onlyLive(0));
     EXPECT_EQ(vc->navigationItem()->title(), QStringLiteral("Equities & Funds"));
     EXPECT_EQ(vc->navigationItem()->largeTitleDisplayMode(), ui::NavigationItem::LargeTitleDisplayMode::Always);
@@ -442,9 +443,10 @@ TEST_F(Equities, MovingBetweenPagesMovesTheRequestsAndTheFeed)
         // Two refreshes of the shown page later, the hidden pages have asked for nothing more.
         const std::vector<int> asked = allPageRequests();
         ASSERT_TRUE(waitUntil([&] { return pageRequests(page) >= asked[std::size_t(page)] + 2; }));
-        std::vector<int> expectedAsked = asked;
-        expectedAsked[std::size_t(page)] = pageRequests(page);
-        EXPECT_EQ(allPageRequests(), expectedAsked);
+        std::vector<int> now = allPageRequests();
+        // The shown page's own count goes on rising; the others' stay.
+        now[std::size_t(page)] = asked[std::size_t(page)];
+        EXPECT_EQ(now, asked);
         EXPECT_TRUE(onlyLive(page));
     }
     // A press catches a page still moving; the swipe below starts from the first page at rest.

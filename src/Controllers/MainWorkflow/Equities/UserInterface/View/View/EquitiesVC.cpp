@@ -12,6 +12,8 @@
 
 #include <L10n.h>
 
+#include <QPointer>
+
 EquitiesVC::EquitiesVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : ModuleVC(std::move(errorHandler))
     , contentView_(new EquitiesView())
