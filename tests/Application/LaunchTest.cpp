@@ -123,7 +123,9 @@ namespace {
 using LaunchActivationTest = LaunchFixture;
 
 // Every return to the foreground asks for the promotion once, however often the launch and the
-// main workflow set the promotion manager up.
+// main workflow set the promotion manager up, and whether the window comes back after the
+// platform has seen it minimised or at once (as an opened notification minimises and restores
+// it, the platform confirming both changes only afterwards).
 TEST_F(LaunchActivationTest, EachReturnToTheForegroundLoadsThePromotionOnce)
 {
     suppressPromotion();
@@ -134,18 +136,29 @@ TEST_F(LaunchActivationTest, EachReturnToTheForegroundLoadsThePromotionOnce)
     // The activation that ends the launch.
     ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= 1; }));
     ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
-    const qsizetype afterLaunch = promotionRequests();
-    EXPECT_EQ(afterLaunch, 1);
+    qsizetype expected = promotionRequests();
+    EXPECT_EQ(expected, 1);
 
+    const struct {
+        const char* name;
+        bool settleWhileMinimised;
+    } ways[] = { { "seen minimised first", true }, { "restored at once", false } };
     constexpr int kReturns = 3;
-    for (int i = 1; i <= kReturns; ++i) {
-        window()->showMinimized();
-        settle();
-        window()->showNormal();
-        settle();
-        ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= afterLaunch + i; }));
-        ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
-        EXPECT_EQ(promotionRequests(), afterLaunch + i) << "after return " << i;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        for (int i = 1; i <= kReturns; ++i) {
+            window()->showMinimized();
+            if (way.settleWhileMinimised) {
+                settle();
+            }
+            window()->showNormal();
+            settle();
+            ++expected;
+            ASSERT_TRUE(spinUntil([&] { return promotionRequests() >= expected; }));
+            ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
+            EXPECT_EQ(promotionRequests(), expected) << "after return " << i;
+            expected = promotionRequests();
+        }
     }
 }
 

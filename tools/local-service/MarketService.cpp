@@ -121,7 +121,8 @@ void MarketService::keepRequest(const httplib::Request& req)
                                          { "path", QString::fromStdString(req.path) },
                                          { "query", query },
                                          { "headers", headers },
-                                         { "body", QString::fromStdString(req.body) } });
+                                         { "body", QString::fromStdString(req.body) },
+                                         { "peerPort", req.remote_port } });
     while (static_cast<std::size_t>(state_.requests.size()) > kKeptRequests) {
         state_.requests.removeFirst();
     }

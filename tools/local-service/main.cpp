@@ -106,9 +106,14 @@ bool parse(int argc, char** argv, Options& options)
     return true;
 }
 
+constexpr std::size_t kKeepAliveMaxRequests = 10000;
+
 // Binds to 127.0.0.1 (port 0 picks one) and gives the port, or -1.
 int bind(httplib::Server& server, int port)
 {
+    // A client keeps one connection (and one TLS session) for its requests, as with a production
+    // server; the library's default ends a connection after every fifth request.
+    server.set_keep_alive_max_count(kKeepAliveMaxRequests);
     if (port == 0) {
         return server.bind_to_any_port("127.0.0.1");
     }

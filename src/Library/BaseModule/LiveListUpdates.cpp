@@ -27,12 +27,20 @@ LiveListUpdates::Settings scaled(LiveListUpdates::Settings settings)
 
 LiveListUpdates::LiveListUpdates(SocketsFacadeProvider provider, Settings settings, Handlers handlers)
     : settings_(scaled(std::move(settings)))
-    , handlers_(std::move(handlers))
+    , handlers_(withShownRule(std::move(handlers)))
     , loader_(std::move(provider), settings_.feed, handlers_.feed)
 {
 }
 
 LiveListUpdates::~LiveListUpdates() = default;
+
+LiveListUpdates::Handlers LiveListUpdates::withShownRule(Handlers handlers)
+{
+    if (settings_.startsOnlyWhenShown && handlers.feed.isOnTop) {
+        handlers.feed.isOnTop = [this, isOnTop = std::move(handlers.feed.isOnTop)] { return shown_ && isOnTop(); };
+    }
+    return handlers;
+}
 
 void LiveListUpdates::setTimeScale(double scale)
 {

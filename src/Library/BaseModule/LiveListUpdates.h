@@ -63,12 +63,16 @@ public:
     // Routes the application's background and foreground events of `service` here.
     void subscribeToAppActivity(AppActivityService& service);
     // Background: stop, and the facade goes. Foreground: nothing while a facade is present;
-    // otherwise a new facade, and the timer and the feed start again when the list is on top.
+    // otherwise a new facade, and the timer and the feed start again when the list is on top
+    // (and shown, under the "shown" rule).
     void didEnterBackground();
     void willEnterForeground();
 
 private:
     static int milliseconds(double seconds);
+    // The feed's "on top" question answers false too while the page is not shown under the
+    // "shown" rule, so that a return to the foreground starts no hidden page.
+    Handlers withShownRule(Handlers handlers);
 
     Settings settings_;
     Handlers handlers_;

@@ -190,6 +190,12 @@ void MemoryStorage::reloadItem(const ViewModelPtr& item)
     announce({ StorageUpdate::Kind::reloadRows, { path }, {} });
 }
 
+void MemoryStorage::reloadItem(const ViewModelPtr& item, const IndexPath& hint)
+{
+    const IndexPath path = item && this->item(hint) == item ? hint : requireIndexPath(item);
+    announce({ StorageUpdate::Kind::reloadRows, { path }, {} });
+}
+
 void MemoryStorage::moveItem(const IndexPath& from, const IndexPath& to)
 {
     if (from.row < 0 || from.row >= numberOfItems(from.section)) {

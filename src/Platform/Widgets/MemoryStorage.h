@@ -46,6 +46,9 @@ public:
     void replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem);
     // The list binds the item's row again (its view model changed in place).
     void reloadItem(const ViewModelPtr& item);
+    // The same, looking first at `hint` (where the caller last saw the item): no search while
+    // the hint is right.
+    void reloadItem(const ViewModelPtr& item, const IndexPath& hint);
     // Takes the item at `from` out and puts it back so that it ends up at `to` (a row of the
     // sections as they are after the move). Both sections must exist.
     void moveItem(const IndexPath& from, const IndexPath& to);

@@ -12,6 +12,14 @@
 
 namespace ui {
 
+namespace {
+
+// A platform's report of a window state is looked at once the reports waiting with it have been
+// delivered: one look for all of them.
+bool platformStateCheckQueued = false;
+
+} // namespace
+
 Window::Window(QWidget* parent)
     : QWidget(parent)
 {
@@ -218,7 +226,26 @@ void Window::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         // Minimised or restored: the application's state moves; no appearance callback fires.
-        Application::shared()->updateState();
+        if (!event->spontaneous()) {
+            Application::shared()->updateState();
+            return;
+        }
+        // The platform confirms a change late: a window minimised and restored at once (as an
+        // opened notification does) is reported minimised, then restored, after both. Taken one
+        // by one, these echoes would send the application to the background and back a second
+        // time; looked at together, they leave it where it is. A change the platform makes on
+        // its own (a window manager's minimise) counts the same way, one pass later.
+        Application* application = Application::shared();
+        if (application && !platformStateCheckQueued) {
+            platformStateCheckQueued = true;
+            QMetaObject::invokeMethod(
+                application,
+                [application] {
+                    platformStateCheckQueued = false;
+                    application->updateState();
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 

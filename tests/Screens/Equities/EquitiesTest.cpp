@@ -179,6 +179,55 @@ protected:
         SocketsFacade* facade = list.live().socketsFacade();
         return list.live().isRefreshing() && facade && facade->subscriber().socketManager().isRunning();
     }
+    // Neither the refresh nor the feed runs.
+    static bool stopped(const ListProbe& list)
+    {
+        SocketsFacade* facade = list.live().socketsFacade();
+        return !list.live().isRefreshing() && !(facade && facade->subscriber().socketManager().isRunning());
+    }
+    // The REST requests the service received for the page at the index (SMI, MidCap, ETF, MF).
+    int pageRequests(int page) const
+    {
+        static const char* const keys[] = { "/SMI", "/MidCap", "/ETF", "/MutualFunds" };
+        const QString key = QString::fromLatin1(keys[page]);
+        int count = 0;
+        for (const QJsonObject& request : requests(QStringLiteral("GET"))) {
+            count += request.value("path").toString().endsWith(key, Qt::CaseInsensitive) ? 1 : 0;
+        }
+        return count;
+    }
+    std::vector<int> allPageRequests() const
+    {
+        return { pageRequests(0), pageRequests(1), pageRequests(2), pageRequests(3) };
+    }
+    // Only the page at the index is live, and it has loaded.
+    bool onlyLive(int page) const
+    {
+        for (int i = 0; i < int(lists.size()); ++i) {
+            if (i == page ? !(loaded(lists[std::size_t(i)]) && live(lists[std::size_t(i)]))
+                          : !stopped(lists[std::size_t(i)])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // Turns to the page by its button and waits until it alone is live and has loaded.
+    bool turnTo(int page)
+    {
+        PagerView* pager = vc->contentView()->pagerView();
+        QTest::mouseClick(pager->buttonsView()->buttons().at(std::size_t(page)), Qt::LeftButton);
+        return waitUntil([&] { return onlyLive(page) && !indicatorShown(lists[std::size_t(page)]); });
+    }
+    // Visits every page, so that each has loaded once, and comes back to the first.
+    bool loadEveryPage()
+    {
+        for (int page : { 1, 2, 3, 0 }) {
+            if (!turnTo(page)) {
+                return false;
+            }
+        }
+        return true;
+    }
     static bool indicatorShown(const ListProbe& list)
     {
         auto* base = qobject_cast<BaseVC*>(list.vc());
@@ -194,13 +243,15 @@ protected:
     {
         return std::none_of(lists.begin(), lists.end(), condition);
     }
-    // The first view model of each list's tiles and rows: a full load replaces them.
+    // The first view model of each list's tiles and rows (null before a list has loaded): a full
+    // load replaces them.
     std::vector<ui::ViewModelPtr> firstItems() const
     {
         std::vector<ui::ViewModelPtr> items;
         for (const ListProbe& list : lists) {
-            items.push_back(list.tiles().items(0).front());
-            items.push_back(list.rows().items(0).front());
+            const bool hasRows = loaded(list);
+            items.push_back(hasRows ? list.tiles().items(0).front() : nullptr);
+            items.push_back(hasRows ? list.rows().items(0).front() : nullptr);
         }
         return items;
     }
@@ -252,10 +303,16 @@ protected:
     std::vector<ListProbe> lists;
 };
 
-TEST_F(Equities, AFirstStartShowsFourLiveListsInTitleOrderAsTiles)
+TEST_F(Equities, AFirstStartShowsTheFirstPageLiveInTitleOrderAsTiles)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live); })) << "every page loads, shown or not";
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0); })) << "the page on screen loads and starts";
+    // Its refresh runs twice while the hidden pages ask for nothing.
+    const int refreshed = pageRequests(0);
+    ASSERT_TRUE(waitUntil([&] { return pageRequests(0) >= refreshed + 2; }));
+    const std::vector<int> asked = allPageRequests();
+    EXPECT_EQ(std::vector<int>(asked.begin() + 1, asked.end()), (std::vector<int> { 0, 0, 0 }));
+    EXPECT_TRUE(onlyLive(0));
     EXPECT_EQ(vc->navigationItem()->title(), QStringLiteral("Equities & Funds"));
     EXPECT_EQ(vc->navigationItem()->largeTitleDisplayMode(), ui::NavigationItem::LargeTitleDisplayMode::Always);
 
@@ -285,14 +342,14 @@ TEST_F(Equities, AFirstStartShowsFourLiveListsInTitleOrderAsTiles)
         EXPECT_EQ(pages[i].containerView, lists[i].vc()->view());
         EXPECT_EQ(lists[i].vc()->parentViewController(), vc);
         EXPECT_FALSE(lists[i].tableShown());
-        EXPECT_EQ(misordered(lists[i], false), QStringList());
     }
+    EXPECT_EQ(misordered(lists[0], false), QStringList());
 }
 
 TEST_F(Equities, TheViewButtonSwitchesEveryPageWithoutLoading)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    ASSERT_TRUE(loadEveryPage());
     const auto before = firstItems();
     const struct {
         bool table;
@@ -307,52 +364,50 @@ TEST_F(Equities, TheViewButtonSwitchesEveryPageWithoutLoading)
         EXPECT_TRUE(same(vc->conceptButton()->image(ui::Button::State::normal), expected(tap.image)));
     }
     // A refresh later the rows are still the ones of the first load.
-    const int refreshes = int(requests(QStringLiteral("GET"), QStringLiteral("/api/Funds/Title/MutualFunds")).size());
-    ASSERT_TRUE(waitUntil([&] {
-        return int(requests(QStringLiteral("GET"), QStringLiteral("/api/Funds/Title/MutualFunds")).size()) > refreshes;
-    }));
+    const int refreshes = int(requests(QStringLiteral("GET"), QStringLiteral("/api/Indices/SMI")).size());
+    ASSERT_TRUE(waitUntil(
+        [&] { return int(requests(QStringLiteral("GET"), QStringLiteral("/api/Indices/SMI")).size()) > refreshes; }));
     KeyWindow::settle();
     EXPECT_EQ(firstItems(), before);
 }
 
-TEST_F(Equities, TheSortButtonReloadsEveryPageInTheNewOrder)
+TEST_F(Equities, TheSortButtonReloadsTheShownPageAndEachOtherWhenItShows)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    ASSERT_TRUE(loadEveryPage());
     const auto before = firstItems();
-    // Every indicator is told to show; the reply of a refresh already on its way at the tap may
-    // end it again before anyone looks, so its showing is counted rather than looked at.
-    std::vector<std::unique_ptr<ShowCounter>> shows;
-    for (const ListProbe& list : lists) {
-        auto* base = qobject_cast<BaseVC*>(list.vc());
-        ASSERT_TRUE(base && base->animatedActivityIndicatorIfMade());
-        shows.push_back(std::make_unique<ShowCounter>(base->animatedActivityIndicatorIfMade()));
-    }
+    // The indicator is told to show; the reply of a refresh already on its way at the tap may end
+    // it again before anyone looks, so its showing is counted rather than looked at.
+    auto* base = qobject_cast<BaseVC*>(lists[0].vc());
+    ASSERT_TRUE(base && base->animatedActivityIndicatorIfMade());
+    ShowCounter shows(base->animatedActivityIndicatorIfMade());
+    const std::vector<int> asked = allPageRequests();
     QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
-    EXPECT_TRUE(waitUntil([&] {
-        return std::all_of(shows.begin(), shows.end(), [](const auto& counter) { return counter->shown > 0; });
-    })) << "every list loads again, the hidden pages too";
+    EXPECT_TRUE(waitUntil([&] { return shows.shown > 0; })) << "the page on screen loads again";
     EXPECT_TRUE(same(vc->sortingButton()->image(ui::Button::State::normal),
                      expected(NavigationBarButtonType::alphabeticalOrder)));
     EXPECT_TRUE(ProductSorting::isByPriceChange());
-    ASSERT_TRUE(waitUntil([&] {
+    const auto reloaded = [&](int page) {
         const auto after = firstItems();
-        for (std::size_t i = 0; i < before.size(); ++i) {
-            if (after[i] == before[i]) {
-                return false;
-            }
-        }
-        return none(indicatorShown);
-    })) << "a new load replaced every list";
-    for (const ListProbe& list : lists) {
-        EXPECT_EQ(misordered(list, true), QStringList());
+        const std::size_t tile = 2 * std::size_t(page);
+        return after[tile] != before[tile] && after[tile + 1] != before[tile + 1]
+            && !indicatorShown(lists[std::size_t(page)]) && misordered(lists[std::size_t(page)], true).isEmpty();
+    };
+    ASSERT_TRUE(waitUntil([&] { return reloaded(0); })) << "a new load replaced the list on screen";
+    const std::vector<int> after = allPageRequests();
+    EXPECT_EQ(std::vector<int>(after.begin() + 1, after.end()), std::vector<int>(asked.begin() + 1, asked.end()))
+        << "the hidden pages ask for nothing";
+    for (int page : { 1, 2, 3 }) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(turnTo(page));
+        EXPECT_TRUE(waitUntil([&] { return reloaded(page); })) << "the page loads in the new order when it shows";
     }
 }
 
 TEST_F(Equities, BothChoicesSurviveARestart)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0) && !indicatorShown(lists[0]); }));
     QTest::mouseClick(vc->conceptButton(), Qt::LeftButton);
     QTest::mouseClick(vc->sortingButton(), Qt::LeftButton);
     KeyWindow::settle();
@@ -370,29 +425,34 @@ TEST_F(Equities, BothChoicesSurviveARestart)
     EXPECT_TRUE(same(vc->conceptButton()->image(ui::Button::State::normal), expected(NavigationBarButtonType::boxes)));
     EXPECT_TRUE(same(vc->sortingButton()->image(ui::Button::State::normal),
                      expected(NavigationBarButtonType::alphabeticalOrder)));
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0) && !indicatorShown(lists[0]); }));
     for (const ListProbe& list : lists) {
         EXPECT_TRUE(list.tableShown()) << list.name.toStdString();
-        EXPECT_EQ(misordered(list, true), QStringList());
     }
+    EXPECT_EQ(misordered(lists[0], true), QStringList());
 }
 
-TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
+TEST_F(Equities, MovingBetweenPagesMovesTheRequestsAndTheFeed)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live) && none(indicatorShown); }));
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0); }));
     PagerView* pager = vc->contentView()->pagerView();
     for (int page : { 3, 1, 2, 0 }) {
         SCOPED_TRACE(page);
-        QTest::mouseClick(pager->buttonsView()->buttons().at(std::size_t(page)), Qt::LeftButton);
-        KeyWindow::settle();
-        EXPECT_TRUE(all(live));
-        EXPECT_TRUE(none(indicatorShown)) << "no page loads again";
+        ASSERT_TRUE(turnTo(page)) << "the page coming loads and starts, the page leaving stops";
+        // Two refreshes of the shown page later, the hidden pages have asked for nothing more.
+        const std::vector<int> asked = allPageRequests();
+        ASSERT_TRUE(waitUntil([&] { return pageRequests(page) >= asked[std::size_t(page)] + 2; }));
+        std::vector<int> now = allPageRequests();
+        // The shown page's own count goes on rising; the others' stay.
+        now[std::size_t(page)] = asked[std::size_t(page)];
+        EXPECT_EQ(now, asked);
+        EXPECT_TRUE(onlyLive(page));
     }
     // A press catches a page still moving; the swipe below starts from the first page at rest.
     QWidget* pages = pager->collectionView()->viewport();
     ASSERT_TRUE(waitUntil([&] { return pager->collectionView()->contentOffset().x() == 0; }));
-    // A swipe to the left with the finger brings the next page.
+    // A swipe to the left with the finger brings the next page, and its list goes live.
     const QPoint from(300, pages->height() / 2);
     QTest::mousePress(pages, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step) {
@@ -400,16 +460,14 @@ TEST_F(Equities, MovingBetweenPagesStartsAndStopsNothing)
     }
     QTest::mouseRelease(pages, Qt::LeftButton, {}, from - QPoint(240, 0));
     ASSERT_TRUE(waitUntil([&] { return pager->collectionView()->contentOffset().x() == pages->width(); }));
-    KeyWindow::settle();
-    EXPECT_TRUE(all(live));
-    EXPECT_TRUE(none(indicatorShown));
+    EXPECT_TRUE(waitUntil([&] { return onlyLive(1); }));
 }
 
 // Sideways over a list, tiles or rows, by mouse or finger: the next page comes and nothing opens.
 TEST_F(Equities, ASidewaysDragOverAListTurnsThePageAndOpensNothing)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && none(indicatorShown); }));
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0) && !indicatorShown(lists[0]); }));
     PagerView* pager = vc->contentView()->pagerView();
     ui::CollectionView* pages = pager->collectionView();
     const struct {
@@ -440,7 +498,7 @@ TEST_F(Equities, ASidewaysDragOverAListTurnsThePageAndOpensNothing)
 TEST_F(Equities, BackgroundAndForeground)
 {
     show();
-    ASSERT_TRUE(waitUntil([&] { return all(loaded) && all(live) && none(indicatorShown); }));
+    ASSERT_TRUE(waitUntil([&] { return onlyLive(0) && !indicatorShown(lists[0]); }));
     ui::Application::shared()->finishLaunching();
     const auto before = firstItems();
     const struct {
@@ -465,9 +523,10 @@ TEST_F(Equities, BackgroundAndForeground)
         if (c.detailsOnTop) {
             EXPECT_TRUE(none([](const ListProbe& list) { return list.live().isRefreshing(); }));
         } else {
-            EXPECT_TRUE(all(live)) << "all four restart, hidden pages included";
+            EXPECT_TRUE(waitUntil([&] { return onlyLive(0); }))
+                << "the page on screen restarts, the hidden ones do not";
             EXPECT_TRUE(none(indicatorShown));
-            EXPECT_EQ(firstItems(), before) << "without a reload";
+            EXPECT_EQ(firstItems()[0], before[0]) << "without a reload";
         }
     }
 }

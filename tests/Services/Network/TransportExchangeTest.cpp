@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QSet>
 
 #include <thread>
 
@@ -71,6 +72,23 @@ std::vector<StatusRow> statusRows()
         { 200, QJsonValue(QStringLiteral("null")), std::nullopt, emptyList, std::nullopt },
         { 200, QJsonValue(QStringLiteral("42")), std::nullopt, emptyList, std::nullopt },
     };
+}
+
+// Requests one after another travel on one kept-alive connection (one TLS handshake), as a live
+// list's refresh does every few seconds.
+TEST_F(TransportExchangeTest, RequestsOneAfterAnotherShareOneConnection)
+{
+    constexpr int kRequests = 12;
+    for (int i = 0; i < kRequests; ++i) {
+        ASSERT_TRUE(getPromotion().value) << "request " << i;
+    }
+    const QList<QJsonObject> sent = requests(QStringLiteral("GET"), QStringLiteral("/api/Promotion"));
+    ASSERT_GE(sent.size(), kRequests);
+    QSet<int> ports;
+    for (const QJsonObject& request : sent.mid(sent.size() - kRequests)) {
+        ports.insert(request.value("peerPort").toInt());
+    }
+    EXPECT_EQ(ports.size(), 1) << "connections opened: " << ports.size();
 }
 
 TEST_F(TransportExchangeTest, RequestWithStatusMap)

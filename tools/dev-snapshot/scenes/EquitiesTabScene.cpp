@@ -81,11 +81,15 @@ QImage render(const SceneRegistry::Options& options, int page)
         const auto midcap = std::static_pointer_cast<UnderlyingsListPresenter>(wireframe->midcapModule().input);
         const auto etf = std::static_pointer_cast<FundsListPresenter>(wireframe->etfModule().input);
         const auto mf = std::static_pointer_cast<FundsListPresenter>(wireframe->mfModule().input);
-        const auto loaded = [&] {
-            return filled(*smi->dataSource()->collectionStorage()) && filled(*smi->dataSource()->tableStorage())
-                && filled(*midcap->dataSource()->collectionStorage()) && filled(*etf->dataSource()->collectionStorage())
-                && filled(*mf->dataSource()->collectionStorage()) && filled(*etf->dataSource()->tableStorage());
+        // Only the page on screen loads.
+        vc->contentView()->pagerView()->selectPage(page);
+        const std::shared_ptr<ui::MemoryStorage> storages[][2] = {
+            { smi->dataSource()->collectionStorage(), smi->dataSource()->tableStorage() },
+            { midcap->dataSource()->collectionStorage(), midcap->dataSource()->tableStorage() },
+            { etf->dataSource()->collectionStorage(), etf->dataSource()->tableStorage() },
+            { mf->dataSource()->collectionStorage(), mf->dataSource()->tableStorage() },
         };
+        const auto loaded = [&] { return filled(*storages[page][0]) && filled(*storages[page][1]); };
         QDeadlineTimer deadline(kAnswerMilliseconds);
         while (vc && !loaded() && !deadline.hasExpired()) {
             QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -96,7 +100,6 @@ QImage render(const SceneRegistry::Options& options, int page)
                  std::initializer_list<VCStateHandler*> { smi.get(), midcap.get(), etf.get(), mf.get() }) {
                 list->viewStateChanged(true);
             }
-            vc->contentView()->pagerView()->selectPage(page);
             settle(600);
             const QImage tiles = ui::ViewSnapshot::image(window.rootViewController(), options.scale);
             vc->conceptButton()->click();

@@ -5,6 +5,7 @@
 #include "Controllers/MainWorkflow/Equities/UserInterface/View/View/EquitiesViewInterface.h"
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/FundsListModuleInterface.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/UnderlyingsListModuleInterface.h"
+#include "Platform/Widgets/ViewController.h"
 
 EquitiesPresenter::EquitiesPresenter(std::shared_ptr<EquitiesInteractorInput> interactor,
                                      std::shared_ptr<EquitiesWireframe> wireframe)
@@ -49,11 +50,22 @@ void EquitiesPresenter::sortingChanged(bool isByPriceChange)
     if (EquitiesViewInterface* view = userInterface_.get()) {
         view->setSortingButton(isByPriceChange);
     }
-    // Every list loads again in the new order, hidden pages included.
-    for (const auto& list : { wireframe_->smiModule().input, wireframe_->midcapModule().input }) {
-        list->viewDidSetup();
-    }
-    for (const auto& list : { wireframe_->etfModule().input, wireframe_->mfModule().input }) {
-        list->viewDidSetup();
+    // The list on screen loads again in the new order; a hidden page loads in it when it comes
+    // into view.
+    const auto shown = [](const ui::ViewController* page) {
+        return page && page->appearanceState() == ui::ViewController::AppearanceState::Appeared;
+    };
+    const QList<ui::ViewController*> pages = wireframe_->pages();
+    const std::shared_ptr<UnderlyingsListModuleInterface> shares[] = { wireframe_->smiModule().input,
+                                                                       wireframe_->midcapModule().input };
+    const std::shared_ptr<FundsListModuleInterface> funds[] = { wireframe_->etfModule().input,
+                                                                wireframe_->mfModule().input };
+    for (int i = 0; i < 2; ++i) {
+        if (shown(pages.value(i)) && shares[i]) {
+            shares[i]->viewDidSetup();
+        }
+        if (shown(pages.value(i + 2)) && funds[i]) {
+            funds[i]->viewDidSetup();
+        }
     }
 }

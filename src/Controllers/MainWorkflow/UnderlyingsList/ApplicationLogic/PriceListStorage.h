@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListIndex.h"
 #include "Library/BusinessLogic/Models/Markets/CandlestickDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
@@ -20,8 +21,8 @@
 #include <vector>
 
 // What the share and fund lists' data sources do alike to the items of section 0 of a memory
-// storage: read them by view-model type, find them by their record's identifier, bind the ones a
-// batch changed once each, and move them to the positions of a new order.
+// storage: read them by view-model type, find them through the list's index (PriceListIndex),
+// bind the ones a batch changed once each, and move them to the positions of a new order.
 namespace PriceListStorage {
 
 template<typename ViewModel>
@@ -39,20 +40,6 @@ std::vector<std::shared_ptr<ViewModel>> itemsOf(const ui::MemoryStorage& storage
     return result;
 }
 
-// The first view model of each identifier, by the identifier's text.
-template<typename ViewModel>
-QHash<QString, std::shared_ptr<ViewModel>> byId(const std::vector<std::shared_ptr<ViewModel>>& items)
-{
-    QHash<QString, std::shared_ptr<ViewModel>> result;
-    result.reserve(qsizetype(items.size()));
-    for (const auto& item : items) {
-        if (!result.contains(item->item.model.id)) {
-            result.insert(item->item.model.id, item);
-        }
-    }
-    return result;
-}
-
 // The items a batch changed, each bound again once when the batch is applied, in the order of
 // their first change.
 template<typename ViewModel>
@@ -65,10 +52,11 @@ public:
             items_.push_back(item);
         }
     }
+    // Each item is looked for first at its position in the list's order.
     void reloadIn(ui::MemoryStorage& storage) const
     {
         for (const auto& item : items_) {
-            storage.reloadItem(item);
+            storage.reloadItem(item, ui::IndexPath { 0, item->item.position });
         }
     }
 
@@ -146,16 +134,15 @@ void resortByPriceChange(ui::MemoryStorage& storage)
 // stale and left out (PriceTimeMerge), so a reload taken before a feed update cannot step the
 // tile back.
 template<typename ViewModel>
-void applyPrices(ui::MemoryStorage& storage, const std::vector<ProductUpdateModel>& updates)
+void applyPrices(ui::MemoryStorage& storage, PriceListIndex<ViewModel>& tilesById,
+                 const std::vector<ProductUpdateModel>& updates)
 {
-    const auto tilesById = byId(itemsOf<ViewModel>(storage));
     ChangedItems<ViewModel> changed;
     for (const ProductUpdateModel& update : updates) {
-        const auto found = tilesById.constFind(QString::number(update.id));
-        if (found == tilesById.constEnd()) {
+        const std::shared_ptr<ViewModel> tile = tilesById.find(QString::number(update.id));
+        if (!tile) {
             continue;
         }
-        const auto& tile = found.value();
         std::optional<QDateTime>& priceTime = priceTimeOf(tile->item.model);
         if (PriceTimeMerge::isStale(update.priceUpdate, priceTime)) {
             continue;
@@ -177,17 +164,16 @@ void applyPrices(ui::MemoryStorage& storage, const std::vector<ProductUpdateMode
 // matched row takes them and nothing is bound (the caller reloads the table); without, every row
 // that changed is bound once.
 template<typename ViewModel>
-void applyCandles(ui::MemoryStorage& storage, const std::vector<CandlestickUpdateModel>& updates,
+void applyCandles(ui::MemoryStorage& storage, PriceListIndex<ViewModel>& rowsById,
+                  const std::vector<CandlestickUpdateModel>& updates,
                   const std::optional<std::pair<double, double>>& limits)
 {
-    const auto rowsById = byId(itemsOf<ViewModel>(storage));
     ChangedItems<ViewModel> changed;
     for (const CandlestickUpdateModel& update : updates) {
-        const auto found = rowsById.constFind(QString::number(update.id));
-        if (found == rowsById.constEnd()) {
+        const std::shared_ptr<ViewModel> row = rowsById.find(QString::number(update.id));
+        if (!row) {
             continue;
         }
-        const auto& row = found.value();
         if (limits) {
             row->item.limits = *limits;
         }

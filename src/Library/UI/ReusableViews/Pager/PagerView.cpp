@@ -71,6 +71,7 @@ void PagerView::setItems(const std::vector<PagerItemModel>& items)
     buttonsView()->setTitles(titles);
 
     controller_->setItems(items);
+    currentPage_ = 0;
     collectionView()->reloadData();
 
     QPointer<PagerView> self(this);
@@ -100,6 +101,7 @@ void PagerView::setSwipeEnabled(bool enabled)
         controller_->setWillDisplayItemAtIndex([self](int index) {
             if (self) {
                 self->buttonsView()->selectButton(index);
+                self->setCurrentPage(index);
             }
         });
     } else {
@@ -118,6 +120,18 @@ void PagerView::selectPage(int index)
     buttonsView()->selectButton(index);
     collectionView()->scrollToItem(ui::IndexPath { 0, index }, ui::CollectionView::ScrollPosition::centeredHorizontally,
                                    true);
+    setCurrentPage(index);
+}
+
+void PagerView::setCurrentPage(int index)
+{
+    if (index == currentPage_ || index < 0 || index >= int(controller_->items().size())) {
+        return;
+    }
+    currentPage_ = index;
+    if (onPageChanged_) {
+        onPageChanged_(index);
+    }
 }
 
 void PagerView::layoutOnce()

@@ -35,6 +35,12 @@ public:
     // Asked before a button or an owner changes the page; false refuses.
     void setCanScrollToIndex(std::function<bool(int)> canScroll) { canScrollToIndex_ = std::move(canScroll); }
 
+    // Told the new page whenever the page that shows changes: a button, an owner or a swipe that
+    // has come to rest.
+    void setOnPageChanged(std::function<void(int)> handler) { onPageChanged_ = std::move(handler); }
+    // The page that shows (or is being scrolled to); 0 at the start.
+    int currentPage() const { return currentPage_; }
+
     void setSwipeEnabled(bool enabled);
     void setItems(const std::vector<PagerItemModel>& items);
     void selectPage(int index);
@@ -46,9 +52,12 @@ public:
 
 private:
     void layoutOnce();
+    void setCurrentPage(int index);
 
     std::unique_ptr<PagerCollectionController> controller_;
     std::function<bool(int)> canScrollToIndex_;
+    std::function<void(int)> onPageChanged_;
+    int currentPage_ = 0;
     bool firstLayout_ = true;
     PagerButtonsView* buttonsView_ = nullptr;
     ui::CollectionView* collectionView_ = nullptr;

@@ -20,6 +20,8 @@ FundsListDataSource::FundsListDataSource(std::shared_ptr<ui::MemoryStorage> coll
                                          std::shared_ptr<ui::MemoryStorage> tableStorage)
     : collectionStorage_(std::move(collectionStorage))
     , tableStorage_(std::move(tableStorage))
+    , tilesById_(collectionStorage_)
+    , rowsById_(tableStorage_)
 {
 }
 
@@ -84,7 +86,7 @@ void FundsListDataSource::applyProductUpdates(const std::vector<ProductUpdateMod
         return a.priceChangePct < b.priceChangePct;
     });
     widenColorRange(minIt->priceChangePct, maxIt->priceChangePct);
-    applyPrices<FundCollectionCellViewModel>(*collectionStorage_, updates);
+    applyPrices(*collectionStorage_, tilesById_, updates);
     if (sortByPriceChange) {
         resortByPriceChange<FundCollectionCellViewModel>(*collectionStorage_);
     }
@@ -134,7 +136,7 @@ void FundsListDataSource::applyCandlesticks(const std::vector<CandlestickUpdateM
     if (auto header = std::dynamic_pointer_cast<CandlestickHeaderViewModel>(tableStorage_->headerModel(0))) {
         header->item = rangesService_.axisValues(min, max);
     }
-    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, limits);
+    applyCandles(*tableStorage_, rowsById_, updates, limits);
     if (sortByPriceChange) {
         resortRows();
     }
@@ -147,7 +149,7 @@ void FundsListDataSource::applyCandlestickUpdates(const std::vector<CandlestickU
     if (tableStorage_->numberOfSections() == 0) {
         return;
     }
-    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, std::nullopt);
+    applyCandles(*tableStorage_, rowsById_, updates, std::nullopt);
     if (sortByPriceChange) {
         resortRows();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListIndex.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickRangeCalculationService.h"
 #include "Library/BusinessLogic/Models/Markets/CandlestickDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
@@ -16,6 +17,8 @@
 namespace ui {
 class MemoryStorage;
 }
+class CandlestickCellViewModel;
+class FundCollectionCellViewModel;
 class FundsListDataSourceDelegate;
 
 // The rows of both presentations of a fund list: the tiles under the title banner and the
@@ -67,6 +70,9 @@ private:
     CandlestickRangeCalculationService rangesService_;
     std::shared_ptr<ui::MemoryStorage> collectionStorage_;
     std::shared_ptr<ui::MemoryStorage> tableStorage_;
+    // The tiles and the rows by id, kept with their storages.
+    PriceListIndex<FundCollectionCellViewModel> tilesById_;
+    PriceListIndex<CandlestickCellViewModel> rowsById_;
     // While a batch widens the colour range: the range changed (one reload at the end).
     bool widening_ = false;
     bool rangeChanged_ = false;

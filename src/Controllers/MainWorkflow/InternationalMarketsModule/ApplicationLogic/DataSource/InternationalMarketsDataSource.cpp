@@ -54,11 +54,20 @@ void InternationalMarketsDataSource::setIndices(const std::vector<IndexDomainMod
 
     std::vector<ui::ViewModelPtr> items;
     items.reserve(indices.size());
+    rowsOfId_.clear();
+    rowsOfId_.reserve(qsizetype(indices.size()));
+    marked_.clear();
     for (const IndexDomainModel& index : indices) {
         auto row = std::make_shared<IndexCellViewModel>(ColorManagedItem<IndexDomainModel> { index, colorManager_ });
         row->useMarketsTitle = true;
         if (clock_) {
             row->setClock(clock_);
+        }
+        // An update belongs to every row whose id is its id written in decimal.
+        bool isNumber = false;
+        const qint64 id = index.id.toLongLong(&isNumber);
+        if (isNumber && QString::number(id) == index.id) {
+            rowsOfId_.insert(id, { row, int(items.size()) });
         }
         items.push_back(std::move(row));
     }
@@ -74,32 +83,26 @@ void InternationalMarketsDataSource::applyUpdates(const std::vector<ProductUpdat
     if (storage_->numberOfSections() == 0) {
         return;
     }
-    const std::vector<std::shared_ptr<IndexCellViewModel>> all = rows();
-    // An update belongs to every row whose id is its id written in decimal.
-    QMultiHash<qint64, std::shared_ptr<IndexCellViewModel>> rowsOfId;
-    rowsOfId.reserve(qsizetype(all.size()));
-    for (const auto& row : all) {
+    for (const auto& row : marked_) {
         row->isUpdated = false;
-        bool isNumber = false;
-        const qint64 id = row->item.model.id.toLongLong(&isNumber);
-        if (isNumber && QString::number(id) == row->item.model.id) {
-            rowsOfId.insert(id, row);
-        }
     }
+    marked_.clear();
     // Each changed row is bound once per batch, however many of its updates the batch carries.
-    std::vector<std::shared_ptr<IndexCellViewModel>> changed;
+    std::vector<IndexedRow> changed;
     std::vector<double> matchedChanges;
     for (const ProductUpdateModel& update : updates) {
         bool matched = false;
-        for (auto found = rowsOfId.constFind(update.id); found != rowsOfId.constEnd() && found.key() == update.id;
+        for (auto found = rowsOfId_.constFind(update.id); found != rowsOfId_.constEnd() && found.key() == update.id;
              ++found) {
-            const std::shared_ptr<IndexCellViewModel>& row = found.value();
+            const IndexedRow& indexed = found.value();
+            const std::shared_ptr<IndexCellViewModel>& row = indexed.row;
             const bool wasUpdated = row->isUpdated;
             row->update(update);
             if (row->isUpdated && !wasUpdated) {
-                changed.push_back(row);
+                changed.push_back(indexed);
             }
             row->isUpdated = row->isUpdated || wasUpdated;
+            marked_.push_back(row);
             matched = true;
         }
         if (matched) {
@@ -120,8 +123,8 @@ void InternationalMarketsDataSource::applyUpdates(const std::vector<ProductUpdat
         }
         return;
     }
-    for (const auto& row : changed) {
-        storage_->reloadItem(row);
+    for (const IndexedRow& indexed : changed) {
+        storage_->reloadItem(indexed.row, ui::IndexPath { 0, indexed.position });
     }
 }
 

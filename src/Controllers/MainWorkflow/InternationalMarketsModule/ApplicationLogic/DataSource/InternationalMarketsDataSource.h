@@ -5,6 +5,7 @@
 #include "Library/Extensions/PriceChangeColorManagerDelegate.h"
 
 #include <QDateTime>
+#include <QMultiHash>
 
 #include <functional>
 #include <memory>
@@ -22,7 +23,8 @@ class PriceChangeColorManager;
 // reload) with a new colour manager over the list's range of changes. A batch of live prices
 // changes the matching rows in place and binds again only the rows whose shown values changed;
 // when the batch widens the colour range, the whole table is bound again instead, once. The
-// header's date changes in place. Main thread only.
+// header's date changes in place. The rows' index by id is kept with the list (built when the
+// list is set), so a batch costs its updates, not the list's length. Main thread only.
 class InternationalMarketsDataSource : public PriceChangeColorManagerDelegate,
                                        public std::enable_shared_from_this<InternationalMarketsDataSource>
 {
@@ -60,4 +62,13 @@ private:
     Clock clock_;
     // Set by the colour manager while a batch widens its range.
     bool rangeWidened_ = false;
+    // A row with its position in the section.
+    struct IndexedRow {
+        std::shared_ptr<IndexCellViewModel> row;
+        int position = 0;
+    };
+    // Every row whose id is a number written in decimal, by that number (ids may repeat).
+    QMultiHash<qint64, IndexedRow> rowsOfId_;
+    // The rows the last batch reached: their "updated" marks are cleared by the next one.
+    std::vector<std::shared_ptr<IndexCellViewModel>> marked_;
 };

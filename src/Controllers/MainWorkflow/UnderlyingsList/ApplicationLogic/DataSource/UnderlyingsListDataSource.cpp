@@ -21,6 +21,8 @@ UnderlyingsListDataSource::UnderlyingsListDataSource(std::shared_ptr<ui::MemoryS
                                                      std::shared_ptr<ui::MemoryStorage> tableStorage)
     : collectionStorage_(std::move(collectionStorage))
     , tableStorage_(std::move(tableStorage))
+    , tilesById_(collectionStorage_)
+    , rowsById_(tableStorage_)
 {
 }
 
@@ -100,7 +102,7 @@ void UnderlyingsListDataSource::applyProductUpdates(const std::vector<ProductUpd
     });
     widenColorRange(minIt->priceChangePct, maxIt->priceChangePct);
 
-    applyPrices<UnderlyingCollectionCellViewModel>(*collectionStorage_, updates);
+    applyPrices(*collectionStorage_, tilesById_, updates);
     if (sortByPriceChange) {
         resortTiles();
     }
@@ -136,7 +138,7 @@ void UnderlyingsListDataSource::applyCandlesticks(const std::vector<CandlestickU
         return;
     }
     updateTableHeader(updates, limits);
-    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, limits);
+    applyCandles(*tableStorage_, rowsById_, updates, limits);
     if (sortByPriceChange) {
         resortRows();
     }
@@ -150,7 +152,7 @@ void UnderlyingsListDataSource::applyCandlestickUpdates(const std::vector<Candle
         return;
     }
     updateTableHeader(updates, std::nullopt);
-    applyCandles<CandlestickCellViewModel>(*tableStorage_, updates, std::nullopt);
+    applyCandles(*tableStorage_, rowsById_, updates, std::nullopt);
     if (sortByPriceChange) {
         resortRows();
     }

@@ -9,6 +9,7 @@
 #include "Library/Extensions/PriceChangeColorManager.h"
 #include "Library/Extensions/PriceChangeColorManagerDelegate.h"
 
+#include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/PriceListIndex.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UserInterface/View/Cell/CandlestickRangeCalculationService.h"
 
 #include <memory>
@@ -19,6 +20,8 @@
 namespace ui {
 class MemoryStorage;
 }
+class CandlestickCellViewModel;
+class UnderlyingCollectionCellViewModel;
 class UnderlyingsListDataSourceDelegate;
 
 // The rows of both presentations of a share list: the tiles under the index card and the
@@ -75,6 +78,9 @@ private:
     CandlestickRangeCalculationService rangesService_;
     std::shared_ptr<ui::MemoryStorage> collectionStorage_;
     std::shared_ptr<ui::MemoryStorage> tableStorage_;
+    // The tiles and the rows by id, kept with their storages.
+    PriceListIndex<UnderlyingCollectionCellViewModel> tilesById_;
+    PriceListIndex<CandlestickCellViewModel> rowsById_;
     // While a batch widens the colour range: the range changed (one reload at the end).
     bool widening_ = false;
     bool rangeChanged_ = false;

@@ -12,6 +12,8 @@
 
 #include <L10n.h>
 
+#include <QPointer>
+
 EquitiesVC::EquitiesVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : ModuleVC(std::move(errorHandler))
     , contentView_(new EquitiesView())
@@ -54,7 +56,36 @@ void EquitiesVC::viewWillLayoutSubviews()
 
 QList<ui::ViewController*> EquitiesVC::childrenForAppearance() const
 {
-    return pages_;
+    if (ui::ViewController* page = shownPage()) {
+        return { page };
+    }
+    return {};
+}
+
+ui::ViewController* EquitiesVC::shownPage() const
+{
+    return pages_.contains(shownPage_) ? shownPage_ : nullptr;
+}
+
+void EquitiesVC::pageChanged(int index)
+{
+    if (index < 0 || index >= pages_.size() || pages_.at(index) == shownPage_) {
+        return;
+    }
+    ui::ViewController* leaving = shownPage();
+    ui::ViewController* coming = pages_.at(index);
+    shownPage_ = coming;
+    // While the tab is off screen every page stays as it is; the tab's next appearance reaches
+    // the new page only.
+    if (appearanceState() != AppearanceState::Appeared) {
+        return;
+    }
+    if (leaving) {
+        leaving->beginAppearanceTransition(false, false);
+        leaving->endAppearanceTransition();
+    }
+    coming->beginAppearanceTransition(true, false);
+    coming->endAppearanceTransition();
 }
 
 void EquitiesVC::setConceptButton(bool isTable)
@@ -96,8 +127,15 @@ void EquitiesVC::setPages(const QList<ui::ViewController*>& pages)
         items.push_back({ titles[i], pages.at(i)->view() });
     }
     pages_ = pages;
-    contentView_->pagerView()->setItems(items);
-    contentView_->pagerView()->setSwipeEnabled(true);
+    PagerView* pager = contentView_->pagerView();
+    pager->setItems(items);
+    pager->setSwipeEnabled(true);
+    shownPage_ = pages_.at(pager->currentPage());
+    pager->setOnPageChanged([self = QPointer(this)](int index) {
+        if (self) {
+            self->pageChanged(index);
+        }
+    });
     for (ui::ViewController* page : pages_) {
         page->didMove(this);
     }

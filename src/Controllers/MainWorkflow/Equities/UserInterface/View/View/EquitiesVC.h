@@ -11,8 +11,9 @@ class ProgressButton;
 
 // The Equities tab: the four lists as pages of a pager under a navigation bar with three buttons,
 // from the right edge inwards the call to the personal trader, the presentation and the order.
-// The tab's own appearance reaches all four lists whichever page shows, so every list is live
-// while the tab shows and stopped while it does not; moving between pages changes nothing.
+// Only the page on screen takes part in the tab's appearance: it alone is live while the tab shows.
+// Moving to another page makes the page leaving disappear (it stops) and the page coming appear
+// (it loads again and starts), as a list that a container hides or shows.
 class EquitiesVC : public ModuleVC<EquitiesViewInterface>
 {
     Q_OBJECT
@@ -33,6 +34,9 @@ public:
     void setSortingButton(bool isByPriceChange) override;
     void setPages(const QList<ui::ViewController*>& pages) override;
 
+    // The page on screen, null before the pages are set.
+    ui::ViewController* shownPage() const;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -42,8 +46,11 @@ protected:
     bool forwardsAppearanceByChildVisibility() const override { return false; }
 
 private:
+    void pageChanged(int index);
+
     EquitiesView* contentView_;
     QList<ui::ViewController*> pages_;
+    ui::ViewController* shownPage_ = nullptr;
     ProgressButton* phoneButton_ = nullptr;
     ProgressButton* conceptButton_ = nullptr;
     ProgressButton* sortingButton_ = nullptr;
