@@ -46,6 +46,9 @@ public:
     void replaceItem(const ViewModelPtr& oldItem, ViewModelPtr newItem);
     // The list binds the item's row again (its view model changed in place).
     void reloadItem(const ViewModelPtr& item);
+    // The same for several items in one update, found in one pass over the storage; items not in
+    // it are skipped.
+    void reloadItems(const std::vector<ViewModelPtr>& items);
     // Takes the item at `from` out and puts it back so that it ends up at `to` (a row of the
     // sections as they are after the move). Both sections must exist.
     void moveItem(const IndexPath& from, const IndexPath& to);

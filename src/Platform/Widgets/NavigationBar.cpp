@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/PlainButtonText.h"
+#include "Platform/Widgets/SearchField.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -109,9 +110,24 @@ QPushButton* NavigationBar::backButton() const
     return back_;
 }
 
+SearchField* NavigationBar::searchField() const
+{
+    return item_ ? item_->searchField() : nullptr;
+}
+
+bool NavigationBar::searchActive() const
+{
+    SearchField* field = searchField();
+    return field && field->isActive();
+}
+
 QSize NavigationBar::sizeHint() const
 {
-    return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0));
+    const int searchHeight = searchField() ? searchField()->sizeHint().height() : 0;
+    if (searchActive()) {
+        return QSize(375, topInset_ + searchHeight);
+    }
+    return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0) + searchHeight);
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)
@@ -179,6 +195,22 @@ void NavigationBar::refresh()
                 shownWidgets_.append(widget);
             }
         }
+        if (SearchField* field = item_->searchField()) {
+            field->setParent(this);
+            field->show();
+            shownWidgets_.append(field);
+        }
+    }
+    if (searchActive()) {
+        // The search takes the whole bar: the title row and its items make way.
+        title_->hide();
+        largeTitle_->hide();
+        back_->hide();
+        for (const auto& widget : std::as_const(shownWidgets_)) {
+            if (widget && widget != searchField()) {
+                widget->hide();
+            }
+        }
     }
     updateGeometry();
     layoutContent();
@@ -224,6 +256,10 @@ void NavigationBar::layoutContent()
     title_->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
     largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
                              kLargeTitleHeight);
+    if (SearchField* field = searchField()) {
+        const int top = searchActive() ? rowTop : rowTop + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0);
+        field->setGeometry(0, top, width(), field->sizeHint().height());
+    }
 }
 
 } // namespace ui

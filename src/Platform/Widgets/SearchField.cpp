@@ -45,9 +45,13 @@ SearchField::SearchField(QWidget* parent)
     KeyboardObserver::markKeepsEditing(cancel_);
 
     connect(field_, &TextField::editingDidBegin, this, [this] {
+        const bool began = !active_;
         active_ = true;
         cancel_->show();
         layoutParts();
+        if (began) {
+            emit activeChanged(true);
+        }
         if (delegate_) {
             delegate_->searchDidBeginEditing(*this);
         }
@@ -97,10 +101,14 @@ void SearchField::cancel()
     if (delegate_) {
         delegate_->searchCancelButtonClicked(*this);
     }
+    const bool ended = active_;
     active_ = false;
     cancel_->hide();
     layoutParts();
     field_->endEditing();
+    if (ended) {
+        emit activeChanged(false);
+    }
 }
 
 void SearchField::setBarColor(const QColor& color)
