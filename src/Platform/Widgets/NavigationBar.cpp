@@ -182,25 +182,34 @@ void NavigationBar::refresh()
     back_->setText(QStringLiteral("\u2039 ") + plainButtonText(backTitle_.value_or(QString())));
     back_->setVisible(showBack);
 
-    takeItemWidgets();
+    // Widgets that stay keep their parent: reparenting would take the focus from a field being
+    // edited (the search field, while a search changes the title).
+    QList<QPointer<QWidget>> next;
     if (item_) {
         for (const auto& items : { item_->leftBarButtonItems(), item_->rightBarButtonItems() }) {
             for (const BarButtonItem& item : items) {
-                QWidget* widget = item.customView();
-                if (!widget) {
-                    continue; // deleted by its screen
+                if (QWidget* widget = item.customView()) { // null: deleted by its screen
+                    next.append(widget);
                 }
-                widget->setParent(this);
-                widget->show();
-                shownWidgets_.append(widget);
             }
         }
         if (SearchField* field = item_->searchField()) {
-            field->setParent(this);
-            field->show();
-            shownWidgets_.append(field);
+            next.append(field);
         }
     }
+    for (const auto& widget : std::as_const(shownWidgets_)) {
+        if (widget && !next.contains(widget) && widget->parentWidget() == this) {
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+    }
+    for (const auto& widget : std::as_const(next)) {
+        if (widget->parentWidget() != this) {
+            widget->setParent(this);
+        }
+        widget->show();
+    }
+    shownWidgets_ = next;
     if (searchActive()) {
         // The search takes the whole bar: the title row and its items make way.
         title_->hide();

@@ -21,6 +21,7 @@
 #include "Library/UI/Extensions/TableEmptyState.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/KeyboardObserver.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
@@ -78,7 +79,7 @@ protected:
     }
     bool liveFeedRunning() const
     {
-        auto* interactor = dynamic_cast<WatchlistInteractor*>(presenter()->interactor().get());
+        WatchlistInteractor* interactor = watchlistInteractor();
         SocketsFacade* facade = interactor ? interactor->liveUpdates().socketsFacade() : nullptr;
         return facade && facade->subscriber().socketManager().isRunning();
     }
@@ -161,7 +162,9 @@ protected:
         WatchlistCell* cell = cellOf(id);
         ASSERT_NE(cell, nullptr);
         cell->showSwipe();
-        cell->triggerSwipeButton(button);
+        KeyWindow::settle();
+        ASSERT_EQ(cell->swipeButtonWidgets().size(), 2);
+        QTest::mouseClick(cell->swipeButtonWidgets().at(button), Qt::LeftButton);
         KeyWindow::settle();
         EXPECT_FALSE(cell->isSwipeOpen());
     }
@@ -171,6 +174,31 @@ protected:
         ASSERT_NE(alert, nullptr);
         QTest::mouseClick(alert->buttonForAction(action), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([this, alert] { return !alert || keyWindow->topAlert() != alert; }));
+    }
+    WatchlistInteractor* watchlistInteractor() const
+    {
+        return dynamic_cast<WatchlistInteractor*>(presenter()->interactor().get());
+    }
+    // The search's product list arrived (the interactor filters only from then on).
+    bool searchListLoaded() const { return watchlistInteractor()->searchItems() != nullptr; }
+    QString searchTitleOf(const QString& id) const
+    {
+        for (const auto* list : WatchlistSearchIndex::lists(*watchlistInteractor()->searchItems())) {
+            for (const ProductListItemDomainModel& product : *list) {
+                if (QString::number(product.id) == id) {
+                    return product.title.value_or(QString());
+                }
+            }
+        }
+        return QString();
+    }
+    // Replaces the search text as the user types it.
+    void typeSearch(const QString& text)
+    {
+        search()->textField()->setFocus();
+        search()->textField()->selectAll();
+        QTest::keyClick(search()->textField(), Qt::Key_Backspace);
+        QTest::keyClicks(search()->textField(), text);
     }
     ui::SearchField* search() const { return vc->searchField(); }
     void beginSearch()
@@ -225,8 +253,7 @@ TEST_F(WatchlistScreen, AnEmptyWatchlistAndASearchWithoutMatchesHaveTheirTexts)
     EXPECT_EQ(emptyState(), QStringLiteral("Your watchlist is empty"));
 
     beginSearch();
-    ASSERT_TRUE(waitUntil([this] { return productListRequests() == 1; }));
-    search()->textField()->setFocus();
+    ASSERT_TRUE(waitUntil([this] { return searchListLoaded(); }));
     QTest::keyClicks(search()->textField(), QStringLiteral("zzzqqq"));
     ASSERT_TRUE(waitUntil([this] { return emptyState() == QStringLiteral("No results"); }));
     EXPECT_TRUE(rows().isEmpty());
@@ -249,6 +276,8 @@ TEST_F(WatchlistScreen, DeleteAsksThenRemovesTheRowAloneAndTheLastRowLeavesTheEm
     EXPECT_EQ(rows().size(), 2);
     EXPECT_TRUE(routeRequests("DELETE", kWatchlistItemRoute).isEmpty());
 
+    // The reply held back a moment, so that the indicator can be seen while the request runs.
+    delay("DELETE", kWatchlistItemRoute, 1000, 1);
     swipeButton(QStringLiteral("2001"), 0);
     answerAlert(0); // delete
     EXPECT_TRUE(waitUntil([this] { return loadingShown(); }));
@@ -285,11 +314,15 @@ TEST_F(WatchlistScreen, NoDeleteConfirmationWhileAnAlertIsOnTop)
 TEST_F(WatchlistScreen, ReturningFromADetailPageReloadsWithoutTheIndicatorAndRestoresTheOffsetOnce)
 {
     open();
-    table()->setContentOffset(QPointF(0, 120));
+    // Scrolled a little, the first row still under the pointer.
+    table()->setContentOffset(QPointF(0, 40));
+    KeyWindow::settle();
     const double saved = table()->contentOffset().y();
     ASSERT_GT(saved, 0);
     const int before = watchlistRequests();
-    tapRow(*pathOf(QStringLiteral("2001")));
+    const QPointF centre = table()->rectForRow({ 0, 0 }).center() - table()->contentOffset();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(40, int(centre.y())));
+    KeyWindow::settle();
     ASSERT_EQ(navigation->viewControllers().size(), 2);
     ASSERT_TRUE(vc->currentTopOffset());
     table()->setContentOffset(QPointF(0, 0));
@@ -298,7 +331,8 @@ TEST_F(WatchlistScreen, ReturningFromADetailPageReloadsWithoutTheIndicatorAndRes
     KeyWindow::settle();
     EXPECT_FALSE(loadingShown());
     ASSERT_TRUE(waitUntil([&] { return watchlistRequests() == before + 1; }));
-    ASSERT_TRUE(waitUntil([&] { return table()->contentOffset().y() == *vc->currentTopOffset(); }));
+    EXPECT_EQ(*vc->currentTopOffset(), saved);
+    ASSERT_TRUE(waitUntil([&] { return table()->contentOffset().y() == saved; }));
     EXPECT_FALSE(loadingShown());
 
     table()->setContentOffset(QPointF(0, 0));
@@ -317,8 +351,10 @@ TEST_F(WatchlistScreen, SearchEventsSwitchTablesTitlesDimmingAndTheFeed)
     EXPECT_EQ(emptyState(), QStringLiteral("(dimmed)"));
     EXPECT_EQ(shown(), presenter()->searchDataSource()->storage().get());
     EXPECT_FALSE(liveFeedRunning());
-    ASSERT_TRUE(waitUntil([this] { return productListRequests() == 1 && !rows().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([this] { return searchListLoaded(); }));
+    EXPECT_EQ(productListRequests(), 1);
     EXPECT_EQ(vc->title(), QStringLiteral("Watchlist"));
+    presenter()->reloadData();
     EXPECT_EQ(emptyState(), QStringLiteral("(dimmed)")) << "reloads leave the dimming";
 
     // The first character: no dimming, titled "Search".
@@ -402,15 +438,16 @@ TEST_F(WatchlistScreen, ATapOnARowOfEitherTableOpensThePageOfItsSection)
         KeyWindow::settle();
     }
 
-    // Search rows: the same page for the same product.
+    // Search rows: the same page for the same product, found by its title.
     beginSearch();
-    ASSERT_TRUE(waitUntil([this] { return productListRequests() == 1; }));
+    ASSERT_TRUE(waitUntil([this] { return searchListLoaded(); }));
     for (const auto& c : cases) {
-        search()->textField()->setFocus();
-        search()->textField()->clear();
-        QTest::keyClick(search()->textField(), Qt::Key_Space);
-        QTest::keyClick(search()->textField(), Qt::Key_Backspace);
-        ASSERT_TRUE(waitUntil([&] { return pathOf(c.id).has_value(); })) << c.id.toStdString();
+        const QString title = searchTitleOf(c.id);
+        ASSERT_FALSE(title.isEmpty()) << c.id.toStdString();
+        typeSearch(title);
+        ASSERT_TRUE(waitUntil([&] { return shown() == presenter()->searchDataSource()->storage().get()
+                                               && pathOf(c.id).has_value(); }))
+            << c.id.toStdString();
         tapRow(*pathOf(c.id));
         EXPECT_EQ(topPage(), c.page) << "search row";
         navigation->popViewController(false);
