@@ -9,6 +9,7 @@
 #include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertVC.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/DataSource/SearchItemsDataSource.h"
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/DataSource/WatchlistDataSource.h"
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/WatchlistPresenter.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/SearchItemsCellViewModel.h"
@@ -79,8 +80,8 @@ protected:
     }
     bool liveFeedRunning() const
     {
-        WatchlistInteractor* interactor = watchlistInteractor();
-        SocketsFacade* facade = interactor ? interactor->liveUpdates().socketsFacade() : nullptr;
+        WatchlistInteractor* watchlist = watchlistInteractor();
+        SocketsFacade* facade = watchlist ? watchlist->liveUpdates().socketsFacade() : nullptr;
         return facade && facade->subscriber().socketManager().isRunning();
     }
     // The empty text shown, "(dimmed)" for the dimming view, or none.

@@ -73,8 +73,8 @@ void WatchlistDataSource::update(const WatchlistItems& items)
         }
         std::weak_ptr<WatchlistDataSource> weakSelf = weak_from_this();
         storage_->setHeaderModelProvider([weakSelf](int s) -> ui::ViewModelPtr {
-            const auto self = weakSelf.lock();
-            return self ? self->headerViewModel(s) : nullptr;
+            const auto dataSource = weakSelf.lock();
+            return dataSource ? dataSource->headerViewModel(s) : nullptr;
         });
     });
     rebuildIndex();

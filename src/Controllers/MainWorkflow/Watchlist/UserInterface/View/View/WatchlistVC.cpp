@@ -14,6 +14,7 @@
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/SearchField.h"
 #include "Platform/Widgets/TableView.h"
+#include "Platform/Widgets/TextField.h"
 
 #include <L10n.h>
 
@@ -42,6 +43,11 @@ WatchlistVC::~WatchlistVC()
     if (!wasViewLoaded()) {
         delete contentView_;
     }
+}
+
+ui::SearchField* WatchlistVC::searchField() const
+{
+    return searchField_;
 }
 
 void WatchlistVC::loadView()

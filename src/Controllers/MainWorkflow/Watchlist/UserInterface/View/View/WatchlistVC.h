@@ -39,7 +39,7 @@ public:
 
     WatchlistView* contentView() const { return contentView_; }
     WatchlistController* controller() const { return controller_.get(); }
-    ui::SearchField* searchField() const { return searchField_; }
+    ui::SearchField* searchField() const;
     std::optional<double> currentTopOffset() const { return currentTopOffset_; }
 
     // WatchlistViewInterface
