@@ -30,6 +30,9 @@ SearchField::SearchField(QWidget* parent)
     field_->setCornerRadius(10);
     field_->setClearButtonMode(TextField::ClearButtonMode::whileEditing);
     field_->setReturnKeyType(TextField::ReturnKeyType::search);
+    // As on the phone, the search begins only when the field is tapped (or focused by code): the
+    // focus the window passes on when another widget hides never lands here.
+    field_->setFocusPolicy(Qt::ClickFocus);
     auto* icon = new QLabel;
     icon->resize(kIconAreaWidth, kFieldHeight);
     icon->setAlignment(Qt::AlignCenter);

@@ -449,6 +449,9 @@ TEST_F(WatchlistScreen, ATapOnARowOfEitherTableOpensThePageOfItsSection)
         ASSERT_TRUE(waitUntil([&] { return shown() == presenter()->searchDataSource()->storage().get()
                                                && pathOf(c.id).has_value(); }))
             << c.id.toStdString();
+        // The keyboard goes first (its inset with it), so the rows stay where the tap lands.
+        search()->endEditing();
+        KeyWindow::settle();
         tapRow(*pathOf(c.id));
         EXPECT_EQ(topPage(), c.page) << "search row";
         navigation->popViewController(false);
