@@ -232,8 +232,9 @@ TEST_F(WatchlistScreen, OneSectionPerKindWithItsHeaderAndOnlyWarrantsGiveOneHead
     EXPECT_EQ(table()->rectForRow({ 0, 0 }).height(), 50);
     EXPECT_EQ(table()->rectForHeader(0).height(), 50);
 
-    answerWatchlist(sections({ { "Warrants", QJsonArray { record("Warrants", 100001, QStringLiteral("Call")),
-                                                         record("Warrants", 100002, QStringLiteral("Put")) } } }));
+    answerWatchlist(sections({ { "Warrants",
+                                 QJsonArray { record("Warrants", 100001, QStringLiteral("Call")),
+                                              record("Warrants", 100002, QStringLiteral("Put")) } } }));
     presenter()->reloadWatchlist();
     ASSERT_TRUE(waitUntil([this] { return rows().size() == 2; }));
     EXPECT_EQ(rows(), (QStringList { "3:100001", "3:100002" }));
@@ -262,8 +263,9 @@ TEST_F(WatchlistScreen, AnEmptyWatchlistAndASearchWithoutMatchesHaveTheirTexts)
 
 TEST_F(WatchlistScreen, DeleteAsksThenRemovesTheRowAloneAndTheLastRowLeavesTheEmptyText)
 {
-    answerWatchlist(sections({ { "Underlyings", QJsonArray { record("Underlyings", 2001, QStringLiteral("Alpha")),
-                                                            record("Underlyings", 2002, QStringLiteral("Beta")) } } }),
+    answerWatchlist(sections({ { "Underlyings",
+                                 QJsonArray { record("Underlyings", 2001, QStringLiteral("Alpha")),
+                                              record("Underlyings", 2002, QStringLiteral("Beta")) } } }),
                     1);
     open();
     ASSERT_EQ(rows(), (QStringList { "0:2001", "0:2002" }));
@@ -446,9 +448,9 @@ TEST_F(WatchlistScreen, ATapOnARowOfEitherTableOpensThePageOfItsSection)
         const QString title = searchTitleOf(c.id);
         ASSERT_FALSE(title.isEmpty()) << c.id.toStdString();
         typeSearch(title);
-        ASSERT_TRUE(waitUntil([&] { return shown() == presenter()->searchDataSource()->storage().get()
-                                               && pathOf(c.id).has_value(); }))
-            << c.id.toStdString();
+        ASSERT_TRUE(waitUntil([&] {
+            return shown() == presenter()->searchDataSource()->storage().get() && pathOf(c.id).has_value();
+        })) << c.id.toStdString();
         // The keyboard goes first (its inset with it), so the rows stay where the tap lands.
         search()->endEditing();
         KeyWindow::settle();

@@ -29,11 +29,11 @@
 #include "Platform/Widgets/ViewSnapshot.h"
 #include "Platform/Widgets/Window.h"
 
-#include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -73,8 +73,9 @@ QImage render(const SceneRegistry::Options& options, Shown shown)
         tabBar->selectedTabType = K::TabBar::ButtonType::watchlist;
         tabBar->applySelectedTab();
         auto* navigation = qobject_cast<ui::NavigationController*>(tabBar->selectedViewController());
-        QPointer<WatchlistVC> watchlist
-            = navigation ? qobject_cast<WatchlistVC*>(navigation->viewControllers().value(0)) : nullptr;
+        QPointer<WatchlistVC> watchlist = navigation
+            ? qobject_cast<WatchlistVC*>(navigation->viewControllers().value(0))
+            : nullptr;
         if (!watchlist) {
             window.setRootViewController(nullptr);
             return {};

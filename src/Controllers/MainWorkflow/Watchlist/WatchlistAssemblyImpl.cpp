@@ -19,9 +19,9 @@
 ui::ViewController* WatchlistAssemblyImpl::buildModule()
 {
     ServiceFactory* services = serviceFactory();
-    auto interactor = std::make_shared<WatchlistInteractor>(services->makeWatchlistContentService(),
-                                                            [] { return SocketsFacadeImpl::make(); },
-                                                            services->makeAppActivityService());
+    auto interactor = std::make_shared<WatchlistInteractor>(
+        services->makeWatchlistContentService(), [] { return SocketsFacadeImpl::make(); },
+        services->makeAppActivityService());
     interactor->subscribeToAppActivity();
 
     auto* vc = new WatchlistVC(services->makeErrorHandler());

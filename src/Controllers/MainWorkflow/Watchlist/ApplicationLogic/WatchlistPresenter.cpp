@@ -153,9 +153,13 @@ void WatchlistPresenter::receiveProductUpdates(const std::vector<ProductUpdateMo
     dataSource_->applyUpdates(updates);
 }
 
-void WatchlistPresenter::receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>&) { }
+void WatchlistPresenter::receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>&)
+{
+}
 
-void WatchlistPresenter::receiveCandlesticks(const std::vector<CandlestickUpdateModel>&, double, double) { }
+void WatchlistPresenter::receiveCandlesticks(const std::vector<CandlestickUpdateModel>&, double, double)
+{
+}
 
 void WatchlistPresenter::reloadData()
 {

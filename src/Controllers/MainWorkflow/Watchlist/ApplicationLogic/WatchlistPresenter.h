@@ -52,8 +52,7 @@ public:
     bool isViewOnTop() const override;
     void receiveProductUpdates(const std::vector<ProductUpdateModel>& updates) override;
     void receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>& updates) override;
-    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks, double min,
-                             double max) override;
+    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>& candlesticks, double min, double max) override;
 
     // WatchlistDataSourceDelegate, SearchItemsDataSourceDelegate
     void reloadData() override;

@@ -17,8 +17,8 @@ namespace {
 using Type = WatchlistCellViewModel::ProductCellViewModelType;
 
 template<typename Record>
-void appendRows(std::vector<ui::ViewModelPtr>& section, const std::vector<Record>& records,
-                Type (*make)(Record), const std::weak_ptr<ProductCellViewModelDelegate>& delegate)
+void appendRows(std::vector<ui::ViewModelPtr>& section, const std::vector<Record>& records, Type (*make)(Record),
+                const std::weak_ptr<ProductCellViewModelDelegate>& delegate)
 {
     section.reserve(records.size());
     for (const Record& record : records) {
