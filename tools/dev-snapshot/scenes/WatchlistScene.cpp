@@ -12,6 +12,8 @@
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistInteractor.h"
+#include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/WatchlistPresenter.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/WatchlistCell.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/View/WatchlistController.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/View/WatchlistVC.h"
@@ -97,15 +99,20 @@ QImage render(const SceneRegistry::Options& options, Shown shown)
         if (ready && shown == Shown::searchResults) {
             ui::SearchField* search = watchlist->searchField();
             search->textField()->setFocus();
+            // The text filters the product list once it has arrived.
+            auto presenter = std::dynamic_pointer_cast<WatchlistPresenter>(watchlist->eventHandler);
+            auto* interactor = presenter ? dynamic_cast<WatchlistInteractor*>(presenter->interactor().get()) : nullptr;
+            ready = interactor && waitFor([&] { return interactor->searchItems() != nullptr; });
             // Typed as a user types: the screen hears only the user's edits.
             for (const QString& key : { QStringLiteral("a"), QStringLiteral("l") }) {
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
                 QCoreApplication::sendEvent(search->textField(), &press);
             }
-            ready = waitFor([&] {
-                return !emptyView(*table) && watchlist->controller()->manager()->storage()->totalNumberOfItems() > 0
-                    && watchlist->controller()->manager()->storage()->numberOfSections() > 0;
-            });
+            ready = ready && waitFor([&] {
+                        return !emptyView(*table)
+                            && watchlist->controller()->manager()->storage()->totalNumberOfItems() > 0
+                            && watchlist->controller()->manager()->storage()->numberOfSections() > 0;
+                    });
         }
         if (ready) {
             for (int pass = 0; pass < 5; ++pass) {
