@@ -13,7 +13,7 @@
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
+#include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
@@ -32,7 +32,7 @@
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
-#include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
+#include "Controllers/MainWorkflow/Watchlist/WatchlistAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
 #include "Controllers/Placeholders/PlaceholderListInput.h"
@@ -138,7 +138,7 @@ std::unique_ptr<MarketsAssembly> AssemblyFactoryImpl::makeMarketsAssembly()
 
 std::unique_ptr<MiniFutureDetailsAssembly> AssemblyFactoryImpl::makeMiniFutureDetailsAssembly()
 {
-    return placeholder<MiniFutureDetailsAssembly>(this, serviceFactory(), "Mini-future details");
+    return std::make_unique<MiniFutureDetailsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<MiniFuturesAssembly> AssemblyFactoryImpl::makeMiniFuturesAssembly()
@@ -216,7 +216,7 @@ std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()
 
 std::unique_ptr<WatchlistAssembly> AssemblyFactoryImpl::makeWatchlistAssembly()
 {
-    return placeholder<WatchlistAssembly>(this, serviceFactory(), "Watchlist");
+    return std::make_unique<WatchlistAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<WebAssembly> AssemblyFactoryImpl::makeWebAssembly()

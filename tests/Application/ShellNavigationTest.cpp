@@ -9,6 +9,7 @@
 #include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssembly.h"
 #include "Controllers/ModuleBase/BaseAssembly.h"
+#include "Controllers/Placeholders/PlaceholderAssembly.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
@@ -180,7 +181,9 @@ TEST_F(ShellFixture, EachWatchDataServiceHasContentServicesOfItsOwn)
 
 TEST_F(ShellFixture, PlaceholderModulesShowTheirNames)
 {
-    ui::ViewController* watchlist = assemblyFactory.makeWatchlistAssembly()->buildModule();
+    PlaceholderAssembly<WatchlistAssembly> assembly(&assemblyFactory, assemblyFactory.serviceFactory(),
+                                                    QStringLiteral("Watchlist"));
+    ui::ViewController* watchlist = assembly.buildModule();
     auto* placeholder = qobject_cast<PlaceholderVC*>(watchlist);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_EQ(placeholder->moduleName(), QStringLiteral("Watchlist"));

@@ -3,6 +3,7 @@
 #include "Platform/Widgets/StorageError.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace ui {
 
@@ -194,6 +195,30 @@ void MemoryStorage::reloadItem(const ViewModelPtr& item, const IndexPath& hint)
 {
     const IndexPath path = item && this->item(hint) == item ? hint : requireIndexPath(item);
     announce({ StorageUpdate::Kind::reloadRows, { path }, {} });
+}
+
+void MemoryStorage::reloadItems(const std::vector<ViewModelPtr>& items)
+{
+    if (items.empty()) {
+        return;
+    }
+    std::unordered_set<const BaseViewModelInterface*> wanted;
+    wanted.reserve(items.size());
+    for (const auto& item : items) {
+        wanted.insert(item.get());
+    }
+    std::vector<IndexPath> paths;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const auto& section = sections_[s];
+        for (std::size_t row = 0; row < section.size(); ++row) {
+            if (wanted.count(section[row].get()) != 0) {
+                paths.push_back(IndexPath { int(s), int(row) });
+            }
+        }
+    }
+    if (!paths.empty()) {
+        announce({ StorageUpdate::Kind::reloadRows, std::move(paths), {} });
+    }
 }
 
 void MemoryStorage::moveItem(const IndexPath& from, const IndexPath& to)

@@ -49,6 +49,9 @@ public:
     // The same, looking first at `hint` (where the caller last saw the item): no search while
     // the hint is right.
     void reloadItem(const ViewModelPtr& item, const IndexPath& hint);
+    // The same for several items in one update, found in one pass over the storage; items not in
+    // it are skipped.
+    void reloadItems(const std::vector<ViewModelPtr>& items);
     // Takes the item at `from` out and puts it back so that it ends up at `to` (a row of the
     // sections as they are after the move). Both sections must exist.
     void moveItem(const IndexPath& from, const IndexPath& to);

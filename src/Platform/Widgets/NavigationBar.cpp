@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/PlainButtonText.h"
+#include "Platform/Widgets/SearchField.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -109,9 +110,24 @@ QPushButton* NavigationBar::backButton() const
     return back_;
 }
 
+SearchField* NavigationBar::searchField() const
+{
+    return item_ ? item_->searchField() : nullptr;
+}
+
+bool NavigationBar::searchActive() const
+{
+    SearchField* field = searchField();
+    return field && field->isActive();
+}
+
 QSize NavigationBar::sizeHint() const
 {
-    return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0));
+    const int searchHeight = searchField() ? searchField()->sizeHint().height() : 0;
+    if (searchActive()) {
+        return QSize(375, topInset_ + searchHeight);
+    }
+    return QSize(375, topInset_ + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0) + searchHeight);
 }
 
 void NavigationBar::paintEvent(QPaintEvent*)
@@ -166,17 +182,42 @@ void NavigationBar::refresh()
     back_->setText(QStringLiteral("\u2039 ") + plainButtonText(backTitle_.value_or(QString())));
     back_->setVisible(showBack);
 
-    takeItemWidgets();
+    // Widgets that stay keep their parent: reparenting would take the focus from a field being
+    // edited (the search field, while a search changes the title).
+    QList<QPointer<QWidget>> next;
     if (item_) {
         for (const auto& items : { item_->leftBarButtonItems(), item_->rightBarButtonItems() }) {
             for (const BarButtonItem& item : items) {
-                QWidget* widget = item.customView();
-                if (!widget) {
-                    continue; // deleted by its screen
+                if (QWidget* widget = item.customView()) { // null: deleted by its screen
+                    next.append(widget);
                 }
-                widget->setParent(this);
-                widget->show();
-                shownWidgets_.append(widget);
+            }
+        }
+        if (SearchField* field = item_->searchField()) {
+            next.append(field);
+        }
+    }
+    for (const auto& widget : std::as_const(shownWidgets_)) {
+        if (widget && !next.contains(widget) && widget->parentWidget() == this) {
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+    }
+    for (const auto& widget : std::as_const(next)) {
+        if (widget->parentWidget() != this) {
+            widget->setParent(this);
+        }
+        widget->show();
+    }
+    shownWidgets_ = next;
+    if (searchActive()) {
+        // The search takes the whole bar: the title row and its items make way.
+        title_->hide();
+        largeTitle_->hide();
+        back_->hide();
+        for (const auto& widget : std::as_const(shownWidgets_)) {
+            if (widget && widget != searchField()) {
+                widget->hide();
             }
         }
     }
@@ -224,6 +265,10 @@ void NavigationBar::layoutContent()
     title_->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
     largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
                              kLargeTitleHeight);
+    if (SearchField* field = searchField()) {
+        const int top = searchActive() ? rowTop : rowTop + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0);
+        field->setGeometry(0, top, width(), field->sizeHint().height());
+    }
 }
 
 } // namespace ui

@@ -13,10 +13,12 @@ class QPushButton;
 namespace ui {
 
 class NavigationItem;
+class SearchField;
 
 // The bar at the top of a navigation controller: a 44-point row (below the window's top safe-area
-// inset) with the left items, the centred title and the right items, and, when large titles show,
-// a 52-point row below it with the title on the left.
+// inset) with the left items, the centred title and the right items, when large titles show a
+// 52-point row below it with the title on the left, and below those the item's search field. While
+// that field's search is active, the bar shows the field alone, right below the inset.
 class NavigationBar : public QWidget
 {
     Q_OBJECT
@@ -59,6 +61,8 @@ private:
     void refresh();
     void layoutContent();
     void takeItemWidgets();
+    SearchField* searchField() const;
+    bool searchActive() const;
 
     NavigationBarAppearance appearance_;
     QPointer<NavigationItem> item_;

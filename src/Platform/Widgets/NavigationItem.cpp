@@ -1,5 +1,7 @@
 #include "Platform/Widgets/NavigationItem.h"
 
+#include "Platform/Widgets/SearchField.h"
+
 #include <QWidget>
 
 namespace ui {
@@ -16,6 +18,7 @@ NavigationItem::~NavigationItem()
             delete item.customView();
         }
     }
+    delete searchField_.data();
 }
 
 QString NavigationItem::title() const
@@ -77,6 +80,27 @@ void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode)
         return;
     }
     largeTitleDisplayMode_ = mode;
+    emit changed();
+}
+
+SearchField* NavigationItem::searchField() const
+{
+    return searchField_;
+}
+
+void NavigationItem::setSearchField(SearchField* field)
+{
+    if (field == searchField_) {
+        return;
+    }
+    if (searchField_) {
+        searchField_->hide();
+        searchField_->deleteLater();
+    }
+    searchField_ = field;
+    if (field) {
+        connect(field, &SearchField::activeChanged, this, &NavigationItem::changed);
+    }
     emit changed();
 }
 

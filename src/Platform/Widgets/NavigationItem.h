@@ -4,13 +4,16 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 namespace ui {
 
-// What a navigation bar shows for one controller: the title, the left and right items and how the
-// large title shows. Owns the custom widgets of its items (deletes them when they are replaced or
-// when the item goes).
+class SearchField;
+
+// What a navigation bar shows for one controller: the title, the left and right items, how the
+// large title shows and an optional search field. Owns the custom widgets of its items and the
+// search field (deletes them when they are replaced or when the item goes).
 class NavigationItem : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,11 @@ public:
     LargeTitleDisplayMode largeTitleDisplayMode() const;
     void setLargeTitleDisplayMode(LargeTitleDisplayMode mode);
 
+    // A search field shown in a row of its own under the title (it stays when the page scrolls).
+    // While its search is active the bar shows only the field, at the top.
+    SearchField* searchField() const;
+    void setSearchField(SearchField* field);
+
 signals:
     void changed();
 
@@ -55,6 +63,7 @@ private:
     QList<BarButtonItem> right_;
     bool hidesBackButton_ = false;
     LargeTitleDisplayMode largeTitleDisplayMode_ = LargeTitleDisplayMode::Automatic;
+    QPointer<SearchField> searchField_;
 };
 
 } // namespace ui

@@ -30,6 +30,9 @@ SearchField::SearchField(QWidget* parent)
     field_->setCornerRadius(10);
     field_->setClearButtonMode(TextField::ClearButtonMode::whileEditing);
     field_->setReturnKeyType(TextField::ReturnKeyType::search);
+    // As on the phone, the search begins only when the field is tapped (or focused by code): the
+    // focus the window passes on when another widget hides never lands here.
+    field_->setFocusPolicy(Qt::ClickFocus);
     auto* icon = new QLabel;
     icon->resize(kIconAreaWidth, kFieldHeight);
     icon->setAlignment(Qt::AlignCenter);
@@ -45,9 +48,13 @@ SearchField::SearchField(QWidget* parent)
     KeyboardObserver::markKeepsEditing(cancel_);
 
     connect(field_, &TextField::editingDidBegin, this, [this] {
+        const bool began = !active_;
         active_ = true;
         cancel_->show();
         layoutParts();
+        if (began) {
+            emit activeChanged(true);
+        }
         if (delegate_) {
             delegate_->searchDidBeginEditing(*this);
         }
@@ -97,10 +104,14 @@ void SearchField::cancel()
     if (delegate_) {
         delegate_->searchCancelButtonClicked(*this);
     }
+    const bool ended = active_;
     active_ = false;
     cancel_->hide();
     layoutParts();
     field_->endEditing();
+    if (ended) {
+        emit activeChanged(false);
+    }
 }
 
 void SearchField::setBarColor(const QColor& color)

@@ -43,6 +43,10 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    // The search began (editing started) or ended (Cancel).
+    void activeChanged(bool active);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,10 +1,13 @@
 #include "RecordingController.h"
 
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/InteractivePopGesture.h"
 #include "Platform/Widgets/NavigationBar.h"
 #include "Platform/Widgets/NavigationBarAppearance.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/SearchField.h"
+#include "Platform/Widgets/TextField.h"
 #include "Platform/Widgets/Window.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +140,42 @@ TEST_F(Navigation, HiddenBarLeavesTheWholeViewToTheContent)
 
     navigation->setNavigationBarHidden(false, true);
     uitest::drainEvents();
+    EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), ui::NavigationBar::kBarHeight);
+}
+
+TEST_F(Navigation, ASearchFieldShowsUnderTheTitleAndAloneWhileItsSearchIsActive)
+{
+    QWidget* phone = button(30);
+    root->navigationItem()->setRightBarButtonItems({ ui::BarButtonItem(phone) });
+    auto* search = new ui::SearchField;
+    root->navigationItem()->setSearchField(search);
+    uitest::drainEvents();
+    const int fieldHeight = search->sizeHint().height();
+    EXPECT_EQ(search->parentWidget(), bar());
+    EXPECT_EQ(search->geometry(), QRect(0, ui::NavigationBar::kBarHeight, window.width(), fieldHeight));
+    EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), ui::NavigationBar::kBarHeight + fieldHeight);
+    EXPECT_TRUE(bar()->titleLabel()->isVisible());
+
+    // Scrolling the page leaves the bar as it is: the field belongs to the bar, not the page.
+    search->textField()->setFocus();
+    uitest::drainEvents();
+    ASSERT_TRUE(search->isActive());
+    EXPECT_EQ(search->geometry().top(), 0);
+    EXPECT_FALSE(bar()->titleLabel()->isVisible());
+    EXPECT_FALSE(phone->isVisible());
+    EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), fieldHeight);
+
+    search->cancelButton()->click();
+    uitest::drainEvents();
+    EXPECT_FALSE(search->isActive());
+    EXPECT_TRUE(bar()->titleLabel()->isVisible());
+    EXPECT_TRUE(phone->isVisible());
+    EXPECT_EQ(search->geometry().top(), ui::NavigationBar::kBarHeight);
+
+    const QPointer<ui::SearchField> replaced(search);
+    root->navigationItem()->setSearchField(nullptr);
+    uitest::drainEvents();
+    EXPECT_TRUE(replaced.isNull()) << "the item owns its field";
     EXPECT_EQ(root->view()->mapTo(&window, QPoint()).y(), ui::NavigationBar::kBarHeight);
 }
 

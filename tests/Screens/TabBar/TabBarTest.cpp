@@ -8,6 +8,7 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarWireframe.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Controllers/MainWorkflow/Watchlist/UserInterface/View/View/WatchlistVC.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/AuthAssembly.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframeImpl.h"
@@ -129,6 +130,10 @@ TEST_F(TabBar, FiveButtonsWithTitlesIconsAndColoursFirstSelected)
         }
         if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::equities) {
             EXPECT_NE(qobject_cast<EquitiesVC*>(root), nullptr);
+            continue;
+        }
+        if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::watchlist) {
+            EXPECT_NE(qobject_cast<WatchlistVC*>(root), nullptr);
             continue;
         }
         if (K::TabBar::buttonTypeFromRawValue(i) == ButtonType::mostActive) {

@@ -4,15 +4,18 @@
 #include "ScreenClassScope.h"
 
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/SearchItemsCell.h"
+#include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/WatchlistCell.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/WatchlistCellViewModel.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/SearchItemsHeaderView.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistColumnOffsets.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/WatchlistHeaderView.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/View/HairlineView.h"
+#include "Library/UI/ReusableViews/View/MetalType.h"
 #include "Platform/Widgets/ImageView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/ViewLook.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +451,127 @@ TEST(WatchlistSearchRows, TheTitleIsSmallerOnThe1136PixelClass)
         const QRectF icon = ui::Layout::frame(cell.searchImageView());
         EXPECT_EQ(icon, QRectF(16, 18, 14, 14));
         EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 16 + 14 + 16);
+    }
+}
+
+// A row of the watchlist bound to a product, laid out at the phone's width.
+struct BoundRow {
+    explicit BoundRow(WatchlistCell& cell, Type type)
+        : viewModel(std::make_shared<WatchlistCellViewModel>(std::move(type)))
+    {
+        cell.update(viewModel);
+        ui::Layout::layoutIfNeeded(&cell);
+    }
+    std::shared_ptr<WatchlistCellViewModel> viewModel;
+};
+
+PreciousMetalDomainModel metal(const QString& title)
+{
+    PreciousMetalDomainModel m { pair(true) };
+    m.id = 5001;
+    m.title = title;
+    return m;
+}
+
+CryptoDetailsDTO namedCrypto(std::optional<QString> name)
+{
+    CryptoDetailsDTO c = crypto(QStringLiteral("Coin"));
+    c.name = std::move(name);
+    return c;
+}
+
+TEST(WatchlistCell, TypeColumnBadgeIconAndNamePlacePerKind)
+{
+    const struct {
+        const char* name;
+        Type type;
+        bool typeColumn;
+        double nameLeft;
+        bool badge;
+        bool icon;
+    } cases[] = {
+        { "warrant", Type::warrant(warrant(K::StrikeType::call)), true, 16, false, false },
+        { "mini-future", Type::miniFuture(miniFuture()), true, 16, false, false },
+        { "share", Type::underlying(share()), true, 16, false, false },
+        { "etf", Type::etf(fund()), true, 16, false, false },
+        { "mutual fund", Type::mf(fund()), true, 16, false, false },
+        { "index", Type::index(index(std::nullopt)), false, 16, false, false },
+        { "currency pair", Type::currencyPair(pair(true)), false, 16, false, false },
+        { "gold", Type::preciousMetal(metal(QStringLiteral("XAU/CHF"))), false, 32, true, false },
+        { "no metal", Type::preciousMetal(metal(QStringLiteral("ABC/CHF"))), false, 16, false, false },
+        { "bitcoin", Type::crypto(namedCrypto(QStringLiteral("BTC/USD"))), false, 36, false, true },
+        { "no name", Type::crypto(namedCrypto(std::nullopt)), false, 16, false, false },
+        { "unknown ticker", Type::crypto(namedCrypto(QStringLiteral("QQQ/USD"))), false, 16, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WatchlistCell cell;
+        cell.resize(375, 50);
+        cell.show();
+        const BoundRow row(cell, c.type);
+        EXPECT_EQ(cell.typeLabel()->isVisibleTo(&cell), c.typeColumn);
+        const QRectF name = ui::Layout::frame(cell.nameLabel());
+        EXPECT_DOUBLE_EQ(name.left(), c.nameLeft);
+        QWidget* bound = c.typeColumn ? static_cast<QWidget*>(cell.typeLabel()) : cell.firstAttribute();
+        EXPECT_DOUBLE_EQ(name.right(), ui::Layout::frame(bound).left() + 8);
+        EXPECT_EQ(cell.metalView()->isVisibleTo(&cell), c.badge);
+        EXPECT_EQ(cell.cryptoIconImageView()->isVisibleTo(&cell), c.icon);
+        if (c.icon) {
+            EXPECT_EQ(cell.cryptoIconImageView()->imageName(), QStringLiteral("BTC"));
+        }
+        EXPECT_EQ(cell.rightSwipeButtons().size(), 2u);
+    }
+}
+
+TEST(WatchlistCell, AReusedRowDropsWhatTheProductBeforeShowedAndItsBoundsDoNotPileUp)
+{
+    WatchlistCell cell;
+    cell.resize(375, 50);
+    cell.show();
+    {
+        const BoundRow gold(cell, Type::preciousMetal(metal(QStringLiteral("XAU/CHF"))));
+        ASSERT_TRUE(cell.metalView()->isVisibleTo(&cell));
+        EXPECT_EQ(ui::ViewLook::of(cell.metalView())->backgroundColor(), colors(MetalType::gold).fill);
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        const BoundRow shareRow(cell, Type::underlying(share()));
+        EXPECT_FALSE(cell.metalView()->isVisibleTo(&cell));
+        EXPECT_FALSE(cell.cryptoIconImageView()->isVisibleTo(&cell));
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 16);
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).right(), ui::Layout::frame(cell.typeLabel()).left() + 8);
+        EXPECT_FALSE(cell.notificationDotView()->isVisibleTo(&cell));
+        const BoundRow coin(cell, Type::crypto(namedCrypto(QStringLiteral("BTC/USD"))));
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 36);
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).right(),
+                         ui::Layout::frame(cell.firstAttribute()).left() + 8);
+        EXPECT_TRUE(cell.notificationDotView()->isVisibleTo(&cell));
+    }
+    EXPECT_EQ(cell.swipeButtonWidgets().size(), 2) << "the buttons are made once";
+}
+
+TEST(WatchlistCell, LabelsAndColumnsFollowTheScreenClass)
+{
+    const struct {
+        const char* name;
+        double scale;
+        double nativeScale;
+        double size;
+        double priceRight;
+    } classes[] = {
+        { "1136 pixels", ScreenClassScope::kSmallClassNativeScale, ScreenClassScope::kSmallClassNativeScale, 13, -64 },
+        { "other", 3, 3, 14, -76 },
+    };
+    for (const auto& screen : classes) {
+        SCOPED_TRACE(screen.name);
+        const ScreenClassScope scope(screen.scale, screen.nativeScale);
+        WatchlistCell cell;
+        cell.resize(375, 50);
+        cell.show();
+        const BoundRow row(cell, Type::underlying(share()));
+        EXPECT_EQ(cell.nameLabel()->font(), brandFont(screen.size, BrandFontWeight::light));
+        EXPECT_EQ(cell.priceLabel()->font(), brandFont(screen.size, BrandFontWeight::light));
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.priceLabel()).right(),
+                         ui::Layout::frame(cell.contentView()).width() + screen.priceRight);
     }
 }
 

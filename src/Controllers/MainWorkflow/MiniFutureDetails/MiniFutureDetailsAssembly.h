@@ -1,15 +1,17 @@
 #pragma once
 
+#include <QString>
+
 namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the detail page of one mini-future. The caller owns the returned controller until it
+// shows it.
 class MiniFutureDetailsAssembly
 {
 public:
     virtual ~MiniFutureDetailsAssembly() = default;
 
-    virtual ui::ViewController* buildModule() = 0;
+    virtual ui::ViewController* buildModule(const QString& miniFutureId) = 0;
 };

@@ -4,8 +4,8 @@ namespace ui {
 class ViewController;
 }
 
-// Builds the module; until the module exists, a placeholder screen with its name. The caller owns
-// the returned controller until it shows it.
+// Builds the watchlist tab's screen, fully wired. The caller owns the returned controller until it
+// shows it.
 class WatchlistAssembly
 {
 public:
