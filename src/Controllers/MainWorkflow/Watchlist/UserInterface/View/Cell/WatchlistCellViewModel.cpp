@@ -139,7 +139,7 @@ ui::AttributedString WatchlistCellViewModel::changeText() const
 
 void WatchlistCellViewModel::update(const ProductUpdateModel& update)
 {
-    ProductCellViewModelType copy = item;
+    // In place: only price fields change, and none of these assignments can fail half-way.
     std::visit(Overloaded {
                    [&update](WarrantDomainModel& warrant) {
                        warrant.priceBid = update.priceBid;
@@ -186,6 +186,5 @@ void WatchlistCellViewModel::update(const ProductUpdateModel& update)
                        crypto.priceDateTime = update.priceUpdate.value_or(now());
                    },
                },
-               copy.record);
-    item = std::move(copy);
+               item.record);
 }
