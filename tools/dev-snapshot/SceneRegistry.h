@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -44,6 +46,18 @@ public:
     public:
         explicit Registration(Scene scene);
     };
+
+    // Runs the event loop until the condition holds or the local service's answer is overdue
+    // (10 s on loopback); tells whether it holds. A scene gives no picture when it does not.
+    template<typename Condition>
+    static bool waitForAnswer(Condition condition)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!condition() && !deadline.hasExpired()) {
+            QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        return condition();
+    }
 
     // A demo user of the local service signed in while the object lives: the token request
     // through the user content service, then the reply's token, the address, the user status and

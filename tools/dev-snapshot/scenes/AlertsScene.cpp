@@ -21,24 +21,10 @@
 #include "Platform/Widgets/ViewSnapshot.h"
 #include "Platform/Widgets/Window.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QPointer>
 
 namespace {
-
-// Bounds for the service's answer on loopback; the scene gives no picture when it passes.
-constexpr int kAnswerMilliseconds = 10000;
-
-template<typename Condition>
-bool waitFor(Condition condition)
-{
-    QDeadlineTimer deadline(kAnswerMilliseconds);
-    while (!condition() && !deadline.hasExpired()) {
-        QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return condition();
-}
 
 QImage render(const SceneRegistry::Options& options)
 {
@@ -67,7 +53,7 @@ QImage render(const SceneRegistry::Options& options)
         }
         QPointer<AlertsVC> list = qobject_cast<AlertsVC*>(assemblyFactory.makeAlertsAssembly()->buildModule());
         navigation->pushViewController(list, false);
-        const bool loaded = waitFor([&] {
+        const bool loaded = SceneRegistry::waitForAnswer([&] {
             return list && list->dataLoadedOnce() && list->contentView()->tableView()->numberOfSections() > 0
                 && !(list->animatedActivityIndicatorIfMade() && list->animatedActivityIndicatorIfMade()->isVisible());
         });

@@ -32,25 +32,11 @@
 #include "Platform/Widgets/Window.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 
 namespace {
-
-// Bounds for the service's answer on loopback; the scene gives no picture when it passes.
-constexpr int kAnswerMilliseconds = 10000;
-
-template<typename Condition>
-bool waitFor(Condition condition)
-{
-    QDeadlineTimer deadline(kAnswerMilliseconds);
-    while (!condition() && !deadline.hasExpired()) {
-        QEventLoop().processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-    return condition();
-}
 
 enum class Shown { swipedRow, searchResults };
 
@@ -83,7 +69,7 @@ QImage render(const SceneRegistry::Options& options, Shown shown)
             return {};
         }
         ui::TableView* table = watchlist->contentView()->tableView();
-        bool ready = waitFor([&] {
+        bool ready = SceneRegistry::waitForAnswer([&] {
             return watchlist && watchlist->dataLoadedOnce() && table->numberOfSections() > 0
                 && !(watchlist->animatedActivityIndicatorIfMade()
                      && watchlist->animatedActivityIndicatorIfMade()->isVisible());
@@ -102,13 +88,13 @@ QImage render(const SceneRegistry::Options& options, Shown shown)
             // The text filters the product list once it has arrived.
             auto presenter = std::dynamic_pointer_cast<WatchlistPresenter>(watchlist->eventHandler);
             auto* interactor = presenter ? dynamic_cast<WatchlistInteractor*>(presenter->interactor().get()) : nullptr;
-            ready = interactor && waitFor([&] { return interactor->searchItems() != nullptr; });
+            ready = interactor && SceneRegistry::waitForAnswer([&] { return interactor->searchItems() != nullptr; });
             // Typed as a user types: the screen hears only the user's edits.
             for (const QString& key : { QStringLiteral("a"), QStringLiteral("l") }) {
                 QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
                 QCoreApplication::sendEvent(search->textField(), &press);
             }
-            ready = ready && waitFor([&] {
+            ready = ready && SceneRegistry::waitForAnswer([&] {
                         return !emptyView(*table)
                             && watchlist->controller()->manager()->storage()->totalNumberOfItems() > 0
                             && watchlist->controller()->manager()->storage()->numberOfSections() > 0;
