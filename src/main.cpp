@@ -7,6 +7,7 @@
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/Application.h"
+#include "Platform/Widgets/DesktopLauncher.h"
 #include "Platform/Widgets/ScrollIndicatorStyle.h"
 
 #include <QApplication>
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     // The application's own typeface, before anything measures or draws text.
     SystemFont::install();
     ui::ScrollIndicatorStyle::install();
+    // Links and phone numbers go to the desktop's opener, whose failure the user is shown.
+    ui::Application::shared()->useDesktopOpener(ui::DesktopLauncher::findOpener());
     // The font database is filled while the launch waits for the secret service; the first
     // screen's text needs it.
     std::thread fontWarmUp([] { QFontDatabase::families(); });

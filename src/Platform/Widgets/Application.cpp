@@ -3,6 +3,7 @@
 #include "Platform/Core/MainQueue.h"
 #include "Platform/Widgets/AlertAction.h"
 #include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/DesktopLauncher.h"
 #include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
 
@@ -14,11 +15,16 @@
 namespace ui {
 
 namespace {
-bool isOpenableScheme(const QString& scheme)
+const QStringList& openableSchemes()
 {
     static const QStringList schemes { QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("tel"),
                                        QStringLiteral("mailto") };
-    return schemes.contains(scheme.toLower());
+    return schemes;
+}
+
+bool isOpenableScheme(const QString& scheme)
+{
+    return openableSchemes().contains(scheme.toLower());
 }
 } // namespace
 
@@ -54,6 +60,7 @@ Application::~Application()
     if (lifecycle_) {
         lifecycle_->setWindowOnScreenQuery({});
     }
+    dropDesktopOpener();
 }
 
 Application::State Application::applicationState() const
@@ -139,6 +146,30 @@ void Application::open(const QUrl& url, std::function<void(bool)> completion)
     if (completion) {
         MainQueue::async([completion = std::move(completion), opened] { completion(opened); });
     }
+}
+
+void Application::useDesktopOpener(const QString& program)
+{
+    dropDesktopOpener();
+    if (program.isEmpty()) {
+        return;
+    }
+    launcher_ = new DesktopLauncher(program, this);
+    connect(launcher_, &DesktopLauncher::refused, this, &Application::tellNoProgramOpens);
+    for (const QString& scheme : openableSchemes()) {
+        QDesktopServices::setUrlHandler(scheme, launcher_, "open");
+    }
+}
+
+void Application::dropDesktopOpener()
+{
+    if (!launcher_) {
+        return;
+    }
+    for (const QString& scheme : openableSchemes()) {
+        QDesktopServices::unsetUrlHandler(scheme);
+    }
+    delete launcher_;
 }
 
 void Application::tellNoProgramOpens(const QUrl& url)

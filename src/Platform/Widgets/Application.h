@@ -11,6 +11,7 @@
 
 namespace ui {
 
+class DesktopLauncher;
 class Window;
 
 // The running application as the screens see it: its state, its life-cycle events, the key window,
@@ -55,6 +56,10 @@ public:
     // so in one alert that shows the address and copies it; the completion still gets false.
     bool canOpenURL(const QUrl& url) const;
     void open(const QUrl& url, std::function<void(bool)> completion = {});
+    // Hands the openable schemes to the desktop's opener program (see DesktopLauncher), whose
+    // failure, reported when it ends, brings the same alert; the completion has by then had true.
+    // An empty path leaves the desktop services of the toolkit in charge.
+    void useDesktopOpener(const QString& program);
 
     // The phone version runs in portrait only.
     static Qt::ScreenOrientations supportedInterfaceOrientations() { return Qt::PortraitOrientation; }
@@ -76,6 +81,7 @@ signals:
 private:
     friend class Window;
     void tellNoProgramOpens(const QUrl& url);
+    void dropDesktopOpener();
 
     Application();
     ~Application() override;
@@ -93,6 +99,7 @@ private:
     bool networkActivityVisible_ = false;
     bool statusBarHidden_ = false;
     QPointer<ApplicationLifecycle> lifecycle_;
+    QPointer<DesktopLauncher> launcher_;
 };
 
 } // namespace ui
