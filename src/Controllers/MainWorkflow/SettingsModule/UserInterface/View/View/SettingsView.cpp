@@ -11,6 +11,10 @@
 using ui::Layout;
 using ui::LayoutAttribute;
 
+namespace {
+constexpr qreal kLastCardBottomMargin = 20;
+} // namespace
+
 SettingsView::SettingsView(QWidget* parent)
     : QWidget(parent)
     , tap_(new ui::TapGestureRecognizer(this))
@@ -31,6 +35,8 @@ ui::TableView* SettingsView::tableView()
         tableView_->setShowsVerticalScrollIndicator(false);
         tableView_->setTableHeaderView(new QWidget(), 0.1);
         tableView_->setBackgroundColor(Qt::white);
+        // Room below the last card, so that its rounded bottom shows above the tab bar.
+        tableView_->setContentInset(QMarginsF(0, 0, 0, kLastCardBottomMargin));
         tableView_->setGeometry(0, 0, width(), std::max(0, height() - kTabBarHeight));
     }
     return tableView_;
