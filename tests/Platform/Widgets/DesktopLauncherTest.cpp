@@ -1,6 +1,6 @@
+#include "Platform/Widgets/DesktopLauncher.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/Application.h"
-#include "Platform/Widgets/DesktopLauncher.h"
 #include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
 #include "support/Waits.h"
@@ -96,7 +96,8 @@ TEST(DesktopLauncher, TheApplicationShowsTheAlertWhenTheOpenerFindsNoProgram)
 
     std::optional<bool> reported;
     app->open(QUrl(QStringLiteral("tel:+41441234567")), [&](bool opened) { reported = opened; });
-    EXPECT_TRUE(testwait::waitUntil([&] { return qobject_cast<ui::AlertController*>(root->presentedViewController()); }));
+    EXPECT_TRUE(
+        testwait::waitUntil([&] { return qobject_cast<ui::AlertController*>(root->presentedViewController()); }));
     auto* alert = qobject_cast<ui::AlertController*>(root->presentedViewController());
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), QStringLiteral("+41441234567"));
