@@ -6,7 +6,8 @@
 //   - the application at its first run after installation, whose requests fail at once (nothing
 //     listens at its service address): the disclaimer to accept;
 //   - the application at a later run (disclaimer accepted, promotion already shown) against the
-//     local market-data service on loopback: the tabs, whose first page fills with share tiles.
+//     local market-data service on loopback (plain HTTP): the tabs, whose first page fills with
+//     share tiles.
 // Each child tells its first frame, and the application its first painted list row, with one line
 // on standard output (FirstFrameReport); 3 s after its start its memory is read from /proc, and it
 // is then ended with SIGTERM.
@@ -249,7 +250,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the local service did not start: %s\n", qPrintable(localService.errorString()));
         return 1;
     }
-    local = Service { localService.httpsBaseUrl(), localService.feedEndpoint(), localService.caFile() };
+    // Plain HTTP: trusting the service's own authority over HTTPS makes the transport read every
+    // system certificate at start, a cost of that test configuration only.
+    local = Service { localService.httpBaseUrl(), localService.feedEndpoint(), {} };
 #else
     std::fprintf(stderr, "built without the local service: no later run, no first rows\n");
 #endif
