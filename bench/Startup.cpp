@@ -1,22 +1,39 @@
-// Start-up time: from the start of a process to its first frame on screen, for the application
-// and, as the anchor of the same run, for an empty Qt Widgets program that shows one 375 x 812
-// window (this program in its --empty mode). Both run as child processes, alternately, each in
-// a fresh private data, settings, cache and runtime folder (so every application run is a first
-// run after installation); each tells its first frame with one line on standard output
-// (FirstFrameReport) and is then ended with SIGTERM.
+// Start-up: time from the start of a process to its first frame on screen and to the first rows of
+// a list, and its resident memory 3 s after the start. Three programs run as child processes, in
+// turn, each in a fresh private data, settings, cache and runtime folder:
+//   - the anchor of the same run, an empty Qt Widgets program that shows one 375 x 812 window
+//     (this program in its --empty mode);
+//   - the application at its first run after installation, whose requests fail at once (nothing
+//     listens at its service address): the disclaimer to accept;
+//   - the application at a later run (disclaimer accepted, promotion already shown) against the
+//     local market-data service on loopback (plain HTTP): the tabs, whose first page fills with
+//     share tiles.
+// Each child tells its first frame, and the application its first painted list row, with one line
+// on standard output (FirstFrameReport); 3 s after its start its memory is read from /proc, and it
+// is then ended with SIGTERM.
 //
 // The application uses the real secret service: run inside scripts/with-test-session, e.g.
-//   scripts/with-test-session build/release-bench/bench/bench_Startup [--runs 5]
-// Reports each run, then min and median of both and their ratios (application / anchor).
+//   scripts/with-test-session build/rel/bench/bench_Startup [--runs 5]
+// Reports each run, then the median of each figure and its ratio to the anchor's.
 
+#include "Application/AppDependencies.h"
 #include "Application/FirstFrameReport.h"
+#include "Application/FirstScreenLaunch.h"
+#include "Platform/Core/UserDefaults.h"
+
+#ifdef PBM_WITH_LOCAL_SERVICE
+#include "support/LocalServiceProcess.h"
+#endif
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +45,8 @@
 namespace {
 
 constexpr int kChildDeadlineMs = 60000;
+// When resident memory is read, counted from the start of the process.
+constexpr qint64 kMemoryAfterNs = 3'000'000'000LL;
 
 qint64 monotonicNanoseconds()
 {
@@ -46,8 +65,16 @@ int runEmpty(int argc, char** argv)
     return app.exec();
 }
 
-// The environment of one child: private folders under root, no outside server.
-QProcessEnvironment childEnvironment(const QString& root)
+// Where the service is for one child: a service address where nothing listens (the launch's
+// requests fail at once), or the local service.
+struct Service {
+    QString baseUrl = QStringLiteral("http://127.0.0.1:9/");
+    QString feedEndpoint = QStringLiteral("tcp://127.0.0.1:9");
+    QString caFile;
+};
+
+// The environment of one child: private folders under root.
+QProcessEnvironment childEnvironment(const QString& root, const Service& service)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString runtime = root + QStringLiteral("/runtime");
@@ -59,40 +86,104 @@ QProcessEnvironment childEnvironment(const QString& root)
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
     environment.insert(QString::fromLatin1(FirstFrameReport::kEnvironmentVariable), QStringLiteral("1"));
 
-    // A service address where nothing listens: the launch's requests fail at once.
     const QString config = root + QStringLiteral("/config.json");
     QFile file(config);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(R"({ "serverBaseURL": "http://127.0.0.1:9/", "socketsEndpoint": "tcp://127.0.0.1:9",)"
-                   R"( "CFBundleShortVersionString": "1.0.0" })");
+        QString text = QStringLiteral(R"({ "serverBaseURL": "%1", "socketsEndpoint": "%2",)"
+                                      R"( "CFBundleShortVersionString": "1.0.0")")
+                           .arg(service.baseUrl, service.feedEndpoint);
+        if (!service.caFile.isEmpty()) {
+            text += QStringLiteral(R"(, "extraCACertificateFiles": ["%1"])").arg(service.caFile);
+        }
+        file.write((text + QStringLiteral(" }")).toUtf8());
     }
     environment.insert(QStringLiteral("PBM_CONFIG_FILE"), config);
     return environment;
 }
 
-// Milliseconds from starting the program to its first frame; nothing when it gave none.
-std::optional<double> timeToFirstFrame(const QString& program, const QStringList& arguments)
+// The stored settings of a later run: the disclaimer accepted, the first-launch clean-up done and
+// the promotion of this version already shown.
+void storeLaterRun(const QString& root)
 {
-    QTemporaryDir root;
-    if (!root.isValid()) {
+    UserDefaults defaults(root + QStringLiteral("/config/PrivateBankMarkets/PrivateBankMarkets/UserDefaults.ini"));
+    defaults.setBool(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey), true);
+    defaults.setBool(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey), true);
+    defaults.setBool(QStringLiteral("hasBeenLaunchedBeforeFlag"), true);
+    defaults.setString(QStringLiteral("AppVersion"), QStringLiteral("1.0.0"));
+    defaults.setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
+}
+
+struct Memory {
+    double residentMB = 0;
+    double fileBackedMB = 0;
+};
+
+// Resident memory of a running process; nothing when /proc does not tell it.
+std::optional<Memory> residentMemory(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
+    std::optional<Memory> memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const auto kilobytes = [&line] {
+            return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble();
+        };
+        if (line.startsWith("VmRSS:")) {
+            memory = memory.value_or(Memory {});
+            memory->residentMB = kilobytes() / 1024;
+        } else if (line.startsWith("RssFile:") && memory) {
+            memory->fileBackedMB = kilobytes() / 1024;
+        }
+    }
+    return memory;
+}
+
+struct Launch {
+    std::optional<double> firstFrameMs;
+    std::optional<double> firstRowsMs;
+    std::optional<Memory> memory;
+};
+
+// Starts the program, waits for its first frame (and its first rows when asked) and reads its
+// memory 3 s after the start.
+Launch launch(const QString& program, const QStringList& arguments, const Service& service, bool laterRun,
+              bool waitForRows)
+{
+    Launch result;
+    QTemporaryDir root;
+    if (!root.isValid()) {
+        return result;
+    }
+    if (laterRun) {
+        storeLaterRun(root.path());
+    }
     QProcess child;
-    child.setProcessEnvironment(childEnvironment(root.path()));
+    child.setProcessEnvironment(childEnvironment(root.path(), service));
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
     const qint64 started = monotonicNanoseconds();
     child.start(program, arguments);
-    std::optional<double> elapsed;
     if (child.waitForStarted(kChildDeadlineMs)) {
-        while (!elapsed && child.waitForReadyRead(kChildDeadlineMs)) {
+        const auto complete = [&] { return result.firstFrameMs && (!waitForRows || result.firstRowsMs); };
+        while (!complete() && child.waitForReadyRead(kChildDeadlineMs)) {
             while (child.canReadLine()) {
                 const QByteArray line = child.readLine().trimmed();
+                const auto since = [&](int prefix) { return double(line.mid(prefix).toLongLong() - started) / 1e6; };
                 if (line.startsWith("first-frame ")) {
-                    const qint64 frame = line.mid(12).toLongLong();
-                    elapsed = double(frame - started) / 1e6;
+                    result.firstFrameMs = since(12);
+                } else if (line.startsWith("first-rows ")) {
+                    result.firstRowsMs = since(11);
                 }
             }
+        }
+        const qint64 remaining = started + kMemoryAfterNs - monotonicNanoseconds();
+        if (complete() && remaining > 0) {
+            QThread::usleep(static_cast<unsigned long>(remaining / 1000));
+        }
+        if (child.state() == QProcess::Running) {
+            result.memory = residentMemory(child.processId());
         }
     }
     child.terminate();
@@ -100,7 +191,7 @@ std::optional<double> timeToFirstFrame(const QString& program, const QStringList
         child.kill();
         child.waitForFinished(kChildDeadlineMs);
     }
-    return elapsed;
+    return result;
 }
 
 double median(std::vector<double> values)
@@ -108,6 +199,26 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One figure over the runs, for each program.
+struct Series {
+    std::vector<double> anchor;
+    std::vector<double> firstRun;
+    std::vector<double> laterRun;
+};
+
+void printMedians(const char* name, const Series& series, const char* unit)
+{
+    const double anchor = median(series.anchor);
+    std::printf("%-22s %8.1f %s", name, anchor, unit);
+    if (!series.firstRun.empty()) {
+        std::printf("  first run %8.1f (%4.2f x)", median(series.firstRun), median(series.firstRun) / anchor);
+    }
+    if (!series.laterRun.empty()) {
+        std::printf("  later run %8.1f (%4.2f x)", median(series.laterRun), median(series.laterRun) / anchor);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -131,25 +242,70 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> empty;
-    std::vector<double> launched;
-    std::printf("run  empty window (ms)  application (ms)  ratio\n");
-    for (int run = 0; run < runs; ++run) {
-        const std::optional<double> anchor = timeToFirstFrame(QCoreApplication::applicationFilePath(),
-                                                              { QStringLiteral("--empty") });
-        const std::optional<double> measured = timeToFirstFrame(application, {});
-        if (!anchor || !measured) {
-            std::fprintf(stderr, "run %d: %s gave no first frame\n", run + 1,
-                         anchor ? "the application" : "the anchor");
+    const Service offline;
+    std::optional<Service> local;
+#ifdef PBM_WITH_LOCAL_SERVICE
+    LocalServiceProcess localService;
+    if (!localService.start()) {
+        std::fprintf(stderr, "the local service did not start: %s\n", qPrintable(localService.errorString()));
+        return 1;
+    }
+    // Plain HTTP: trusting the service's own authority over HTTPS makes the transport read every
+    // system certificate at start, a cost of that test configuration only.
+    local = Service { localService.httpBaseUrl(), localService.feedEndpoint(), {} };
+#else
+    std::fprintf(stderr, "built without the local service: no later run, no first rows\n");
+#endif
+
+    Series frame;
+    Series rows;
+    Series resident;
+    Series fileBacked;
+    std::printf("run  first frame (ms): empty  first run  later run   first rows (ms)   RSS at 3 s (MB): empty  "
+                "first run  later run\n");
+    for (int run = 1; run <= runs; ++run) {
+        const Launch anchor = launch(QCoreApplication::applicationFilePath(), { QStringLiteral("--empty") }, offline,
+                                     false, false);
+        const Launch firstRun = launch(application, {}, offline, false, false);
+        const Launch laterRun = local ? launch(application, {}, *local, true, true) : Launch {};
+        const auto failed = [](const Launch& launched, bool rowsToo) {
+            return !launched.firstFrameMs || !launched.memory || (rowsToo && !launched.firstRowsMs);
+        };
+        if (failed(anchor, false) || failed(firstRun, false) || (local && failed(laterRun, true))) {
+            std::fprintf(stderr, "run %d: %s gave no first frame, first rows or memory within %d s\n", run,
+                         failed(anchor, false) ? "the anchor" : "the application", kChildDeadlineMs / 1000);
             return 1;
         }
-        empty.push_back(*anchor);
-        launched.push_back(*measured);
-        std::printf("%3d  %17.1f  %16.1f  %5.2f\n", run + 1, *anchor, *measured, *measured / *anchor);
+        frame.anchor.push_back(*anchor.firstFrameMs);
+        frame.firstRun.push_back(*firstRun.firstFrameMs);
+        resident.anchor.push_back(anchor.memory->residentMB);
+        resident.firstRun.push_back(firstRun.memory->residentMB);
+        fileBacked.anchor.push_back(anchor.memory->fileBackedMB);
+        fileBacked.firstRun.push_back(firstRun.memory->fileBackedMB);
+        std::printf("%3d  %24.1f %10.1f", run, *anchor.firstFrameMs, *firstRun.firstFrameMs);
+        if (local) {
+            frame.laterRun.push_back(*laterRun.firstFrameMs);
+            rows.laterRun.push_back(*laterRun.firstRowsMs);
+            resident.laterRun.push_back(laterRun.memory->residentMB);
+            fileBacked.laterRun.push_back(laterRun.memory->fileBackedMB);
+            std::printf(" %10.1f %17.1f", *laterRun.firstFrameMs, *laterRun.firstRowsMs);
+        } else {
+            std::printf(" %10s %17s", "-", "-");
+        }
+        std::printf(" %24.1f %10.1f", anchor.memory->residentMB, firstRun.memory->residentMB);
+        if (local) {
+            std::printf(" %10.1f", laterRun.memory->residentMB);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
     }
-    const double emptyMin = *std::min_element(empty.begin(), empty.end());
-    const double launchedMin = *std::min_element(launched.begin(), launched.end());
-    std::printf("min     %14.1f  %16.1f  %5.2f\n", emptyMin, launchedMin, launchedMin / emptyMin);
-    std::printf("median  %14.1f  %16.1f  %5.2f\n", median(empty), median(launched), median(launched) / median(empty));
+    rows.anchor = frame.anchor;
+    std::printf("median of %d runs; anchor: the empty window\n", runs);
+    printMedians("first frame", frame, "ms");
+    if (local) {
+        printMedians("first rows", rows, "ms");
+    }
+    printMedians("RSS at 3 s", resident, "MB");
+    printMedians("  of it file-backed", fileBacked, "MB");
     return 0;
 }

@@ -100,7 +100,6 @@ WebView::WebView(QWidget* parent)
 
     network_ = new QNetworkAccessManager(this);
     network_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    authorities_ = QSslConfiguration::systemCaCertificates() + bundleAuthorities();
 }
 
 WebView::~WebView()
@@ -182,6 +181,12 @@ void WebView::startLoad(const QUrl& url)
     }
     QNetworkRequest request(url);
     request.setTransferTimeout(int(kLoadTimeout.count()));
+    // The authorities are read at the first load from the network: reading the system's loads
+    // the TLS library and parses every certificate, which a view showing only the application's
+    // documents (the disclaimer of the first start) never needs.
+    if (authorities_.isEmpty()) {
+        authorities_ = QSslConfiguration::systemCaCertificates() + bundleAuthorities();
+    }
     QSslConfiguration tls = request.sslConfiguration();
     tls.setCaCertificates(authorities_);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
