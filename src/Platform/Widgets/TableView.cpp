@@ -68,6 +68,38 @@ void TableView::setBackgroundColor(const QColor& color)
     viewport()->setPalette(palette);
 }
 
+void TableView::setSeparatorStyle(SeparatorStyle style)
+{
+    separatorStyle_ = style;
+    for (const auto& [path, cell] : cells_.visibleMap()) {
+        cell->setSeparators(separatorsForRow(path));
+    }
+}
+
+void TableView::setSeparatorColor(const QColor& color)
+{
+    separatorColor_ = color;
+    setSeparatorStyle(separatorStyle_);
+}
+
+TableViewCell::Separators TableView::separatorsForRow(const IndexPath& indexPath) const
+{
+    TableViewCell::Separators separators;
+    if (separatorStyle_ == SeparatorStyle::none) {
+        return separators;
+    }
+    separators.color = separatorColor_;
+    separators.bottom = true;
+    separators.bottomInset = kSeparatorInset;
+    if (style_ == Style::grouped) {
+        separators.top = indexPath.row == 0;
+        if (indexPath.row == numberOfRows(indexPath.section) - 1) {
+            separators.bottomInset = 0;
+        }
+    }
+    return separators;
+}
+
 void TableView::setShowsVerticalScrollIndicator(bool shows)
 {
     setVerticalScrollBarPolicy(shows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
@@ -595,6 +627,7 @@ void TableView::layoutContent()
         const int top = pixel(rect.top() - offsetY_);
         const int bottom = pixel(rect.bottom() - offsetY_);
         cell->setGeometry(0, top, width, bottom - top);
+        cell->setSeparators(separatorsForRow(path));
         cell->show();
     }
 

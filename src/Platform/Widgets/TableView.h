@@ -32,6 +32,12 @@ class TableView : public QAbstractScrollArea
 
 public:
     enum class Style { plain, grouped };
+    // Lines between rows. singleLine: every row has one along its bottom edge, starting
+    // kSeparatorInset points from the left; in a grouped table the first row of a section has a
+    // line along its top edge and the last one along its bottom edge, both across the whole row.
+    // Each line is one device pixel. Tables start without (screens draw their own).
+    enum class SeparatorStyle { none, singleLine };
+    static constexpr qreal kSeparatorInset = 15;
 
     // A row height that the bound cell measures for the table's width (wrapping text).
     static constexpr qreal automaticDimension = -1;
@@ -118,6 +124,14 @@ public:
 
     void setBackgroundColor(const QColor& color);
 
+    SeparatorStyle separatorStyle() const { return separatorStyle_; }
+    void setSeparatorStyle(SeparatorStyle style);
+    // Grey (#C8C7CC) until set.
+    QColor separatorColor() const { return separatorColor_; }
+    void setSeparatorColor(const QColor& color);
+    // The separators of the row as the table draws them on its cell.
+    TableViewCell::Separators separatorsForRow(const IndexPath& indexPath) const;
+
 signals:
     void scrolled();
 
@@ -152,6 +166,8 @@ private:
     void setHighlightedRow(TableViewCell* cell);
 
     Style style_;
+    SeparatorStyle separatorStyle_ = SeparatorStyle::none;
+    QColor separatorColor_ = QColor(0xC8, 0xC7, 0xCC);
     TableViewDataSource* dataSource_ = nullptr;
     TableViewDelegate* delegate_ = nullptr;
     // Section views by (section, is footer).

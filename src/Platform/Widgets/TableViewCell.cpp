@@ -2,15 +2,90 @@
 
 #include "Platform/Core/SvgImage.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Hairline.h"
 
 #include <QContextMenuEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace ui {
 
 namespace {
+
 const QColor kSelectedBackground(0xD9, 0xD9, 0xD9);
+
+// One separator: a strip one point high whose outer edge holds the hairline.
+class SeparatorLine : public QWidget
+{
+public:
+    SeparatorLine(Qt::Edge edge, QWidget* parent)
+        : QWidget(parent)
+        , edge_(edge)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void setColor(const QColor& color)
+    {
+        if (color_ != color) {
+            color_ = color;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Hairline::paint(painter, Hairline::along(QRectF(rect()), edge_), color_);
+    }
+
+private:
+    Qt::Edge edge_;
+    QColor color_;
+};
+
+// The checkmark accessory: a tick 14 by 11 points, 15 points from the row's right edge,
+// centred vertically, on the row's background.
+class CheckmarkAccessory : public QWidget
+{
+public:
+    explicit CheckmarkAccessory(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("checkmarkAccessory"));
+        setAutoFillBackground(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr qreal kWidth = 14;
+        constexpr qreal kHeight = 11;
+        constexpr qreal kRightMargin = 15;
+        const QRectF box(width() - kRightMargin - kWidth, (height() - kHeight) / 2, kWidth, kHeight);
+        QPainterPath tick;
+        tick.moveTo(box.left() + 1, box.top() + kHeight * 0.55);
+        tick.lineTo(box.left() + kWidth * 0.36, box.bottom() - 1);
+        tick.lineTo(box.right() - 1, box.top() + 1);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(TableViewCell::checkmarkColor(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    }
+};
+
+} // namespace
+
+QColor TableViewCell::checkmarkColor()
+{
+    return QColor(0x00, 0x7A, 0xFF);
 }
 
 TableViewCell::TableViewCell(QWidget* parent)
@@ -20,6 +95,8 @@ TableViewCell::TableViewCell(QWidget* parent)
     swipeContainer_->hide();
     contentView_ = new QWidget(this);
     contentView_->setAutoFillBackground(true);
+    topSeparator_ = new SeparatorLine(Qt::TopEdge, this);
+    bottomSeparator_ = new SeparatorLine(Qt::BottomEdge, this);
     applyBackground();
 }
 
@@ -62,6 +139,51 @@ void TableViewCell::applyBackground()
     const bool highlighted = (selected_ || highlighted_) && selectionStyle_ != SelectionStyle::none;
     palette.setColor(QPalette::Window, highlighted ? kSelectedBackground : background_);
     contentView_->setPalette(palette);
+    if (accessoryView_) {
+        accessoryView_->setPalette(palette);
+    }
+}
+
+void TableViewCell::setAccessoryType(AccessoryType type)
+{
+    if (type == accessoryType_) {
+        return;
+    }
+    accessoryType_ = type;
+    delete accessoryView_;
+    accessoryView_ = nullptr;
+    if (type == AccessoryType::checkmark) {
+        accessoryView_ = new CheckmarkAccessory(this);
+        accessoryView_->stackUnder(topSeparator_);
+        accessoryView_->show();
+    }
+    applyBackground();
+    layoutSwipe();
+}
+
+void TableViewCell::setSeparators(const Separators& separators)
+{
+    if (separators == separators_) {
+        return;
+    }
+    separators_ = separators;
+    static_cast<SeparatorLine*>(topSeparator_)->setColor(separators.color);
+    static_cast<SeparatorLine*>(bottomSeparator_)->setColor(separators.color);
+    layoutSeparators();
+}
+
+void TableViewCell::layoutSeparators()
+{
+    const int w = width();
+    const int h = height();
+    const int line = int(std::ceil(Hairline::thickness()));
+    topSeparator_->setVisible(separators_.top && separators_.color.isValid());
+    bottomSeparator_->setVisible(separators_.bottom && separators_.color.isValid());
+    topSeparator_->setGeometry(0, 0, w, line);
+    const int inset = int(std::round(separators_.bottomInset));
+    bottomSeparator_->setGeometry(inset, h - line, std::max(0, w - inset), line);
+    topSeparator_->raise();
+    bottomSeparator_->raise();
 }
 
 void TableViewCell::setRightSwipeButtons(std::vector<SwipeButton> buttons)
@@ -211,13 +333,19 @@ void TableViewCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layoutSwipe();
+    layoutSeparators();
 }
 
 void TableViewCell::layoutSwipe()
 {
     const int w = width();
     const int h = height();
-    contentView_->setGeometry(int(std::round(swipeOffset_)), 0, w, h);
+    const int offset = int(std::round(swipeOffset_));
+    const int accessory = accessoryView_ ? int(kAccessoryWidth) : 0;
+    contentView_->setGeometry(offset, 0, std::max(0, w - accessory), h);
+    if (accessoryView_) {
+        accessoryView_->setGeometry(offset + w - accessory, 0, accessory, h);
+    }
     if (swipeButtonWidgets_.empty()) {
         swipeContainer_->hide();
         return;

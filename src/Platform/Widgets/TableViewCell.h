@@ -2,6 +2,7 @@
 
 #include "Platform/Widgets/SwipeButton.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,23 @@ class TableViewCell : public QWidget
 
 public:
     enum class SelectionStyle { none, gray };
+    // What the row shows at its right end; the content view leaves it the accessory width.
+    enum class AccessoryType { none, checkmark };
+
+    // The separator lines the table draws on the row (see TableView::setSeparatorStyle): one
+    // along the bottom edge starting `bottomInset` points from the left, and, on the first row of
+    // a grouped section, one along the top edge across the whole row. Each is one device pixel.
+    struct Separators {
+        QColor color;
+        bool bottom = false;
+        qreal bottomInset = 0;
+        bool top = false;
+        friend bool operator==(const Separators&, const Separators&) = default;
+    };
+
+    static constexpr qreal kAccessoryWidth = 40;
+    // The checkmark accessory's colour (the system tint).
+    static QColor checkmarkColor();
 
     explicit TableViewCell(QWidget* parent = nullptr);
     ~TableViewCell() override;
@@ -45,6 +63,15 @@ public:
     virtual void setHighlighted(bool highlighted);
 
     void setBackgroundColor(const QColor& color);
+
+    AccessoryType accessoryType() const { return accessoryType_; }
+    void setAccessoryType(AccessoryType type);
+    // The widget that draws the accessory (null without one).
+    QWidget* accessoryView() const { return accessoryView_; }
+
+    // Set by the table when it places the row.
+    const Separators& separators() const { return separators_; }
+    void setSeparators(const Separators& separators);
 
     // Buttons revealed by a left swipe, the first one at the right edge.
     void setRightSwipeButtons(std::vector<SwipeButton> buttons);
@@ -83,6 +110,7 @@ protected:
 private:
     void layoutSwipe();
     void applyBackground();
+    void layoutSeparators();
 
     QWidget* contentView_ = nullptr;
     QWidget* swipeContainer_ = nullptr;
@@ -94,6 +122,11 @@ private:
     std::vector<SwipeButton> swipeButtons_;
     std::vector<QPointer<Button>> swipeButtonWidgets_;
     qreal swipeOffset_ = 0;
+    AccessoryType accessoryType_ = AccessoryType::none;
+    QWidget* accessoryView_ = nullptr;
+    Separators separators_;
+    QWidget* topSeparator_ = nullptr;
+    QWidget* bottomSeparator_ = nullptr;
 };
 
 } // namespace ui
