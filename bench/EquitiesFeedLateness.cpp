@@ -288,8 +288,8 @@ int main(int argc, char** argv)
     std::printf("run  side            p50 ms  p99 ms  worst ms  longest hold ms\n");
     for (int run = 1; run <= runs; ++run) {
         for (const bool anchor : { true, false }) {
-            const std::optional<Result> result
-                = runChild(QStringList { anchor ? QStringLiteral("--empty") : QStringLiteral("--equities") } + common);
+            const std::optional<Result> result = runChild(
+                QStringList { anchor ? QStringLiteral("--empty") : QStringLiteral("--equities") } + common);
             if (!result) {
                 std::fprintf(stderr, "run %d: the %s gave no result\n", run, anchor ? "empty window" : "Equities tab");
                 return 1;

@@ -38,6 +38,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's count of the bytes its allocator has handed out and not taken back.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 using testwait::waitUntil;
@@ -411,6 +417,48 @@ TEST_F(ShareList, AStaleReloadAfterAFeedUpdateKeepsTheFeedsPrice)
     const std::optional<QDateTime> shownTime = tile->item.model.priceUpdateTime;
     ASSERT_TRUE(shownTime.has_value());
     EXPECT_GE(*shownTime, *fedTime) << "the stale reload put an older price back";
+}
+
+// Memory in use by the process's heap: the sanitizer's count where it replaces the allocator,
+// the C library's otherwise.
+std::size_t heapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Disabled while it fails: the shown list keeps about 3 kB of heap per refresh (349 kB after 120
+// refreshes in the sanitizer build), which is the growth of the Equities tab at rest; the holder
+// is not found yet. Run it with --gtest_also_run_disabled_tests.
+TEST_F(ShareList, DISABLED_RefreshesLeaveNoMemoryBehind)
+{
+    // A refresh every 30 ms: a hundred of them take a few seconds.
+    LiveListUpdates::setTimeScale(0.01);
+    show();
+    ASSERT_TRUE(waitUntil([&] { return loaded() && feedRunning(); }));
+    // Counts whole refreshes on the service, in rounds that its request log (500 entries) holds.
+    const auto refreshes = [&](int wanted) {
+        for (int done = 0; done < wanted; done += 20) {
+            ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
+            ASSERT_TRUE(waitUntil([&] { return count("/api/CandlesticksGraph/Smi") >= 20; }));
+        }
+    };
+    const auto settled = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::pair { heapBytesInUse(), QApplication::allWidgets().size() };
+    };
+    // Caches and pools fill during the first rounds.
+    refreshes(40);
+    const auto [heapBefore, widgetsBefore] = settled();
+    refreshes(120);
+    const auto [heapAfter, widgetsAfter] = settled();
+    EXPECT_EQ(widgetsAfter, widgetsBefore);
+    // A refresh that kept as little as one record's worth of bytes would keep hundreds of kB.
+    EXPECT_LT(qint64(heapAfter) - qint64(heapBefore), 64 * 1024) << "bytes kept by 120 refreshes";
 }
 
 } // namespace
