@@ -92,7 +92,7 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
     const Case cases[] = {
         { "1", "1001", "Product details: indexInfo 1001, pushNotification" },
         { "2", "2001", "Product details: underlyingInfo 2001, pushNotification" },
-        { "3", "42", "Warrant details: 42, pushNotification" },
+        { "3", "100001", "Warrant details: 100001, pushNotification" },
         { "4", "4001", "Product details: currencyPairInfo 4001, pushNotification" },
         { "5", "5001", "Product details: preciousMetalInfo 5001, pushNotification" },
         { "8", "3001", "Product details: fundInfo 3001, pushNotification" },
@@ -212,8 +212,9 @@ TEST_F(PushRoutingTest, AModalScreenIsDismissedAndThePageOpensOnceBelowIt)
     settle();
     ASSERT_EQ(topMostName(), QStringLiteral("Modal"));
     const qsizetype depth = selectedStack()->viewControllers().size();
-    push(payload(QStringLiteral("42"), QStringLiteral("3")), true);
-    ASSERT_TRUE(spinUntil([this] { return topMostName() == QLatin1String("Warrant details: 42, pushNotification"); }));
+    push(payload(QStringLiteral("100001"), QStringLiteral("3")), true);
+    ASSERT_TRUE(
+        spinUntil([this] { return topMostName() == QLatin1String("Warrant details: 100001, pushNotification"); }));
     EXPECT_EQ(window()->presentedViewControllers().size(), 0);
     EXPECT_EQ(selectedStack()->viewControllers().size(), depth + 1);
 }

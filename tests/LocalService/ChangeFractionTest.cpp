@@ -3,8 +3,10 @@
 #include <zmq.hpp>
 
 #include <QDeadlineTimer>
+#include <QJsonArray>
 
 #include <cmath>
+#include <map>
 
 using LocalServiceChangeFractionTest = LocalServiceTest;
 
@@ -19,6 +21,25 @@ void expectFraction(const QJsonObject& record, const std::string& where)
     ASSERT_GT(settled, 0) << where;
     const double expected = (record["LastTraded"].toDouble() - settled) / settled;
     EXPECT_NEAR(record["PriceChangePct"].toDouble(), expected, 0.00005 + 0.01 / settled) << where;
+}
+
+// A client of the service's feed, subscribed to the topics.
+zmq::socket_t subscribe(zmq::context_t& context, LocalServiceProcess& service,
+                        std::initializer_list<const char*> topics)
+{
+    zmq::socket_t socket(context, zmq::socket_type::sub);
+    char publicKey[41] = {};
+    char secretKey[41] = {};
+    zmq_curve_keypair(publicKey, secretKey);
+    socket.set(zmq::sockopt::linger, 0);
+    socket.set(zmq::sockopt::curve_publickey, std::string(publicKey));
+    socket.set(zmq::sockopt::curve_secretkey, std::string(secretKey));
+    socket.set(zmq::sockopt::curve_serverkey, service.publicKey().toStdString());
+    socket.connect(service.feedEndpoint().toStdString());
+    for (const char* topic : topics) {
+        socket.set(zmq::sockopt::subscribe, topic);
+    }
+    return socket;
 }
 
 } // namespace
@@ -41,17 +62,7 @@ TEST_F(LocalServiceChangeFractionTest, RecordsCarryTheChangeAsAFraction)
 TEST_F(LocalServiceChangeFractionTest, PriceUpdatesAndCandlesCarryTheChangeAsAFraction)
 {
     zmq::context_t context;
-    zmq::socket_t socket(context, zmq::socket_type::sub);
-    char publicKey[41] = {};
-    char secretKey[41] = {};
-    zmq_curve_keypair(publicKey, secretKey);
-    socket.set(zmq::sockopt::linger, 0);
-    socket.set(zmq::sockopt::curve_publickey, std::string(publicKey));
-    socket.set(zmq::sockopt::curve_secretkey, std::string(secretKey));
-    socket.set(zmq::sockopt::curve_serverkey, service().publicKey().toStdString());
-    socket.connect(service().feedEndpoint().toStdString());
-    socket.set(zmq::sockopt::subscribe, "p002001");
-    socket.set(zmq::sockopt::subscribe, "kwt002001");
+    zmq::socket_t socket = subscribe(context, service(), { "p002001", "kwt002001" });
 
     // A move publishes the price, then the candle: a candle pairs with the price just before it.
     std::optional<QJsonObject> price;
@@ -76,4 +87,46 @@ TEST_F(LocalServiceChangeFractionTest, PriceUpdatesAndCandlesCarryTheChangeAsAFr
     ASSERT_TRUE(price && candle);
     expectFraction(*price, "price update");
     EXPECT_EQ((*candle)["PriceChangePct"], (*price)["PriceChangePct"]);
+}
+
+TEST_F(LocalServiceChangeFractionTest, ImpliedVolatilityIsAFractionAndWarrantUpdatesCarryTheirDelta)
+{
+    // The demo volatilities lie between 10 % and 35 %: as fractions, between 0.1 and 0.35.
+    const std::string token = tokenFor("subscriber@example.com");
+    for (const char* path : { "/api/Underlyings/SMI", "/api/Indices/external", "/api/Warrant/100001" }) {
+        const QJsonDocument document = json(get(path, token));
+        const QJsonArray records = document.isArray() ? document.array() : QJsonArray { document.object() };
+        ASSERT_FALSE(records.isEmpty()) << path;
+        for (const QJsonValue& record : records) {
+            const double volatility = record["ImpliedVolatility"].toDouble();
+            EXPECT_TRUE(volatility >= 0.1 && volatility <= 0.35) << path << " " << volatility;
+        }
+    }
+    const QJsonObject warrant = json(get("/api/Warrant/100001", token)).object();
+
+    zmq::context_t context;
+    zmq::socket_t socket = subscribe(context, service(), { "p100001", "p002001" });
+    std::map<std::string, QJsonObject> updates;
+    QDeadlineTimer deadline(20000);
+    while (updates.size() < 2 && !deadline.hasExpired()) {
+        control("POST", "/_control/feed/publish", { { "productId", 100001 } });
+        control("POST", "/_control/feed/publish", { { "productId", 2001 } });
+        zmq::pollitem_t item { socket.handle(), 0, ZMQ_POLLIN, 0 };
+        while (updates.size() < 2 && zmq::poll(&item, 1, std::chrono::milliseconds(200)) > 0) {
+            zmq::message_t topic;
+            zmq::message_t text;
+            (void)socket.recv(topic);
+            (void)socket.recv(text);
+            updates[topic.to_string()] = QJsonDocument::fromJson(QByteArray::fromStdString(text.to_string())).object();
+        }
+    }
+    ASSERT_EQ(updates.size(), 2u);
+    const QJsonObject& warrantUpdate = updates["p100001"];
+    const QJsonObject& shareUpdate = updates["p002001"];
+    for (const QJsonObject& update : { warrantUpdate, shareUpdate }) {
+        const double volatility = update["ImpliedVolatility"].toDouble();
+        EXPECT_TRUE(volatility >= 0.1 && volatility <= 0.35) << volatility;
+    }
+    EXPECT_EQ(warrantUpdate["Delta"], warrant["Delta"]);
+    EXPECT_FALSE(shareUpdate.contains("Delta"));
 }

@@ -32,6 +32,13 @@ double changeFraction(const Product& p)
     return rounded(p.changePct() / 100, 4);
 }
 
+// The catalog keeps the implied volatility in percent; records and updates carry the fraction
+// (0.2345 for 23.45 %), as the clients read it.
+double impliedVolatility(const Product& p)
+{
+    return rounded(p.impliedVolatility / 100, 4);
+}
+
 double price(const Product& p, double value)
 {
     return rounded(value, p.precision);
@@ -151,7 +158,7 @@ QJsonObject contract(const Product& p, const UserFlags& flags)
 QJsonObject share(const Product& p, const UserFlags& flags, int topWarrantsCount)
 {
     QJsonObject o = fund(p, flags);
-    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("ImpliedVolatility", impliedVolatility(p));
     o.insert("TopWarrantsCount", topWarrantsCount);
     return o;
 }
@@ -177,7 +184,7 @@ QJsonObject index(const Product& p, const UserFlags& flags)
     addChange(o, p);
     o.insert("Open", price(p, p.open));
     addDayRange(o, p);
-    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("ImpliedVolatility", impliedVolatility(p));
     o.insert("TradedVolume", p.tradedVolume);
     o.insert("HasDetails", p.hasDetails);
     addUserFlags(o, flags);
@@ -219,7 +226,7 @@ QJsonObject warrant(const Product& p, const QString& underlyingTitle, const User
     o.insert("Category", p.category);
     o.insert("ExerciseDate", seconds(p.exerciseDate));
     o.insert("UnderlyingCoverRatio", 1 / p.ratio);
-    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("ImpliedVolatility", impliedVolatility(p));
     o.insert("Delta", rounded(p.delta, 3));
     o.insert("Gearing", rounded(p.gearing, 2));
     o.insert("DistanceToStrikePct", distanceToStrike(p));
@@ -377,10 +384,14 @@ QJsonObject priceUpdate(const Product& p)
     o.insert("Open", price(p, p.open));
     addDayRange(o, p);
     o.insert("DistanceToStrikePct", distanceToStrike(p));
-    o.insert("ImpliedVolatility", rounded(p.impliedVolatility, 2));
+    o.insert("ImpliedVolatility", impliedVolatility(p));
     o.insert("Gearing", rounded(p.gearing, 2));
     o.insert("Leverage", rounded(p.leverage, 2));
     o.insert("TradedVolume", p.tradedVolume);
+    // Only warrants have a delta; the other products' updates leave the key out.
+    if (p.kind == Kind::Warrant) {
+        o.insert("Delta", rounded(p.delta, 3));
+    }
     addYearFigures(o, p);
     return o;
 }

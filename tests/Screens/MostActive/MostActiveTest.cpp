@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "Screens/Auth/LoginScreen.h"
+#include "StockDetails/DetailPageName.h"
 
 #include "Application/TraderCallDependenciesImpl.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
@@ -17,7 +18,6 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarButton.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
-#include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/TraderCallDependencies.h"
@@ -153,11 +153,7 @@ protected:
     {
         return dynamic_cast<MostActiveCell*>(vc->contentView()->tableView()->cellForRow({ 0, row }));
     }
-    QString topTitle() const
-    {
-        auto* page = qobject_cast<PlaceholderVC*>(navigation->topViewController());
-        return page ? page->moduleName() : QString();
-    }
+    QString topTitle() const { return detailPageName(navigation->topViewController()); }
     void publish(int id)
     {
         ASSERT_EQ(service_->control("POST", "/_control/feed/publish", { { "productId", id } }).status, 200);

@@ -3,17 +3,32 @@
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/StockDetailsPresenter.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsVC.h"
+#include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractor.h"
+#include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/WarrantDetailsPresenter.h"
+#include "Controllers/MainWorkflow/WarrantDetails/UserInterface/View/View/WarrantDetailsVC.h"
 #include "Controllers/Placeholders/PlaceholderVC.h"
 
 #include <QString>
 
 // What a detail page was opened for, read from its interactor: "Product details: indexInfo 42,
-// pushNotification" (kind, identifier, source); for a placeholder page its name; the empty text
-// for anything else.
+// pushNotification" (kind, identifier, source), "Warrant details: 100001, nonSpecified"; for a
+// placeholder page its name; the empty text for anything else.
 inline QString detailPageName(ui::ViewController* controller)
 {
+    const auto sourceName = [](K::Stats::SourceType source) {
+        return source == K::Stats::SourceType::pushNotification ? QStringLiteral("pushNotification")
+                                                                : QStringLiteral("nonSpecified");
+    };
     if (auto* placeholder = qobject_cast<PlaceholderVC*>(controller)) {
         return placeholder->moduleName();
+    }
+    if (auto* warrantPage = qobject_cast<WarrantDetailsVC*>(controller)) {
+        auto presenter = std::dynamic_pointer_cast<WarrantDetailsPresenter>(warrantPage->eventHandler);
+        auto interactor = presenter ? std::dynamic_pointer_cast<WarrantDetailsInteractor>(presenter->interactor())
+                                    : nullptr;
+        return interactor ? QStringLiteral("Warrant details: %1, %2")
+                                .arg(interactor->warrantId(), sourceName(interactor->sourceType()))
+                          : QString();
     }
     auto* page = qobject_cast<StockDetailsVC*>(controller);
     auto presenter = page ? std::dynamic_pointer_cast<StockDetailsPresenter>(page->eventHandler) : nullptr;
@@ -22,8 +37,6 @@ inline QString detailPageName(ui::ViewController* controller)
         return QString();
     }
     const K::StockDetails::ModuleType& type = *interactor->moduleType();
-    const QString source = interactor->sourceType() == K::Stats::SourceType::pushNotification
-        ? QStringLiteral("pushNotification")
-        : QStringLiteral("nonSpecified");
-    return QStringLiteral("Product details: %1 %2, %3").arg(K::StockDetails::name(type.kind), type.id, source);
+    return QStringLiteral("Product details: %1 %2, %3")
+        .arg(K::StockDetails::name(type.kind), type.id, sourceName(interactor->sourceType()));
 }

@@ -3,7 +3,10 @@
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Controllers/ModuleBase/BaseAssembly.h"
 
-// Until the warrant details exist: a placeholder page that names the warrant and what opened it.
+// Builds one complete warrant details page per call: its services, interactor (with a facade of
+// its own on the price feed), presenter, data source, wireframe with the login gate, and view
+// controller; then sets the source type and the identifier, which records the "opened" event.
+// Nothing loads before the view is set up.
 class WarrantDetailsAssemblyImpl : public BaseAssembly, public WarrantDetailsAssembly
 {
 public:
@@ -11,7 +14,4 @@ public:
     using WarrantDetailsAssembly::buildModule;
 
     ui::ViewController* buildModule(const QString& warrantId, K::Stats::SourceType sourceType) override;
-
-    // What the placeholder page shows: "Warrant details: 3001, pushNotification".
-    static QString placeholderText(const QString& warrantId, K::Stats::SourceType sourceType);
 };
