@@ -3,6 +3,8 @@
 #include "Library/Logger/LoggerCore.h"
 #include "Platform/Core/Keychain.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 
@@ -219,7 +221,18 @@ void LogWorker::configure(Logger::Configuration configuration)
 void LogWorker::truncateFile()
 {
     LogRecord record;
-    record.work = [this, threadName = currentThreadName()] { core(threadName).truncateFile(); };
+    record.work = [this] {
+        if (core_) {
+            core_->truncateFile();
+            return;
+        }
+        // Nothing has been logged in this run: the file is emptied where it is, without opening
+        // the destination, which would write the relaunch marker and the first entry into it.
+        const QString path = Logger::Configuration {}.filePath;
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            QFile::resize(path, 0);
+        }
+    };
     handOver(std::move(record));
 }
 
@@ -233,6 +246,13 @@ void LogWorker::flush()
             core_->sync();
         }
     });
+}
+
+bool LogWorker::hasDestinations()
+{
+    bool exists = false;
+    runInOrder([this, &exists] { exists = core_ != nullptr; });
+    return exists;
 }
 
 LoggerCore& LogWorker::core(const std::string* threadName)

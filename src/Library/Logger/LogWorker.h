@@ -39,6 +39,9 @@ public:
     // Waits until every record handed over so far is written and the file is on disk. On the
     // log's own thread: returns at once.
     void flush();
+    // Whether the destinations exist (configured, or built by the first entry), after the records
+    // handed over so far.
+    bool hasDestinations();
 
     // Whether the calling thread is the log's own.
     static bool isLogThread();

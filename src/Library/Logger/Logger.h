@@ -81,7 +81,10 @@ public:
     // The log file in the application data folder; empty when the system reports none.
     static QString logFilePath();
 
-    // Empties the log file (in order with the entries handed over before).
+    // Empties the log file where it is (its place and mode stay; later entries go on into it), in
+    // order with the entries handed over before. Neither this nor flush() writes an entry of its
+    // own: before the first entry of a run the file is only emptied, so with every category
+    // switched off the file stays empty.
     static void truncateLogFile();
     // Waits until every entry handed over so far (from any thread) has reached the file and the
     // system log. Called on the log's own thread it returns at once.
