@@ -33,6 +33,7 @@ TEST_F(LocalServiceRoutesTest, EachRouteAnswersWithItsRecords)
         { "/api/Underlyings/SMI", &shapes::share, true },
         { "/api/Underlyings/MidCap", &shapes::share, true },
         { "/api/Underlying/2001/", &shapes::share, false },
+        { "/api/Underlying/1001/", &shapes::share, false },
         { "/api/Indices/external", &shapes::index, true },
         { "/api/Indices/SMI", &shapes::index, true },
         { "/api/Indices/MidCap", &shapes::index, true },
@@ -191,13 +192,27 @@ TEST_F(LocalServiceRoutesTest, UnknownProductsAndRoutesAreNotFound)
 {
     const std::string token = tokenFor("subscriber@example.com");
     for (const char* path :
-         { "/api/Index/2001", "/api/Underlying/1001/", "/api/Underlying/999999/", "/api/Fund/1234567/",
+         { "/api/Index/2001", "/api/Underlying/3001/", "/api/Underlying/999999/", "/api/Fund/1234567/",
            "/api/Crypto/4001", "/api/Warrant/200001", "/api/MiniFutures/100001", "/api/News/9999", "/api/Nothing",
            // Share and fund details end with a slash, index details do not.
            "/api/Underlying/2001", "/api/Fund/3001", "/api/Index/1001/" }) {
         EXPECT_EQ(get(path, token)->status, 404) << path;
     }
     EXPECT_EQ(send("PUT", "/api/Indices/SMI", token, "{}")->status, 405);
+}
+
+TEST_F(LocalServiceRoutesTest, AnIndexAsAnUnderlyingIsAShareRecordWithBidAndAskAtItsLevel)
+{
+    const std::string token = tokenFor("subscriber@example.com");
+    const QJsonObject index = json(get("/api/Index/1001", token)).object();
+    const QJsonObject underlying = json(get("/api/Underlying/1001/", token)).object();
+    EXPECT_EQ(shapes::share.mismatch(underlying), "");
+    EXPECT_EQ(underlying.value("Id"), index.value("Id"));
+    EXPECT_EQ(underlying.value("Title"), index.value("Title"));
+    const double level = underlying.value("LastTraded").toDouble();
+    EXPECT_GT(level, 0);
+    EXPECT_EQ(underlying.value("PriceBid").toDouble(), level);
+    EXPECT_EQ(underlying.value("PriceAsk").toDouble(), level);
 }
 
 TEST_F(LocalServiceRoutesTest, HttpsServesTheSameRoutes)

@@ -12,12 +12,16 @@ std::int64_t nowSeconds()
         .count();
 }
 
+// The first four letters of the name (UTF-8), accents dropped, in upper case.
 QString tickerOf(const char* name)
 {
     QString ticker;
-    for (const char* c = name; *c && ticker.size() < 4; ++c) {
-        if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z')) {
-            ticker += QChar::fromLatin1(*c).toUpper();
+    for (const QChar c : QString::fromUtf8(name).normalized(QString::NormalizationForm_D)) {
+        if (ticker.size() == 4) {
+            break;
+        }
+        if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))) {
+            ticker += c.toUpper();
         }
     }
     return ticker;
@@ -42,9 +46,10 @@ const Named kSmiShares[] = {
     { "Loetschberg Holding", 33.72 },
     { "Matterhorn Watches", 141.15 },
 };
+// "Tödi Textiles" carries an accent, for trying the filters' accent-free underlying search.
 const Named kMidCapShares[] = {
     { "Napf Logistics", 212.4 }, { "Oberalp Software", 76.3 }, { "Pilatus Medtech", 158.9 },
-    { "Rigi Materials", 12.48 }, { "Saentis Robotics", 96.0 }, { "Toedi Textiles", 8.92 },
+    { "Rigi Materials", 12.48 }, { "Saentis Robotics", 96.0 }, { "T\u00f6di Textiles", 8.92 },
     { "Uri Precision", 389.5 },  { "Valser Water", 64.1 },     { "Wetterhorn Media", 27.35 },
     { "Zinal Biotech", 143.7 },
 };
@@ -165,8 +170,8 @@ void DemoCatalog::generate(unsigned seed)
     auto addShares = [&](const auto& shares, int firstId, const char* group) {
         int shareId = firstId;
         for (const Named& share : shares) {
-            Product p = base(Kind::Share, shareId, group, QString::fromLatin1(share.name), share.price, 2);
-            p.name = QString::fromLatin1(share.name) + QStringLiteral(" AG");
+            Product p = base(Kind::Share, shareId, group, QString::fromUtf8(share.name), share.price, 2);
+            p.name = QString::fromUtf8(share.name) + QStringLiteral(" AG");
             p.ticker = tickerOf(share.name);
             add(p);
             underlyings.push_back(shareId++);

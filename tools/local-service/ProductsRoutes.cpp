@@ -162,7 +162,19 @@ void registerProductsRoutes(Router& router, ServiceState& state)
         };
     };
 
-    router.add("GET", "/api/Underlying/(\\d+)/", Access::Token, details({ Kind::Share }));
+    // An index answers as a share record too (bid and ask at its level): the filters ask for the
+    // current price of every underlying they offer, indices included.
+    router.add("GET", "/api/Underlying/(\\d+)/", Access::Token, [&state](Call& call) {
+        auto product = productOf(state.catalog, call, { Kind::Share, Kind::Index });
+        if (!product) {
+            return;
+        }
+        if (product->kind == Kind::Index) {
+            product->kind = Kind::Share;
+            product->spread = 0;
+        }
+        sendJson(call.res, 200, state.record(*product, call.user));
+    });
     router.add("GET", "/api/Index/(\\d+)", Access::Token, details({ Kind::Index }));
     router.add("GET", "/api/Fund/(\\d+)/", Access::Token, details({ Kind::Etf, Kind::MutualFund }));
     router.add("GET", "/api/CurrencyPair/(\\d+)", Access::Token, details({ Kind::CurrencyPair }));
