@@ -28,9 +28,7 @@ std::optional<PromotionDomainModel> loadPromotion(ServiceFactory& services)
 {
     std::optional<PromotionDomainModel> result;
     QEventLoop loop;
-    // The service lives until the answer: a reply whose service is gone is not read.
-    const auto service = services.makePromotionContentService();
-    service->loadPromotion().subscribe(
+    services.makePromotionContentService()->loadPromotion().subscribe(
         [&](std::optional<PromotionDomainModel> promotion) {
             result = std::move(promotion);
             loop.quit();

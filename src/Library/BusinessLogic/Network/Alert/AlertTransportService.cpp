@@ -16,29 +16,29 @@ AlertTransportService::AlertTransportService(std::shared_ptr<NetworkTransport> t
 {
 }
 
-Single<JsonReply> AlertTransportService::setAlerts(const std::vector<SetAlertDomainModel>& alerts,
-                                                   const QString& productId)
+Single<QJsonValue> AlertTransportService::setAlerts(const std::vector<SetAlertDomainModel>& alerts,
+                                                    const QString& productId)
 {
     const QJsonArray body = SetAlertDomainModel::saveBody(alerts);
     return withPathId(productId, [&] { return sendJson(alertsPath(productId), HTTPMethod::post, body); });
 }
 
-Single<JsonReply> AlertTransportService::loadAlertedProducts()
+Single<QJsonValue> AlertTransportService::loadAlertedProducts()
 {
     return get(QStringLiteral("api/ManageAlerts"), std::nullopt, true, jsonContentType());
 }
 
-Single<JsonReply> AlertTransportService::loadAlerts(const QString& productId)
+Single<QJsonValue> AlertTransportService::loadAlerts(const QString& productId)
 {
     return withPathId(productId, [&] { return get(alertsPath(productId), std::nullopt, true, jsonContentType()); });
 }
 
-Single<JsonReply> AlertTransportService::deleteAlerts(qint64 productId)
+Single<QJsonValue> AlertTransportService::deleteAlerts(qint64 productId)
 {
     return request(alertsPath(QString::number(productId)), HTTPMethod::delete_);
 }
 
-Single<JsonReply> AlertTransportService::deleteAllAlerts()
+Single<QJsonValue> AlertTransportService::deleteAllAlerts()
 {
     return request(kAlertsPath, HTTPMethod::delete_);
 }

@@ -5,22 +5,22 @@ CandlestickDataTransportService::CandlestickDataTransportService(std::shared_ptr
 {
 }
 
-Single<JsonReply> CandlestickDataTransportService::loadSMICandlesticks()
+Single<QJsonValue> CandlestickDataTransportService::loadSMICandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Smi"));
 }
 
-Single<JsonReply> CandlestickDataTransportService::loadMidCapCandlesticks()
+Single<QJsonValue> CandlestickDataTransportService::loadMidCapCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/MidCap"));
 }
 
-Single<JsonReply> CandlestickDataTransportService::loadETFCandlesticks()
+Single<QJsonValue> CandlestickDataTransportService::loadETFCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Funds/ETF"));
 }
 
-Single<JsonReply> CandlestickDataTransportService::loadMutualFundCandlesticks()
+Single<QJsonValue> CandlestickDataTransportService::loadMutualFundCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Funds/MutualFunds"));
 }

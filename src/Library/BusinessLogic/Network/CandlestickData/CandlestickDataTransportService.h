@@ -9,11 +9,11 @@ public:
     explicit CandlestickDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/CandlesticksGraph/Smi" (this route spells it "Smi").
-    Single<JsonReply> loadSMICandlesticks();
+    Single<QJsonValue> loadSMICandlesticks();
     // GET "api/CandlesticksGraph/MidCap".
-    Single<JsonReply> loadMidCapCandlesticks();
+    Single<QJsonValue> loadMidCapCandlesticks();
     // GET "api/CandlesticksGraph/Funds/ETF".
-    Single<JsonReply> loadETFCandlesticks();
+    Single<QJsonValue> loadETFCandlesticks();
     // GET "api/CandlesticksGraph/Funds/MutualFunds".
-    Single<JsonReply> loadMutualFundCandlesticks();
+    Single<QJsonValue> loadMutualFundCandlesticks();
 };

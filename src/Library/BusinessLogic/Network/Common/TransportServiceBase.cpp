@@ -12,25 +12,16 @@ std::shared_ptr<NetworkTransport> TransportServiceBase::transport() const
     return transport_ ? transport_ : NetworkTransport::shared();
 }
 
-Single<JsonReply> TransportServiceBase::request(const QString& path, HTTPMethod method,
-                                                const std::optional<QJsonObject>& query, bool handleForbidden,
-                                                const HTTPHeaders& headers) const
+Single<QJsonValue> TransportServiceBase::request(const QString& path, HTTPMethod method,
+                                                 const std::optional<QJsonObject>& query, bool handleForbidden,
+                                                 const HTTPHeaders& headers) const
 {
-    return requested(
-        transport()->requestWith(path, method, URLEncoding::methodDependent, query, headers, true, handleForbidden));
+    return transport()->requestWith(path, method, URLEncoding::methodDependent, query, headers, true, handleForbidden);
 }
 
-Single<JsonReply> TransportServiceBase::sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const
+Single<QJsonValue> TransportServiceBase::sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const
 {
-    return requested(transport()->send(path, method, body, jsonContentType()));
-}
-
-Single<JsonReply> TransportServiceBase::requested(const Single<JsonReply>& reply) const
-{
-    return reply.map([requester = std::weak_ptr<const void>(lifetime_)](JsonReply body) {
-        body.setRequester(requester);
-        return body;
-    });
+    return transport()->send(path, method, body, jsonContentType());
 }
 
 const HTTPHeaders& TransportServiceBase::jsonContentType()

@@ -7,12 +7,12 @@ CryptosScreenTransportService::CryptosScreenTransportService(std::shared_ptr<Net
 {
 }
 
-Single<JsonReply> CryptosScreenTransportService::loadCryptos()
+Single<QJsonValue> CryptosScreenTransportService::loadCryptos()
 {
     return get(QStringLiteral("api/Cryptos"), K::Pairs::listParameters(K::Pairs::Currency::usd));
 }
 
-Single<JsonReply> CryptosScreenTransportService::loadCrypto(qint64 id)
+Single<QJsonValue> CryptosScreenTransportService::loadCrypto(qint64 id)
 {
     return get(QStringLiteral("api/Crypto/") + QString::number(id));
 }

@@ -5,17 +5,17 @@ FundDataTransportService::FundDataTransportService(std::shared_ptr<NetworkTransp
 {
 }
 
-Single<JsonReply> FundDataTransportService::loadETFs()
+Single<QJsonValue> FundDataTransportService::loadETFs()
 {
     return get(QStringLiteral("api/Funds/ETF"));
 }
 
-Single<JsonReply> FundDataTransportService::loadMutualFunds()
+Single<QJsonValue> FundDataTransportService::loadMutualFunds()
 {
     return get(QStringLiteral("api/Funds/MutualFunds"));
 }
 
-Single<JsonReply> FundDataTransportService::loadFund(const QString& id)
+Single<QJsonValue> FundDataTransportService::loadFund(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Fund/") + id + QLatin1Char('/')); });
 }

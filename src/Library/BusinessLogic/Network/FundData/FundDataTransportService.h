@@ -9,9 +9,9 @@ public:
     explicit FundDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Funds/ETF".
-    Single<JsonReply> loadETFs();
+    Single<QJsonValue> loadETFs();
     // GET "api/Funds/MutualFunds".
-    Single<JsonReply> loadMutualFunds();
+    Single<QJsonValue> loadMutualFunds();
     // GET "api/Fund/<id>/", with the closing slash.
-    Single<JsonReply> loadFund(const QString& id);
+    Single<QJsonValue> loadFund(const QString& id);
 };

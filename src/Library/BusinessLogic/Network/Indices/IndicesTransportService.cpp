@@ -5,22 +5,22 @@ IndicesTransportService::IndicesTransportService(std::shared_ptr<NetworkTranspor
 {
 }
 
-Single<JsonReply> IndicesTransportService::loadExternalIndices()
+Single<QJsonValue> IndicesTransportService::loadExternalIndices()
 {
     return get(QStringLiteral("api/Indices/external"));
 }
 
-Single<JsonReply> IndicesTransportService::loadSMIIndex()
+Single<QJsonValue> IndicesTransportService::loadSMIIndex()
 {
     return get(QStringLiteral("api/Indices/SMI"));
 }
 
-Single<JsonReply> IndicesTransportService::loadMidCapIndex()
+Single<QJsonValue> IndicesTransportService::loadMidCapIndex()
 {
     return get(QStringLiteral("api/Indices/MidCap"));
 }
 
-Single<JsonReply> IndicesTransportService::loadIndex(const QString& id)
+Single<QJsonValue> IndicesTransportService::loadIndex(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Index/") + id); });
 }

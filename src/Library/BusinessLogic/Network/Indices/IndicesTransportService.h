@@ -9,11 +9,11 @@ public:
     explicit IndicesTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Indices/external".
-    Single<JsonReply> loadExternalIndices();
+    Single<QJsonValue> loadExternalIndices();
     // GET "api/Indices/SMI".
-    Single<JsonReply> loadSMIIndex();
+    Single<QJsonValue> loadSMIIndex();
     // GET "api/Indices/MidCap".
-    Single<JsonReply> loadMidCapIndex();
+    Single<QJsonValue> loadMidCapIndex();
     // GET "api/Index/<id>", without a closing slash.
-    Single<JsonReply> loadIndex(const QString& id);
+    Single<QJsonValue> loadIndex(const QString& id);
 };

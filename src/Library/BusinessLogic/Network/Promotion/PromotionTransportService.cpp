@@ -5,7 +5,7 @@ PromotionTransportService::PromotionTransportService(std::shared_ptr<NetworkTran
 {
 }
 
-Single<JsonReply> PromotionTransportService::loadPromotion()
+Single<QJsonValue> PromotionTransportService::loadPromotion()
 {
     return get(QStringLiteral("api/Promotion"));
 }

@@ -5,12 +5,12 @@ TitleDataTransportService::TitleDataTransportService(std::shared_ptr<NetworkTran
 {
 }
 
-Single<JsonReply> TitleDataTransportService::loadETFTitle()
+Single<QJsonValue> TitleDataTransportService::loadETFTitle()
 {
     return get(QStringLiteral("api/Funds/Title/ETF"));
 }
 
-Single<JsonReply> TitleDataTransportService::loadMutualFundsTitle()
+Single<QJsonValue> TitleDataTransportService::loadMutualFundsTitle()
 {
     return get(QStringLiteral("api/Funds/Title/MutualFunds"));
 }

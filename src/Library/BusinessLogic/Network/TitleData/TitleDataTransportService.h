@@ -9,7 +9,7 @@ public:
     explicit TitleDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Funds/Title/ETF".
-    Single<JsonReply> loadETFTitle();
+    Single<QJsonValue> loadETFTitle();
     // GET "api/Funds/Title/MutualFunds".
-    Single<JsonReply> loadMutualFundsTitle();
+    Single<QJsonValue> loadMutualFundsTitle();
 };

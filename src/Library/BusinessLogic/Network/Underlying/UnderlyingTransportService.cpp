@@ -5,17 +5,17 @@ UnderlyingTransportService::UnderlyingTransportService(std::shared_ptr<NetworkTr
 {
 }
 
-Single<JsonReply> UnderlyingTransportService::loadSMIUnderlyings()
+Single<QJsonValue> UnderlyingTransportService::loadSMIUnderlyings()
 {
     return get(QStringLiteral("api/Underlyings/SMI"));
 }
 
-Single<JsonReply> UnderlyingTransportService::loadMidCapUnderlyings()
+Single<QJsonValue> UnderlyingTransportService::loadMidCapUnderlyings()
 {
     return get(QStringLiteral("api/Underlyings/MidCap"));
 }
 
-Single<JsonReply> UnderlyingTransportService::loadUnderlying(const QString& id)
+Single<QJsonValue> UnderlyingTransportService::loadUnderlying(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Underlying/") + id + QLatin1Char('/')); });
 }

@@ -9,9 +9,9 @@ public:
     explicit UnderlyingTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Underlyings/SMI".
-    Single<JsonReply> loadSMIUnderlyings();
+    Single<QJsonValue> loadSMIUnderlyings();
     // GET "api/Underlyings/MidCap".
-    Single<JsonReply> loadMidCapUnderlyings();
+    Single<QJsonValue> loadMidCapUnderlyings();
     // GET "api/Underlying/<id>/", with the closing slash.
-    Single<JsonReply> loadUnderlying(const QString& id);
+    Single<QJsonValue> loadUnderlying(const QString& id);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Library/BusinessLogic/Network/Base/JsonReply.h"
 #include "Library/Constants/Errors/Single.h"
 
 #include <QJsonObject>
@@ -27,16 +26,16 @@ public:
 
     // POST "token" with the token form: "client_id", "grant_type" = "identity", and "email" and
     // "device_token" when given.
-    Single<JsonReply> requestToken(const QString& clientId, const std::optional<QString>& email,
-                                   const std::optional<QString>& deviceToken);
+    Single<QJsonValue> requestToken(const QString& clientId, const std::optional<QString>& email,
+                                    const std::optional<QString>& deviceToken);
     // GET "api/UserProfile".
-    Single<JsonReply> loadUserProfile();
+    Single<QJsonValue> loadUserProfile();
     // PUT "api/UserProfile" with the profile as JSON body (no body when absent).
-    Single<JsonReply> updateUserProfile(const std::optional<QJsonObject>& profile);
+    Single<QJsonValue> updateUserProfile(const std::optional<QJsonObject>& profile);
     // PUT "api/UserProfile?saveOnlyNumber=true" with {"TraderPhoneNumber": number}.
-    Single<JsonReply> saveTraderPhoneNumber(const QString& number);
+    Single<QJsonValue> saveTraderPhoneNumber(const QString& number);
     // GET "api/Logout".
-    Single<JsonReply> logout();
+    Single<QJsonValue> logout();
 
 private:
     std::shared_ptr<NetworkTransport> transport() const;

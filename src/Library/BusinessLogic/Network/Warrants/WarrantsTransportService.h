@@ -11,15 +11,15 @@ public:
 
     // GET "api/Warrants" with the finished list query (texts, and a list of integers under
     // "filter.categories").
-    Single<JsonReply> loadWarrants(const QJsonObject& parameters);
+    Single<QJsonValue> loadWarrants(const QJsonObject& parameters);
     // GET "api/Warrant/<id>".
-    Single<JsonReply> loadWarrant(const QString& id);
+    Single<QJsonValue> loadWarrant(const QString& id);
     // GET "api/ExtremeWarrantsFilterValues" with "productId" (empty without a product).
-    Single<JsonReply> loadFilterRanges(const std::optional<QString>& productId);
+    Single<QJsonValue> loadFilterRanges(const std::optional<QString>& productId);
     // GET "api/UserWarrantsFilter" with "productId" (empty without a product).
-    Single<JsonReply> loadUserFilter(const std::optional<QString>& productId);
+    Single<QJsonValue> loadUserFilter(const std::optional<QString>& productId);
     // GET "api/Warrants/MostActive".
-    Single<JsonReply> loadMostActiveWarrants();
+    Single<QJsonValue> loadMostActiveWarrants();
 
     // The query of the ranges and saved-filter requests: "productId" is always sent.
     static QJsonObject productQuery(const std::optional<QString>& productId);

@@ -9,14 +9,14 @@ public:
     explicit WatchlistTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/WatchListInfo".
-    Single<JsonReply> loadWatchlist(bool handleForbidden);
+    Single<QJsonValue> loadWatchlist(bool handleForbidden);
     // GET "api/ProductsList".
-    Single<JsonReply> loadSearchItems(bool handleForbidden);
+    Single<QJsonValue> loadSearchItems(bool handleForbidden);
     // POST "api/WatchListItem?id=<id>", without a body: the id is part of the path text.
-    Single<JsonReply> addToWatchlist(const QString& id);
+    Single<QJsonValue> addToWatchlist(const QString& id);
     // DELETE "api/WatchListItem?id=<id>".
-    Single<JsonReply> removeFromWatchlist(const QString& id);
+    Single<QJsonValue> removeFromWatchlist(const QString& id);
 
 private:
-    Single<JsonReply> changeWatchlist(const QString& id, HTTPMethod method);
+    Single<QJsonValue> changeWatchlist(const QString& id, HTTPMethod method);
 };
