@@ -177,9 +177,7 @@ TEST_F(WarrantDetailsRows, AnUpdateRewritesTheLiveFiguresAndKeepsWhatItLacks)
     EXPECT_EQ(volume(), 42);
 }
 
-// Disabled: a batch rebinds the rows any of its updates changed, also those it ends on their old
-// text; it should compare each row before and after the whole batch.
-TEST_F(WarrantDetailsRows, DISABLED_ABatchEndsOnItsLastUpdateAndBindsEachChangedRowOnce)
+TEST_F(WarrantDetailsRows, ABatchEndsOnItsLastUpdateAndBindsEachChangedRowOnce)
 {
     dataSource.setup(fullRecord(Category::knockOut));
     std::vector<ui::StorageUpdate> announced;

@@ -7,7 +7,8 @@
 #include "Library/UI/ReusableViews/Cell/TradedVolumeCell/TradedVolumeCellViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -123,32 +124,28 @@ void WarrantDetailsDataSource::update(const std::vector<ProductUpdateModel>& upd
     if (updates.empty() || storage_->numberOfSections() <= kTradedVolumeSection) {
         return;
     }
-    // Each row that changes is rebound once, after the whole batch.
-    std::vector<ui::ViewModelPtr> changed;
-    const auto markChanged = [&changed](const ui::ViewModelPtr& row) {
-        if (std::find(changed.begin(), changed.end(), row) == changed.end()) {
-            changed.push_back(row);
-        }
-    };
+    // Each row the batch leaves with another text is rebound once, after the whole batch: a row that
+    // an update changes and a later one sets back keeps its binding.
     const std::vector<ui::ViewModelPtr> price = storage_->items(kPriceSection);
     const std::vector<ui::ViewModelPtr> volume = storage_->items(kTradedVolumeSection);
     const std::vector<ui::ViewModelPtr> figures = storage_->numberOfSections() > kParametersSection
         ? storage_->items(kParametersSection)
         : std::vector<ui::ViewModelPtr>();
+    auto* info = price.empty() ? nullptr : dynamic_cast<ItemDetailsInfoCellViewModel*>(price.front().get());
+    auto* volumeRow = volume.empty() ? nullptr : dynamic_cast<TradedVolumeCellViewModel*>(volume.front().get());
+    const auto volumeBefore = volumeRow ? std::optional(volumeRow->item) : std::nullopt;
+    std::vector<std::pair<QString, bool>> figuresBefore;
+    figuresBefore.reserve(figures.size());
+    for (const ui::ViewModelPtr& item : figures) {
+        const auto* row = dynamic_cast<const DetailsParameterCellViewModel*>(item.get());
+        figuresBefore.emplace_back(row ? row->item.value : QString(), row && row->item.extraValue.has_value());
+    }
     for (const ProductUpdateModel& update : updates) {
-        if (!price.empty()) {
-            if (auto* info = dynamic_cast<ItemDetailsInfoCellViewModel*>(price.front().get())) {
-                info->update(update);
-                markChanged(price.front());
-            }
+        if (info) {
+            info->update(update);
         }
-        if (update.tradedVolume && !volume.empty()) {
-            if (auto* row = dynamic_cast<TradedVolumeCellViewModel*>(volume.front().get())) {
-                if (row->item != *update.tradedVolume) {
-                    row->item = *update.tradedVolume;
-                    markChanged(volume.front());
-                }
-            }
+        if (update.tradedVolume && volumeRow) {
+            volumeRow->item = *update.tradedVolume;
         }
         for (const ui::ViewModelPtr& item : figures) {
             auto* row = dynamic_cast<DetailsParameterCellViewModel*>(item.get());
@@ -161,7 +158,19 @@ void WarrantDetailsDataSource::update(const std::vector<ProductUpdateModel>& upd
             }
             row->item.value = *text;
             row->item.extraValue.reset();
-            markChanged(item);
+        }
+    }
+    std::vector<ui::ViewModelPtr> changed;
+    if (info) {
+        changed.push_back(price.front());
+    }
+    if (volumeRow && volumeRow->item != *volumeBefore) {
+        changed.push_back(volume.front());
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const auto* row = dynamic_cast<const DetailsParameterCellViewModel*>(figures[i].get());
+        if (row && std::pair(row->item.value, row->item.extraValue.has_value()) != figuresBefore[i]) {
+            changed.push_back(figures[i]);
         }
     }
     storage_->reloadItems(changed);
