@@ -76,7 +76,7 @@ QString LinuxMailComposer::storeAttachment(const Attachment& attachment)
     if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) {
         name = QStringLiteral("attachment");
     }
-    const QString path = QDir(folder).filePath(name);
+    QString path = QDir(folder).filePath(name);
     if (!PrivateFiles::createFile(path)) {
         return {};
     }
