@@ -8,7 +8,7 @@
 #include "Controllers/MainWorkflow/Cryptos/CryptosAssembly.h"
 #include "Controllers/MainWorkflow/Disclaimers/DisclaimersAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
+#include "Controllers/MainWorkflow/Filter/FilterAssemblyImpl.h"
 #include "Controllers/MainWorkflow/FundsList/FundsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/InternationalMarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssemblyImpl.h"
@@ -113,7 +113,7 @@ std::unique_ptr<EquitiesAssembly> AssemblyFactoryImpl::makeEquitiesAssembly()
 
 std::unique_ptr<FilterAssembly> AssemblyFactoryImpl::makeFilterAssembly()
 {
-    return placeholder<FilterAssembly>(this, serviceFactory(), "Warrants filter");
+    return std::make_unique<FilterAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<FundsListAssembly> AssemblyFactoryImpl::makeFundsListAssembly()

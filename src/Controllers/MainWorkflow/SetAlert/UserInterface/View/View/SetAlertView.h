@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "Library/UI/ReusableViews/View/GroupedFormView.h"
 
-namespace ui {
-class TableView;
-class TapGestureRecognizer;
-} // namespace ui
-
-// The alert editor's root view: white, with a grouped white table without scroll indicator, 16
-// points in from either side, that ends above the tab bar's height and starts its rows 12 points
-// down. A tap anywhere ends editing (the number field's keyboard closes) without keeping the tap
-// from the control under it.
-class SetAlertView : public QWidget
+// The alert editor's root view: a form whose table stands 16 points in from either side, ends
+// above the tab bar's height and starts its rows 12 points down. A tap anywhere ends editing (the
+// number field's keyboard closes).
+class SetAlertView : public GroupedFormView
 {
     Q_OBJECT
 
@@ -21,16 +15,4 @@ public:
     static constexpr int kTopContentInset = 12;
 
     explicit SetAlertView(QWidget* parent = nullptr);
-
-    ui::TableView* tableView();
-    ui::TapGestureRecognizer* tap() const { return tap_; }
-
-    // On the first call only: the table's constraints (its bottom 49 points plus the bottom
-    // safe-area inset, as measured now, above the view's bottom) and its content inset.
-    void makeConstraintsIfNeeded(int bottomSafeAreaInset);
-
-private:
-    bool firstLayout_ = true;
-    ui::TableView* tableView_ = nullptr;
-    ui::TapGestureRecognizer* tap_ = nullptr;
 };
