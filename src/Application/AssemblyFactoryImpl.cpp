@@ -30,14 +30,13 @@
 #include "Controllers/MainWorkflow/TabBar/TabBarAssemblyImpl.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/UnderlyingsListAssemblyImpl.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
+#include "Controllers/MainWorkflow/Warrants/WarrantsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
 #include "Controllers/Placeholders/PlaceholderListInput.h"
 #include "Controllers/Placeholders/PlaceholderModuleTypeAssembly.h"
-#include "Controllers/Placeholders/PlaceholderWarrantsInput.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 
@@ -210,8 +209,7 @@ std::unique_ptr<WarrantDetailsAssembly> AssemblyFactoryImpl::makeWarrantDetailsA
 
 std::unique_ptr<WarrantsAssembly> AssemblyFactoryImpl::makeWarrantsAssembly()
 {
-    return std::make_unique<PlaceholderModuleTypeAssembly<WarrantsAssembly, WarrantsModule, PlaceholderWarrantsInput>>(
-        this, serviceFactory(), QStringLiteral("Warrants"));
+    return std::make_unique<WarrantsAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<WatchlistAssembly> AssemblyFactoryImpl::makeWatchlistAssembly()

@@ -4,6 +4,7 @@
 // row, the "no warrants" reply, and the list of all warrants pushed inside the filter.
 
 #include "ScreenFixture.h"
+#include "Warrants/WarrantsListName.h"
 
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/FilterModuleInterface.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
@@ -538,9 +539,8 @@ TEST_F(FilterScreen, TheAllWarrantsRowPushesTheListInsideTheFilterAndClosingDism
     ASSERT_NE(cell, nullptr);
     QTest::mouseClick(cell->filterButton(), Qt::LeftButton);
     ASSERT_TRUE(spinUntil([this] { return navigation->viewControllers().size() == 2; }));
-    QPointer<PlaceholderVC> list = qobject_cast<PlaceholderVC*>(navigation->viewControllers().last());
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->nameLabel()->text().split('\n').value(1), "allWarrantsList");
+    QPointer<ui::ViewController> list = navigation->viewControllers().last();
+    EXPECT_EQ(warrantsListName(list).split('\n').value(1), "allWarrantsList");
     EXPECT_EQ(page->presentedViewController(), navigation);
 
     vc->eventHandler->backSelected();

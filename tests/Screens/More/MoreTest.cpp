@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "Warrants/WarrantsListName.h"
 
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/MainWorkflow/Alerts/UserInterface/View/View/AlertsVC.h"
@@ -211,7 +212,10 @@ TEST_F(MoreMenu, OpenRowsPushTheirScreen)
         };
     };
     const std::vector<Case> cases = {
-        { Module::warrants, placeholderShowing(QStringLiteral("Warrants\nallWarrantsList")) },
+        { Module::warrants,
+          [](ui::ViewController* page) {
+              return warrantsListName(page) == QStringLiteral("Warrants\nallWarrantsList");
+          } },
         { Module::miniFutures, placeholderShowing(QStringLiteral("Mini-futures\nallMiniFutures")) },
         { Module::contact, [](ui::ViewController* page) { return qobject_cast<ContactVC*>(page) != nullptr; } },
         { Module::disclaimer, [](ui::ViewController* page) { return qobject_cast<DisclaimersVC*>(page) != nullptr; } },

@@ -2,6 +2,7 @@
 // from the local service: its rows per kind, its chart periods, live updates and the top warrants.
 
 #include "PerformancePageFixture.h"
+#include "Warrants/WarrantsListName.h"
 
 #include "Controllers/MainWorkflow/Performance/ApplicationLogic/DataSource/PerformanceDataSource.h"
 #include "Controllers/MainWorkflow/Performance/ApplicationLogic/PerformancePresenter.h"
@@ -180,10 +181,9 @@ TEST_F(PerformanceRowsTest, OnlyTheUnderlinedTopWarrantsRowOpensTheTopWarrants)
     }
     tapRow(2, 0);
     ASSERT_EQ(navigation->viewControllers().size(), 2);
-    auto* warrants = qobject_cast<PlaceholderVC*>(navigation->topViewController());
-    ASSERT_TRUE(warrants);
     const QString title = std::get<UnderlyingDomainModel>(share.record()).title;
-    EXPECT_EQ(warrants->nameLabel()->text(), "Warrants\ntopWarrants\nfilter 2001 " + title + " top");
+    EXPECT_EQ(warrantsListName(navigation->topViewController()),
+              "Warrants\ntopWarrants\nfilter 2001 " + title + " top");
 }
 
 TEST_F(PerformanceRowsTest, ALiveUpdateRewritesThePriceAndTheDayFiguresOnly)

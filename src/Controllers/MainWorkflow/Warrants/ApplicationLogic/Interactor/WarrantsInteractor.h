@@ -24,9 +24,8 @@ public:
 
     void setOutput(std::weak_ptr<WarrantsInteractorOutput> output) { output_ = std::move(output); }
 
-    // Set by the builder before the list loads; never changed here.
-    void setModuleType(std::optional<K::Warrants::ModuleType> type) { moduleType_ = type; }
-    void setProductId(std::optional<QString> productId) { productId_ = std::move(productId); }
+    void setModuleType(std::optional<K::Warrants::ModuleType> type) override { moduleType_ = type; }
+    void setProductId(std::optional<QString> productId) override { productId_ = std::move(productId); }
 
     void loadWarrants() override;
     void applyFilter(const std::optional<FilterDomainModel>& filter) override;

@@ -19,6 +19,10 @@ public:
     // top-warrants or unset list it only keeps the filter.
     virtual void applyFilter(const std::optional<FilterDomainModel>& filter) = 0;
 
+    // Set by the list's builder before the list loads; never changed by the loading itself.
+    virtual void setModuleType(std::optional<K::Warrants::ModuleType> type) = 0;
+    virtual void setProductId(std::optional<QString> productId) = 0;
+
     virtual std::optional<K::Warrants::ModuleType> moduleType() const = 0;
     virtual std::optional<QString> productId() const = 0;
     virtual const std::optional<FilterDomainModel>& filterModel() const = 0;

@@ -1,0 +1,306 @@
+// The warrants list as a user meets it, through its real assembly against the local service:
+// paging while scrolling, the filter behind the login gate, applied filters and resets, the
+// header heights of the list kinds and the empty state.
+
+#include "Auth/LoginScreen.h"
+#include "ScreenFixture.h"
+
+#include "Controllers/MainWorkflow/Filter/ApplicationLogic/FilterPresenter.h"
+#include "Controllers/MainWorkflow/Filter/ApplicationLogic/Interactor/FilterInteractorInput.h"
+#include "Controllers/MainWorkflow/Filter/UserInterface/View/View/FilterVC.h"
+#include "Controllers/MainWorkflow/Warrants/ApplicationLogic/Interactor/WarrantsInteractor.h"
+#include "Controllers/MainWorkflow/Warrants/ApplicationLogic/WarrantsPresenter.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/Header/WarrantsHeaderView.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/View/WarrantsController.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/View/WarrantsVC.h"
+#include "Controllers/MainWorkflow/Warrants/WarrantsAssembly.h"
+#include "Controllers/MainWorkflow/WarrantDetails/UserInterface/View/View/WarrantDetailsVC.h"
+#include "Controllers/Placeholders/PlaceholderVC.h"
+#include "Library/BaseModule/TopMostViewController.h"
+#include "Library/UI/ReusableViews/BackButton.h"
+#include "Library/UI/Extensions/TableEmptyState.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/View/WarrantsFilterButton.h"
+#include "Library/UI/ReusableViews/View/WarrantsFilterView.h"
+#include "Library/BaseModule/VyxErrorsHandler.h"
+#include "Platform/Widgets/BarButtonItem.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/NavigationItem.h"
+#include "Platform/Widgets/TableViewManager.h"
+#include "Platform/Widgets/MemoryStorage.h"
+#include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/TableView.h"
+
+#include <QTest>
+
+namespace {
+
+using testwait::waitUntil;
+using ModuleType = K::Warrants::ModuleType;
+
+class WarrantsList : public ScreenTest
+{
+public:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        below = new PlaceholderVC(QStringLiteral("More"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        below->setTitle(QStringLiteral("More"));
+        navigation = new ui::NavigationController(below);
+        window()->setRootViewController(navigation);
+        KeyWindow::settle();
+    }
+
+    // Builds the list as its openers do, pushes it and waits for its first answer.
+    void open(std::optional<ModuleType> type, std::optional<QString> productId = std::nullopt,
+              std::optional<FilterDomainModel> filter = std::nullopt)
+    {
+        clearRequests();
+        WarrantsModule module = assemblyFactory.makeWarrantsAssembly()->buildModule();
+        vc = qobject_cast<WarrantsVC*>(module.viewController);
+        ASSERT_NE(vc, nullptr);
+        if (type) {
+            module.input->setModuleType(*type);
+        }
+        if (productId) {
+            module.input->setProductId(*productId);
+        }
+        if (filter) {
+            module.input->applyFilter(*filter);
+        }
+        navigation->pushViewController(vc, false);
+        KeyWindow::settle();
+        settle();
+    }
+
+    void settle()
+    {
+        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0 && !interactor()->isLoadingData(); }));
+        KeyWindow::settle();
+    }
+    void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }
+
+    // Every list request so far, each query as key -> first value.
+    QList<QMap<QString, QString>> pageQueries() const
+    {
+        QList<QMap<QString, QString>> result;
+        for (const QJsonObject& request : requests(QStringLiteral("GET"), QStringLiteral("/api/Warrants"))) {
+            QMap<QString, QString> query;
+            const QJsonObject values = request.value("query").toObject();
+            for (auto it = values.begin(); it != values.end(); ++it) {
+                query.insert(it.key(), it.value().toArray().first().toString());
+            }
+            result.append(query);
+        }
+        return result;
+    }
+
+    std::shared_ptr<WarrantsPresenter> presenter() const
+    {
+        return std::dynamic_pointer_cast<WarrantsPresenter>(vc->eventHandler);
+    }
+    std::shared_ptr<WarrantsInteractor> interactor() const
+    {
+        return std::dynamic_pointer_cast<WarrantsInteractor>(presenter()->interactor());
+    }
+    ui::TableView* table() const { return vc->controller()->tableView(); }
+    int rows() const
+    {
+        ui::MemoryStorage* storage = vc->controller()->manager()->storage();
+        return storage->numberOfSections() > 0 ? storage->numberOfItems(0) : 0;
+    }
+    qreal headerHeight() const { return table()->numberOfSections() > 0 ? table()->rectForHeader(0).height() : 0; }
+    WarrantsFilterView* filterBar() const
+    {
+        auto* header = dynamic_cast<WarrantsHeaderView*>(table()->headerView(0));
+        return header ? header->filterView() : nullptr;
+    }
+    bool emptyTextShown() const
+    {
+        QWidget* view = emptyView(*table());
+        return view && view->isVisible();
+    }
+
+    void scrollToEnd()
+    {
+        table()->setContentOffset(QPointF(0, std::max(0.0, table()->contentSize().height() - table()->height())));
+        KeyWindow::settle();
+    }
+    void tap(QWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        KeyWindow::settle();
+    }
+    // The filter screen shown over the list, once its rows are there.
+    FilterVC* shownFilter() const
+    {
+        auto* stack = qobject_cast<ui::NavigationController*>(vc->presentedViewController());
+        return stack ? qobject_cast<FilterVC*>(stack->viewControllers().value(0)) : nullptr;
+    }
+    std::shared_ptr<FilterInteractorInput> filterInteractor(FilterVC* filter) const
+    {
+        auto presenter = std::dynamic_pointer_cast<FilterPresenter>(filter->eventHandler);
+        return presenter ? presenter->interactor() : nullptr;
+    }
+
+    PlaceholderVC* below = nullptr;
+    ui::NavigationController* navigation = nullptr;
+    WarrantsVC* vc = nullptr;
+};
+
+TEST_F(WarrantsList, TheNextPageIsAskedOncePerScrollToTheEndAndNeverWhileOneLoads)
+{
+    open(ModuleType::allWarrantsList);
+    ASSERT_EQ(rows(), 20);
+    EXPECT_EQ(vc->title(), "Warrants");
+    ASSERT_EQ(pageQueries().size(), 1);
+
+    // Page 1 is held back: scrolling on while it loads asks for nothing more.
+    delay("GET", "/api/Warrants", 1500, 1);
+    scrollToEnd();
+    ASSERT_TRUE(interactor()->isLoadingData());
+    for (int i = 0; i < 3; ++i) {
+        table()->setContentOffset(QPointF(0, table()->contentOffset().y() - 5));
+        scrollToEnd();
+    }
+    settle();
+    EXPECT_EQ(rows(), 40);
+    ASSERT_EQ(pageQueries().size(), 2);
+    EXPECT_EQ(pageQueries().last().value("filter.pageNumber"), "1");
+
+    // The rest of the 180 demo warrants, one page per scroll, then the empty last page ends it.
+    for (int page = 2; page <= 9; ++page) {
+        scrollToEnd();
+        settle();
+    }
+    EXPECT_EQ(rows(), 180);
+    EXPECT_EQ(pageQueries().size(), 10);
+    EXPECT_TRUE(emptyTextShown()) << "the last page received was empty";
+    scrollToEnd();
+    settle();
+    EXPECT_EQ(pageQueries().size(), 10);
+}
+
+TEST_F(WarrantsList, ATapOpensTheWarrantsPageAndTheBackButtonCarriesThePageBelowsTitle)
+{
+    open(ModuleType::allWarrantsList);
+    ASSERT_GT(rows(), 0);
+    const QList<ui::BarButtonItem> left = vc->navigationItem()->leftBarButtonItems();
+    ASSERT_FALSE(left.isEmpty());
+    auto* back = qobject_cast<BackButton*>(left.first().customView());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->textLabel()->text(), QStringLiteral("More"));
+
+    const QRectF first = table()->rectForRow({ 0, 0 }).translated(0, -table()->contentOffset().y());
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, first.center().toPoint());
+    KeyWindow::settle();
+    ASSERT_EQ(navigation->viewControllers().size(), 3);
+    EXPECT_NE(qobject_cast<WarrantDetailsVC*>(navigation->topViewController()), nullptr);
+}
+
+TEST_F(WarrantsList, ANonSubscribersFilterTapLogsInFirstThenTheFilterOpensFullScreenWithTheFilterInForce)
+{
+    open(ModuleType::allWarrantsList);
+    ASSERT_NE(filterBar(), nullptr);
+    tap(filterBar()->filterButton());
+    auto* login = qobject_cast<AuthVC*>(keyWindowTopMostViewController());
+    ASSERT_NE(login, nullptr) << "the login comes first";
+    EXPECT_EQ(shownFilter(), nullptr);
+
+    loginscreen::logIn(login);
+    ASSERT_TRUE(waitUntil([&] { return shownFilter() != nullptr; }));
+    EXPECT_EQ(vc->presentedViewController()->modalPresentationStyle(),
+              ui::ViewController::ModalPresentationStyle::FullScreen);
+    EXPECT_EQ(filterInteractor(shownFilter())->filterModel(), FilterDomainModel {});
+}
+
+TEST_F(WarrantsList, AProductsListWithoutAFilterHandsTheFilterOnlyTheProduct)
+{
+    signInOnService();
+    open(ModuleType::productWarrants, QStringLiteral("2001"));
+    settle();
+    ASSERT_NE(filterBar(), nullptr);
+    ASSERT_FALSE(interactor()->filterModel()) << "no saved filter for this product";
+    tap(filterBar()->filterButton());
+    ASSERT_TRUE(waitUntil([&] { return shownFilter() != nullptr; }));
+    FilterDomainModel expected;
+    expected.productFilterModel = ProductFilterModel { QStringLiteral("2001"), QString() };
+    const auto filter = filterInteractor(shownFilter());
+    EXPECT_EQ(filter->filterModel(), expected);
+    EXPECT_EQ(filter->moduleType(), K::Filter::ModuleType::underlying);
+}
+
+TEST_F(WarrantsList, AnAppliedFilterEmptiesTheRowsShowsItsTextAndStartsAgainAndAResetLoadsThePlainList)
+{
+    signInOnService();
+    open(ModuleType::allWarrantsList);
+    ASSERT_EQ(rows(), 20);
+    clearRequests();
+
+    FilterDomainModel filter;
+    filter.strikeType = K::StrikeType::call;
+    delay("GET", "/api/Warrants", 1500, 1);
+    presenter()->filterApplied(filter);
+    EXPECT_EQ(rows(), 0) << "emptied before the new first page arrives";
+    settle();
+    ASSERT_GT(rows(), 0);
+    ASSERT_EQ(pageQueries().size(), 1);
+    EXPECT_EQ(pageQueries().front().value("filter.pageNumber"), "0");
+    EXPECT_EQ(pageQueries().front().value("filter.contractOption"), "Call");
+    ASSERT_NE(filterBar(), nullptr);
+    ASSERT_TRUE(filterBar()->filtersAttributedString);
+    EXPECT_FALSE(filterBar()->filtersAttributedString->text().isEmpty());
+    EXPECT_TRUE(filterBar()->resetButton()->isVisible());
+
+    clearRequests();
+    tap(filterBar()->resetButton());
+    settle();
+    ASSERT_EQ(pageQueries().size(), 1);
+    const auto query = pageQueries().front();
+    EXPECT_EQ(query.value("filter.pageNumber"), "0");
+    EXPECT_FALSE(query.contains("filter.contractOption"));
+    EXPECT_FALSE(filterBar()->filtersAttributedString);
+    EXPECT_EQ(rows(), 20);
+}
+
+TEST_F(WarrantsList, HeaderHeightsFollowTheListsKindAndItsRows)
+{
+    // The top warrants have no filter bar: nothing until rows are there, then the column titles.
+    delay("GET", "/api/Warrants", 1500, 1);
+    FilterDomainModel top;
+    top.topOnly = true;
+    clearRequests();
+    WarrantsModule module = assemblyFactory.makeWarrantsAssembly()->buildModule();
+    vc = qobject_cast<WarrantsVC*>(module.viewController);
+    module.input->setModuleType(ModuleType::topWarrants);
+    module.input->applyFilter(top);
+    navigation->pushViewController(vc, false);
+    KeyWindow::settle();
+    EXPECT_EQ(headerHeight(), 0);
+    settle();
+    ASSERT_GT(rows(), 0);
+    EXPECT_EQ(headerHeight(), 40);
+    navigation->popToRootViewController(false);
+    KeyWindow::settle();
+
+    // A first page without rows: the filter bar alone and the empty text.
+    fault("GET", "/api/Warrants", 200, 1, QJsonArray());
+    open(ModuleType::allWarrantsList);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(headerHeight(), 62);
+    EXPECT_TRUE(emptyTextShown());
+    auto* text = emptyView(*table())->findChild<ui::Label*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "No warrants found");
+
+    // Rows: filter bar and column titles, 49 points a row.
+    navigation->popToRootViewController(false);
+    KeyWindow::settle();
+    open(ModuleType::allWarrantsList);
+    EXPECT_EQ(headerHeight(), 102);
+    EXPECT_EQ(table()->rectForRow({ 0, 0 }).height(), 49);
+    EXPECT_FALSE(emptyTextShown());
+}
+
+} // namespace
