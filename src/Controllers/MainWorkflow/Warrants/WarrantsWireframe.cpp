@@ -26,8 +26,9 @@ void WarrantsWireframe::openFilter(const FilterDomainModel& filter, std::optiona
         return;
     }
     requiredAuthorizationWireframe_->performAuthorized(
-        list, [factory = assemblyFactory(), filter, moduleType, delegate = std::move(delegate),
-               weakList = QPointer<ui::ViewController>(list)] {
+        list,
+        [factory = assemblyFactory(), filter, moduleType, delegate = std::move(delegate),
+         weakList = QPointer<ui::ViewController>(list)] {
             if (!weakList) {
                 return;
             }

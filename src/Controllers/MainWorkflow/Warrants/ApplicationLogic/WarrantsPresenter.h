@@ -21,10 +21,10 @@ class WarrantsWireframe;
 // filter opens with the filter in force or, on a product's list without one, a filter that holds
 // only the product. As the list's module input it passes the opener's settings to its loading.
 class WarrantsPresenter : public WarrantsModuleInterface,
-                         public WarrantsModuleInput,
-                         public WarrantsInteractorOutput,
-                         public WarrantsDataSourceDelegate,
-                         public std::enable_shared_from_this<WarrantsPresenter>
+                          public WarrantsModuleInput,
+                          public WarrantsInteractorOutput,
+                          public WarrantsDataSourceDelegate,
+                          public std::enable_shared_from_this<WarrantsPresenter>
 {
 public:
     WarrantsPresenter(std::shared_ptr<WarrantsInteractorInput> interactor, std::shared_ptr<WarrantsWireframe> wireframe,

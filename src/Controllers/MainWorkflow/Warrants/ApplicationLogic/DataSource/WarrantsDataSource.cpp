@@ -44,8 +44,8 @@ void WarrantsDataSource::updateHeader(const std::optional<FilterDomainModel>& fi
     WarrantsHeaderItem item;
     item.isColumnsHidden = !hasRows();
     if (filter) {
-        item.filtersAttributedString
-            = filter->attributedDescription(moduleType_ == K::Warrants::ModuleType::productWarrants);
+        item.filtersAttributedString = filter->attributedDescription(moduleType_
+                                                                     == K::Warrants::ModuleType::productWarrants);
     }
     item.isFilterHidden = moduleType_ == K::Warrants::ModuleType::topWarrants;
     auto header = std::make_shared<WarrantsHeaderViewModel>(std::move(item));
