@@ -4,6 +4,7 @@
 #include "Application/FirstFrameReport.h"
 #include "Application/TerminationSignals.h"
 #include "Library/Logger/Logger.h"
+#include "Platform/Core/LinuxMailComposer.h"
 #include "Platform/Core/SecretServiceKeychain.h"
 #include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/Application.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     ui::ScrollIndicatorStyle::install();
     // Links and phone numbers go to the desktop's opener, whose failure the user is shown.
     ui::Application::shared()->useDesktopOpener(ui::DesktopLauncher::findOpener());
+    // The copy of the log attached to the last mail of an earlier run.
+    LinuxMailComposer::removeLeftAttachments();
     // The font database is filled while the launch waits for the secret service; the first
     // screen's text needs it.
     std::thread fontWarmUp([] { QFontDatabase::families(); });

@@ -224,5 +224,5 @@ std::unique_ptr<WebAssembly> AssemblyFactoryImpl::makeWebAssembly()
 
 ui::ViewController* AssemblyFactoryImpl::makeLogsVC()
 {
-    return new LogsVC(serviceFactory()->makeErrorHandler());
+    return new LogsVC(serviceFactory()->makeErrorHandler(), serviceFactory());
 }
