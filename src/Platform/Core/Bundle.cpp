@@ -15,6 +15,7 @@ const QString kBuiltInConfiguration = QStringLiteral(":/config/Info.json");
 
 std::mutex mainMutex;
 std::optional<Bundle> mainBundle;
+quint64 mainLoads = 0;
 
 Bundle loadMain()
 {
@@ -34,6 +35,7 @@ const Bundle& Bundle::main()
     std::lock_guard lock(mainMutex);
     if (!mainBundle) {
         mainBundle.emplace(loadMain());
+        ++mainLoads;
     }
     return *mainBundle;
 }
@@ -43,6 +45,13 @@ void Bundle::reloadMain()
     std::lock_guard lock(mainMutex);
     mainBundle.reset();
     mainBundle.emplace(loadMain());
+    ++mainLoads;
+}
+
+quint64 Bundle::mainLoadCount()
+{
+    std::lock_guard lock(mainMutex);
+    return mainLoads;
 }
 
 Bundle Bundle::fromFile(const QString& path)

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,9 @@ public:
     static const Bundle& main();
     // Reloads the main bundle (tests).
     static void reloadMain();
+    // How many times the main bundle has been loaded. A value read from it once and kept is
+    // stale when this has changed since: the application loads it once, a test may reload it.
+    static quint64 mainLoadCount();
 
     // Loads a configuration file; throws LoadError naming the file on failure.
     static Bundle fromFile(const QString& path);

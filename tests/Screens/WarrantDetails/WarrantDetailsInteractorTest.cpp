@@ -50,6 +50,40 @@ public:
     bool onTop = true;
 };
 
+// The application's warrants, except that a warrant's load finds none: the transport turns every
+// body into a list or an object, so the service itself cannot answer with no warrant.
+class FindingNoWarrant : public WarrantsContentService
+{
+public:
+    explicit FindingNoWarrant(std::unique_ptr<WarrantsContentService> real)
+        : real_(std::move(real))
+    {
+    }
+    Single<std::vector<WarrantDomainModel>> loadWarrants(const QJsonObject& parameters) override
+    {
+        return real_->loadWarrants(parameters);
+    }
+    Single<std::optional<WarrantDomainModel>> loadWarrant(const QString&) override
+    {
+        return Single<std::optional<WarrantDomainModel>>::just(std::nullopt);
+    }
+    Single<FilterRangesDomainModel> loadFilterRanges(const std::optional<QString>& productId) override
+    {
+        return real_->loadFilterRanges(productId);
+    }
+    Single<std::optional<FilterDomainModel>> loadUserFilter(const std::optional<QString>& productId) override
+    {
+        return real_->loadUserFilter(productId);
+    }
+    Single<std::vector<WarrantDomainModel>> loadMostActiveWarrants() override
+    {
+        return real_->loadMostActiveWarrants();
+    }
+
+private:
+    std::unique_ptr<WarrantsContentService> real_;
+};
+
 class WarrantDetailsInteractorTest : public ScreenTest
 {
 protected:
@@ -75,11 +109,13 @@ protected:
 
     // An interactor over the application's services, as the page's builder makes it: the source
     // type (when not the default), then the identifier.
-    void build(const QString& id, SourceType source = SourceType::nonSpecified)
+    void build(const QString& id, SourceType source = SourceType::nonSpecified,
+               std::unique_ptr<WarrantsContentService> warrants = nullptr)
     {
         ServiceFactory* factory = assemblyFactory.serviceFactory();
         interactor = std::make_shared<WarrantDetailsInteractor>(
-            factory->makeWarrantsContentService(), factory->makeWatchlistContentService(),
+            warrants ? std::move(warrants) : factory->makeWarrantsContentService(),
+            factory->makeWatchlistContentService(),
             [this] { return SocketsFacadeImpl::make(std::make_unique<RecordingSocketsManager>(socketLog)); },
             std::make_unique<AppActivityService>(), statistics.get());
         interactor->setOutput(output);
@@ -91,9 +127,9 @@ protected:
     }
 
     // Builds and loads; returns once the output heard of the load.
-    void load(const QString& id = QStringLiteral("100001"))
+    void load(const QString& id = QStringLiteral("100001"), std::unique_ptr<WarrantsContentService> warrants = nullptr)
     {
-        build(id);
+        build(id, SourceType::nonSpecified, std::move(warrants));
         interactor->loadWarrant();
         ASSERT_TRUE(waitUntil([&] { return !output->events.isEmpty(); }));
     }
@@ -204,26 +240,34 @@ TEST_F(WarrantDetailsInteractorTest, TheFeedSubscribesOnlyOnceTheWarrantIsThereA
     EXPECT_TRUE(output->events.filter(QStringLiteral("candles")).isEmpty());
 }
 
-// Disabled: the service answers a "null" body with error 901, not with an empty load; the case of a
-// load that finds nothing needs a reply the service reads as no warrant.
-TEST_F(WarrantDetailsInteractorTest, DISABLED_ALoadThatFailsOrFindsNothingStoresNothingAndStartsNothing)
+// A "null" body reaches the mapper as the empty list the transport makes of it, which is no
+// warrant record: a mapping failure shown as such, not an empty page.
+TEST_F(WarrantDetailsInteractorTest, ALoadThatFailsOrFindsNothingStoresNothingAndStartsNothing)
 {
     const struct {
         const char* name;
-        int status;
+        int status; // 0: the service is not asked
         QJsonValue body;
         QStringList events;
     } cases[] = {
         { "a server error", 500, QJsonValue(), { "fail 500" } },
-        { "no warrant", 200, QJsonValue(QStringLiteral("null")), { "none" } },
+        { "a null body", 200, QJsonValue(QStringLiteral("null")), { "fail 901" } },
+        { "no warrant found", 0, QJsonValue(), { "none" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         output->events.clear();
         socketLog.clear();
-        fault("GET", "/api/Warrant/100001", c.status, 1, c.body);
-        load();
+        clearRequests();
+        if (c.status) {
+            fault("GET", "/api/Warrant/100001", c.status, 1, c.body);
+            load();
+        } else {
+            load(QStringLiteral("100001"),
+                 std::make_unique<FindingNoWarrant>(assemblyFactory.serviceFactory()->makeWarrantsContentService()));
+        }
         EXPECT_EQ(output->events, c.events);
+        EXPECT_EQ(requests("GET").size(), c.status ? 1 : 0);
         EXPECT_FALSE(interactor->warrant().has_value());
         interactor->startUpdates();
         EXPECT_EQ(socketRuns(), 0);

@@ -106,8 +106,7 @@ ProductUpdateModel liveUpdate(double step)
 
 } // namespace
 
-// Disabled: a warrant without a category keeps an empty third section where this expects two.
-TEST_F(WarrantDetailsRows, DISABLED_EachCategoryShowsItsFiguresInOrderWithTheRecordsValues)
+TEST_F(WarrantDetailsRows, EachCategoryShowsItsFiguresInOrderWithTheRecordsValues)
 {
     const struct {
         const char* name;

@@ -2,6 +2,9 @@
 
 #include "Platform/Core/Bundle.h"
 
+#include <mutex>
+#include <optional>
+
 namespace K::Socket {
 
 namespace {
@@ -68,17 +71,24 @@ std::optional<QStringList> SubscriptionType::topics() const
     return result;
 }
 
-const QString& endpoint()
+QString endpoint()
 {
-    // Read once; a configuration that cannot be loaded leaves the endpoint empty, so the
-    // connect fails and reaches the screen's error handler instead of stopping the process.
-    static const QString value = [] {
-        try {
-            return Bundle::main().string(QStringLiteral("socketsEndpoint"));
-        } catch (const Bundle::LoadError&) {
-            return QString();
+    // A configuration that cannot be loaded leaves the endpoint empty, so the connect fails and
+    // reaches the screen's error handler instead of stopping the process.
+    static std::mutex mutex;
+    static std::optional<quint64> readFromLoad;
+    static QString value;
+    std::lock_guard lock(mutex);
+    try {
+        const Bundle& bundle = Bundle::main();
+        const quint64 load = Bundle::mainLoadCount();
+        if (readFromLoad != load) {
+            value = bundle.string(QStringLiteral("socketsEndpoint"));
+            readFromLoad = load;
         }
-    }();
+    } catch (const Bundle::LoadError&) {
+        return QString();
+    }
     return value;
 }
 

@@ -54,8 +54,9 @@ private:
     QStringList identifiers_;
 };
 
-// The feed's ZeroMQ endpoint: the bundle entry "socketsEndpoint", read once on first use; the
-// empty text when the entry is missing or not a text.
-const QString& endpoint();
+// The feed's ZeroMQ endpoint: the bundle entry "socketsEndpoint", read once on first use after
+// each load of the main bundle (once in the application); the empty text when the entry is
+// missing or not a text, or when the bundle cannot be loaded. Any thread.
+QString endpoint();
 
 } // namespace K::Socket

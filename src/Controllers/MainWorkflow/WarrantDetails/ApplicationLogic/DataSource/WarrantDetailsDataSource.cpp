@@ -7,6 +7,7 @@
 #include "Library/UI/ReusableViews/Cell/TradedVolumeCell/TradedVolumeCellViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -107,7 +108,10 @@ void WarrantDetailsDataSource::setup(const WarrantDomainModel& warrant)
             DetailsParameterModel { parameter, value(parameter, warrant), std::nullopt }));
     }
     storage_->performUpdates([&] {
-        storage_->removeAllItems();
+        // The sections go too: a record without a category leaves no key-figure section behind.
+        std::vector<int> sections(std::size_t(storage_->numberOfSections()));
+        std::iota(sections.begin(), sections.end(), 0);
+        storage_->deleteSections(sections);
         storage_->setItems(
             { std::make_shared<ItemDetailsInfoCellViewModel>(ItemDetailsInfoCellViewModelType(warrant)) },
             kPriceSection);
