@@ -16,7 +16,7 @@
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
-#include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
+#include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MostActiveModule/MostActiveAssemblyImpl.h"
 #include "Controllers/MainWorkflow/News/NewsAssemblyImpl.h"
@@ -149,7 +149,7 @@ std::unique_ptr<MiniFuturesAssembly> AssemblyFactoryImpl::makeMiniFuturesAssembl
 
 std::unique_ptr<MiniFuturesFilterAssembly> AssemblyFactoryImpl::makeMiniFuturesFilterAssembly()
 {
-    return placeholder<MiniFuturesFilterAssembly>(this, serviceFactory(), "Mini-futures filter");
+    return std::make_unique<MiniFuturesFilterAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<MostActiveAssembly> AssemblyFactoryImpl::makeMostActiveAssembly()

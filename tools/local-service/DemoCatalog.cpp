@@ -270,7 +270,8 @@ void DemoCatalog::generate(unsigned seed)
             m.strikeType = isLong ? QStringLiteral("Long") : QStringLiteral("Short");
             m.strike = std::round(strike * 100) / 100;
             m.barrier = std::round(strike * (isLong ? 1.03 : 0.97) * 100) / 100;
-            m.openEnd = i < 2;
+            // The MidCap shares (2101 on) have dated mini-futures only.
+            m.openEnd = i < 2 && !(underlyingId >= 2101 && underlyingId < 2200);
             m.exerciseDate = m.openEnd ? 0 : now + (180 + 90 * i) * day;
             m.ratio = 10;
             m.distanceToStrikePct = (m.strike / underlying.last - 1) * 100;

@@ -3,6 +3,7 @@
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/DataSource/FilterDataSourceDelegate.h"
 #include "Library/UI/ReusableViews/Cell/Button/ButtonCellViewModel.h"
 #include "Library/UI/ReusableViews/Cell/Filter/CategoryCellViewModel.h"
+#include "Library/UI/ReusableViews/Cell/Filter/FilterRows.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterSliderCellViewModel.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterTypeCellViewModel.h"
 #include "Library/UI/ReusableViews/Cell/Filter/UnderlyingSearchCellViewModel.h"
@@ -32,17 +33,6 @@ std::shared_ptr<CategoryCellViewModel> makeCategories(const std::optional<Filter
     return std::make_shared<CategoryCellViewModel>(std::move(items));
 }
 
-// The filter's pair when the filter has both values, else the range.
-SliderView::Values valueOr(const std::optional<FilterDomainModel>& filter,
-                           std::optional<double> FilterDomainModel::*min, std::optional<double> FilterDomainModel::*max,
-                           const Criteria::Range& range)
-{
-    if (filter && (*filter).*min && (*filter).*max) {
-        return { *((*filter).*min), *((*filter).*max) };
-    }
-    return { range.min, range.max };
-}
-
 } // namespace
 
 FilterDataSource::FilterDataSource(std::shared_ptr<ui::MemoryStorage> storage, bool topOnly)
@@ -54,10 +44,7 @@ FilterDataSource::FilterDataSource(std::shared_ptr<ui::MemoryStorage> storage, b
 template<typename Model>
 std::shared_ptr<Model> FilterDataSource::first(int section) const
 {
-    if (section >= storage_->numberOfSections() || storage_->numberOfItems(section) == 0) {
-        return nullptr;
-    }
-    return std::dynamic_pointer_cast<Model>(storage_->item({ section, 0 }));
+    return FilterRows::first<Model>(*storage_, section);
 }
 
 void FilterDataSource::setup(const std::optional<FilterDomainModel>& filter,
@@ -78,8 +65,9 @@ void FilterDataSource::setup(const std::optional<FilterDomainModel>& filter,
     const Criteria::Range maturityRange { double(ranges.maturityStartUnix.value_or(0)),
                                           double(ranges.maturityEndUnix.value_or(0)) };
     auto maturity = std::make_shared<FilterSliderCellViewModel>(Criteria::maturity(maturityRange));
-    maturity->value = valueOr(filter, &FilterDomainModel::maturityStart, &FilterDomainModel::maturityEnd,
-                              maturityRange);
+    maturity->value = FilterRows::chosenOrRange(filter ? filter->maturityStart : std::nullopt,
+                                                filter ? filter->maturityEnd : std::nullopt, maturityRange.min,
+                                                maturityRange.max);
 
     const Criteria::Range priceRange { ranges.strikePriceMin.value_or(0), ranges.strikePriceMax.value_or(0) };
     std::optional<Criteria::Range> distance;
@@ -87,16 +75,13 @@ void FilterDataSource::setup(const std::optional<FilterDomainModel>& filter,
         distance = Criteria::Range { *ranges.distanceToStrikeMin, *ranges.distanceToStrikeMax };
     }
     auto price = std::make_shared<FilterSliderCellViewModel>(Criteria::price(priceRange, distance));
-    price->value = valueOr(filter, &FilterDomainModel::minPrice, &FilterDomainModel::maxPrice, priceRange);
+    price->value = FilterRows::chosenOrRange(filter ? filter->minPrice : std::nullopt,
+                                             filter ? filter->maxPrice : std::nullopt, priceRange.min, priceRange.max);
 
     auto volume = std::make_shared<FilterSliderCellViewModel>(Criteria::tradedVolume());
-    double volumeMin = 0;
-    if (const auto previous = first<FilterSliderCellViewModel>(tradedVolumeSection)) {
-        volumeMin = previous->value.min;
-    } else if (filter && filter->tradedVolume) {
-        volumeMin = *filter->tradedVolume;
-    }
-    volume->value = { volumeMin, kTradedVolumeMax };
+    volume->value = { FilterRows::tradedVolumeMinimum(first<FilterSliderCellViewModel>(tradedVolumeSection),
+                                                      filter ? filter->tradedVolume : std::nullopt),
+                      kTradedVolumeMax };
 
     std::shared_ptr<FilterTypeCellViewModel> type = first<FilterTypeCellViewModel>(typeSection);
     if (!type) {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "Library/BusinessLogic/Services/SocketsFacade/ActionTimeOutValidator.h"
-#include "Library/UI/ReusableViews/Cell/Filter/FilterCardCell.h"
+#include "Library/UI/ReusableViews/Cell/Filter/FilterDirectionCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterTypeCellViewModel.h"
 
 #include <memory>
 
-class ProgressButton;
-
-// The warrants filter's call-or-put row: on the card titled "Type", two outlined buttons side by
-// side, "Call" at the left and "Put" at the right. At most one is chosen (dark blue title and
-// border); tapping the chosen one clears the choice. Binding only ever chooses a button.
-class FilterTypeCell : public FilterCardCell
+// The warrants filter's call-or-put row: "Call" at the left, "Put" at the right; the choice goes
+// to the view model bound now.
+class FilterTypeCell : public FilterDirectionCell
 {
     Q_OBJECT
 
@@ -21,17 +17,15 @@ public:
 
     void update(const std::shared_ptr<FilterTypeCellViewModel>& viewModel);
 
-    void callButtonTapped();
-    void putButtonTapped();
+    void callButtonTapped() { tapped(Side::left); }
+    void putButtonTapped() { tapped(Side::right); }
 
-    ProgressButton* callButton() const { return callButton_; }
-    ProgressButton* putButton() const { return putButton_; }
+    ProgressButton* callButton() const { return leftButton(); }
+    ProgressButton* putButton() const { return rightButton(); }
+
+protected:
+    void choiceChanged(std::optional<Side> side) override;
 
 private:
-    // Chooses the tapped side, or clears it when it was chosen.
-    void tapped(ProgressButton* button, ProgressButton* other, K::StrikeType side);
-
     std::weak_ptr<FilterTypeCellViewModel> viewModel_;
-    ProgressButton* callButton_ = nullptr;
-    ProgressButton* putButton_ = nullptr;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "Library/UI/ReusableViews/Cell/Filter/FilterButtonRowCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/WarrantsFilterButtonCellViewModel.h"
-#include "Platform/Widgets/TableViewCell.h"
 
 #include <memory>
 
-class WarrantsFilterButton;
-
-// The filter's all-warrants row: one wide button, 46 high, with the look of the filter cards. An
-// accepted tap reaches the delegate of the view model bound now; nothing happens without one.
-class WarrantsFilterButtonCell : public ui::TableViewCell
+// The filter's all-warrants row. An accepted tap reaches the delegate of the view model bound
+// now; nothing happens without one.
+class WarrantsFilterButtonCell : public FilterButtonRowCell
 {
     Q_OBJECT
 
@@ -18,9 +16,9 @@ public:
 
     void update(const std::shared_ptr<WarrantsFilterButtonCellViewModel>& viewModel);
 
-    WarrantsFilterButton* filterButton() const { return filterButton_; }
+protected:
+    void buttonTapped() override;
 
 private:
     std::weak_ptr<WarrantsFilterButtonCellViewModel> viewModel_;
-    WarrantsFilterButton* filterButton_ = nullptr;
 };

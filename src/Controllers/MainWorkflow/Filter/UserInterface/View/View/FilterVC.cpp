@@ -3,30 +3,11 @@
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/FilterModuleInterface.h"
 #include "Controllers/MainWorkflow/Filter/UserInterface/View/View/FilterController.h"
 #include "Controllers/MainWorkflow/Filter/UserInterface/View/View/FilterView.h"
-#include "Library/BaseModule/NavigationBarButtonType.h"
+#include "Library/BaseModule/FilterBarButtons.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
-#include "Platform/Widgets/NavigationItem.h"
 
 #include <L10n.h>
-
-#include <functional>
-
-namespace {
-
-// A 44-point bar button showing the image in its normal state only.
-ProgressButton* barButton(NavigationBarButtonType type, std::function<void()> action)
-{
-    auto* button = new ProgressButton();
-    button->setFixedSize(44, 44);
-    button->setImage(navigationBarImage(type), ui::Button::State::normal);
-    button->setImage(QPixmap(), ui::Button::State::highlighted);
-    button->setImage(QPixmap(), ui::Button::State::selected);
-    button->setActionBlock(std::move(action));
-    return button;
-}
-
-} // namespace
 
 FilterVC::FilterVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
     : ModuleVC(std::move(errorHandler))
@@ -67,24 +48,9 @@ void FilterVC::viewDidLoad()
     }
     setTitle(L10n::filterFilterLabelTitle());
 
-    const QPointer<FilterVC> weakSelf(this);
-    closeButton_ = barButton(NavigationBarButtonType::close, [weakSelf] {
-        if (weakSelf && weakSelf->eventHandler) {
-            weakSelf->eventHandler->backSelected();
-        }
-    });
-    QList<ui::BarButtonItem> left = navigationItem()->leftBarButtonItems();
-    left.append(ui::BarButtonItem(closeButton_));
-    navigationItem()->setLeftBarButtonItems(left);
-
-    checkmarkButton_ = barButton(NavigationBarButtonType::checkmark, [weakSelf] {
-        if (weakSelf && weakSelf->eventHandler) {
-            weakSelf->eventHandler->showResults();
-        }
-    });
-    QList<ui::BarButtonItem> right = navigationItem()->rightBarButtonItems();
-    right.append(ui::BarButtonItem(checkmarkButton_));
-    navigationItem()->setRightBarButtonItems(right);
+    const FilterBarButtons buttons = appendFilterBarButtons(this);
+    closeButton_ = buttons.close;
+    checkmarkButton_ = buttons.checkmark;
 }
 
 void FilterVC::viewWillLayoutSubviews()
