@@ -150,13 +150,15 @@ protected:
             }
             return false;
         };
-        return waitUntil([&] {
-            if (received()) {
-                return true;
-            }
-            EXPECT_EQ(publishUpdate(*service_, update), 200);
-            return QTest::qWaitFor(received, 500);
-        }, std::chrono::seconds(30));
+        return waitUntil(
+            [&] {
+                if (received()) {
+                    return true;
+                }
+                EXPECT_EQ(publishUpdate(*service_, update), 200);
+                return QTest::qWaitFor(received, 500);
+            },
+            std::chrono::seconds(30));
     }
 
     QTemporaryDir folder;
@@ -303,14 +305,14 @@ TEST_F(MiniFutureDetailsDataProviderTest, WatchlistAnswersMoveTheRecordAndTheBut
             provider->removeFromWatchlist();
         }
         const bool expected = c.failure ? !c.add : c.add;
-        ASSERT_TRUE(waitUntil([&] {
-            return c.failure ? handler->events == c.events : handler->button->isSelected() == expected;
-        }));
+        ASSERT_TRUE(waitUntil(
+            [&] { return c.failure ? handler->events == c.events : handler->button->isSelected() == expected; }));
         KeyWindow::settle();
         EXPECT_EQ(handler->events, c.events);
         EXPECT_EQ(handler->button->isSelected(), expected);
-        EXPECT_EQ(watchlistRequests(), QStringList { (c.add ? QStringLiteral("POST") : QStringLiteral("DELETE"))
-                                                     + QStringLiteral(" 200001") });
+        EXPECT_EQ(
+            watchlistRequests(),
+            QStringList { (c.add ? QStringLiteral("POST") : QStringLiteral("DELETE")) + QStringLiteral(" 200001") });
         EXPECT_EQ(handler->record.has_value(), c.withRecord) << "an answer makes no record";
         if (handler->record) {
             EXPECT_EQ(handler->record->isInWatchList, expected);

@@ -302,9 +302,9 @@ TEST_F(MiniFutureDetailsPage, BeforeTheRecordTheButtonsDoNothingAndBatchesAreDro
     last.tradedVolume = 3000;
     last.distanceToStopLossLevel = 0.0523;
     vc->didReceiveUpdates({ first, movedPrices(200001, 6), last });
-    EXPECT_EQ(figures({ "TRADED VOLUME", "Distance to stop-loss-level", "Closing", "Leverage" }),
-              QStringList({ "TRADED VOLUME=3000", "Distance to stop-loss-level=5.23%", "Closing=4.75",
-                            "Leverage=10.00" }));
+    EXPECT_EQ(
+        figures({ "TRADED VOLUME", "Distance to stop-loss-level", "Closing", "Leverage" }),
+        QStringList({ "TRADED VOLUME=3000", "Distance to stop-loss-level=5.23%", "Closing=4.75", "Leverage=10.00" }));
     EXPECT_EQ(vc->viewModel()->tradedVolume, 3000);
     EXPECT_EQ(grid().size(), 12);
 }
@@ -325,13 +325,16 @@ TEST_F(MiniFutureDetailsPage, LivePricesMoveTheGridButNotThePriceRowAndFollowThe
     const auto shown = [&] {
         return figures({ "TRADED VOLUME", "Distance to stop-loss-level", "Closing", "Leverage" });
     };
-    ASSERT_TRUE(waitUntil([&] {
-        if (shown() == expected) {
-            return true;
-        }
-        EXPECT_EQ(publishUpdate(*service_, update), 200);
-        return QTest::qWaitFor([&] { return shown() == expected; }, 500);
-    }, kFeedDeadline)) << shown().join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            if (shown() == expected) {
+                return true;
+            }
+            EXPECT_EQ(publishUpdate(*service_, update), 200);
+            return QTest::qWaitFor([&] { return shown() == expected; }, 500);
+        },
+        kFeedDeadline))
+        << shown().join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(grid().first(), loadedBid) << "the price row shows the record as loaded";
     EXPECT_EQ(vc->viewModel()->domainModel, loaded);
 

@@ -11,6 +11,7 @@
 #include "Library/UI/ReusableViews/Cell/TradedVolumeCell/TradedVolumeCell.h"
 #include "Platform/Widgets/Label.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimeZone>
 
@@ -173,10 +174,14 @@ TEST(MiniFutureDetailsRecord, AnUpdateMovesVolumeDistanceClosingAndLeverageOnlyA
         std::vector<ProductUpdateModel> batch;
         QString line;
     } cases[] = {
-        { "an update", { full }, "Mini-future Long on Alpine|Alpine Mini Long|Long|2000|2000011|12.3456|12.7159|0.061" + rest },
-        { "without volume and distance", { full, bare },
+        { "an update",
+          { full },
+          "Mini-future Long on Alpine|Alpine Mini Long|Long|2000|2000011|12.3456|12.7159|0.061" + rest },
+        { "without volume and distance",
+          { full, bare },
           "Mini-future Long on Alpine|Alpine Mini Long|Long|0|2000011|12.3456|12.7159|0" + rest },
-        { "the last of three", { bare, bare, full },
+        { "the last of three",
+          { bare, bare, full },
           "Mini-future Long on Alpine|Alpine Mini Long|Long|2000|2000011|12.3456|12.7159|0.061" + rest },
     };
     for (const auto& c : cases) {
@@ -228,7 +233,18 @@ TEST(MiniFutureDetailsGrid, ShowsTheTwelveRowsInOrderAndARebuildReplacesThem)
     update.leverage = 7;
     update.priceBid = 9;
     moved.update(update);
+    grid.resize(375, 500);
+    grid.show();
+    QCoreApplication::processEvents();
     grid.update(moved);
+    // Placed at once: a rebuilt grid never paints its rows unplaced.
+    const QList<QWidget*> rebuilt = grid.rows();
+    ASSERT_EQ(rebuilt.size(), 12);
+    EXPECT_EQ(rebuilt.at(2)->geometry(),
+              QRect(0, int(ItemDetailsInfoCell::kHeight + TradedVolumeCell::kHeight), 375, 48));
+    auto* valor = dynamic_cast<DetailsParameterCell*>(rebuilt.at(2));
+    ASSERT_NE(valor, nullptr);
+    EXPECT_EQ(valor->valueLabel()->mapTo(valor, QPoint(valor->valueLabel()->width(), 0)).x(), 375 - 16);
     EXPECT_EQ(rows(grid).mid(1, 1), QStringList { "TRADED VOLUME=0" });
     EXPECT_EQ(rows(grid).mid(5, 1), QStringList { "Distance to stop-loss-level=0.00%" });
     EXPECT_EQ(rows(grid).first(), priceRow(fullRecord())) << "the price row keeps the loaded record";

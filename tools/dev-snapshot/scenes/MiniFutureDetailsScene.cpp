@@ -54,8 +54,8 @@ QImage render(const SceneRegistry::Options& options)
         window.setSafeAreaInsets(QMargins(0, 0, 0, options.bottomInset));
         window.makeKeyAndVisible();
         AssemblyFactoryImpl assemblyFactory(std::make_shared<ServiceFactoryImpl>());
-        auto* list
-            = new PlaceholderVC(QStringLiteral("Watchlist"), assemblyFactory.serviceFactory()->makeErrorHandler());
+        auto* list = new PlaceholderVC(QStringLiteral("Watchlist"),
+                                       assemblyFactory.serviceFactory()->makeErrorHandler());
         list->setTitle(QStringLiteral("Watchlist"));
         auto* navigation = new ui::NavigationController(list);
         window.setRootViewController(navigation);

@@ -7,12 +7,10 @@
 #include "Platform/Core/MainQueue.h"
 #include "Platform/Widgets/Button.h"
 
-std::shared_ptr<MiniFutureDetailsDataProvider>
-MiniFutureDetailsDataProvider::make(const QString& miniFuturesID,
-                                    std::unique_ptr<MiniFuturesContentService> miniFuturesContentService,
-                                    std::unique_ptr<WatchlistContentService> watchlistContentService,
-                                    std::unique_ptr<AppActivityService> appActivityService,
-                                    SocketsFacadeProvider socketsFacadeProvider)
+std::shared_ptr<MiniFutureDetailsDataProvider> MiniFutureDetailsDataProvider::make(
+    const QString& miniFuturesID, std::unique_ptr<MiniFuturesContentService> miniFuturesContentService,
+    std::unique_ptr<WatchlistContentService> watchlistContentService,
+    std::unique_ptr<AppActivityService> appActivityService, SocketsFacadeProvider socketsFacadeProvider)
 {
     std::shared_ptr<MiniFutureDetailsDataProvider> provider(new MiniFutureDetailsDataProvider(
         miniFuturesID, std::move(miniFuturesContentService), std::move(watchlistContentService),

@@ -5,6 +5,7 @@
 #include "Library/UI/ReusableViews/Cell/DetailsParameterCell/DetailsParameterCell.h"
 #include "Library/UI/ReusableViews/Cell/ItemDetailsInfoCell/ItemDetailsInfoCell.h"
 #include "Library/UI/ReusableViews/Cell/TradedVolumeCell/TradedVolumeCell.h"
+#include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/Screen.h"
 #include "Platform/Widgets/ViewLook.h"
 
@@ -96,6 +97,11 @@ void ParametersView::update(const MiniFutureDetailsViewModel& viewModel)
         row->update(std::make_shared<DetailsParameterCellViewModel>(
             DetailsParameterModel { parameter, std::move(value), std::nullopt }));
         add(row);
+    }
+    // Placed now, so that no paint shows the new rows' labels before their first layout pass.
+    stack_->activate();
+    for (QWidget* row : rows()) {
+        ui::Layout::layoutIfNeeded(row);
     }
     containerView_->setUpdatesEnabled(true);
 }
