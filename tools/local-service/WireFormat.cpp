@@ -39,6 +39,13 @@ double impliedVolatility(const Product& p)
     return rounded(p.impliedVolatility / 100, 4);
 }
 
+// A mini-future's distance to its stop-loss level as a fraction (0.0825 for 8.25 %), as records
+// and updates carry it.
+double distanceToStopLoss(const Product& p)
+{
+    return rounded((std::abs(p.distanceToStrikePct) + 3) / 100, 4);
+}
+
 double price(const Product& p, double value)
 {
     return rounded(value, p.precision);
@@ -254,7 +261,7 @@ QJsonObject miniFuture(const Product& p, const UserFlags& flags)
         o.insert("ExerciseDate", seconds(p.exerciseDate));
     }
     o.insert("BarrierLevel", p.barrier);
-    o.insert("DistanceToStopLossLevel", rounded(std::abs(p.distanceToStrikePct) + 3, 2));
+    o.insert("DistanceToStopLossLevel", distanceToStopLoss(p));
     return o;
 }
 
@@ -391,6 +398,10 @@ QJsonObject priceUpdate(const Product& p)
     // Only warrants have a delta; the other products' updates leave the key out.
     if (p.kind == Kind::Warrant) {
         o.insert("Delta", rounded(p.delta, 3));
+    }
+    // Only mini-futures have a stop-loss level.
+    if (p.kind == Kind::MiniFuture) {
+        o.insert("DistanceToStopLossLevel", distanceToStopLoss(p));
     }
     addYearFigures(o, p);
     return o;

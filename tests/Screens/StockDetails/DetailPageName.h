@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/MiniFutureDetails/ApplicationLogic/MiniFutureDetailsDataProvider.h"
+#include "Controllers/MainWorkflow/MiniFutureDetails/UserInterface/View/View/MiniFutureDetailsController.h"
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/StockDetailsPresenter.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsVC.h"
@@ -11,8 +13,8 @@
 #include <QString>
 
 // What a detail page was opened for, read from its interactor: "Product details: indexInfo 42,
-// pushNotification" (kind, identifier, source), "Warrant details: 100001, nonSpecified"; for a
-// placeholder page its name; the empty text for anything else.
+// pushNotification" (kind, identifier, source), "Warrant details: 100001, nonSpecified",
+// "Mini-future details: 200001"; for a placeholder page its name; the empty text for anything else.
 inline QString detailPageName(ui::ViewController* controller)
 {
     const auto sourceName = [](K::Stats::SourceType source) {
@@ -21,6 +23,9 @@ inline QString detailPageName(ui::ViewController* controller)
     };
     if (auto* placeholder = qobject_cast<PlaceholderVC*>(controller)) {
         return placeholder->moduleName();
+    }
+    if (auto* miniFuturePage = qobject_cast<MiniFutureDetailsController*>(controller)) {
+        return QStringLiteral("Mini-future details: ") + miniFuturePage->dataProvider()->miniFuturesID();
     }
     if (auto* warrantPage = qobject_cast<WarrantDetailsVC*>(controller)) {
         auto presenter = std::dynamic_pointer_cast<WarrantDetailsPresenter>(warrantPage->eventHandler);
