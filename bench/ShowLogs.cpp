@@ -15,6 +15,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 #include "Platform/Widgets/ViewSnapshot.h"
 #include "Platform/Widgets/Window.h"
 
@@ -159,6 +160,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PrivateBankMarketsBench"));
     SystemFont::install();
+    ui::ScrollIndicatorStyle::install();
     // Nothing but the benchmark writes to the log.
     Logger::saveEnabledLogTypes({});
     writeLog();

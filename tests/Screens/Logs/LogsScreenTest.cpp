@@ -5,7 +5,9 @@
 #include "support/FileModes.h"
 #include "support/RecordingMailer.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextCursor>
 
 #include <sys/stat.h>
@@ -85,6 +87,10 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
         EXPECT_EQ(text->title(), QStringLiteral("Logs"));
         ASSERT_NE(text->textView(), nullptr);
         EXPECT_EQ(text->textView()->toPlainText(), c.expected);
+        QGuiApplication::clipboard()->clear();
+        text->textView()->selectAll();
+        text->textView()->copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.expected) << "a copy gives the log's lines";
         EXPECT_TRUE(text->textView()->isReadOnly());
         if (c.expected.isEmpty()) {
             EXPECT_EQ(text->textView()->verticalScrollBar()->value(), 0);

@@ -2,6 +2,7 @@
 #include "Warrants/WarrantsListName.h"
 
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
+#include "Controllers/Debug/Logs/UserInterface/View/View/TextVC.h"
 #include "Controllers/MainWorkflow/Alerts/UserInterface/View/View/AlertsVC.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
@@ -20,7 +21,9 @@
 #include "Library/BusinessLogic/Services/User/UserContentService.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Library/Constants/More.h"
+#include "Library/Logger/Logger.h"
 #include "Platform/Core/Bundle.h"
+#include "Platform/Core/UserDefaults.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -31,10 +34,13 @@
 #include "Platform/Widgets/TextField.h"
 #include "Screens/Auth/LoginScreen.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -422,6 +428,43 @@ TEST_F(MoreMenu, WithoutAConfiguredCodeNothingOpensTheLogScreen)
         }
         keyWindow = std::make_unique<KeyWindow>();
     }
+}
+
+// The way in that scripts/run offers: the code of the configuration it writes, typed into the
+// prompt, opens the log screen, and its "Show logs" shows the application's own log file with
+// what the application has logged so far.
+TEST_F(MoreMenu, RunScriptsCodeOpensTheLogScreenOnTheApplicationsLog)
+{
+    QFile script(QStringLiteral(PROJECT_SOURCE_DIR "/scripts/run"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch entry = QRegularExpression(QStringLiteral("\"logsAccessCode\": *\"([^\"]+)\""))
+                                              .match(QString::fromUtf8(script.readAll()));
+    ASSERT_TRUE(entry.hasMatch()) << "scripts/run configures no logsAccessCode";
+    const BundleScope configuration(QJsonObject { { QStringLiteral("logsAccessCode"), entry.captured(1) } });
+
+    Logger::configure({});
+    Logger::saveEnabledLogTypes({ Logger::LogType::default_ });
+    Logger::log(QStringLiteral("logged before the prompt"), Logger::LogType::default_, Logger::Level::info);
+    build();
+    answerPrompt(entry.captured(1), 0);
+    LogsVC* logs = presentedLogs();
+    ASSERT_NE(logs, nullptr);
+    ui::Layout::layoutIfNeeded(logs->view());
+    ui::TableView* rows = logs->tableView();
+    QTest::mouseClick(
+        rows->viewport(), Qt::LeftButton, {},
+        (rows->rectForRow({ 0, int(LogsVC::LogsTableItem::showLogs) }).center() - rows->contentOffset()).toPoint());
+    KeyWindow::settle();
+    auto* text = qobject_cast<TextVC*>(logs->navigationController()->topViewController());
+    ASSERT_NE(text, nullptr);
+    const QString shown = text->textView()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("logged before the prompt")));
+    // The file only grows meanwhile: what is shown is its start.
+    Logger::flush();
+    QFile log(Logger::logFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).startsWith(shown));
+    UserDefaults::standard().remove(QString::fromLatin1(Logger::kSettingsKey));
 }
 
 TEST_F(MoreMenu, PressedRowShowsTheHighlightedIconAndTheNormalOneAfterRelease)

@@ -12,18 +12,57 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
-// The text view. Its first real size comes after the screen has set it up (when the navigation
-// controller places the page): the request to show the end is made again then.
+constexpr int kLinesPerParagraph = 32;
+
+// Fills the empty document with the text, its lines in paragraphs of kLinesPerParagraph, the
+// lines of a paragraph parted by line separators. The document's cost grows with its paragraphs,
+// and a full log has a hundred thousand lines and more; a line separator breaks the line on screen
+// as a line feed does, and the document's plain text, a selection and a copy give line feeds for
+// both. One paragraph at a time, so that the text is not copied whole.
+void fillInParagraphs(QTextDocument* document, const QString& text)
+{
+    const bool undoRedo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QString paragraph;
+    qsizetype start = 0;
+    int lines = 0;
+    const auto insert = [&](qsizetype end) {
+        paragraph = text.mid(start, end - start);
+        paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        cursor.insertText(paragraph);
+    };
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1)) {
+        if (++lines % kLinesPerParagraph == 0) {
+            insert(at);
+            cursor.insertBlock();
+            start = at + 1;
+        }
+    }
+    insert(text.size());
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undoRedo);
+}
+
+// The text view. It takes its text once it has its first real size, which comes after the screen
+// has set it up (when the navigation controller places the page), since the plain-text layout
+// lays out every paragraph again on each change of width. Then it shows the end.
 class LogTextView : public QPlainTextEdit
 {
 public:
-    explicit LogTextView(std::function<void()> firstSized, QWidget* parent)
+    LogTextView(QString text, std::function<void()> filled, QWidget* parent)
         : QPlainTextEdit(parent)
-        , firstSized_(std::move(firstSized))
+        , pending_(std::move(text))
+        , filled_(std::move(filled))
     {
     }
 
@@ -31,15 +70,17 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QPlainTextEdit::resizeEvent(event);
-        if (firstSized_ && !event->size().isEmpty()) {
-            const auto sized = std::move(firstSized_);
-            firstSized_ = nullptr;
-            sized();
+        if (filled_ && !event->size().isEmpty()) {
+            const auto filled = std::move(filled_);
+            filled_ = nullptr;
+            fillInParagraphs(document(), std::exchange(pending_, QString()));
+            filled();
         }
     }
 
 private:
-    std::function<void()> firstSized_;
+    QString pending_;
+    std::function<void()> filled_;
 };
 
 } // namespace
@@ -85,6 +126,7 @@ void TextVC::viewDidLoad()
 
     QPointer<TextVC> weakSelf(this);
     textView_ = new LogTextView(
+        text_,
         [weakSelf] {
             if (weakSelf) {
                 weakSelf->scrollDown();
@@ -95,7 +137,6 @@ void TextVC::viewDidLoad()
     textView_->setReadOnly(true);
     textView_->setFrameShape(QFrame::NoFrame);
     textView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    textView_->setPlainText(text_);
     ui::Layout::pinEdges(textView_, view());
     scrollDown();
 }

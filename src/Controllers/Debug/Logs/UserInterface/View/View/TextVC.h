@@ -19,7 +19,7 @@ public:
     ~TextVC() override;
 
     const QString& text() const { return text_; }
-    // Null until the view has loaded.
+    // Null until the view has loaded; it holds the text from its first layout on.
     QPlainTextEdit* textView() const { return textView_; }
     ui::Button* scrollDownButton() const { return scrollDownButton_; }
     ui::Button* scrollUpButton() const { return scrollUpButton_; }
