@@ -2,10 +2,8 @@
 // a test publishes the updates it needs), with a recording output and the statistics store of
 // the test's own data folder.
 
-#include "RecordingSocketsManager.h"
-#include "ScreenFixture.h"
+#include "DetailsPage/DetailsInteractorFixture.h"
 #include "StockDetails/FeedPublishing.h"
-#include "TestStatistics.h"
 
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
 #include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractorOutput.h"
@@ -41,7 +39,7 @@ using K::Stats::EventType;
 using K::Stats::SourceType;
 
 // Everything the interactor tells its presenter, as lines ("fund 3101", "fail 901", ...).
-class RecordingOutput : public StockDetailsInteractorOutput
+class RecordingOutput : public RecordingDetailsOutput<StockDetailsInteractorOutput>
 {
 public:
     void didLoadFund(const FundDomainModel& fund) override { events.append("fund " + fund.id); }
@@ -60,19 +58,7 @@ public:
         events.append("crypto " + QString::number(crypto.id));
     }
     void didUpdateWatchlistState() override { events.append(QStringLiteral("watchlist")); }
-    void didFail(const ErrorBuilder& error) override { events.append("fail " + QString::number(error.code())); }
-    bool isViewOnTop() const override { return onTop; }
     void didUpdateTitle(const QString& title) override { events.append("title " + title); }
-    void receiveProductUpdates(const std::vector<ProductUpdateModel>& updates) override { batches.push_back(updates); }
-    void receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>&) override { events.append("candles"); }
-    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>&, double, double) override
-    {
-        events.append("candles");
-    }
-
-    QStringList events;
-    std::vector<std::vector<ProductUpdateModel>> batches;
-    bool onTop = true;
 };
 
 // A currency-pair service that answers with a precious metal: a pair of the other kind.
@@ -128,30 +114,9 @@ private:
     std::shared_ptr<Sink> sink_ = std::make_shared<Sink>();
 };
 
-class StockDetailsInteractorTest : public ScreenTest
+class StockDetailsInteractorTest : public DetailsInteractorTest<StockDetailsInteractor, RecordingOutput>
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(useServiceFeed(folder));
-        ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 0 } }).status, 200);
-        signInOnService();
-        ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
-        // The window's activation has landed: the collector uploads nothing during a test.
-        KeyWindow::settle();
-        ServiceFactory* factory = assemblyFactory.serviceFactory();
-        statistics = makeTestStatistics(*factory);
-    }
-
-    void TearDown() override
-    {
-        interactor.reset();
-        forgetServiceFeed();
-        ScreenTest::TearDown();
-        statistics.reset();
-    }
-
     // An interactor over the application's services for the module type, as the page's builder
     // makes it; `currencyPairs` replaces the currency-pair service.
     void build(std::optional<ModuleType> moduleType, SourceType source = SourceType::nonSpecified,
@@ -166,10 +131,8 @@ protected:
                                                                   : factory->makeCurrencyPairContentService(),
                                                     factory->makePreciousMetalContentService(),
                                                     factory->makeCryptosContentService() };
-        interactor = std::make_shared<StockDetailsInteractor>(
-            std::move(services),
-            [this] { return SocketsFacadeImpl::make(std::make_unique<RecordingSocketsManager>(socketLog)); },
-            factory->makeAppActivityService(), statistics.get());
+        interactor = std::make_shared<StockDetailsInteractor>(std::move(services), recordingFacades(),
+                                                              factory->makeAppActivityService(), statistics.get());
         interactor->setOutput(output);
         interactor->subscribeToAppActivity();
         interactor->setSourceType(source);
@@ -185,14 +148,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !output->events.isEmpty(); }));
     }
 
-    SocketsFacade* facade() const { return interactor->liveUpdates().socketsFacade(); }
-    bool feedRunning() const { return facade() && facade()->subscriber().socketManager().isRunning(); }
-
     static QStringList storedEvents() { return storedProductEvents(); }
-    static QString event(const char* id, EventType type, SourceType source)
-    {
-        return QStringLiteral("%1 %2 %3").arg(QLatin1String(id)).arg(int(type)).arg(int(source));
-    }
 
     QStringList paths(const QString& method = QStringLiteral("GET")) const
     {
@@ -237,13 +193,6 @@ protected:
             },
             *interactor->product());
     }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ZELStatistics> statistics;
-    std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
-    std::shared_ptr<StockDetailsInteractor> interactor;
-    QStringList socketLog;
-    int socketRuns() const { return RecordingSocketsManager::runs(socketLog); }
 };
 
 TEST_F(StockDetailsInteractorTest, EachModuleTypeLoadsItsOwnRouteAndReportsItsRecord)
@@ -516,35 +465,10 @@ TEST_F(StockDetailsInteractorTest, TheFeedRunsInTheModeOfItsKindAtOneSecondBatch
 TEST_F(StockDetailsInteractorTest, BackgroundDropsTheFeedAndForegroundRestartsItOnlyOnTop)
 {
     load(ModuleType::preciousMetalInfo("5001"));
-    ASSERT_TRUE(feedRunning());
-    ui::Application::shared()->finishLaunching();
-    const struct {
-        const char* name;
-        bool onTop;
-    } cases[] = { { "covered", false }, { "on top", true } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        output->onTop = c.onTop;
-        const int runs = socketRuns();
-        window()->hide();
-        ASSERT_TRUE(waitUntil([&] { return facade() == nullptr; }));
-        interactor->startUpdates();
-        EXPECT_EQ(socketRuns(), runs) << "no facade in the background";
-        window()->show();
-        ASSERT_TRUE(waitUntil([&] { return facade() != nullptr; }));
-        KeyWindow::settle();
-        EXPECT_EQ(feedRunning(), c.onTop);
-        EXPECT_EQ(socketRuns(), runs + (c.onTop ? 1 : 0));
-        if (!c.onTop) {
-            // The page's appearance starts the new facade.
-            interactor->startUpdates();
-            EXPECT_TRUE(feedRunning());
-        }
+    expectTheForegroundRestartsOnlyOnTop([&] {
         const double price = 3000 + socketRuns();
-        ASSERT_TRUE(publishUntil(update(5001, price), [&] { return lastTraded() == price; }))
-            << "the new facade brings prices";
-        EXPECT_DOUBLE_EQ(dynamic_cast<SocketsFacadeImpl*>(facade())->productTimeoutCombiner().interval(), 1.0);
-    }
+        return publishUntil(update(5001, price), [&] { return lastTraded() == price; });
+    });
 }
 
 TEST_F(StockDetailsInteractorTest, ABatchEndsOnItsNewestPriceAndTheOutputGetsItWhole)

@@ -3,7 +3,7 @@
 // updates it needs).
 
 #include "Auth/LoginScreen.h"
-#include "ScreenFixture.h"
+#include "DetailsPage/DetailsPageFixture.h"
 #include "StockDetails/DetailPageName.h"
 #include "StockDetails/FeedPublishing.h"
 
@@ -12,9 +12,12 @@
 #include "Controllers/MainWorkflow/Performance/UserInterface/View/View/PerformanceView.h"
 #include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertController.h"
 #include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertVC.h"
+#include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/Interactor/StockDetailsInteractor.h"
+#include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/StockDetailsPresenter.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsAssembly.h"
 #include "Controllers/MainWorkflow/StockDetails/StockDetailsWireframe.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsBarView.h"
+#include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsVC.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsView.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
 #include "Library/BaseModule/NavigationBarButtonType.h"
@@ -57,29 +60,9 @@ using testwait::waitUntil;
 using ModuleType = K::StockDetails::ModuleType;
 using K::Stats::SourceType;
 
-// Edits a record's JSON before the service answers with it.
-using Edit = std::function<void(QJsonObject&)>;
-
-class StockDetailsPage : public ScreenTest
+class StockDetailsPage : public DetailsPageTest<StockDetailsVC, StockDetailsPresenter, StockDetailsInteractor>
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(useServiceFeed(folder));
-        ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 0 } }).status, 200);
-        list = new PlaceholderVC(QStringLiteral("List"), assemblyFactory.serviceFactory()->makeErrorHandler());
-        navigation = new ui::NavigationController(list);
-        window()->setRootViewController(navigation);
-        KeyWindow::settle();
-    }
-
-    void TearDown() override
-    {
-        forgetServiceFeed();
-        ScreenTest::TearDown();
-    }
-
     // The route of a module type's record.
     static QString route(const ModuleType& type)
     {
@@ -95,26 +78,12 @@ protected:
     }
 
     // The service's next answer for the record is the record as it stands, edited.
-    void answerEdited(const ModuleType& type, const Edit& edit)
-    {
-        const auto reply = awaitEvent(NetworkTransport::shared()->requestWith(
-            route(type).mid(1), HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, false));
-        ASSERT_TRUE(reply.value.has_value());
-        QJsonObject record = reply.value->toObject();
-        edit(record);
-        const QByteArray path = route(type).toUtf8();
-        fault("GET", path.constData(), 200, 1, record);
-    }
+    void answerEdited(const ModuleType& type, const Edit& edit) { DetailsPageTest::answerEdited(route(type), edit); }
 
     // Builds the page through its assembly and pushes it onto the stack.
     StockDetailsVC* push(const std::optional<ModuleType>& type, SourceType source = SourceType::nonSpecified)
     {
-        auto* page = qobject_cast<StockDetailsVC*>(
-            assemblyFactory.makeStockDetailsAssembly()->buildModule(type, source));
-        EXPECT_NE(page, nullptr);
-        navigation->pushViewController(page, true);
-        KeyWindow::settle();
-        return page;
+        return DetailsPageTest::push(assemblyFactory.makeStockDetailsAssembly()->buildModule(type, source));
     }
     // Opens the page and waits until the record has been shown.
     void open(const ModuleType& type, SourceType source = SourceType::nonSpecified)
@@ -125,25 +94,7 @@ protected:
         KeyWindow::settle();
     }
 
-    std::shared_ptr<StockDetailsPresenter> presenter() const
-    {
-        return std::dynamic_pointer_cast<StockDetailsPresenter>(vc->eventHandler);
-    }
-    std::shared_ptr<StockDetailsInteractor> interactor() const
-    {
-        return std::dynamic_pointer_cast<StockDetailsInteractor>(presenter()->interactor());
-    }
     const std::optional<StockDetailsInteractor::Product>& product() const { return interactor()->product(); }
-    bool feedRunning() const
-    {
-        SocketsFacade* facade = interactor()->liveUpdates().socketsFacade();
-        return facade && facade->subscriber().socketManager().isRunning();
-    }
-    bool loadingShown() const
-    {
-        return vc->animatedActivityIndicatorIfMade() && vc->animatedActivityIndicatorIfMade()->isVisible();
-    }
-
     QStringList pagerTitles() const
     {
         QStringList titles;
@@ -153,14 +104,6 @@ protected:
         return titles;
     }
     QString shownTitle() const { return vc->contentView()->titleLabel()->text(); }
-    QList<QJsonObject> watchlistRequests() const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonObject& request : requests({}, QStringLiteral("/api/WatchListItem"))) {
-            found.append(request);
-        }
-        return found;
-    }
     // Whether the performance page asked for a series of the product.
     bool seriesRequested(const QString& id) const
     {
@@ -171,33 +114,7 @@ protected:
         }
         return false;
     }
-    void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }
-
     static bool same(const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); }
-    static void tap(QWidget* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        KeyWindow::settle();
-    }
-
-    // The alert editor presented over the page, if any.
-    SetAlertVC* editor() const
-    {
-        auto* presented = qobject_cast<ui::NavigationController*>(vc->presentedViewController());
-        return presented ? qobject_cast<SetAlertVC*>(presented->topViewController()) : nullptr;
-    }
-    // Waits for the editor's rows.
-    SetAlertVC* loadedEditor() const
-    {
-        SetAlertVC* shown = nullptr;
-        const bool loaded = waitUntil([&] {
-            shown = editor();
-            return shown && shown->controller()->manager()->storage()->totalNumberOfItems() > 0;
-        });
-        KeyWindow::settle();
-        return loaded ? shown : nullptr;
-    }
-
     void publish(const ProductUpdateModel& update) { EXPECT_EQ(publishUpdate(*service_, update), 200); }
     // The performance page's price, as its summary row shows it.
     QString shownPrice() const
@@ -213,11 +130,6 @@ protected:
         const auto* share = std::get_if<UnderlyingDomainModel>(&*product());
         return share ? share->lastTraded.value_or(0) : 0;
     }
-
-    QTemporaryDir folder;
-    PlaceholderVC* list = nullptr;
-    ui::NavigationController* navigation = nullptr;
-    StockDetailsVC* vc = nullptr;
 };
 
 } // namespace
@@ -359,14 +271,7 @@ TEST_F(StockDetailsPage, TheBarHoldsBackThenPhoneWatchlistAndSetAlertFromTheRigh
 {
     open(ModuleType::underlyingInfo("2002"));
     EXPECT_EQ(vc->navigationItem()->leftBarButtonItems().size(), 1) << "the back button";
-    const QList<ui::BarButtonItem> items = vc->navigationItem()->rightBarButtonItems();
-    ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items.at(0).customView(), vc->phoneButton());
-    EXPECT_EQ(items.at(1).customView(), vc->watchlistNavigationButton());
-    EXPECT_EQ(items.at(2).customView(), vc->setAlertButton());
-    const auto left = [&](QWidget* button) { return button->mapTo(window(), QPoint()).x(); };
-    EXPECT_GT(left(vc->phoneButton()), left(vc->watchlistNavigationButton()));
-    EXPECT_GT(left(vc->watchlistNavigationButton()), left(vc->setAlertButton()));
+    expectPhoneWatchlistAndSetAlertFromTheRightEdge();
     for (ProgressButton* button : { vc->phoneButton(), vc->watchlistNavigationButton(), vc->setAlertButton() }) {
         EXPECT_EQ(button->size(), QSize(44, 44));
     }
@@ -412,25 +317,7 @@ TEST_F(StockDetailsPage, ASubscribersWatchlistTapSendsTheRequestAndFollowsTheFla
 {
     signInOnService();
     open(ModuleType::underlyingInfo("2002"));
-    ProgressButton* watchlist = vc->watchlistNavigationButton();
-    ASSERT_FALSE(watchlist->isSelected());
-    watchlist->setActionTimeoutDelay(0); // every tap counts
-    const struct {
-        const char* method;
-        bool selected;
-    } taps[] = { { "POST", true }, { "DELETE", false } };
-    for (const auto& t : taps) {
-        SCOPED_TRACE(t.method);
-        clearRequests();
-        delay(t.method, "/api/WatchListItem", 1000, 1);
-        tap(watchlist);
-        EXPECT_TRUE(waitUntil([&] { return loadingShown(); })) << "a request went out";
-        ASSERT_TRUE(waitUntil([&] { return watchlist->isSelected() == t.selected && !loadingShown(); }));
-        const QList<QJsonObject> sent = watchlistRequests();
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent.first().value("method").toString(), QLatin1String(t.method));
-        EXPECT_EQ(interactor()->isInWatchList(), t.selected);
-    }
+    expectWatchlistAddThenRemove([&](bool selected) { EXPECT_EQ(interactor()->isInWatchList(), selected); });
 }
 
 TEST_F(StockDetailsPage, WithoutAWatchlistFlagATapSendsNothingAndShowsNoIndicator)
@@ -458,8 +345,7 @@ TEST_F(StockDetailsPage, ANonSubscribersWatchlistTapLogsInFirstThenTheToggleRuns
     EXPECT_TRUE(feedRunning()) << "the login's sheet leaves the page shown";
     loginscreen::logIn(login);
     ASSERT_TRUE(waitUntil([&] { return vc->watchlistNavigationButton()->isSelected(); }));
-    ASSERT_EQ(watchlistRequests().size(), 1);
-    EXPECT_EQ(watchlistRequests().first().value("method").toString(), QStringLiteral("POST"));
+    EXPECT_EQ(watchlistRequests(), QStringList { "POST" });
 }
 
 TEST_F(StockDetailsPage, ANonSubscribersSetAlertTapLogsInFirstThenTheEditorOpens)

@@ -2,10 +2,8 @@
 // a test publishes the frames it needs), with a recording output and the statistics store of the
 // test's own data folder.
 
-#include "RecordingSocketsManager.h"
-#include "ScreenFixture.h"
+#include "DetailsPage/DetailsInteractorFixture.h"
 #include "StockDetails/FeedPublishing.h"
-#include "TestStatistics.h"
 
 #include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractor.h"
 #include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractorOutput.h"
@@ -27,7 +25,7 @@ using K::Stats::SourceType;
 using testwait::waitUntil;
 
 // Everything the interactor tells its presenter, as lines ("warrant 100001", "fail 500", ...).
-class RecordingOutput : public WarrantDetailsInteractorOutput
+class RecordingOutput : public RecordingDetailsOutput<WarrantDetailsInteractorOutput>
 {
 public:
     void didLoadWarrant(const WarrantDomainModel& warrant) override { events.append("warrant " + warrant.id); }
@@ -36,18 +34,6 @@ public:
     {
         events.append(isInWatchList ? QStringLiteral("watchlist true") : QStringLiteral("watchlist false"));
     }
-    void didFail(const ErrorBuilder& error) override { events.append("fail " + QString::number(error.code())); }
-    bool isViewOnTop() const override { return onTop; }
-    void receiveProductUpdates(const std::vector<ProductUpdateModel>& updates) override { batches.push_back(updates); }
-    void receiveCandlestickUpdates(const std::vector<CandlestickUpdateModel>&) override { events.append("candles"); }
-    void receiveCandlesticks(const std::vector<CandlestickUpdateModel>&, double, double) override
-    {
-        events.append("candles");
-    }
-
-    QStringList events;
-    std::vector<std::vector<ProductUpdateModel>> batches;
-    bool onTop = true;
 };
 
 // The application's warrants, except that a warrant's load finds none: the transport turns every
@@ -84,29 +70,9 @@ private:
     std::unique_ptr<WarrantsContentService> real_;
 };
 
-class WarrantDetailsInteractorTest : public ScreenTest
+class WarrantDetailsInteractorTest : public DetailsInteractorTest<WarrantDetailsInteractor, RecordingOutput>
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(useServiceFeed(folder));
-        ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 0 } }).status, 200);
-        signInOnService();
-        clearRequests();
-        // The window's activation has landed: the collector uploads nothing during a test.
-        KeyWindow::settle();
-        statistics = makeTestStatistics(*assemblyFactory.serviceFactory());
-    }
-
-    void TearDown() override
-    {
-        interactor.reset();
-        forgetServiceFeed();
-        ScreenTest::TearDown();
-        statistics.reset();
-    }
-
     // An interactor over the application's services, as the page's builder makes it: the source
     // type (when not the default), then the identifier.
     void build(const QString& id, SourceType source = SourceType::nonSpecified,
@@ -115,9 +81,8 @@ protected:
         ServiceFactory* factory = assemblyFactory.serviceFactory();
         interactor = std::make_shared<WarrantDetailsInteractor>(
             warrants ? std::move(warrants) : factory->makeWarrantsContentService(),
-            factory->makeWatchlistContentService(),
-            [this] { return SocketsFacadeImpl::make(std::make_unique<RecordingSocketsManager>(socketLog)); },
-            std::make_unique<AppActivityService>(), statistics.get());
+            factory->makeWatchlistContentService(), recordingFacades(), std::make_unique<AppActivityService>(),
+            statistics.get());
         interactor->setOutput(output);
         interactor->observeAppActivity();
         if (source != SourceType::nonSpecified) {
@@ -134,10 +99,6 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !output->events.isEmpty(); }));
     }
 
-    SocketsFacade* facade() const { return interactor->liveUpdates().socketsFacade(); }
-    bool feedRunning() const { return facade() && facade()->subscriber().socketManager().isRunning(); }
-    int socketRuns() const { return RecordingSocketsManager::runs(socketLog); }
-    void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }
     QStringList watchlistRequests() const
     {
         QStringList found;
@@ -146,10 +107,6 @@ protected:
                          + request.value("query").toObject().value("id").toArray().first().toString());
         }
         return found;
-    }
-    static QString event(const char* id, EventType type, SourceType source)
-    {
-        return QStringLiteral("%1 %2 %3").arg(QLatin1String(id)).arg(int(type)).arg(int(source));
     }
 
     // A subscription takes a moment to reach the publisher: publishes the update until a batch
@@ -174,12 +131,6 @@ protected:
             return QTest::qWaitFor(received, 300);
         });
     }
-
-    QTemporaryDir folder;
-    std::unique_ptr<ZELStatistics> statistics;
-    std::shared_ptr<RecordingOutput> output = std::make_shared<RecordingOutput>();
-    std::shared_ptr<WarrantDetailsInteractor> interactor;
-    QStringList socketLog;
 };
 
 } // namespace
@@ -330,32 +281,5 @@ TEST_F(WarrantDetailsInteractorTest, ASavedAlertMarksTheWarrantWithoutARequest)
 TEST_F(WarrantDetailsInteractorTest, ForegroundUnderAnotherScreenWaitsForThePageToShowAgain)
 {
     load();
-    ASSERT_TRUE(feedRunning());
-    ui::Application::shared()->finishLaunching();
-    const struct {
-        const char* name;
-        bool onTop;
-    } cases[] = { { "covered", false }, { "on top", true } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        output->onTop = c.onTop;
-        const int runs = socketRuns();
-        window()->hide();
-        ASSERT_TRUE(waitUntil([&] { return facade() == nullptr; })) << "the background drops the facade";
-        interactor->startUpdates();
-        EXPECT_EQ(socketRuns(), runs) << "no facade in the background";
-        window()->show();
-        ASSERT_TRUE(waitUntil([&] { return facade() != nullptr; }));
-        KeyWindow::settle();
-        EXPECT_EQ(feedRunning(), c.onTop);
-        EXPECT_EQ(socketRuns(), runs + (c.onTop ? 1 : 0));
-        if (!c.onTop) {
-            // The page shows again.
-            interactor->startUpdates();
-            EXPECT_TRUE(feedRunning());
-        }
-        EXPECT_DOUBLE_EQ(dynamic_cast<SocketsFacadeImpl*>(facade())->productTimeoutCombiner().interval(), 1.0);
-        output->batches.clear();
-        ASSERT_TRUE(publishUntilReceived(priceUpdate(100001, 10 + socketRuns()))) << "the new facade brings prices";
-    }
+    expectTheForegroundRestartsOnlyOnTop([&] { return publishUntilReceived(priceUpdate(100001, 10 + socketRuns())); });
 }

@@ -3,24 +3,20 @@
 // frames it needs).
 
 #include "Auth/LoginScreen.h"
-#include "ScreenFixture.h"
+#include "DetailsPage/DetailsPageFixture.h"
 #include "StockDetails/DetailPageName.h"
 #include "StockDetails/FeedPublishing.h"
 
-#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertController.h"
-#include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertVC.h"
 #include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/DataSource/WarrantDetailsDataSource.h"
+#include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractor.h"
+#include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/WarrantDetailsPresenter.h"
 #include "Controllers/MainWorkflow/WarrantDetails/UserInterface/View/View/WarrantDetailsController.h"
+#include "Controllers/MainWorkflow/WarrantDetails/UserInterface/View/View/WarrantDetailsVC.h"
 #include "Controllers/MainWorkflow/WarrantDetails/UserInterface/View/View/WarrantDetailsView.h"
 #include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsAssembly.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
-#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsFacade.h"
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
-#include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/BackButton.h"
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCell.h"
 #include "Library/UI/ReusableViews/Cell/DetailsParameterCell/DetailsParameterCell.h"
@@ -31,67 +27,29 @@
 #include "Library/UI/ReusableViews/View/StrikeTypeView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
-#include "Platform/Widgets/MemoryStorage.h"
-#include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/Switch.h"
 #include "Platform/Widgets/TableView.h"
-#include "Platform/Widgets/TableViewManager.h"
 #include "support/Waits.h"
-
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
 using K::Stats::SourceType;
 using testwait::waitUntil;
 
-// Edits a record's JSON before the service answers with it.
-using Edit = std::function<void(QJsonObject&)>;
-
-class WarrantDetailsPage : public ScreenTest
+class WarrantDetailsPage : public DetailsPageTest<WarrantDetailsVC, WarrantDetailsPresenter, WarrantDetailsInteractor>
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(useServiceFeed(folder));
-        ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 0 } }).status, 200);
-        list = new PlaceholderVC(QStringLiteral("List"), assemblyFactory.serviceFactory()->makeErrorHandler());
-        navigation = new ui::NavigationController(list);
-        window()->setRootViewController(navigation);
-        KeyWindow::settle();
-    }
-
-    void TearDown() override
-    {
-        forgetServiceFeed();
-        ScreenTest::TearDown();
-    }
-
     // The service's next answer for the warrant is its record as it stands, edited.
     void answerEdited(const QString& id, const Edit& edit)
     {
-        const QString route = QStringLiteral("api/Warrant/") + id;
-        const auto reply = awaitEvent(NetworkTransport::shared()->requestWith(
-            route, HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, false));
-        ASSERT_TRUE(reply.value.has_value());
-        QJsonObject record = reply.value->toObject();
-        edit(record);
-        const QByteArray path = ("/" + route).toUtf8();
-        fault("GET", path.constData(), 200, 1, record);
+        DetailsPageTest::answerEdited(QStringLiteral("/api/Warrant/") + id, edit);
     }
 
     // Builds the page through its assembly and pushes it onto the stack.
     WarrantDetailsVC* push(const QString& id, SourceType source = SourceType::nonSpecified)
     {
-        auto* page = qobject_cast<WarrantDetailsVC*>(
-            assemblyFactory.makeWarrantDetailsAssembly()->buildModule(id, source));
-        EXPECT_NE(page, nullptr);
-        navigation->pushViewController(page, true);
-        KeyWindow::settle();
-        return page;
+        return DetailsPageTest::push(assemblyFactory.makeWarrantDetailsAssembly()->buildModule(id, source));
     }
     // Opens the page and waits until the warrant has been shown.
     void open(const QString& id = QStringLiteral("100001"))
@@ -102,23 +60,6 @@ protected:
         KeyWindow::settle();
     }
 
-    std::shared_ptr<WarrantDetailsPresenter> presenter() const
-    {
-        return std::dynamic_pointer_cast<WarrantDetailsPresenter>(vc->eventHandler);
-    }
-    std::shared_ptr<WarrantDetailsInteractor> interactor() const
-    {
-        return std::dynamic_pointer_cast<WarrantDetailsInteractor>(presenter()->interactor());
-    }
-    bool feedRunning() const
-    {
-        SocketsFacade* facade = interactor()->liveUpdates().socketsFacade();
-        return facade && facade->subscriber().socketManager().isRunning();
-    }
-    bool loadingShown() const
-    {
-        return vc->animatedActivityIndicatorIfMade() && vc->animatedActivityIndicatorIfMade()->isVisible();
-    }
     ui::TableView* table() const { return vc->contentView()->tableView(); }
     // The text a shown key-figure row has for its value.
     QString shownFigure(int row) const
@@ -134,38 +75,6 @@ protected:
             presenter()->dataSource()->storage()->item({ WarrantDetailsDataSource::kParametersSection, row }).get());
         return figure ? K::WarrantDetails::title(figure->item.parameter) + "=" + figure->item.value : QString();
     }
-    QStringList watchlistRequests() const
-    {
-        QStringList found;
-        for (const QJsonObject& request : requests({}, QStringLiteral("/api/WatchListItem"))) {
-            found.append(request.value("method").toString());
-        }
-        return found;
-    }
-    void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }
-    static void tap(QWidget* button)
-    {
-        QTest::mouseClick(button, Qt::LeftButton);
-        KeyWindow::settle();
-    }
-
-    // The alert editor presented over the page, once its rows are there.
-    SetAlertVC* loadedEditor() const
-    {
-        SetAlertVC* shown = nullptr;
-        const bool loaded = waitUntil([&] {
-            auto* presented = qobject_cast<ui::NavigationController*>(vc->presentedViewController());
-            shown = presented ? qobject_cast<SetAlertVC*>(presented->topViewController()) : nullptr;
-            return shown && shown->controller()->manager()->storage()->totalNumberOfItems() > 0;
-        });
-        KeyWindow::settle();
-        return loaded ? shown : nullptr;
-    }
-
-    QTemporaryDir folder;
-    PlaceholderVC* list = nullptr;
-    ui::NavigationController* navigation = nullptr;
-    WarrantDetailsVC* vc = nullptr;
 };
 
 } // namespace
@@ -331,23 +240,8 @@ TEST_F(WarrantDetailsPage, ASubscribersAddThenRemoveSelectsThenDeselectsTheButto
 {
     signInOnService();
     open(QStringLiteral("100005"));
-    ProgressButton* watchlist = vc->watchlistNavigationButton();
-    ASSERT_FALSE(watchlist->isSelected());
-    watchlist->setActionTimeoutDelay(0); // every tap counts
-    const struct {
-        const char* method;
-        bool selected;
-    } taps[] = { { "POST", true }, { "DELETE", false } };
-    for (const auto& t : taps) {
-        SCOPED_TRACE(t.method);
-        clearRequests();
-        delay(t.method, "/api/WatchListItem", 800, 1);
-        tap(watchlist);
-        EXPECT_TRUE(waitUntil([&] { return loadingShown(); })) << "a request went out";
-        ASSERT_TRUE(waitUntil([&] { return watchlist->isSelected() == t.selected && !loadingShown(); }));
-        EXPECT_EQ(watchlistRequests(), QStringList { QLatin1String(t.method) });
-    }
-    EXPECT_FALSE(interactor()->warrant()->isInWatchList.value_or(true));
+    expectWatchlistAddThenRemove(
+        [&](bool selected) { EXPECT_EQ(interactor()->warrant()->isInWatchList.value_or(!selected), selected); });
 }
 
 TEST_F(WarrantDetailsPage, FailuresShowTheErrorAndChangeNothing)
@@ -429,14 +323,7 @@ TEST_F(WarrantDetailsPage, TheBarHoldsPhoneWatchlistAndSetAlertFromTheRightEdge)
 {
     signInOnService();
     open();
-    const QList<ui::BarButtonItem> items = vc->navigationItem()->rightBarButtonItems();
-    ASSERT_EQ(items.size(), 3);
-    EXPECT_EQ(items.at(0).customView(), vc->phoneButton());
-    EXPECT_EQ(items.at(1).customView(), vc->watchlistNavigationButton());
-    EXPECT_EQ(items.at(2).customView(), vc->setAlertButton());
-    const auto left = [&](QWidget* button) { return button->mapTo(window(), QPoint()).x(); };
-    EXPECT_GT(left(vc->phoneButton()), left(vc->watchlistNavigationButton()));
-    EXPECT_GT(left(vc->watchlistNavigationButton()), left(vc->setAlertButton()));
+    expectPhoneWatchlistAndSetAlertFromTheRightEdge();
     EXPECT_TRUE(vc->watchlistNavigationButton()->isSelected()) << "100001 is on the demo watchlist";
     EXPECT_EQ(detailPageName(vc), QStringLiteral("Warrant details: 100001, nonSpecified"));
 }

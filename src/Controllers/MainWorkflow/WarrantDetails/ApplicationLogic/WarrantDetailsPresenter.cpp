@@ -71,7 +71,7 @@ void WarrantDetailsPresenter::toggleWatchlist()
 void WarrantDetailsPresenter::setAlertSelected()
 {
     if (const std::optional<WarrantDomainModel>& warrant = interactor_->warrant()) {
-        wireframe_->presentSetAlert(*warrant, weak_from_this());
+        wireframe_->openSetAlert(K::AlertModuleType::warrant(*warrant), weak_from_this());
     }
 }
 

@@ -6,12 +6,10 @@
 #include "Library/BusinessLogic/Services/Indices/IndicesContentService.h"
 #include "Library/BusinessLogic/Services/Pairs/PairContentService.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
-#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/BusinessLogic/Services/Underlying/UnderlyingContentService.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
-#include "Platform/Core/MainQueue.h"
 #include "Platform/Core/Overloaded.h"
 
 namespace {
@@ -25,62 +23,29 @@ StockDetailsInteractor::StockDetailsInteractor(Services services, SocketsFacadeP
                                                Statistics* statistics)
     : services_(std::move(services))
     , statistics_(statistics)
-    , appActivityService_(std::move(appActivityService))
+    , feed_(*this, std::move(socketsFacadeProvider), std::move(appActivityService),
+            { QStringLiteral("StockDetailsInteractor"),
+              [this] {
+                  const std::optional<QString> id = productId();
+                  return id ? QStringList { *id } : QStringList();
+              },
+              // Back in the foreground, the feed starts again only for a loaded page on top.
+              [this] {
+                  auto out = output();
+                  return product_.has_value() && out && out->isViewOnTop();
+              },
+              &StockDetailsInteractor::applyProductUpdates })
 {
-    // The handlers hold the interactor weakly: the facade may outlive a call.
-    SocketsUpdatesLoaderImpl::Handlers handlers;
-    handlers.identifiers = [this] {
-        const std::optional<QString> id = productId();
-        return id ? QStringList { *id } : QStringList();
-    };
-    handlers.products = [this](const std::vector<ProductUpdateModel>& batch) {
-        std::weak_ptr<StockDetailsInteractor> weakSelf = weak_from_this();
-        MainQueue::async([weakSelf, batch] {
-            if (auto self = weakSelf.lock()) {
-                self->applyProductUpdates(batch);
-            }
-        });
-    };
-    // Back in the foreground, the feed starts again only for a loaded page on top.
-    handlers.isOnTop = [this] {
-        auto out = output();
-        return product_.has_value() && out && out->isViewOnTop();
-    };
-    SocketsUpdatesLoaderImpl::Settings settings;
-    settings.interval = kBatchInterval;
-    settings.ownerName = QStringLiteral("StockDetailsInteractor");
-    live_ = std::make_unique<SocketsUpdatesLoaderImpl>(std::move(socketsFacadeProvider), settings, std::move(handlers));
 }
 
-StockDetailsInteractor::~StockDetailsInteractor()
-{
-    appActivityService_.reset();
-}
-
-void StockDetailsInteractor::subscribeToAppActivity()
-{
-    if (!appActivityService_) {
-        return;
-    }
-    std::weak_ptr<StockDetailsInteractor> weakSelf = weak_from_this();
-    appActivityService_->setOnDidEnterBackground([weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->live_->didEnterBackground();
-        }
-    });
-    appActivityService_->setOnWillEnterForeground([weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->live_->willEnterForeground();
-        }
-    });
-}
+StockDetailsInteractor::~StockDetailsInteractor() = default;
 
 void StockDetailsInteractor::setModuleType(std::optional<K::StockDetails::ModuleType> moduleType)
 {
     moduleType_ = std::move(moduleType);
     const bool pairs = moduleType_
         && (moduleType_->kind == ModuleKind::currencyPairInfo || moduleType_->kind == ModuleKind::preciousMetalInfo);
-    live_->setUpdateMode(pairs ? K::Socket::UpdateModeType::hell : K::Socket::UpdateModeType::normal);
+    feed_.loader().setUpdateMode(pairs ? K::Socket::UpdateModeType::hell : K::Socket::UpdateModeType::normal);
 }
 
 Statistics& StockDetailsInteractor::statistics() const
@@ -260,13 +225,13 @@ void StockDetailsInteractor::setInWatchList(bool inWatchList)
 void StockDetailsInteractor::startUpdates()
 {
     if (product_) {
-        live_->startUpdates();
+        feed_.loader().startUpdates();
     }
 }
 
 void StockDetailsInteractor::stopUpdates()
 {
-    live_->stopUpdates();
+    feed_.loader().stopUpdates();
 }
 
 void StockDetailsInteractor::applyProductUpdates(const std::vector<ProductUpdateModel>& batch)

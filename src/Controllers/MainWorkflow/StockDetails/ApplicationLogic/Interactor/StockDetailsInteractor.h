@@ -2,13 +2,13 @@
 
 #include "StockDetailsInteractorInput.h"
 
+#include "Controllers/ModuleBase/DetailsPage/DetailsPageFeed.h"
 #include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/IndexDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Models/Pairs/CryptoDetailsDTO.h"
 #include "Library/BusinessLogic/Models/Pairs/CurrencyPairDomainModel.h"
 #include "Library/BusinessLogic/Models/Pairs/PreciousMetalDomainModel.h"
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesLoaderImpl.h"
 #include "Library/BusinessLogic/Services/Statistics/Stats.h"
 #include "Library/Constants/Errors/Single.h"
 #include "Library/Constants/Pairs.h"
@@ -43,9 +43,6 @@ class StockDetailsInteractor : public StockDetailsInteractorInput,
                                public std::enable_shared_from_this<StockDetailsInteractor>
 {
 public:
-    // The feed's batch period of the page, in seconds.
-    static constexpr double kBatchInterval = 1.0;
-
     // The loaded record, by kind.
     using Product = std::variant<FundDomainModel, UnderlyingDomainModel, IndexDomainModel, CurrencyPairDomainModel,
                                  PreciousMetalDomainModel, CryptoDetailsDTO>;
@@ -65,10 +62,12 @@ public:
     StockDetailsInteractor(Services services, SocketsFacadeProvider socketsFacadeProvider,
                            std::unique_ptr<AppActivityService> appActivityService, Statistics* statistics = nullptr);
     ~StockDetailsInteractor() override;
+    StockDetailsInteractor(const StockDetailsInteractor&) = delete;
+    StockDetailsInteractor& operator=(const StockDetailsInteractor&) = delete;
 
     void setOutput(std::weak_ptr<StockDetailsInteractorOutput> output) { output_ = std::move(output); }
     // Routes the application's background and foreground here.
-    void subscribeToAppActivity();
+    void subscribeToAppActivity() { feed_.observeAppActivity(); }
 
     K::Stats::SourceType sourceType() const { return sourceType_; }
     void setSourceType(K::Stats::SourceType sourceType) { sourceType_ = sourceType; }
@@ -88,7 +87,7 @@ public:
     void setModuleType(std::optional<K::StockDetails::ModuleType> moduleType) override;
 
     const std::optional<Product>& product() const { return product_; }
-    const SocketsUpdatesLoaderImpl& liveUpdates() const { return *live_; }
+    const SocketsUpdatesLoaderImpl& liveUpdates() const { return feed_.loader(); }
 
     // A decimal integer: an optional "+" or "-", then digits only, within 64 bits; none else.
     static std::optional<qint64> decimalIdentifier(const QString& text);
@@ -110,13 +109,12 @@ private:
     Statistics& statistics() const;
 
     Services services_;
-    std::unique_ptr<SocketsUpdatesLoaderImpl> live_;
     std::optional<Product> product_;
     bool productFirstSet_ = true;
     std::optional<K::StockDetails::ModuleType> moduleType_;
     K::Stats::SourceType sourceType_ = K::Stats::SourceType::nonSpecified;
     Statistics* statistics_;
     std::weak_ptr<StockDetailsInteractorOutput> output_;
-    // Last: its registrations end before the fields above go.
-    std::unique_ptr<AppActivityService> appActivityService_;
+    // Last: it goes first, so no batch or life-cycle handler outlives the fields above.
+    DetailsPageFeed<StockDetailsInteractor> feed_;
 };

@@ -1,12 +1,10 @@
 #include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractor.h"
 
 #include "Controllers/MainWorkflow/WarrantDetails/ApplicationLogic/Interactor/WarrantDetailsInteractorOutput.h"
-#include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentService.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
-#include "Platform/Core/MainQueue.h"
 
 WarrantDetailsInteractor::WarrantDetailsInteractor(std::unique_ptr<WarrantsContentService> warrantsContentService,
                                                    std::unique_ptr<WatchlistContentService> watchlistContentService,
@@ -16,56 +14,24 @@ WarrantDetailsInteractor::WarrantDetailsInteractor(std::unique_ptr<WarrantsConte
     : warrantsContentService_(std::move(warrantsContentService))
     , watchlistContentService_(std::move(watchlistContentService))
     , statistics_(statistics)
-    , appActivityService_(std::move(appActivityService))
+    , feed_(*this, std::move(socketsFacadeProvider), std::move(appActivityService),
+            { QStringLiteral("WarrantDetailsInteractor"), [this] { return QStringList { warrantId_ }; },
+              // Back in the foreground, the feed starts again only for a loaded page on top.
+              [this] {
+                  auto out = output();
+                  return warrant_.has_value() && out && out->isViewOnTop();
+              },
+              &WarrantDetailsInteractor::receiveProductUpdates })
 {
-    // The handlers run only while the interactor owns the loader, so `this` is alive in them; a
-    // batch posted to the main queue holds the interactor weakly.
-    SocketsUpdatesLoaderImpl::Handlers handlers;
-    handlers.identifiers = [this] { return QStringList { warrantId_ }; };
-    handlers.products = [this](const std::vector<ProductUpdateModel>& batch) {
-        std::weak_ptr<WarrantDetailsInteractor> weakSelf = weak_from_this();
-        MainQueue::async([weakSelf, batch] {
-            auto self = weakSelf.lock();
-            if (!self) {
-                return;
-            }
-            if (auto out = self->output()) {
-                out->receiveProductUpdates(batch);
-            }
-        });
-    };
-    // Back in the foreground, the feed starts again only for a loaded page on top.
-    handlers.isOnTop = [this] {
-        auto out = output();
-        return warrant_.has_value() && out && out->isViewOnTop();
-    };
-    SocketsUpdatesLoaderImpl::Settings settings;
-    settings.interval = kBatchInterval;
-    settings.ownerName = QStringLiteral("WarrantDetailsInteractor");
-    live_ = std::make_unique<SocketsUpdatesLoaderImpl>(std::move(socketsFacadeProvider), settings, std::move(handlers));
 }
 
-WarrantDetailsInteractor::~WarrantDetailsInteractor()
-{
-    appActivityService_.reset();
-}
+WarrantDetailsInteractor::~WarrantDetailsInteractor() = default;
 
-void WarrantDetailsInteractor::observeAppActivity()
+void WarrantDetailsInteractor::receiveProductUpdates(const std::vector<ProductUpdateModel>& batch)
 {
-    if (!appActivityService_) {
-        return;
+    if (auto out = output()) {
+        out->receiveProductUpdates(batch);
     }
-    std::weak_ptr<WarrantDetailsInteractor> weakSelf = weak_from_this();
-    appActivityService_->setOnDidEnterBackground([weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->live_->didEnterBackground();
-        }
-    });
-    appActivityService_->setOnWillEnterForeground([weakSelf] {
-        if (auto self = weakSelf.lock()) {
-            self->live_->willEnterForeground();
-        }
-    });
 }
 
 Statistics& WarrantDetailsInteractor::statistics() const
@@ -123,13 +89,13 @@ void WarrantDetailsInteractor::didFail(const ErrorBuilder& error)
 void WarrantDetailsInteractor::startUpdates()
 {
     if (warrant_) {
-        live_->startUpdates();
+        feed_.loader().startUpdates();
     }
 }
 
 void WarrantDetailsInteractor::stopUpdates()
 {
-    live_->stopUpdates();
+    feed_.loader().stopUpdates();
 }
 
 // Watchlist

@@ -2,7 +2,7 @@
 
 #include "WarrantDetailsInteractorInput.h"
 
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesLoaderImpl.h"
+#include "Controllers/ModuleBase/DetailsPage/DetailsPageFeed.h"
 #include "Library/Constants/Errors/Single.h"
 
 #include <QJsonValue>
@@ -26,9 +26,6 @@ class WarrantDetailsInteractor : public WarrantDetailsInteractorInput,
                                  public std::enable_shared_from_this<WarrantDetailsInteractor>
 {
 public:
-    // The feed's batch period of the page, in seconds.
-    static constexpr double kBatchInterval = 1.0;
-
     // `statistics` is the collector the events go to, the process's shared one when null; it
     // must outlive the interactor (the shared one lives as long as the process).
     WarrantDetailsInteractor(std::unique_ptr<WarrantsContentService> warrantsContentService,
@@ -36,14 +33,16 @@ public:
                              SocketsFacadeProvider socketsFacadeProvider,
                              std::unique_ptr<AppActivityService> appActivityService, Statistics* statistics = nullptr);
     ~WarrantDetailsInteractor() override;
+    WarrantDetailsInteractor(const WarrantDetailsInteractor&) = delete;
+    WarrantDetailsInteractor& operator=(const WarrantDetailsInteractor&) = delete;
 
     void setOutput(std::weak_ptr<WarrantDetailsInteractorOutput> output) { output_ = std::move(output); }
     // Routes the application's background and foreground here; called once, after construction.
-    void observeAppActivity();
+    void observeAppActivity() { feed_.observeAppActivity(); }
 
     K::Stats::SourceType sourceType() const { return sourceType_; }
     const QString& warrantId() const { return warrantId_; }
-    const SocketsUpdatesLoaderImpl& liveUpdates() const { return *live_; }
+    const SocketsUpdatesLoaderImpl& liveUpdates() const { return feed_.loader(); }
 
     // WarrantDetailsInteractorInput
     void setSourceType(K::Stats::SourceType sourceType) override { sourceType_ = sourceType; }
@@ -58,6 +57,7 @@ public:
     const std::optional<WarrantDomainModel>& warrant() const override { return warrant_; }
 
 private:
+    void receiveProductUpdates(const std::vector<ProductUpdateModel>& batch);
     void performWatchlistRequest(const QString& productId, Single<QJsonValue> request, bool add);
     void didFail(const ErrorBuilder& error);
     std::shared_ptr<WarrantDetailsInteractorOutput> output() const { return output_.lock(); }
@@ -65,12 +65,11 @@ private:
 
     std::unique_ptr<WarrantsContentService> warrantsContentService_;
     std::unique_ptr<WatchlistContentService> watchlistContentService_;
-    std::unique_ptr<SocketsUpdatesLoaderImpl> live_;
     std::optional<WarrantDomainModel> warrant_;
     QString warrantId_;
     K::Stats::SourceType sourceType_ = K::Stats::SourceType::nonSpecified;
     Statistics* statistics_;
     std::weak_ptr<WarrantDetailsInteractorOutput> output_;
-    // Last: its registrations end before the fields above go.
-    std::unique_ptr<AppActivityService> appActivityService_;
+    // Last: it goes first, so no batch or life-cycle handler outlives the fields above.
+    DetailsPageFeed<WarrantDetailsInteractor> feed_;
 };

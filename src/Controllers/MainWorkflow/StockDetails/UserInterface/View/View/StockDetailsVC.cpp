@@ -1,25 +1,19 @@
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsVC.h"
 
-#include "Controllers/MainWorkflow/StockDetails/ApplicationLogic/StockDetailsModuleInterface.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsBarView.h"
 #include "Controllers/MainWorkflow/StockDetails/UserInterface/View/View/StockDetailsView.h"
-#include "Library/BaseModule/NavigationBarButtonType.h"
-#include "Library/BaseModule/RightBarButton.h"
-#include "Library/BaseModule/TraderCallButton.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/UI/ReusableViews/Pager/PagerView.h"
-#include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Library/UI/ReusableViews/View/MetalTypeView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
-#include "Platform/Widgets/NavigationItem.h"
 
 #include <L10n.h>
 
 #include <QPointer>
 
 StockDetailsVC::StockDetailsVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
-    : ModuleVC(std::move(errorHandler))
+    : DetailsPageVC(std::move(errorHandler))
     , contentView_(new StockDetailsView())
 {
 }
@@ -38,7 +32,7 @@ void StockDetailsVC::loadView()
 
 void StockDetailsVC::viewDidLoad()
 {
-    ModuleVC::viewDidLoad();
+    DetailsPageVC::viewDidLoad();
     setupPager();
     if (eventHandler) {
         eventHandler->viewDidSetup();
@@ -46,37 +40,15 @@ void StockDetailsVC::viewDidLoad()
     addNavigationButtons();
 }
 
-void StockDetailsVC::viewWillAppear(bool animated)
-{
-    ModuleVC::viewWillAppear(animated);
-    navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
-}
-
-void StockDetailsVC::viewDidAppear(bool animated)
-{
-    ModuleVC::viewDidAppear(animated);
-    if (eventHandler) {
-        eventHandler->viewStateChanged(false);
-    }
-}
-
-void StockDetailsVC::viewWillDisappear(bool animated)
-{
-    ModuleVC::viewWillDisappear(animated);
-    if (eventHandler) {
-        eventHandler->viewStateChanged(true);
-    }
-}
-
 void StockDetailsVC::viewWillLayoutSubviews()
 {
-    ModuleVC::viewWillLayoutSubviews();
+    DetailsPageVC::viewWillLayoutSubviews();
     contentView_->makeConstraintsIfNeeded(safeAreaInsets());
 }
 
 void StockDetailsVC::viewSafeAreaInsetsDidChange()
 {
-    ModuleVC::viewSafeAreaInsetsDidChange();
+    DetailsPageVC::viewSafeAreaInsetsDidChange();
     // The strip and the pager follow the new insets.
     contentView_->setFirstLayout(true);
     contentView_->makeConstraintsIfNeeded(safeAreaInsets());
@@ -108,28 +80,7 @@ void StockDetailsVC::addNavigationButtons()
             weakSelf->eventHandler->backSelected();
         }
     });
-    phoneButton_ = appendTraderCallButton(this);
-
-    watchlistNavigationButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
-        if (auto& handler = static_cast<StockDetailsVC&>(shown).eventHandler) {
-            handler->watchlistSelected();
-        }
-    });
-    // No highlighted image of its own: pressed while unselected it shows the normal one.
-    const QPixmap watchlistSelected = navigationBarSelectedImage(NavigationBarButtonType::watchlist);
-    watchlistNavigationButton_->setImage(navigationBarImage(NavigationBarButtonType::watchlist));
-    watchlistNavigationButton_->setImage(watchlistSelected, ui::Button::State::selected);
-    watchlistNavigationButton_->setImage(watchlistSelected, ui::Button::State::selectedHighlighted);
-
-    setAlertButton_ = appendRightBarButton(this, [](ui::ViewController& shown) {
-        if (auto& handler = static_cast<StockDetailsVC&>(shown).eventHandler) {
-            handler->setAlertSelected();
-        }
-    });
-    const QPixmap setAlertSelected = navigationBarSelectedImage(NavigationBarButtonType::setAlert);
-    setAlertButton_->setImage(navigationBarImage(NavigationBarButtonType::setAlert));
-    setAlertButton_->setImage(setAlertSelected, ui::Button::State::highlighted);
-    setAlertButton_->setImage(setAlertSelected, ui::Button::State::selected);
+    addBarButtons();
 }
 
 // StockDetailsViewInterface
@@ -137,13 +88,6 @@ void StockDetailsVC::addNavigationButtons()
 void StockDetailsVC::setProductTitle(const QString& title)
 {
     contentView_->titleLabel()->setText(title);
-}
-
-void StockDetailsVC::setWatchlistSelected(bool selected)
-{
-    if (watchlistNavigationButton_) {
-        watchlistNavigationButton_->setSelected(selected);
-    }
 }
 
 void StockDetailsVC::showMetalType(MetalType type)

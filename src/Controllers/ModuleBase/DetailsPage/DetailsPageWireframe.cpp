@@ -1,13 +1,14 @@
-#include "Controllers/MainWorkflow/WarrantDetails/WarrantDetailsWireframe.h"
+#include "Controllers/ModuleBase/DetailsPage/DetailsPageWireframe.h"
 
 #include "Controllers/MainWorkflow/SetAlert/ApplicationLogic/SetAlertModuleInterface.h"
 #include "Controllers/MainWorkflow/SetAlert/SetAlertAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
-#include "Library/Constants/AlertModuleType.h"
 #include "Platform/Widgets/NavigationController.h"
 
-WarrantDetailsWireframe::WarrantDetailsWireframe(
+#include <QPointer>
+
+DetailsPageWireframe::DetailsPageWireframe(
     AssemblyFactory* assemblyFactory, ui::ViewController* viewController,
     std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
     : BaseWireframe(assemblyFactory, viewController)
@@ -15,19 +16,18 @@ WarrantDetailsWireframe::WarrantDetailsWireframe(
 {
 }
 
-WarrantDetailsWireframe::~WarrantDetailsWireframe() = default;
+DetailsPageWireframe::~DetailsPageWireframe() = default;
 
-void WarrantDetailsWireframe::performAuthorized(std::function<void()> action)
+void DetailsPageWireframe::performAuthorized(std::function<void()> action)
 {
     if (ui::ViewController* page = viewController()) {
         gate_->performAuthorized(page, std::move(action));
     }
 }
 
-void WarrantDetailsWireframe::presentSetAlert(const WarrantDomainModel& warrant,
-                                              const std::weak_ptr<SetAlertModuleDelegate>& delegate)
+void DetailsPageWireframe::openSetAlert(const K::AlertModuleType& type,
+                                        const std::weak_ptr<SetAlertModuleDelegate>& delegate)
 {
-    const K::AlertModuleType type = K::AlertModuleType::warrant(warrant);
     performAuthorized(
         [factory = assemblyFactory(), type, delegate, page = QPointer<ui::ViewController>(viewController())] {
             if (!page) {
