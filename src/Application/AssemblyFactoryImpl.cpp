@@ -14,7 +14,7 @@
 #include "Controllers/MainWorkflow/LandscapeChart/LandscapeChartAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MarketsModule/MarketsAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssemblyImpl.h"
-#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssemblyImpl.h"
 #include "Controllers/MainWorkflow/MoreModule/MoreAssemblyImpl.h"
@@ -35,8 +35,6 @@
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
 #include "Controllers/Placeholders/PlaceholderAssembly.h"
-#include "Controllers/Placeholders/PlaceholderListInput.h"
-#include "Controllers/Placeholders/PlaceholderModuleTypeAssembly.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 
@@ -142,9 +140,7 @@ std::unique_ptr<MiniFutureDetailsAssembly> AssemblyFactoryImpl::makeMiniFutureDe
 
 std::unique_ptr<MiniFuturesAssembly> AssemblyFactoryImpl::makeMiniFuturesAssembly()
 {
-    return std::make_unique<PlaceholderModuleTypeAssembly<MiniFuturesAssembly, MiniFuturesModule,
-                                                          PlaceholderListInput<MiniFuturesModuleInput>>>(
-        this, serviceFactory(), QStringLiteral("Mini-futures"));
+    return std::make_unique<MiniFuturesAssemblyImpl>(this, serviceFactory());
 }
 
 std::unique_ptr<MiniFuturesFilterAssembly> AssemblyFactoryImpl::makeMiniFuturesFilterAssembly()

@@ -24,11 +24,11 @@ FilterBarButtons appendFilterBarButtons(VC* controller)
             weakController->eventHandler->backSelected();
         }
     });
-    buttons.checkmark
-        = appendImageBarButton(controller, BarSide::right, NavigationBarButtonType::checkmark, [weakController] {
-              if (weakController && weakController->eventHandler) {
-                  weakController->eventHandler->showResults();
-              }
-          });
+    buttons.checkmark = appendImageBarButton(controller, BarSide::right, NavigationBarButtonType::checkmark,
+                                             [weakController] {
+                                                 if (weakController && weakController->eventHandler) {
+                                                     weakController->eventHandler->showResults();
+                                                 }
+                                             });
     return buttons;
 }

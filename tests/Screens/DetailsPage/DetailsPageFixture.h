@@ -154,8 +154,7 @@ protected:
             delay(t.method, "/api/WatchListItem", 1000, 1);
             tap(watchlist);
             EXPECT_TRUE(testwait::waitUntil([&] { return loadingShown(); })) << "a request went out";
-            ASSERT_TRUE(
-                testwait::waitUntil([&] { return watchlist->isSelected() == t.selected && !loadingShown(); }));
+            ASSERT_TRUE(testwait::waitUntil([&] { return watchlist->isSelected() == t.selected && !loadingShown(); }));
             EXPECT_EQ(watchlistRequests(), QStringList { QLatin1String(t.method) });
             check(t.selected);
         }

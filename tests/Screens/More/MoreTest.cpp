@@ -211,18 +211,15 @@ TEST_F(MoreMenu, OpenRowsPushTheirScreen)
         Module module;
         std::function<bool(ui::ViewController*)> opened;
     };
-    const auto placeholderShowing = [](QString text) {
-        return [text](ui::ViewController* page) {
-            auto* placeholder = qobject_cast<PlaceholderVC*>(page);
-            return placeholder && placeholder->nameLabel()->text() == text;
-        };
-    };
     const std::vector<Case> cases = {
         { Module::warrants,
           [](ui::ViewController* page) {
               return warrantsListName(page) == QStringLiteral("Warrants\nallWarrantsList");
           } },
-        { Module::miniFutures, placeholderShowing(QStringLiteral("Mini-futures\nallMiniFutures")) },
+        { Module::miniFutures,
+          [](ui::ViewController* page) {
+              return miniFuturesListName(page) == QStringLiteral("Mini-futures\nallMiniFutures");
+          } },
         { Module::contact, [](ui::ViewController* page) { return qobject_cast<ContactVC*>(page) != nullptr; } },
         { Module::disclaimer, [](ui::ViewController* page) { return qobject_cast<DisclaimersVC*>(page) != nullptr; } },
     };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/MiniFuturesModuleInterface.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleType.h"
+#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/View/MiniFuturesVC.h"
 #include "Controllers/MainWorkflow/Warrants/ApplicationLogic/WarrantsModuleInterface.h"
 #include "Controllers/MainWorkflow/Warrants/UserInterface/View/View/WarrantsVC.h"
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
@@ -38,6 +42,24 @@ inline QString warrantsListName(ui::ViewController* controller)
             words << QStringLiteral("top");
         }
         lines << words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The same for a mini-futures list: "Mini-futures", its kind and "product <id>" when set.
+inline QString miniFuturesListName(ui::ViewController* controller)
+{
+    auto* list = qobject_cast<MiniFuturesVC*>(controller);
+    const auto input = list ? std::dynamic_pointer_cast<MiniFuturesModuleInput>(list->eventHandler) : nullptr;
+    if (!input) {
+        return QString();
+    }
+    QStringList lines { QStringLiteral("Mini-futures") };
+    if (const auto type = input->moduleType()) {
+        lines << K::MiniFutures::name(*type);
+    }
+    if (const auto product = input->productId()) {
+        lines << QStringLiteral("product ") + *product;
     }
     return lines.join(QLatin1Char('\n'));
 }

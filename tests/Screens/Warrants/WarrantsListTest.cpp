@@ -3,7 +3,7 @@
 // header heights of the list kinds and the empty state.
 
 #include "Auth/LoginScreen.h"
-#include "ScreenFixture.h"
+#include "Warrants/ListScreenFixture.h"
 
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/FilterPresenter.h"
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/Interactor/FilterInteractorInput.h"
@@ -38,27 +38,24 @@ namespace {
 using testwait::waitUntil;
 using ModuleType = K::Warrants::ModuleType;
 
-class WarrantsList : public ScreenTest
+struct WarrantsTraits {
+    using VC = WarrantsVC;
+    using Presenter = WarrantsPresenter;
+    using Interactor = WarrantsInteractor;
+    using HeaderView = WarrantsHeaderView;
+    static constexpr const char* route = "/api/Warrants";
+};
+
+class WarrantsList : public ListScreenTest<WarrantsTraits>
 {
 public:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        below = new PlaceholderVC(QStringLiteral("More"), assemblyFactory.serviceFactory()->makeErrorHandler());
-        below->setTitle(QStringLiteral("More"));
-        navigation = new ui::NavigationController(below);
-        window()->setRootViewController(navigation);
-        KeyWindow::settle();
-    }
-
     // Builds the list as its openers do, pushes it and waits for its first answer.
     void open(std::optional<ModuleType> type, std::optional<QString> productId = std::nullopt,
               std::optional<FilterDomainModel> filter = std::nullopt)
     {
         clearRequests();
         WarrantsModule module = assemblyFactory.makeWarrantsAssembly()->buildModule();
-        vc = qobject_cast<WarrantsVC*>(module.viewController);
-        ASSERT_NE(vc, nullptr);
+        ASSERT_NE(module.input, nullptr);
         if (type) {
             module.input->setModuleType(*type);
         }
@@ -68,85 +65,16 @@ public:
         if (filter) {
             module.input->applyFilter(*filter);
         }
-        navigation->pushViewController(vc, false);
-        KeyWindow::settle();
-        settle();
+        show(module.viewController);
     }
 
-    void settle()
-    {
-        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0 && !interactor()->isLoadingData(); }));
-        KeyWindow::settle();
-    }
-    void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }
-
-    // Every list request so far, each query as key -> first value.
-    QList<QMap<QString, QString>> pageQueries() const
-    {
-        QList<QMap<QString, QString>> result;
-        for (const QJsonObject& request : requests(QStringLiteral("GET"), QStringLiteral("/api/Warrants"))) {
-            QMap<QString, QString> query;
-            const QJsonObject values = request.value("query").toObject();
-            for (auto it = values.begin(); it != values.end(); ++it) {
-                query.insert(it.key(), it.value().toArray().first().toString());
-            }
-            result.append(query);
-        }
-        return result;
-    }
-
-    std::shared_ptr<WarrantsPresenter> presenter() const
-    {
-        return std::dynamic_pointer_cast<WarrantsPresenter>(vc->eventHandler);
-    }
-    std::shared_ptr<WarrantsInteractor> interactor() const
-    {
-        return std::dynamic_pointer_cast<WarrantsInteractor>(presenter()->interactor());
-    }
-    ui::TableView* table() const { return vc->controller()->tableView(); }
-    int rows() const
-    {
-        ui::MemoryStorage* storage = vc->controller()->manager()->storage();
-        return storage->numberOfSections() > 0 ? storage->numberOfItems(0) : 0;
-    }
-    qreal headerHeight() const { return table()->numberOfSections() > 0 ? table()->rectForHeader(0).height() : 0; }
-    WarrantsFilterView* filterBar() const
-    {
-        auto* header = dynamic_cast<WarrantsHeaderView*>(table()->headerView(0));
-        return header ? header->filterView() : nullptr;
-    }
-    bool emptyTextShown() const
-    {
-        QWidget* view = emptyView(*table());
-        return view && view->isVisible();
-    }
-
-    void scrollToEnd()
-    {
-        table()->setContentOffset(QPointF(0, std::max(0.0, table()->contentSize().height() - table()->height())));
-        KeyWindow::settle();
-    }
-    void tap(QWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
-        KeyWindow::settle();
-    }
-    // The filter screen shown over the list, once its rows are there.
-    FilterVC* shownFilter() const
-    {
-        auto* stack = qobject_cast<ui::NavigationController*>(vc->presentedViewController());
-        return stack ? qobject_cast<FilterVC*>(stack->viewControllers().value(0)) : nullptr;
-    }
+    // The filter screen shown over the list.
+    FilterVC* shownFilter() const { return presentedRoot<FilterVC>(); }
     std::shared_ptr<FilterInteractorInput> filterInteractor(FilterVC* filter) const
     {
         auto presenter = std::dynamic_pointer_cast<FilterPresenter>(filter->eventHandler);
         return presenter ? presenter->interactor() : nullptr;
     }
-
-    PlaceholderVC* below = nullptr;
-    ui::NavigationController* navigation = nullptr;
-    WarrantsVC* vc = nullptr;
 };
 
 TEST_F(WarrantsList, TheNextPageIsAskedOncePerScrollToTheEndAndNeverWhileOneLoads)
@@ -273,6 +201,7 @@ TEST_F(WarrantsList, HeaderHeightsFollowTheListsKindAndItsRows)
     clearRequests();
     WarrantsModule module = assemblyFactory.makeWarrantsAssembly()->buildModule();
     vc = qobject_cast<WarrantsVC*>(module.viewController);
+    ASSERT_NE(vc, nullptr);
     module.input->setModuleType(ModuleType::topWarrants);
     module.input->applyFilter(top);
     navigation->pushViewController(vc, false);
@@ -290,9 +219,7 @@ TEST_F(WarrantsList, HeaderHeightsFollowTheListsKindAndItsRows)
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(headerHeight(), 62);
     EXPECT_TRUE(emptyTextShown());
-    auto* text = emptyView(*table())->findChild<ui::Label*>();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), "No warrants found");
+    EXPECT_EQ(emptyText(), "No warrants found");
 
     // Rows: filter bar and column titles, 49 points a row.
     navigation->popToRootViewController(false);

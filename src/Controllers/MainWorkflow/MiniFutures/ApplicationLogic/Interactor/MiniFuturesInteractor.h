@@ -27,8 +27,8 @@ public:
     void setOutput(std::weak_ptr<MiniFuturesInteractorOutput> output) { output_ = std::move(output); }
 
     // Set by the builder before the list loads; never changed here.
-    void setModuleType(std::optional<K::MiniFutures::ModuleType> type) { moduleType_ = type; }
-    void setProductId(std::optional<QString> productId) { productId_ = std::move(productId); }
+    void setModuleType(std::optional<K::MiniFutures::ModuleType> type) override { moduleType_ = type; }
+    void setProductId(std::optional<QString> productId) override { productId_ = std::move(productId); }
 
     void loadMiniFutures() override;
     void applyFilter(const std::optional<MiniFuturesFilterDomainModel>& filter) override;

@@ -19,6 +19,10 @@ public:
     // the module type.
     virtual void applyFilter(const std::optional<MiniFuturesFilterDomainModel>& filter) = 0;
 
+    // Set by the list's builder before the list loads; never changed by the loading itself.
+    virtual void setModuleType(std::optional<K::MiniFutures::ModuleType> type) = 0;
+    virtual void setProductId(std::optional<QString> productId) = 0;
+
     virtual std::optional<K::MiniFutures::ModuleType> moduleType() const = 0;
     virtual std::optional<QString> productId() const = 0;
     virtual const std::optional<MiniFuturesFilterDomainModel>& filterModel() const = 0;
