@@ -13,9 +13,10 @@
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "Platform/Widgets/MemoryStorage.h"
 
-ui::ViewController* MiniFuturesFilterAssemblyImpl::buildModule(
-    std::weak_ptr<MiniFuturesFilterModuleDelegate> moduleDelegate,
-    const std::optional<MiniFuturesFilterDomainModel>& filter, std::optional<K::MiniFutures::ModuleType> moduleType)
+ui::ViewController*
+MiniFuturesFilterAssemblyImpl::buildModule(std::weak_ptr<MiniFuturesFilterModuleDelegate> moduleDelegate,
+                                           const std::optional<MiniFuturesFilterDomainModel>& filter,
+                                           std::optional<K::MiniFutures::ModuleType> moduleType)
 {
     return buildModule([&](const std::shared_ptr<MiniFuturesFilterModuleInterface>& module) {
         module->configure(moduleDelegate, filter, moduleType);

@@ -50,8 +50,8 @@ void MiniFuturesFilterDataSource::setup(const std::optional<MiniFuturesFilterDom
                           filter ? filter->tradedVolume : std::nullopt),
                       kTradedVolumeMax };
 
-    std::shared_ptr<MiniFuturesFilterTypeCellViewModel> type
-        = first<MiniFuturesFilterTypeCellViewModel>(*storage_, typeSection);
+    std::shared_ptr<MiniFuturesFilterTypeCellViewModel> type = first<MiniFuturesFilterTypeCellViewModel>(*storage_,
+                                                                                                         typeSection);
     if (!type) {
         type = std::make_shared<MiniFuturesFilterTypeCellViewModel>(filter ? filter->strikeType : std::nullopt);
     }
