@@ -125,8 +125,8 @@ std::string describe(const MiniFuturesFilterDomainModel& f)
     return "product "
         + (f.productFilterModel ? (f.productFilterModel->id + " " + f.productFilterModel->title).toStdString() : "-")
         + ", direction " + (f.strikeType ? MiniFutureDomainModel::rawValue(*f.strikeType).toStdString() : "-")
-        + ", level " + number(f.minPrice) + ".." + number(f.maxPrice) + ", maturity " + number(f.maturityStart)
-        + ".." + number(f.maturityEnd) + ", volume " + number(f.tradedVolume) + ", top "
+        + ", level " + number(f.minPrice) + ".." + number(f.maxPrice) + ", maturity " + number(f.maturityStart) + ".."
+        + number(f.maturityEnd) + ", volume " + number(f.tradedVolume) + ", top "
         + (f.topOnly ? (*f.topOnly ? "1" : "0") : "-");
 }
 
@@ -165,9 +165,9 @@ public:
     void open(std::optional<MiniFuturesFilterDomainModel> filter, std::optional<ListType> type,
               Entry entry = Entry::arguments, bool withDelegate = true)
     {
-        const std::weak_ptr<MiniFuturesFilterModuleDelegate> delegate
-            = withDelegate ? std::weak_ptr<MiniFuturesFilterModuleDelegate>(opener)
-                           : std::weak_ptr<MiniFuturesFilterModuleDelegate>();
+        const std::weak_ptr<MiniFuturesFilterModuleDelegate> delegate = withDelegate
+            ? std::weak_ptr<MiniFuturesFilterModuleDelegate>(opener)
+            : std::weak_ptr<MiniFuturesFilterModuleDelegate>();
         const auto assembly = assemblyFactory.makeMiniFuturesFilterAssembly();
         ui::ViewController* built = entry == Entry::arguments
             ? assembly->buildModule(delegate, filter, type)
@@ -321,20 +321,44 @@ TEST_F(MiniFuturesFilterScreen, RowsFollowTheListsKindAndTheRangesThroughEitherE
         QList<Section> sections;
         qreal levelHeight;
     } cases[] = {
-        { "one underlying's list", Entry::arguments, ListType::underlying, {},
-          { kAllMiniFutures, kType, kLevel, kMaturity, kVolume, kButton }, 182 },
-        { "one underlying's list, configured", Entry::closure, ListType::underlying, {},
-          { kAllMiniFutures, kType, kLevel, kMaturity, kVolume, kButton }, 182 },
+        { "one underlying's list",
+          Entry::arguments,
+          ListType::underlying,
+          {},
+          { kAllMiniFutures, kType, kLevel, kMaturity, kVolume, kButton },
+          182 },
+        { "one underlying's list, configured",
+          Entry::closure,
+          ListType::underlying,
+          {},
+          { kAllMiniFutures, kType, kLevel, kMaturity, kVolume, kButton },
+          182 },
         { "all mini-futures", Entry::arguments, ListType::allMiniFutures, {}, all, 182 },
         { "all mini-futures, configured", Entry::closure, ListType::allMiniFutures, {}, all, 182 },
         { "no kind", Entry::closure, std::nullopt, {}, all, 182 },
-        { "open-ended", Entry::arguments, ListType::allMiniFutures, rangesWith([](Ranges& r) { r.openEnd = true; }),
-          { kSearch, kType, kLevel, kVolume, kButton }, 182 },
-        { "open end not said", Entry::closure, ListType::allMiniFutures, rangesWith([](Ranges& r) { r.openEnd = std::nullopt; }),
-          { kSearch, kType, kLevel, kVolume, kButton }, 182 },
-        { "no distance to strike", Entry::arguments, ListType::allMiniFutures, rangesWith([](Ranges& r) { r.distance = false; }), all, 142 },
-        { "no financing-level bounds", Entry::arguments, ListType::allMiniFutures,
-          rangesWith([](Ranges& r) { r.level = false; r.distance = false; }), { kSearch, kType, kMaturity, kVolume, kButton }, 0 },
+        { "open-ended",
+          Entry::arguments,
+          ListType::allMiniFutures,
+          rangesWith([](Ranges& r) { r.openEnd = true; }),
+          { kSearch, kType, kLevel, kVolume, kButton },
+          182 },
+        { "open end not said",
+          Entry::closure,
+          ListType::allMiniFutures,
+          rangesWith([](Ranges& r) { r.openEnd = std::nullopt; }),
+          { kSearch, kType, kLevel, kVolume, kButton },
+          182 },
+        { "no distance to strike", Entry::arguments, ListType::allMiniFutures,
+          rangesWith([](Ranges& r) { r.distance = false; }), all, 142 },
+        { "no financing-level bounds",
+          Entry::arguments,
+          ListType::allMiniFutures,
+          rangesWith([](Ranges& r) {
+              r.level = false;
+              r.distance = false;
+          }),
+          { kSearch, kType, kMaturity, kVolume, kButton },
+          0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,10 +426,14 @@ TEST_F(MiniFuturesFilterScreen, TheAppliedFilterIsReadBackFromTheRows)
         { "no filter", std::nullopt, ListType::allMiniFutures, {}, untouched() },
         { "the empty filter", MiniFuturesFilterDomainModel {}, ListType::allMiniFutures, {}, untouched() },
         { "only a lowest price", with([](auto& f) { f.minPrice = 50; }), ListType::allMiniFutures, {}, untouched() },
-        { "only a maturity end", with([](auto& f) { f.maturityEnd = kTwentyMonthsIn; }), ListType::allMiniFutures, {},
+        { "only a maturity end",
+          with([](auto& f) { f.maturityEnd = kTwentyMonthsIn; }),
+          ListType::allMiniFutures,
+          {},
           untouched() },
         { "every criterion", with(everyCriterion), ListType::allMiniFutures, {}, expected(everyCriterion) },
-        { "every criterion, open-ended", with(everyCriterion), ListType::allMiniFutures, rangesWith([](Ranges& r) { r.openEnd = true; }),
+        { "every criterion, open-ended", with(everyCriterion), ListType::allMiniFutures,
+          rangesWith([](Ranges& r) { r.openEnd = true; }),
           expected(
               [&](auto& f) {
                   everyCriterion(f);
@@ -413,17 +441,26 @@ TEST_F(MiniFuturesFilterScreen, TheAppliedFilterIsReadBackFromTheRows)
                   f.maturityEnd.reset();
               },
               true, false) },
-        { "no financing-level bounds", std::nullopt, ListType::allMiniFutures, rangesWith([](Ranges& r) { r.level = false; r.distance = false; }),
+        { "no financing-level bounds", std::nullopt, ListType::allMiniFutures, rangesWith([](Ranges& r) {
+              r.level = false;
+              r.distance = false;
+          }),
           expected(nothing, false) },
         { "one underlying's list", with([](auto& f) { f.productFilterModel = kAlpenwerk; }), ListType::underlying,
           rangesWith([](Ranges& r) { r.title = "Alpenwerk"; }), untouched() },
-        { "an underlying chosen, titled by the ranges",
-          with([](auto& f) { f.productFilterModel = ProductFilterModel { "2001", "old title" }; }),
-          ListType::allMiniFutures, rangesWith([](Ranges& r) { r.title = "Alpenwerk"; }),
-          expected([](auto& f) { f.productFilterModel = ProductFilterModel { "2001", "Alpenwerk" }; }) },
-        { "an underlying chosen, ranges without a title", with([](auto& f) { f.productFilterModel = kAlpenwerk; }),
-          ListType::allMiniFutures, {},
-          expected([](auto& f) { f.productFilterModel = ProductFilterModel { "2001", "" }; }) },
+        { "an underlying chosen, titled by the ranges", with([](auto& f) {
+              f.productFilterModel = ProductFilterModel { "2001", "old title" };
+          }),
+          ListType::allMiniFutures, rangesWith([](Ranges& r) { r.title = "Alpenwerk"; }), expected([](auto& f) {
+              f.productFilterModel = ProductFilterModel { "2001", "Alpenwerk" };
+          }) },
+        { "an underlying chosen, ranges without a title",
+          with([](auto& f) { f.productFilterModel = kAlpenwerk; }),
+          ListType::allMiniFutures,
+          {},
+          expected([](auto& f) {
+              f.productFilterModel = ProductFilterModel { "2001", "" };
+          }) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,8 +478,7 @@ TEST_F(MiniFuturesFilterScreen, TheAppliedFilterIsReadBackFromTheRows)
 TEST_F(MiniFuturesFilterScreen, TheSearchRowShowsTheChosenUnderlyingUnderTheRangesTitle)
 {
     craftRanges(rangesWith([](Ranges& r) { r.title = "Alpenwerk"; }));
-    open(withProduct(ProductFilterModel { "2001", "" }),
-         ListType::allMiniFutures, Entry::closure);
+    open(withProduct(ProductFilterModel { "2001", "" }), ListType::allMiniFutures, Entry::closure);
     auto* search = cellAt<MiniFuturesUnderlyingSearchCell>(kSearch);
     ASSERT_NE(search, nullptr);
     EXPECT_EQ(search->titleLabel()->text(), "EQUITY");
