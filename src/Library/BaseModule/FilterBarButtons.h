@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Library/BaseModule/ImageBarButton.h"
+#include "Library/UI/ReusableViews/ProgressButton.h"
 
 #include <QPointer>
-
-class ProgressButton;
 
 // The filter screens' navigation-bar buttons, appended to those already there: the close button
 // at the left, which sends `backSelected` to the controller's event handler, and the check mark

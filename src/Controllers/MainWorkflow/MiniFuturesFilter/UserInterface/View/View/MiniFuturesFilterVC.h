@@ -1,44 +1,18 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/MiniFuturesFilter/ApplicationLogic/MiniFuturesFilterModuleInterface.h"
+#include "Controllers/MainWorkflow/MiniFuturesFilter/UserInterface/View/View/MiniFuturesFilterController.h"
+#include "Controllers/MainWorkflow/MiniFuturesFilter/UserInterface/View/View/MiniFuturesFilterView.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/UserInterface/View/View/MiniFuturesFilterViewInterface.h"
-#include "Controllers/ModuleBase/ModuleVC.h"
+#include "Controllers/ModuleBase/FilterFormVC.h"
 
-#include <QPointer>
-
-#include <memory>
-
-class MiniFuturesFilterController;
-class MiniFuturesFilterModuleInterface;
-class MiniFuturesFilterView;
-class ProgressButton;
-
-// The mini-futures filter, titled "Filter", the root of a navigation controller presented full
-// screen: a close button that leaves without handing anything over and a check-mark button that
-// applies the filter, as the show-results row does. Its presenter sees it as a
-// MiniFuturesFilterViewInterface.
-class MiniFuturesFilterVC : public ModuleVC<MiniFuturesFilterViewInterface>
+// The mini-futures filter: the filters' form page over its own view, table controller and
+// presenter. Its presenter sees it as a MiniFuturesFilterViewInterface.
+class MiniFuturesFilterVC : public FilterFormVC<MiniFuturesFilterViewInterface, MiniFuturesFilterModuleInterface,
+                                                MiniFuturesFilterView, MiniFuturesFilterController>
 {
     Q_OBJECT
 
 public:
     explicit MiniFuturesFilterVC(std::unique_ptr<VyxErrorsHandler> errorHandler);
-    ~MiniFuturesFilterVC() override;
-
-    std::shared_ptr<MiniFuturesFilterModuleInterface> eventHandler;
-
-    MiniFuturesFilterView* contentView() const { return contentView_; }
-    MiniFuturesFilterController* controller() const { return controller_.get(); }
-    ProgressButton* closeButton() const;
-    ProgressButton* checkmarkButton() const;
-
-protected:
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewWillLayoutSubviews() override;
-
-private:
-    MiniFuturesFilterView* contentView_;
-    std::unique_ptr<MiniFuturesFilterController> controller_;
-    QPointer<ProgressButton> closeButton_;
-    QPointer<ProgressButton> checkmarkButton_;
 };
