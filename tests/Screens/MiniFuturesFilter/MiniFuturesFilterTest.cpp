@@ -29,6 +29,7 @@
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 #include "Platform/Widgets/TextField.h"
+#include "Warrants/WarrantsListName.h"
 #include "support/Waits.h"
 
 #include <QDateTime>
@@ -665,10 +666,9 @@ TEST_F(MiniFuturesFilterScreen, AllMiniFuturesPushesTheListInsideTheFilterAndBac
     ASSERT_NE(cell, nullptr);
     QTest::mouseClick(cell->filterButton(), Qt::LeftButton);
     ASSERT_TRUE(spinUntil([this] { return navigation->viewControllers().size() == 2; }));
-    QPointer<PlaceholderVC> list = qobject_cast<PlaceholderVC*>(navigation->viewControllers().last());
-    ASSERT_NE(list, nullptr);
+    QPointer<ui::ViewController> list = navigation->viewControllers().last();
     // A list with no kind, underlying or filter.
-    EXPECT_EQ(list->nameLabel()->text(), "Mini-futures");
+    EXPECT_EQ(miniFuturesListName(list), "Mini-futures");
     EXPECT_EQ(page->presentedViewController(), navigation);
 
     navigation->popViewController(false);

@@ -103,8 +103,8 @@ QImage render(const SceneRegistry::Options& options, Kind kind)
         }
         settle();
         if (ready && kind == Kind::search) {
-            auto* cell
-                = dynamic_cast<MiniFuturesUnderlyingSearchCell*>(vc->controller()->tableView()->cellForRow({ 1, 0 }));
+            auto* cell = dynamic_cast<MiniFuturesUnderlyingSearchCell*>(
+                vc->controller()->tableView()->cellForRow({ 1, 0 }));
             ready = cell && typeIntoSearch(cell, { QStringLiteral("e"), QStringLiteral("r") });
         }
         settle();

@@ -2,11 +2,18 @@
 // the More menu, for the demo subscriber. The first with a filter applied (calls with a traded
 // volume of at least 200,000: the filter text with the reset button, the column titles and the
 // first page); the second with a filter no warrant meets (the filter bar and "No warrants found").
+// Scene "mini-futures-list-filtered": the list of all mini-futures under a filter (longs).
 
 #include "SceneRegistry.h"
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
+#include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractor.h"
+#include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/MiniFuturesPresenter.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesAssembly.h"
+#include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleInput.h"
+#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/View/MiniFuturesController.h"
+#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/View/MiniFuturesVC.h"
 #include "Controllers/MainWorkflow/Warrants/ApplicationLogic/Interactor/WarrantsInteractor.h"
 #include "Controllers/MainWorkflow/Warrants/ApplicationLogic/WarrantsPresenter.h"
 #include "Controllers/MainWorkflow/Warrants/UserInterface/View/View/WarrantsController.h"
@@ -34,6 +41,46 @@ void settle()
     }
 }
 
+struct WarrantsList {
+    using VC = WarrantsVC;
+    using Presenter = WarrantsPresenter;
+    using Interactor = WarrantsInteractor;
+    using Filter = FilterDomainModel;
+    static auto build(AssemblyFactoryImpl& factory)
+    {
+        auto module = factory.makeWarrantsAssembly()->buildModule();
+        module.input->setModuleType(K::Warrants::ModuleType::allWarrantsList);
+        return module.viewController;
+    }
+    static Filter filter(Kind kind)
+    {
+        Filter filter;
+        filter.strikeType = K::StrikeType::call;
+        filter.tradedVolume = kind == Kind::filtered ? 200000 : 5000000;
+        return filter;
+    }
+};
+
+struct MiniFuturesList {
+    using VC = MiniFuturesVC;
+    using Presenter = MiniFuturesPresenter;
+    using Interactor = MiniFuturesInteractor;
+    using Filter = MiniFuturesFilterDomainModel;
+    static auto build(AssemblyFactoryImpl& factory)
+    {
+        auto module = factory.makeMiniFuturesAssembly()->buildModule();
+        module.input->setModuleType(K::MiniFutures::ModuleType::allMiniFutures);
+        return module.viewController;
+    }
+    static Filter filter(Kind)
+    {
+        Filter filter;
+        filter.strikeType = MiniFutureDomainModel::StrikeType::long_;
+        return filter;
+    }
+};
+
+template<typename List>
 QImage render(const SceneRegistry::Options& options, Kind kind)
 {
     const SceneRegistry::DemoSignIn session(QStringLiteral("subscriber@example.com"));
@@ -53,25 +100,23 @@ QImage render(const SceneRegistry::Options& options, Kind kind)
         auto* navigation = new ui::NavigationController(menu);
         window.setRootViewController(navigation);
 
-        WarrantsModule module = assemblyFactory.makeWarrantsAssembly()->buildModule();
-        auto* vc = qobject_cast<WarrantsVC*>(module.viewController);
-        module.input->setModuleType(K::Warrants::ModuleType::allWarrantsList);
+        auto* vc = qobject_cast<typename List::VC*>(List::build(assemblyFactory));
         navigation->pushViewController(vc, false);
-        const auto presenter = std::dynamic_pointer_cast<WarrantsPresenter>(vc->eventHandler);
-        const auto interactor = presenter ? std::dynamic_pointer_cast<WarrantsInteractor>(presenter->interactor()) : nullptr;
+        const auto presenter = std::dynamic_pointer_cast<typename List::Presenter>(vc->eventHandler);
+        const auto interactor = presenter
+            ? std::dynamic_pointer_cast<typename List::Interactor>(presenter->interactor())
+            : nullptr;
         // The first load (with a saved filter, if any) ends first; the scene's filter replaces it.
         bool ready = interactor && SceneRegistry::waitForAnswer([&] { return !interactor->isLoadingData(); });
-        FilterDomainModel filter;
-        filter.strikeType = K::StrikeType::call;
-        filter.tradedVolume = kind == Kind::filtered ? 200000 : 5000000;
+        const typename List::Filter filter = List::filter(kind);
         if (ready) {
             presenter->filterApplied(filter);
         }
         ui::MemoryStorage* storage = vc->controller()->manager()->storage();
         ready = ready && SceneRegistry::waitForAnswer([&] {
-            return interactor->filterModel() == filter && !interactor->isLoadingData()
-                && (kind == Kind::empty || storage->totalNumberOfItems() > 0);
-        });
+                    return interactor->filterModel() == filter && !interactor->isLoadingData()
+                        && (kind == Kind::empty || storage->totalNumberOfItems() > 0);
+                });
         settle();
         if (ready) {
             image = ui::ViewSnapshot::image(&window, options.scale);
@@ -86,14 +131,23 @@ const SceneRegistry::Registration filteredScene({
     QStringLiteral("warrants-list-filtered"),
     QStringLiteral("The list of all warrants under a filter: its text with the reset button, the column titles and "
                    "the first page."),
-    [](const SceneRegistry::Options& options) { return render(options, Kind::filtered); },
+    [](const SceneRegistry::Options& options) { return render<WarrantsList>(options, Kind::filtered); },
     true,
 });
 
 const SceneRegistry::Registration emptyScene({
     QStringLiteral("warrants-list-empty"),
-    QStringLiteral("The list of all warrants under a filter no warrant meets: the filter bar and \"No warrants found\"."),
-    [](const SceneRegistry::Options& options) { return render(options, Kind::empty); },
+    QStringLiteral(
+        "The list of all warrants under a filter no warrant meets: the filter bar and \"No warrants found\"."),
+    [](const SceneRegistry::Options& options) { return render<WarrantsList>(options, Kind::empty); },
+    true,
+});
+
+const SceneRegistry::Registration miniFuturesScene({
+    QStringLiteral("mini-futures-list-filtered"),
+    QStringLiteral("The list of all mini-futures under a filter (longs): its text with the reset button, the column "
+                   "titles and the first page."),
+    [](const SceneRegistry::Options& options) { return render<MiniFuturesList>(options, Kind::filtered); },
     true,
 });
 
