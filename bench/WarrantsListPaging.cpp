@@ -64,7 +64,10 @@ public:
     void applyFilter(const std::optional<FilterDomainModel>&) override { }
     void setModuleType(std::optional<K::Warrants::ModuleType>) override { }
     void setProductId(std::optional<QString>) override { }
-    std::optional<K::Warrants::ModuleType> moduleType() const override { return K::Warrants::ModuleType::allWarrantsList; }
+    std::optional<K::Warrants::ModuleType> moduleType() const override
+    {
+        return K::Warrants::ModuleType::allWarrantsList;
+    }
     std::optional<QString> productId() const override { return std::nullopt; }
     const std::optional<FilterDomainModel>& filterModel() const override { return filter_; }
 
@@ -97,8 +100,8 @@ void BM_AppendPages(benchmark::State& state)
     ui::Window window;
     auto* vc = new WarrantsVC(errors.makeErrorHandler());
     auto dataSource = std::make_shared<WarrantsDataSource>(std::make_shared<ui::MemoryStorage>());
-    auto wireframe
-        = std::make_shared<WarrantsWireframe>(nullptr, vc, std::make_unique<RequiredAuthorizationWireframeImpl>(std::unique_ptr<AuthAssembly>()));
+    auto wireframe = std::make_shared<WarrantsWireframe>(
+        nullptr, vc, std::make_unique<RequiredAuthorizationWireframeImpl>(std::unique_ptr<AuthAssembly>()));
     auto presenter = std::make_shared<WarrantsPresenter>(std::make_shared<HandedPages>(), wireframe, dataSource);
     vc->eventHandler = presenter;
     dataSource->setDelegate(presenter);

@@ -1,14 +1,15 @@
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesWireframe.h"
 
+#include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/ApplicationLogic/MiniFuturesFilterModuleInterface.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
-#include "Controllers/MainWorkflow/MiniFutureDetails/MiniFutureDetailsAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
 #include "Platform/Widgets/NavigationController.h"
 
-MiniFuturesWireframe::MiniFuturesWireframe(AssemblyFactory* assemblyFactory, ui::ViewController* viewController,
-                                     std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
+MiniFuturesWireframe::MiniFuturesWireframe(
+    AssemblyFactory* assemblyFactory, ui::ViewController* viewController,
+    std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
     : BaseWireframe(assemblyFactory, viewController)
     , requiredAuthorizationWireframe_(std::move(requiredAuthorizationWireframe))
 {
@@ -16,8 +17,9 @@ MiniFuturesWireframe::MiniFuturesWireframe(AssemblyFactory* assemblyFactory, ui:
 
 MiniFuturesWireframe::~MiniFuturesWireframe() = default;
 
-void MiniFuturesWireframe::openFilter(const MiniFuturesFilterDomainModel& filter, std::optional<K::MiniFutures::ModuleType> moduleType,
-                                   std::weak_ptr<MiniFuturesFilterModuleDelegate> delegate)
+void MiniFuturesWireframe::openFilter(const MiniFuturesFilterDomainModel& filter,
+                                      std::optional<K::MiniFutures::ModuleType> moduleType,
+                                      std::weak_ptr<MiniFuturesFilterModuleDelegate> delegate)
 {
     ui::ViewController* list = viewController();
     if (!list) {
@@ -42,5 +44,6 @@ void MiniFuturesWireframe::openMiniFutureDetails(qint64 miniFutureId)
     if (!navigation) {
         return;
     }
-    navigation->pushViewController(assemblyFactory()->makeMiniFutureDetailsAssembly()->buildModule(QString::number(miniFutureId)), true);
+    navigation->pushViewController(
+        assemblyFactory()->makeMiniFutureDetailsAssembly()->buildModule(QString::number(miniFutureId)), true);
 }

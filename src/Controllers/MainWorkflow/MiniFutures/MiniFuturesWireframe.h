@@ -20,7 +20,7 @@ class MiniFuturesWireframe : public BaseWireframe
 {
 public:
     MiniFuturesWireframe(AssemblyFactory* assemblyFactory, ui::ViewController* viewController,
-                      std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe);
+                         std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe);
     ~MiniFuturesWireframe() override;
 
     RequiredAuthorizationWireframe* requiredAuthorizationWireframe() const

@@ -2,14 +2,14 @@
 
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/DataSource/MiniFuturesDataSource.h"
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractorInput.h"
-#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/View/MiniFuturesViewInterface.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesWireframe.h"
+#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/View/MiniFuturesViewInterface.h"
 #include "Library/BaseModule/RequiredAuthorizationWireframe.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 
 MiniFuturesPresenter::MiniFuturesPresenter(std::shared_ptr<MiniFuturesInteractorInput> interactor,
-                                     std::shared_ptr<MiniFuturesWireframe> wireframe,
-                                     std::shared_ptr<MiniFuturesDataSource> dataSource)
+                                           std::shared_ptr<MiniFuturesWireframe> wireframe,
+                                           std::shared_ptr<MiniFuturesDataSource> dataSource)
     : interactor_(std::move(interactor))
     , wireframe_(std::move(wireframe))
     , dataSource_(std::move(dataSource))

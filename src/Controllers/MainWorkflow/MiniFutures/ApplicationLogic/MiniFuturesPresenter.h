@@ -22,14 +22,15 @@ class MiniFuturesWireframe;
 // holds only the underlying; a non-subscriber logs in first. As the list's module input it passes
 // the opener's settings to its loading.
 class MiniFuturesPresenter : public MiniFuturesModuleInterface,
-                          public MiniFuturesModuleInput,
-                          public MiniFuturesInteractorOutput,
-                          public MiniFuturesDataSourceDelegate,
-                          public std::enable_shared_from_this<MiniFuturesPresenter>
+                             public MiniFuturesModuleInput,
+                             public MiniFuturesInteractorOutput,
+                             public MiniFuturesDataSourceDelegate,
+                             public std::enable_shared_from_this<MiniFuturesPresenter>
 {
 public:
-    MiniFuturesPresenter(std::shared_ptr<MiniFuturesInteractorInput> interactor, std::shared_ptr<MiniFuturesWireframe> wireframe,
-                      std::shared_ptr<MiniFuturesDataSource> dataSource);
+    MiniFuturesPresenter(std::shared_ptr<MiniFuturesInteractorInput> interactor,
+                         std::shared_ptr<MiniFuturesWireframe> wireframe,
+                         std::shared_ptr<MiniFuturesDataSource> dataSource);
     ~MiniFuturesPresenter() override;
 
     void setUserInterface(MiniFuturesViewInterface* userInterface);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/Header/MiniFuturesHeaderViewModelDelegate.h"
 #include "Controllers/MainWorkflow/MiniFutures/MiniFuturesModuleType.h"
-#include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterDomainModel.h"
+#include "Controllers/MainWorkflow/MiniFutures/UserInterface/View/Header/MiniFuturesHeaderViewModelDelegate.h"
 #include "Library/BusinessLogic/Models/Warrants/MiniFutureDomainModel.h"
+#include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterDomainModel.h"
 
 #include <memory>
 #include <optional>
@@ -16,11 +16,11 @@ class MemoryStorage;
 }
 
 // The mini-futures list's rows: one section, one row per mini-future in the order received, under one
-// header that shows the filter in force and, once rows are there, the column titles. A page is appended as inserted rows, so only the rows that show are bound.
-// The header's buttons reach the delegate (held weakly) through this data source. Made with
-// std::make_shared (the header's view model holds it weakly).
+// header that shows the filter in force and, once rows are there, the column titles. A page is appended as inserted
+// rows, so only the rows that show are bound. The header's buttons reach the delegate (held weakly) through this data
+// source. Made with std::make_shared (the header's view model holds it weakly).
 class MiniFuturesDataSource : public MiniFuturesHeaderViewModelDelegate,
-                           public std::enable_shared_from_this<MiniFuturesDataSource>
+                              public std::enable_shared_from_this<MiniFuturesDataSource>
 {
 public:
     explicit MiniFuturesDataSource(std::shared_ptr<ui::MemoryStorage> storage);

@@ -15,9 +15,9 @@ class TableViewManager;
 
 // Drives the mini-futures list's table from the data source's storage: mini-future rows 49 high under
 // one section header whose height is measured on a header view of this controller's own: 62 for
-// the filter bar, 102 once it shows the column titles too (when rows are there). A tap clears the selection and hands the row's mini-future to the delegate; a scroll
-// to within two screens of the end asks the delegate for the next page, never while the table has
-// no section. Only the rows that show have cells.
+// the filter bar, 102 once it shows the column titles too (when rows are there). A tap clears the selection and hands
+// the row's mini-future to the delegate; a scroll to within two screens of the end asks the delegate for the next page,
+// never while the table has no section. Only the rows that show have cells.
 class MiniFuturesController
 {
 public:

@@ -17,7 +17,9 @@ class MiniFuturesView;
 // The mini-futures list, titled "Mini Futures", with a back button titled after the page below and the
 // phone button on the right of the navigation bar. The first load starts when the view loads; the
 // list does not reload on appearing again. It gives its table the empty list's text.
-class MiniFuturesVC : public ModuleVC<MiniFuturesViewInterface>, public EmptyViewDelegate, public MiniFuturesControllerDelegate
+class MiniFuturesVC : public ModuleVC<MiniFuturesViewInterface>,
+                      public EmptyViewDelegate,
+                      public MiniFuturesControllerDelegate
 {
     Q_OBJECT
 
