@@ -431,4 +431,24 @@ void DemoCatalog::move(Product& p, std::mt19937& rng)
     p.bidVolume = std::round(100 + unit(rng) * 5000);
     p.tradedVolume += std::round(unit(rng) * 500);
     p.priceTime = nowSeconds();
+    if (p.kind == Kind::MiniFuture) {
+        moveMiniFutureFigures(p, rng);
+    }
+}
+
+void DemoCatalog::moveMiniFutureFigures(Product& p, std::mt19937& rng)
+{
+    std::normal_distribution<double> change(0.0, 1.0);
+    // The underlying moves a little: the strike over its level (1 + the distance to the strike)
+    // stays below 1 for a long, above 1 for a short, and 3 % to 60 % away from 1, so that the
+    // leverage (the level over its distance to the strike) stays between about 1.7 and 33. The
+    // distance to the stop-loss level follows the distance to the strike.
+    const bool isLong = p.strikeType == QStringLiteral("Long");
+    const double strikeOverLevel = (1 + p.distanceToStrikePct / 100) * std::exp(0.002 * change(rng));
+    const double bounded = isLong ? std::clamp(strikeOverLevel, 0.4, 0.97) : std::clamp(strikeOverLevel, 1.03, 1.6);
+    p.distanceToStrikePct = (bounded - 1) * 100;
+    p.leverage = 1 / std::abs(bounded - 1);
+    p.gearing = p.leverage;
+    // The closing price drifts too, keeping the day's change within 10 %.
+    p.settled = std::clamp(p.settled * std::exp(0.002 * change(rng)), p.last / 1.1, p.last / 0.9);
 }

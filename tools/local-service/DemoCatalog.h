@@ -74,6 +74,9 @@ private:
     void add(Product product);
     void generate(unsigned seed);
     static void move(Product& product, std::mt19937& rng);
+    // A mini-future's move also changes its distance to the strike and the stop-loss level, its
+    // leverage and its closing price.
+    static void moveMiniFutureFigures(Product& product, std::mt19937& rng);
 
     // What readers see: the stale snapshot while one is served, the live products otherwise.
     const std::vector<Product>& served() const { return stale_ ? *stale_ : products_; }

@@ -19,6 +19,10 @@ std::string compact(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// How often the watched products move: a little under a second, so that each moves at least
+// once a second.
+constexpr std::chrono::milliseconds kWatchedPeriod { 900 };
+
 // Shares and funds, and the two indices whose candles head the share lists.
 bool hasCandles(const DemoCatalog::Product& product)
 {
@@ -143,6 +147,12 @@ bool PriceFeed::publishProduct(int id)
     return true;
 }
 
+void PriceFeed::setWatchedProducts(std::vector<int> ids)
+{
+    std::lock_guard lock(mutex_);
+    watched_ = std::move(ids);
+}
+
 std::vector<std::vector<std::string>> PriceFeed::messagesFor(const DemoCatalog::Product& product) const
 {
     std::vector<std::vector<std::string>> messages;
@@ -167,28 +177,39 @@ void PriceFeed::run()
 {
     using Clock = std::chrono::steady_clock;
     auto nextTick = Clock::now();
+    auto nextWatched = Clock::now();
     std::unique_lock lock(mutex_);
     while (!stopRequested_) {
         const double rate = rate_;
         if (rate > 0) {
-            wake_.wait_until(lock, nextTick, [&] { return stopRequested_ || !outbox_.empty(); });
+            wake_.wait_until(lock, std::min(nextTick, nextWatched), [&] { return stopRequested_ || !outbox_.empty(); });
         } else {
             wake_.wait(lock, [&] { return stopRequested_ || !outbox_.empty() || rate_ > 0; });
             nextTick = Clock::now();
+            nextWatched = Clock::now();
         }
         if (stopRequested_) {
             break;
         }
         std::deque<std::vector<std::string>> pending;
         pending.swap(outbox_);
-        if (rate_ > 0 && Clock::now() >= nextTick) {
+        const auto now = Clock::now();
+        if (rate_ > 0 && now >= nextTick) {
             // At least one move a day, however small the rate.
             nextTick += std::chrono::microseconds(static_cast<long long>(std::min(1e6 / rate_, 86400e6)));
-            if (nextTick < Clock::now()) {
-                nextTick = Clock::now();
-            }
+            nextTick = std::max(nextTick, now);
             for (auto& message : messagesFor(catalog_.step(rng_))) {
                 pending.push_back(std::move(message));
+            }
+        }
+        if (rate_ > 0 && now >= nextWatched) {
+            nextWatched = std::max(nextWatched + kWatchedPeriod, now);
+            for (int id : watched_) {
+                if (const auto product = catalog_.step(rng_, id)) {
+                    for (auto& message : messagesFor(*product)) {
+                        pending.push_back(std::move(message));
+                    }
+                }
             }
         }
         lock.unlock();

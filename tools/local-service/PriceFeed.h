@@ -16,8 +16,9 @@
 // The price feed: a ZeroMQ PUB socket on loopback with a CURVE server key. A publisher thread
 // moves random prices of the catalogue and publishes each move as a two-frame message, the topic
 // ("p" or "kwt" plus the six-digit id) and the update's JSON. Only that thread touches the socket;
-// other threads hand it raw messages through a queue. The key pair is made once and kept across
-// restarts, so clients keep the key they got with their token.
+// other threads hand it raw messages through a queue. The watched products move on their own
+// clock besides the random ones; a rate of 0 stops both, so that tests see only what they publish. The key pair is made
+// once and kept across restarts, so clients keep the key they got with their token.
 class PriceFeed
 {
 public:
@@ -41,6 +42,9 @@ public:
     void publish(std::vector<std::string> frames);
     // Moves the price of one product now and publishes it (false for an unknown id).
     bool publishProduct(int id);
+    // Products that, besides the random moves, move and are published at least once a second
+    // while the rate is above 0 (the demo watchlists' products, so their pages visibly move).
+    void setWatchedProducts(std::vector<int> ids);
 
     static std::string topic(const char* prefix, int id);
 
@@ -60,6 +64,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::vector<std::string>> outbox_;
+    std::vector<int> watched_;
     bool stopRequested_ = false;
     std::thread thread_;
     std::unique_ptr<zmq::socket_t> socket_;

@@ -1,5 +1,6 @@
 #include "ServiceState.h"
 
+#include "PriceFeed.h"
 #include "WireFormat.h"
 
 #include <QDateTime>
@@ -48,6 +49,12 @@ ServiceState::ServiceState(DemoCatalog& demoCatalog, PriceFeed& priceFeed)
     }
     // The second subscriber starts with a saved filter of the list of all warrants: calls only.
     users["trader@example.com"].warrantFilters[0] = QJsonObject { { "ContractOption", "Call" } };
+    // The products of the demo watchlists move every second, so that their pages visibly move.
+    std::set<int> watched;
+    for (const auto& [email, user] : users) {
+        watched.insert(user.watchlist.begin(), user.watchlist.end());
+    }
+    feed.setWatchedProducts({ watched.begin(), watched.end() });
 
     const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
     promotion = QJsonObject {
