@@ -34,20 +34,9 @@
 #include "Controllers/MainWorkflow/Warrants/WarrantsModuleInput.h"
 #include "Controllers/MainWorkflow/Watchlist/WatchlistAssemblyImpl.h"
 #include "Controllers/MainWorkflow/Web/WebAssemblyImpl.h"
-#include "Controllers/Placeholders/PlaceholderAssembly.h"
+#include "Controllers/ModuleBase/ServiceFactory.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
-
-namespace {
-
-// A module that is not built yet: a placeholder screen with the module's name.
-template<typename Interface>
-std::unique_ptr<Interface> placeholder(AssemblyFactory* factory, ServiceFactory* services, const char* name)
-{
-    return std::make_unique<PlaceholderAssembly<Interface>>(factory, services, QString::fromUtf8(name));
-}
-
-} // namespace
 
 AssemblyFactoryImpl::AssemblyFactoryImpl(std::shared_ptr<ServiceFactory> serviceFactory,
                                          std::shared_ptr<NewsUpdateSubscribe> newsUpdateNotifier)
