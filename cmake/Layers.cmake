@@ -32,12 +32,40 @@ set(PBM_PCH_WIDGETS ${PBM_PCH_CORE} <QApplication> <QColor> <QFont> <QLabel> <QP
 set(PBM_PCH_TESTS ${PBM_PCH_WIDGETS}
   <gtest/gtest.h> <QDir> <QFile> <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
 
-# precompile_common_headers(<target> CORE|WIDGETS|TESTS)
+# precompile_common_headers(<target> CORE|WIDGETS|TESTS [SHARED <group>])
 # CORE for targets without Qt Widgets, WIDGETS for those with it, TESTS for GoogleTest programs.
+# With SHARED, every target of one group uses one precompiled header (one of a sanitized debug build
+# is over 200 MB), made by a small target of the group's own that has the fewest definitions: GCC
+# takes a precompiled header only where every macro it was made with is defined alike
+# (-Winvalid-pch, an error in the test build). The group's definitions follow the group's name.
 function(precompile_common_headers target kind)
-  if(PBM_PRECOMPILE_HEADERS)
-    target_precompile_headers(${target} PRIVATE ${PBM_PCH_${kind}})
+  if(NOT PBM_PRECOMPILE_HEADERS)
+    return()
   endif()
+  cmake_parse_arguments(P "" "SHARED" "" ${ARGN})
+  if(NOT P_SHARED)
+    target_precompile_headers(${target} PRIVATE ${PBM_PCH_${kind}})
+    return()
+  endif()
+  set(donor "PrecompiledHeaders_${P_SHARED}")
+  if(NOT TARGET ${donor})
+    set(stub "${CMAKE_BINARY_DIR}/${donor}.cpp")
+    file(CONFIGURE OUTPUT "${stub}"
+      CONTENT "// Gives the ${P_SHARED} group's precompiled header a source to be made with.\n")
+    add_library(${donor} OBJECT "${stub}")
+    if(kind STREQUAL "CORE")
+      target_link_libraries(${donor} PRIVATE Qt6::Core)
+    elseif(kind STREQUAL "WIDGETS")
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets)
+    else()
+      target_link_libraries(${donor} PRIVATE Qt6::Widgets Qt6::Network Qt6::Test GTest::gtest)
+    endif()
+    if(P_SHARED MATCHES "^Layers")
+      target_compile_definitions(${donor} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${PBM_PCH_${kind}})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
 # add_layer(<name> SOURCES <files...> LINKS <targets...> [PRIVATE_LINKS <targets...>]
@@ -59,7 +87,7 @@ function(add_layer name)
     target_link_libraries(${name} PRIVATE ${L_PRIVATE_LINKS})
   endif()
   if(L_PRECOMPILE)
-    precompile_common_headers(${name} ${L_PRECOMPILE})
+    precompile_common_headers(${name} ${L_PRECOMPILE} SHARED Layers${L_PRECOMPILE})
   endif()
 endfunction()
 
@@ -74,7 +102,7 @@ function(add_layer_tests name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE "${PBM_ROOT}/tests" "${PBM_ROOT}/${T_DIR}")
   target_link_libraries(${name} PRIVATE TestSupport ${T_LINKS})
-  precompile_common_headers(${name} TESTS)
+  precompile_common_headers(${name} TESTS SHARED Tests)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,13 +16,47 @@ namespace {
 
 // The pipe's write end, for the handler; -1 until installed.
 volatile sig_atomic_t writeEnd = -1;
+// The first termination signal received; 0 before.
+volatile sig_atomic_t pendingSignal = 0;
+// Armed by the first signal, disarmed once the main thread takes the signal up: a main thread busy
+// with something long (a big reply, a long layout) cannot keep the process alive past it.
+timer_t watchdog {};
+bool watchdogCreated = false;
+// Whole seconds and nanoseconds of the time the main thread has to take a signal up.
+constexpr time_t kGraceSeconds = 1;
+constexpr long kGraceNanoseconds = 500'000'000;
+
+// Ends the process by the signal itself, with its default action: the way out when the event loop
+// cannot be reached, or when the signal comes a second time.
+void endBySignal(int signal)
+{
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
 
 void onSignal(int signal)
 {
     const int savedErrno = errno;
+    if (pendingSignal != 0) {
+        endBySignal(signal);
+    }
+    pendingSignal = signal;
+    if (watchdogCreated) {
+        itimerspec grace {};
+        grace.it_value.tv_sec = kGraceSeconds;
+        grace.it_value.tv_nsec = kGraceNanoseconds;
+        ::timer_settime(watchdog, 0, &grace, nullptr);
+    }
     const unsigned char number = static_cast<unsigned char>(signal);
     [[maybe_unused]] const ssize_t written = ::write(writeEnd, &number, 1);
     errno = savedErrno;
+}
+
+void onWatchdog(int)
+{
+    if (pendingSignal != 0) {
+        endBySignal(pendingSignal);
+    }
 }
 
 const char* signalName(int signal)
@@ -52,6 +87,20 @@ void TerminationSignals::install()
     writeEnd = ends[0];
     new TerminationSignals(ends[1]);
 
+    struct sigaction watchdogAction {
+    };
+    watchdogAction.sa_handler = onWatchdog;
+    sigemptyset(&watchdogAction.sa_mask);
+    watchdogAction.sa_flags = SA_RESTART;
+    ::sigaction(SIGALRM, &watchdogAction, nullptr);
+    sigevent expiry {};
+    expiry.sigev_notify = SIGEV_SIGNAL;
+    expiry.sigev_signo = SIGALRM;
+    watchdogCreated = ::timer_create(CLOCK_MONOTONIC, &expiry, &watchdog) == 0;
+    if (!watchdogCreated) {
+        qWarning("Termination signals: no watchdog timer (errno %d); a busy main thread delays the end", errno);
+    }
+
     struct sigaction action {
     };
     action.sa_handler = onSignal;
@@ -75,6 +124,11 @@ void TerminationSignals::readSignal()
     unsigned char number = 0;
     if (::read(readEnd_, &number, 1) != 1) {
         return;
+    }
+    // The event loop took the signal up: the orderly way out below ends the run.
+    if (watchdogCreated) {
+        const itimerspec disarmed {};
+        ::timer_settime(watchdog, 0, &disarmed, nullptr);
     }
     const char* name = signalName(number);
     Logger::log([name] { return QStringLiteral("Terminating on ") + QString::fromLatin1(name); },

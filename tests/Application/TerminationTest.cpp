@@ -1,7 +1,9 @@
 // The application binary in private folders: ended by a termination signal in the middle of a
 // session, it leaves through the platform's termination path (the session stored, the log
-// flushed, status 0); without a secret service it starts all the same.
+// flushed, status 0); without a secret service it starts all the same. A main thread that never
+// gets back to its event loop does not keep the process alive.
 #include "Application/FirstFrameReport.h"
+#include "Application/TerminationSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -144,6 +147,34 @@ TEST(Termination, WithoutASecretServiceTheApplicationStartsAndLogsTheOutageOnce)
     EXPECT_TRUE(PrivateInstallation::endsWithZero(application, SIGTERM))
         << application.readAllStandardError().toStdString();
     EXPECT_EQ(installation.log().count("secret service is unavailable"), 1) << installation.log().toStdString();
+}
+
+// The handlers in a child process whose main thread is stuck (it never returns to the event loop,
+// as in a long decode): the watchdog ends it by the signal itself; a second signal does at once.
+TEST(TerminationDeathTest, AMainThreadThatNeverTakesTheSignalUpIsEndedByIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        int signal;
+        int times;
+    } cases[] = { { "SIGTERM, main thread stuck", SIGTERM, 1 },
+                  { "SIGINT, main thread stuck", SIGINT, 1 },
+                  { "SIGHUP twice", SIGHUP, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                TerminationSignals::install();
+                for (int i = 0; i < c.times; ++i) {
+                    ::kill(::getpid(), c.signal);
+                }
+                for (;;) {
+                    ::pause();
+                }
+            },
+            ::testing::KilledBySignal(c.signal), "");
+    }
 }
 
 } // namespace
