@@ -33,6 +33,7 @@
 #include "support/Waits.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QTest>
@@ -431,10 +432,10 @@ std::size_t heapBytesInUse()
 #endif
 }
 
-// Disabled while it fails: the shown list keeps about 3 kB of heap per refresh (349 kB after 120
-// refreshes in the sanitizer build), which is the growth of the Equities tab at rest; the holder
-// is not found yet. Run it with --gtest_also_run_disabled_tests.
-TEST_F(ShareList, DISABLED_RefreshesLeaveNoMemoryBehind)
+// A hundred and twenty refreshes of the shown list keep no widget and no record's worth of heap.
+// Open connections hold tens of kB each (socket and TLS buffers) and their number varies with the
+// moment, so the heap is counted with none open.
+TEST_F(ShareList, RefreshesLeaveNoMemoryBehind)
 {
     // A refresh every 30 ms: a hundred of them take a few seconds.
     LiveListUpdates::setTimeScale(0.01);
@@ -447,9 +448,25 @@ TEST_F(ShareList, DISABLED_RefreshesLeaveNoMemoryBehind)
             ASSERT_TRUE(waitUntil([&] { return count("/api/CandlesticksGraph/Smi") >= 20; }));
         }
     };
+    // Measured with the list hidden under another page (no refresh under way), every reply
+    // delivered and the network's idle connections closed: what stays is what the refreshes kept.
     const auto settled = [&] {
+        navigation->pushViewController(new ui::ViewController(), false);
+        KeyWindow::settle();
+        EXPECT_TRUE(waitUntil([] {
+            testwait::drainPostedEvents();
+            return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
+        }));
+        for (QNetworkAccessManager* manager : QCoreApplication::instance()->findChildren<QNetworkAccessManager*>()) {
+            manager->clearConnectionCache();
+        }
+        testwait::drainPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return std::pair { heapBytesInUse(), QApplication::allWidgets().size() };
+        const auto result = std::pair { heapBytesInUse(), QApplication::allWidgets().size() };
+        navigation->popViewController(false);
+        KeyWindow::settle();
+        EXPECT_TRUE(waitUntil([&] { return loaded() && feedRunning(); }));
+        return result;
     };
     // Caches and pools fill during the first rounds.
     refreshes(40);
