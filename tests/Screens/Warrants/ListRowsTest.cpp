@@ -182,7 +182,7 @@ void expectRowPlaced(QWidget* row, const std::array<ui::Label*, 5>& columns, ui:
     }
     EXPECT_EQ(name->font(), brandFont(screen.fontSize, BrandFontWeight::light));
     EXPECT_DOUBLE_EQ(Layout::frame(name).left(), 16);
-    EXPECT_DOUBLE_EQ(Layout::frame(name).right(), Layout::frame(columns[4]).left() + 8);
+    EXPECT_DOUBLE_EQ(Layout::frame(name).right(), Layout::frame(columns[4]).left() - 8);
     EXPECT_EQ(name->textColor(), colorFromHex(QStringLiteral("141e55")));
     EXPECT_EQ(columns[2]->textColor(), colorFromHex(QStringLiteral("999999")));
     EXPECT_EQ(columns[0]->textColor(), colorFromHex(QStringLiteral("4c4c4c")));

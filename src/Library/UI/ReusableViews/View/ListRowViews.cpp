@@ -37,7 +37,8 @@ ui::Label* makeListNameLabel(QWidget* contentView, ui::Label* strikeLabel)
                                     Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
     Layout::equal(label, A::left, contentView, A::left, 16);
-    Layout::equal(label, A::right, strikeLabel, A::left, 8);
+    // Ends before the strike's text: a name running into it covered the strike's first digits.
+    Layout::equal(label, A::right, strikeLabel, A::left, -8);
     Layout::equal(label, A::centerY, contentView, A::centerY);
     return label;
 }

@@ -26,7 +26,7 @@ double listRowFontSize();
 ui::Label* makeListValueLabel(QWidget* contentView, int column, const QString& colorHex, Qt::Alignment alignment);
 
 // The name of a row (#141e55, brand light at listRowFontSize()): 16 points from the left, its
-// right edge 8 points into the strike label, centred vertically; it has no width of its own.
+// right edge 8 points before the strike label, centred vertically; it has no width of its own.
 ui::Label* makeListNameLabel(QWidget* contentView, ui::Label* strikeLabel);
 
 // The row's bottom line (#e9e9e9): the screen's width less 32, centred, on the bottom.
