@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Controllers/ModuleBase/ModuleVC.h"
+#include "Controllers/ModuleBase/TableModuleVC.h"
 #include "Library/BaseModule/FilterBarButtons.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -14,55 +13,27 @@
 // handler (the presenter, which the controller holds). The view loads the rows with
 // `viewDidSetup`. A subclass declares Q_OBJECT itself.
 template<typename ViewInterface, typename ModuleInterface, typename View, typename Controller>
-class FilterFormVC : public ModuleVC<ViewInterface>
+class FilterFormVC : public TableModuleVC<ViewInterface, ModuleInterface, View, Controller>
 {
 public:
-    FilterFormVC(std::unique_ptr<VyxErrorsHandler> errorHandler, QString title)
-        : ModuleVC<ViewInterface>(std::move(errorHandler))
-        , title_(std::move(title))
-        , contentView_(new View())
-        , controller_(std::make_unique<Controller>(contentView_->tableView()))
-    {
-    }
+    using TableModuleVC<ViewInterface, ModuleInterface, View, Controller>::TableModuleVC;
 
-    ~FilterFormVC() override
-    {
-        // The table goes with the view; its manager goes first.
-        controller_.reset();
-        if (!this->wasViewLoaded()) {
-            delete contentView_;
-        }
-    }
-
-    std::shared_ptr<ModuleInterface> eventHandler;
-
-    View* contentView() const { return contentView_; }
-    Controller* controller() const { return controller_.get(); }
     ProgressButton* closeButton() const { return buttons_.close; }
     ProgressButton* checkmarkButton() const { return buttons_.checkmark; }
 
 protected:
-    void loadView() override { this->setView(contentView_); }
-
     void viewDidLoad() override
     {
-        BaseVC::viewDidLoad();
-        if (eventHandler) {
-            eventHandler->viewDidSetup();
-        }
-        this->setTitle(title_);
+        TableModuleVC<ViewInterface, ModuleInterface, View, Controller>::viewDidLoad();
         buttons_ = appendFilterBarButtons(this);
     }
 
     void viewWillLayoutSubviews() override
     {
         BaseVC::viewWillLayoutSubviews();
-        contentView_->makeConstraintsIfNeeded(this->safeAreaInsets().bottom());
+        this->contentView()->makeConstraintsIfNeeded(this->safeAreaInsets().bottom());
     }
 
 private:
-    QString title_;
-    View* contentView_;
-    std::unique_ptr<Controller> controller_;
     FilterBarButtons buttons_;
 };

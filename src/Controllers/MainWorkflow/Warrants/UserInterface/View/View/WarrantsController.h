@@ -1,50 +1,25 @@
 #pragma once
 
-#include <QPointer>
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/Cell/WarrantsCell.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/Cell/WarrantsCellViewModel.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/Header/WarrantsHeaderView.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/Header/WarrantsHeaderViewModel.h"
+#include "Controllers/MainWorkflow/Warrants/UserInterface/View/View/WarrantsControllerDelegate.h"
+#include "Controllers/ModuleBase/FilteredList/FilteredListController.h"
 
-#include <memory>
-
-class WarrantsControllerDelegate;
-class WarrantsHeaderView;
-
-namespace ui {
-class MemoryStorage;
-class TableView;
-class TableViewManager;
-} // namespace ui
-
-// Drives the warrants list's table from the data source's storage: warrant rows 49 high under
-// one section header whose height is measured on a header view of this controller's own: 62 for
-// the filter bar (none on the top-warrants list) plus 40 for the column titles (none until rows
-// are there). A tap clears the selection and hands the row's warrant to the delegate; a scroll
-// to within two screens of the end asks the delegate for the next page, never while the table has
-// no section. Only the rows that show have cells.
-class WarrantsController
+// Drives the warrants list's table: warrant rows under a header 62 high for the filter bar (none
+// on the top-warrants list) plus 40 for the column titles (none until rows are there). A tapped
+// row's warrant goes to the delegate.
+class WarrantsController : public FilteredListController<WarrantsCell, WarrantsCellViewModel, WarrantsHeaderView,
+                                                         WarrantsHeaderViewModel, WarrantsControllerDelegate>
 {
 public:
-    static constexpr double kRowHeight = 49;
     static constexpr double kFilterHeight = 62;
     static constexpr double kColumnsHeight = 40;
 
-    // The table belongs to the list's view, which outlives this controller's use of it.
-    explicit WarrantsController(ui::TableView* tableView);
-    ~WarrantsController();
+    using FilteredListController::FilteredListController;
 
-    // The delegate is a view controller, held weakly.
-    void setDelegate(WarrantsControllerDelegate* delegate, QObject* guard);
-
-    void setup(std::shared_ptr<ui::MemoryStorage> storage);
-
-    ui::TableView* tableView() const { return tableView_; }
-    ui::TableViewManager* manager() const { return manager_.get(); }
-    WarrantsHeaderView* headerView() const { return headerView_.get(); }
-
-private:
-    WarrantsControllerDelegate* delegate() const { return delegateGuard_ ? delegate_ : nullptr; }
-
-    ui::TableView* tableView_;
-    std::unique_ptr<WarrantsHeaderView> headerView_;
-    std::unique_ptr<ui::TableViewManager> manager_;
-    WarrantsControllerDelegate* delegate_ = nullptr;
-    QPointer<QObject> delegateGuard_;
+protected:
+    double headerHeight(const WarrantsHeaderViewModel& model) const override;
+    void rowSelected(WarrantsControllerDelegate& delegate, const WarrantDomainModel& warrant) const override;
 };
