@@ -20,6 +20,11 @@
 //   one made during subscribe() itself or on another thread is posted to the main thread's
 //   event loop. So a handler never runs inside the subscribe() call that installed it.
 // - Handlers are released after delivery (no reference cycles through captured owners).
+// - A subscriber may name its own life (subscribe with a weak pointer to it): a producer can then
+//   ask its emitter whether the subscriber is gone (subscriberGone) and leave costly work that
+//   nobody waits for undone. map, flatMap, catchError and zip pass the question on to the results
+//   they subscribe to. A subscription without a named subscriber is never gone: its outcome is
+//   always delivered.
 
 #include "Platform/Core/MainQueue.h"
 
@@ -47,6 +52,9 @@ struct State {
     std::atomic<bool> emitted { false };
     std::atomic<bool> subscribing { true };
     std::mutex mutex; // guards the handlers while they are moved out for delivery
+    // Whether the subscriber is gone; set before the producer runs and never changed after, so
+    // that any thread may ask it.
+    std::function<bool()> subscriberGone;
 
     void deliver(std::function<void()> call, bool allowNow)
     {
@@ -57,6 +65,13 @@ struct State {
         }
     }
 };
+
+// The question a result subscribed on behalf of the emitter's subscriber passes on.
+template<typename Emitter>
+std::function<bool()> goneWith(const Emitter& emitter)
+{
+    return [emitter] { return emitter.subscriberGone(); };
+}
 
 template<typename T>
 struct IsAsyncResult : std::false_type {
@@ -119,6 +134,10 @@ public:
 
     bool hasEmitted() const { return state_ && state_->emitted.load(); }
 
+    // Whether the subscriber that named its life is gone (never for one that did not). Any thread
+    // may ask.
+    bool subscriberGone() const { return state_ && state_->subscriberGone && state_->subscriberGone(); }
+
 private:
     std::shared_ptr<async_detail::State<T, E>> state_;
 };
@@ -149,13 +168,16 @@ public:
     // Starts the work. Either handler may be empty (the outcome is then dropped).
     void subscribe(std::function<void(T)> onValue, std::function<void(E)> onError = {}) const
     {
-        auto state = std::make_shared<async_detail::State<T, E>>();
-        state->onValue = std::move(onValue);
-        state->onError = std::move(onError);
-        if (producer_) {
-            producer_(Emitter(state));
-        }
-        state->subscribing = false;
+        subscribeWhile({}, std::move(onValue), std::move(onError));
+    }
+
+    // Starts the work for a subscriber that names its life: once it is gone, the producers may
+    // leave the work undone and emit nothing (see subscriberGone).
+    void subscribe(std::weak_ptr<const void> subscriber, std::function<void(T)> onValue,
+                   std::function<void(E)> onError = {}) const
+    {
+        subscribeWhile([subscriber = std::move(subscriber)] { return subscriber.expired(); }, std::move(onValue),
+                       std::move(onError));
     }
 
     // Transforms the value; errors pass through unchanged.
@@ -165,8 +187,10 @@ public:
         using U = std::invoke_result_t<F, T>;
         auto source = *this;
         return AsyncResult<U, E>::create([source, transform](AsyncEmitter<U, E> emitter) {
-            source.subscribe([emitter, transform](T value) { emitter.onValue(transform(std::move(value))); },
-                             [emitter](E error) { emitter.onError(std::move(error)); });
+            source.subscribeWhile(
+                async_detail::goneWith(emitter),
+                [emitter, transform](T value) { emitter.onValue(transform(std::move(value))); },
+                [emitter](E error) { emitter.onError(std::move(error)); });
         });
     }
 
@@ -179,11 +203,14 @@ public:
         using U = typename Next::ValueType;
         auto source = *this;
         return Next::create([source, next](AsyncEmitter<U, E> emitter) {
-            source.subscribe(
+            source.subscribeWhile(
+                async_detail::goneWith(emitter),
                 [emitter, next](T value) {
                     next(std::move(value))
-                        .subscribe([emitter](U result) { emitter.onValue(std::move(result)); },
-                                   [emitter](E error) { emitter.onError(std::move(error)); });
+                        .subscribeWhile(
+                            async_detail::goneWith(emitter),
+                            [emitter](U result) { emitter.onValue(std::move(result)); },
+                            [emitter](E error) { emitter.onError(std::move(error)); });
                 },
                 [emitter](E error) { emitter.onError(std::move(error)); });
         });
@@ -195,13 +222,29 @@ public:
     {
         auto source = *this;
         return create([source, recover](Emitter emitter) {
-            source.subscribe([emitter](T value) { emitter.onValue(std::move(value)); },
-                             [emitter, recover](E error) {
-                                 recover(std::move(error))
-                                     .subscribe([emitter](T value) { emitter.onValue(std::move(value)); },
-                                                [emitter](E next) { emitter.onError(std::move(next)); });
-                             });
+            source.subscribeWhile(
+                async_detail::goneWith(emitter), [emitter](T value) { emitter.onValue(std::move(value)); },
+                [emitter, recover](E error) {
+                    recover(std::move(error))
+                        .subscribeWhile(
+                            async_detail::goneWith(emitter), [emitter](T value) { emitter.onValue(std::move(value)); },
+                            [emitter](E next) { emitter.onError(std::move(next)); });
+                });
         });
+    }
+
+    // Starts the work with the question whether the subscriber is gone (empty: never).
+    void subscribeWhile(std::function<bool()> subscriberGone, std::function<void(T)> onValue,
+                        std::function<void(E)> onError) const
+    {
+        auto state = std::make_shared<async_detail::State<T, E>>();
+        state->onValue = std::move(onValue);
+        state->onError = std::move(onError);
+        state->subscriberGone = std::move(subscriberGone);
+        if (producer_) {
+            producer_(Emitter(state));
+        }
+        state->subscribing = false;
     }
 
 private:
@@ -240,7 +283,8 @@ AsyncResult<std::pair<A, B>, E> zip(AsyncResult<A, E> first, AsyncResult<B, E> s
                 emitter.onValue(std::move(*both));
             }
         };
-        first.subscribe(
+        first.subscribeWhile(
+            async_detail::goneWith(emitter),
             [join, finishIfBoth](A value) {
                 {
                     std::lock_guard lock(join->mutex);
@@ -249,7 +293,8 @@ AsyncResult<std::pair<A, B>, E> zip(AsyncResult<A, E> first, AsyncResult<B, E> s
                 finishIfBoth();
             },
             [emitter](E error) { emitter.onError(std::move(error)); });
-        second.subscribe(
+        second.subscribeWhile(
+            async_detail::goneWith(emitter),
             [join, finishIfBoth](B value) {
                 {
                     std::lock_guard lock(join->mutex);

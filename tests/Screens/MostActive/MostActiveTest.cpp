@@ -21,6 +21,7 @@
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/TraderCallDependencies.h"
+#include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/BusinessLogic/Services/User/UserContentService.h"
@@ -43,6 +44,10 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 // Catches the "tel:" addresses the application hands to the desktop, while it exists.
 class MostActiveTelRecorder : public QObject
@@ -437,6 +442,33 @@ TEST_F(MostActive, ThePhoneButtonCallsThroughTheGate)
     loginscreen::tapClose(qobject_cast<AuthVC*>(keyWindowTopMostViewController()));
     KeyWindow::settle();
     TraderCallDependencies::install(nullptr);
+}
+
+TEST_F(MostActive, AListArrivingAfterTheScreenClosedIsNotRead)
+{
+    signIn();
+    QJsonArray list;
+    for (int i = 0; i < 2000; ++i) {
+        list.append(record(100 + i, QStringLiteral("W %1").arg(i), i));
+    }
+    fault("GET", kRoute, 200, 1, list);
+    // The decoding thread is held, so the reply waits there while the screen closes.
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    ReplyDecoding::async([released] {
+        while (!released->load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    const ReplyDecoding::Counts before = ReplyDecoding::counts();
+    show();
+    ASSERT_TRUE(waitUntil([&] { return ReplyDecoding::counts().handedOver > before.handedOver; }));
+    QPointer<MostActiveVC> closed = vc;
+    window()->setRootViewController(nullptr);
+    KeyWindow::settle();
+    ASSERT_TRUE(waitUntil([&] { return closed.isNull(); }));
+    released->store(true);
+    ASSERT_TRUE(waitUntil([&] { return ReplyDecoding::counts().dropped > before.dropped; }));
+    EXPECT_EQ(ReplyDecoding::counts().read, before.read);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/DataSource/SearchItemsDataSourceDelegate.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Cell/SearchItemsCell.h"
 #include "Controllers/MainWorkflow/Watchlist/UserInterface/View/Header/SearchItemsHeaderView.h"
+#include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -58,6 +59,11 @@ protected:
         interactor->loadSearchItems();
         ASSERT_TRUE(waitUntil([&] {
             return routeRequests("GET", kProductsListRoute).size() == before + 1 && transport_->requestsInFlight() == 0;
+        }));
+        // The list is read off the main thread: wait until every reply handed over is read.
+        ASSERT_TRUE(waitUntil([] {
+            const ReplyDecoding::Counts counts = ReplyDecoding::counts();
+            return counts.read + counts.dropped == counts.handedOver;
         }));
         KeyWindow::settle();
         ASSERT_NE(interactor->searchItems(), nullptr);

@@ -70,6 +70,12 @@ StreamEvent<T> awaitEvent(const AsyncResult<T, ErrorBuilder>& stream, int guardM
     return state->event;
 }
 
+// A stream of reply bodies is awaited as the JSON values they read as.
+inline StreamEvent<QJsonValue> awaitEvent(const Single<JsonReply>& stream, int guardMilliseconds = 30000)
+{
+    return awaitEvent(JsonReply::values(stream), guardMilliseconds);
+}
+
 // Processes events until the condition holds (bounded by the same kind of guard).
 template<typename Condition>
 bool spinUntil(Condition condition, int guardMilliseconds = 30000)

@@ -202,7 +202,7 @@ TEST_F(TransportExchangeTest, WithoutARenewalEveryStepThatNeedsOneFailsUnauthori
     struct Row {
         const char* name;
         std::optional<QString> storedToken;
-        std::function<Single<QJsonValue>()> request;
+        std::function<Single<JsonReply>()> request;
         int sent; // requests that reach the service
     };
     const Row rows[] = {
@@ -451,7 +451,7 @@ TEST_F(TransportExchangeTest, SubscriptionFromAnotherThreadIsServedOnTheMainThre
 {
     renewToken();
     auto deliveredOnMain = std::make_shared<std::optional<bool>>();
-    const Single<QJsonValue> stream = transport_->requestWith(
+    const Single<JsonReply> stream = transport_->requestWith(
         "api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, true, true);
     std::thread watchSession([stream, deliveredOnMain] {
         stream.subscribe([deliveredOnMain](QJsonValue) { *deliveredOnMain = MainQueue::isMainThread(); },

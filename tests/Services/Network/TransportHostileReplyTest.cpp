@@ -148,7 +148,7 @@ TEST_F(TransportHostileReplyTest, CleartextAddressSendsNoToken)
     struct Row {
         const char* name;
         bool tokenStored;
-        std::function<Single<QJsonValue>()> request;
+        std::function<Single<JsonReply>()> request;
         bool refused;
     };
     const QJsonObject form { { "client_id", "installation" }, { "grant_type", "identity" } };

@@ -5,6 +5,9 @@
 #include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Services/MiniFutures/MiniFuturesContentServiceImpl.h"
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentServiceImpl.h"
+#include "support/Waits.h"
+
+#include <optional>
 
 namespace {
 
@@ -178,6 +181,47 @@ TEST_F(WarrantsAndMiniFuturesServicesTest, TheServiceSavedFilterRoundTrips)
     EXPECT_EQ((*saved.value)->strikeType, K::StrikeType::call);
     EXPECT_EQ((*saved.value)->minPrice, 10.0);
     EXPECT_EQ(describe(onlyRequest()).toStdString(), "GET /api/UserWarrantsFilter productId=2001");
+}
+
+} // namespace
+
+namespace {
+
+// A caller may let its service go as soon as it has asked: the reply still reaches it, an empty
+// list included, whether or not it named itself as the subscriber, as long as it lives.
+TEST_F(WarrantsAndMiniFuturesServicesTest, AReplyReachesALiveCallerAfterItsServiceIsReleased)
+{
+    const struct {
+        const char* name;
+        bool empty;
+        bool namedSubscriber;
+    } cases[] = {
+        { "list, named", false, true },
+        { "list, unnamed", false, false },
+        { "empty list, named", true, true },
+        { "empty list, unnamed", true, false },
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        if (item.empty) {
+            answerNext("GET", "/api/Warrants/MostActive", QJsonArray());
+        }
+        const auto caller = std::make_shared<int>(0);
+        std::optional<std::size_t> delivered;
+        {
+            WarrantsContentServiceImpl released(std::make_shared<WarrantsTransportService>(), mapper());
+            const auto received = [&delivered](const std::vector<WarrantDomainModel>& list) {
+                delivered = list.size();
+            };
+            if (item.namedSubscriber) {
+                released.loadMostActiveWarrants().subscribe(caller, received);
+            } else {
+                released.loadMostActiveWarrants().subscribe(received);
+            }
+        }
+        ASSERT_TRUE(testwait::waitUntil([&] { return delivered.has_value(); }));
+        EXPECT_EQ(*delivered == 0, item.empty);
+    }
 }
 
 } // namespace

@@ -28,7 +28,9 @@ std::optional<PromotionDomainModel> loadPromotion(ServiceFactory& services)
 {
     std::optional<PromotionDomainModel> result;
     QEventLoop loop;
-    services.makePromotionContentService()->loadPromotion().subscribe(
+    // The service lives until the answer: a reply whose service is gone is not read.
+    const auto service = services.makePromotionContentService();
+    service->loadPromotion().subscribe(
         [&](std::optional<PromotionDomainModel> promotion) {
             result = std::move(promotion);
             loop.quit();

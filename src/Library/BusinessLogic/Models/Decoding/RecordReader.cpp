@@ -1,5 +1,7 @@
 #include "RecordReader.h"
 
+#include "DecodeInterruption.h"
+
 #include <QCborMap>
 #include <QCborValue>
 #include <QJsonArray>
@@ -121,6 +123,11 @@ private:
 RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
     : decoder_(decoder)
 {
+    if (DecodeInterruption::requestedAtRecord()) {
+        error_ = DecodingError(DecodingError::Kind::dataCorrupted, QString(),
+                               QStringLiteral("the reading was stopped"));
+        return;
+    }
     if (!json.isObject()) {
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(),
                                QStringLiteral("expected an object, found ") + jsonTypeName(json));

@@ -16,29 +16,29 @@ AlertTransportService::AlertTransportService(std::shared_ptr<NetworkTransport> t
 {
 }
 
-Single<QJsonValue> AlertTransportService::setAlerts(const std::vector<SetAlertDomainModel>& alerts,
-                                                    const QString& productId)
+Single<JsonReply> AlertTransportService::setAlerts(const std::vector<SetAlertDomainModel>& alerts,
+                                                   const QString& productId)
 {
     const QJsonArray body = SetAlertDomainModel::saveBody(alerts);
     return withPathId(productId, [&] { return sendJson(alertsPath(productId), HTTPMethod::post, body); });
 }
 
-Single<QJsonValue> AlertTransportService::loadAlertedProducts()
+Single<JsonReply> AlertTransportService::loadAlertedProducts()
 {
     return get(QStringLiteral("api/ManageAlerts"), std::nullopt, true, jsonContentType());
 }
 
-Single<QJsonValue> AlertTransportService::loadAlerts(const QString& productId)
+Single<JsonReply> AlertTransportService::loadAlerts(const QString& productId)
 {
     return withPathId(productId, [&] { return get(alertsPath(productId), std::nullopt, true, jsonContentType()); });
 }
 
-Single<QJsonValue> AlertTransportService::deleteAlerts(qint64 productId)
+Single<JsonReply> AlertTransportService::deleteAlerts(qint64 productId)
 {
     return request(alertsPath(QString::number(productId)), HTTPMethod::delete_);
 }
 
-Single<QJsonValue> AlertTransportService::deleteAllAlerts()
+Single<JsonReply> AlertTransportService::deleteAllAlerts()
 {
     return request(kAlertsPath, HTTPMethod::delete_);
 }

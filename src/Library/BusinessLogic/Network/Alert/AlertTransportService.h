@@ -12,13 +12,13 @@ public:
     explicit AlertTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // POST "api/Alerts/<productId>" with the alerts as a JSON array body.
-    Single<QJsonValue> setAlerts(const std::vector<SetAlertDomainModel>& alerts, const QString& productId);
+    Single<JsonReply> setAlerts(const std::vector<SetAlertDomainModel>& alerts, const QString& productId);
     // GET "api/ManageAlerts".
-    Single<QJsonValue> loadAlertedProducts();
+    Single<JsonReply> loadAlertedProducts();
     // GET "api/Alerts/<productId>".
-    Single<QJsonValue> loadAlerts(const QString& productId);
+    Single<JsonReply> loadAlerts(const QString& productId);
     // DELETE "api/Alerts/<productId>".
-    Single<QJsonValue> deleteAlerts(qint64 productId);
+    Single<JsonReply> deleteAlerts(qint64 productId);
     // DELETE "api/Alerts".
-    Single<QJsonValue> deleteAllAlerts();
+    Single<JsonReply> deleteAllAlerts();
 };

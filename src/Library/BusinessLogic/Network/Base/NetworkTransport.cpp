@@ -95,7 +95,7 @@ QString jsonText(const QJsonValue& value)
 
 // One exchange: everything needed to send the request (again) and to deliver its one event.
 struct NetworkTransport::Exchange {
-    explicit Exchange(Single<QJsonValue>::Emitter streamEmitter)
+    explicit Exchange(Single<JsonReply>::Emitter streamEmitter)
         : emitter(std::move(streamEmitter))
     {
     }
@@ -114,7 +114,7 @@ struct NetworkTransport::Exchange {
     QString address;
     int timeoutRepeats = 0;
     int unauthorizedRepeats = 0;
-    Single<QJsonValue>::Emitter emitter;
+    Single<JsonReply>::Emitter emitter;
 };
 
 // A reply as the HTTP client delivers it.
@@ -234,12 +234,12 @@ void NetworkTransport::setMaxReplyBodyBytes(qint64 bytes)
     maxReplyBodyBytes_ = bytes;
 }
 
-Single<QJsonValue> NetworkTransport::requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
-                                                 const std::optional<QJsonObject>& parameters,
-                                                 const HTTPHeaders& headers, bool needsToken, bool handleForbidden)
+Single<JsonReply> NetworkTransport::requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
+                                                const std::optional<QJsonObject>& parameters,
+                                                const HTTPHeaders& headers, bool needsToken, bool handleForbidden)
 {
     auto self = shared_from_this();
-    return Single<QJsonValue>::create(
+    return Single<JsonReply>::create(
         [self, path, httpMethod, encoding, parameters, headers, needsToken, handleForbidden](auto emitter) {
             auto exchange = std::make_shared<Exchange>(emitter);
             exchange->path = path;
@@ -253,12 +253,12 @@ Single<QJsonValue> NetworkTransport::requestWith(const QString& path, HTTPMethod
         });
 }
 
-Single<QJsonValue> NetworkTransport::send(const QString& path, HTTPMethod httpMethod,
-                                          const std::optional<QJsonValue>& parameters, const HTTPHeaders& headers,
-                                          RequestBlock requestBlock)
+Single<JsonReply> NetworkTransport::send(const QString& path, HTTPMethod httpMethod,
+                                         const std::optional<QJsonValue>& parameters, const HTTPHeaders& headers,
+                                         RequestBlock requestBlock)
 {
     auto self = shared_from_this();
-    return Single<QJsonValue>::create([self, path, httpMethod, parameters, headers, requestBlock](auto emitter) {
+    return Single<JsonReply>::create([self, path, httpMethod, parameters, headers, requestBlock](auto emitter) {
         auto exchange = std::make_shared<Exchange>(emitter);
         exchange->isSend = true;
         exchange->path = path;
@@ -530,7 +530,7 @@ void NetworkTransport::onReply(const std::shared_ptr<Exchange>& exchange, QNetwo
     }
     handle(exchange, reply, [self = shared_from_this(), exchange](K::RequestResult result) {
         if (const auto* value = std::get_if<QJsonValue>(&result)) {
-            exchange->emitter.onValue(*value);
+            exchange->emitter.onValue(JsonReply::fromValue(*value));
         } else if (const auto* failure = std::get_if<ErrorBuilder>(&result)) {
             exchange->emitter.onError(*failure);
         } else {
@@ -598,11 +598,7 @@ void NetworkTransport::handleSendReply(const std::shared_ptr<Exchange>& exchange
 
 void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, const Reply& reply)
 {
-    const std::optional<QJsonValue> value = parseReplyBody(reply.body);
-    if (!value) {
-        exchange->emitter.onValue(QJsonValue(QJsonArray()));
-        return;
-    }
+    // The body is handed on as it came: it is parsed where it is read, off the main thread.
     if (carriesCredentials(exchange->path)) {
         Logger::log(
             [url = reply.url, status = *reply.statusCode, size = reply.body.size()] {
@@ -610,16 +606,22 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
                     + QString::number(status) + QStringLiteral(", ") + QString::number(size) + QStringLiteral(" bytes");
             },
             Logger::LogType::apiResponse, Logger::Level::info);
-    } else {
-        // The parsed value is shared with the builder, not copied; writing it out as text (the
-        // costly part for a large reply) happens on the log's thread.
+    } else if (!reply.body.isEmpty()) {
+        // The body is shared with the builder, not copied; parsing it and writing it out as
+        // compact text (the costly part for a large reply) happen on the log's thread.
         Logger::logDeferred(
-            [url = reply.url, value = *value] {
-                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(value);
+            [url = reply.url, status = *reply.statusCode, body = reply.body]() -> QString {
+                const std::optional<QJsonValue> value = parseReplyBody(body);
+                if (!value) {
+                    return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ")
+                        + QString::number(status) + QStringLiteral(", ") + QString::number(body.size())
+                        + QStringLiteral(" bytes, not a JSON object or list");
+                }
+                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(*value);
             },
             Logger::LogType::apiResponse, Logger::Level::info);
     }
-    exchange->emitter.onValue(*value);
+    exchange->emitter.onValue(JsonReply(reply.body));
 }
 
 std::optional<QJsonValue> NetworkTransport::parseReplyBody(const QByteArray& body)

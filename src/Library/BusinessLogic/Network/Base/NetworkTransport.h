@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Network/Base/ForbiddenHandler.h"
 #include "Library/BusinessLogic/Network/Base/HTTPHeaders.h"
 #include "Library/BusinessLogic/Network/Base/HTTPMethod.h"
+#include "Library/BusinessLogic/Network/Base/JsonReply.h"
 #include "Library/BusinessLogic/Network/Base/RequestResult.h"
 #include "Library/BusinessLogic/Network/Base/TokenRenewal.h"
 #include "Library/BusinessLogic/Network/Base/URLEncoding.h"
@@ -28,8 +29,9 @@ class QNetworkReply;
 
 // The one place where the application talks HTTP to the REST service. Each operation returns a
 // cold stream: every subscription runs its own exchange (reachability, bearer token, sending,
-// status mapping, token renewal and repeats) and delivers one JSON value (an object or a list)
-// or one error, on the main thread. Disposing of a subscription does not cancel the exchange.
+// status mapping, token renewal and repeats) and delivers one reply body (JsonReply: read as
+// JSON, an object or a list) or one error, on the main thread. The body is not parsed here. Disposing of a subscription
+// does not cancel the exchange.
 //
 // Exchanges run on the main thread, which owns the network access manager; subscriptions from
 // other threads are posted to it. The transport keeps no record of exchanges in flight: each
@@ -129,14 +131,14 @@ public:
 
     // A request with URL-form parameters. needsToken: renew the token first when none is
     // stored. handleForbidden: hand a 403 to the refused-session handler instead of failing.
-    Single<QJsonValue> requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
-                                   const std::optional<QJsonObject>& parameters, const HTTPHeaders& headers,
-                                   bool needsToken, bool handleForbidden);
+    Single<JsonReply> requestWith(const QString& path, HTTPMethod httpMethod, URLEncoding encoding,
+                                  const std::optional<QJsonObject>& parameters, const HTTPHeaders& headers,
+                                  bool needsToken, bool handleForbidden);
 
     // A request with a JSON body (an object or a list). Always needs a token; succeeds only on
     // a 2xx reply; never renews after a 401, never hands over a 403, never repeats.
-    Single<QJsonValue> send(const QString& path, HTTPMethod httpMethod, const std::optional<QJsonValue>& parameters,
-                            const HTTPHeaders& headers, RequestBlock requestBlock = {});
+    Single<JsonReply> send(const QString& path, HTTPMethod httpMethod, const std::optional<QJsonValue>& parameters,
+                           const HTTPHeaders& headers, RequestBlock requestBlock = {});
 
     // The HTTP status map of requestWith: the error a status stands for, none for a success
     // (also for no status).

@@ -5,22 +5,22 @@ CandlestickDataTransportService::CandlestickDataTransportService(std::shared_ptr
 {
 }
 
-Single<QJsonValue> CandlestickDataTransportService::loadSMICandlesticks()
+Single<JsonReply> CandlestickDataTransportService::loadSMICandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Smi"));
 }
 
-Single<QJsonValue> CandlestickDataTransportService::loadMidCapCandlesticks()
+Single<JsonReply> CandlestickDataTransportService::loadMidCapCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/MidCap"));
 }
 
-Single<QJsonValue> CandlestickDataTransportService::loadETFCandlesticks()
+Single<JsonReply> CandlestickDataTransportService::loadETFCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Funds/ETF"));
 }
 
-Single<QJsonValue> CandlestickDataTransportService::loadMutualFundCandlesticks()
+Single<JsonReply> CandlestickDataTransportService::loadMutualFundCandlesticks()
 {
     return get(QStringLiteral("api/CandlesticksGraph/Funds/MutualFunds"));
 }

@@ -9,11 +9,11 @@ public:
     explicit CandlestickDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/CandlesticksGraph/Smi" (this route spells it "Smi").
-    Single<QJsonValue> loadSMICandlesticks();
+    Single<JsonReply> loadSMICandlesticks();
     // GET "api/CandlesticksGraph/MidCap".
-    Single<QJsonValue> loadMidCapCandlesticks();
+    Single<JsonReply> loadMidCapCandlesticks();
     // GET "api/CandlesticksGraph/Funds/ETF".
-    Single<QJsonValue> loadETFCandlesticks();
+    Single<JsonReply> loadETFCandlesticks();
     // GET "api/CandlesticksGraph/Funds/MutualFunds".
-    Single<QJsonValue> loadMutualFundCandlesticks();
+    Single<JsonReply> loadMutualFundCandlesticks();
 };

@@ -12,14 +12,14 @@ std::shared_ptr<NetworkTransport> TransportServiceBase::transport() const
     return transport_ ? transport_ : NetworkTransport::shared();
 }
 
-Single<QJsonValue> TransportServiceBase::request(const QString& path, HTTPMethod method,
-                                                 const std::optional<QJsonObject>& query, bool handleForbidden,
-                                                 const HTTPHeaders& headers) const
+Single<JsonReply> TransportServiceBase::request(const QString& path, HTTPMethod method,
+                                                const std::optional<QJsonObject>& query, bool handleForbidden,
+                                                const HTTPHeaders& headers) const
 {
     return transport()->requestWith(path, method, URLEncoding::methodDependent, query, headers, true, handleForbidden);
 }
 
-Single<QJsonValue> TransportServiceBase::sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const
+Single<JsonReply> TransportServiceBase::sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const
 {
     return transport()->send(path, method, body, jsonContentType());
 }

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Network/Base/HTTPHeaders.h"
 #include "Library/BusinessLogic/Network/Base/HTTPMethod.h"
+#include "Library/BusinessLogic/Network/Base/JsonReply.h"
 #include "Library/BusinessLogic/Network/Base/RoutePathId.h"
 #include "Library/Constants/Errors/Single.h"
 
@@ -16,7 +17,8 @@
 class NetworkTransport;
 
 // What the transport services of the data areas share: the transport they talk through and the
-// few request shapes they use. Every request is delivered on the main thread.
+// few request shapes they use. Every request is delivered on the main thread, also after the
+// service itself is gone.
 class TransportServiceBase
 {
 public:
@@ -31,26 +33,26 @@ protected:
 
     // A URL-form request whose parameters (if any) travel in the query string for GET and
     // DELETE; needsToken is always on.
-    Single<QJsonValue> request(const QString& path, HTTPMethod method,
-                               const std::optional<QJsonObject>& query = std::nullopt, bool handleForbidden = true,
-                               const HTTPHeaders& headers = {}) const;
-    Single<QJsonValue> get(const QString& path, const std::optional<QJsonObject>& query = std::nullopt,
-                           bool handleForbidden = true, const HTTPHeaders& headers = {}) const
+    Single<JsonReply> request(const QString& path, HTTPMethod method,
+                              const std::optional<QJsonObject>& query = std::nullopt, bool handleForbidden = true,
+                              const HTTPHeaders& headers = {}) const;
+    Single<JsonReply> get(const QString& path, const std::optional<QJsonObject>& query = std::nullopt,
+                          bool handleForbidden = true, const HTTPHeaders& headers = {}) const
     {
         return request(path, HTTPMethod::get, query, handleForbidden, headers);
     }
 
     // A request with the value as its JSON body and "Content-Type: application/json".
-    Single<QJsonValue> sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const;
+    Single<JsonReply> sendJson(const QString& path, HTTPMethod method, const QJsonValue& body) const;
 
     // The request that makeRequest() builds once the identifier is known to be a decimal
     // integer; any other identifier could change the route, and fails with the bad-request
     // error when subscribed, without sending anything.
     template<typename MakeRequest>
-    static Single<QJsonValue> withPathId(const QString& id, MakeRequest makeRequest)
+    static Single<JsonReply> withPathId(const QString& id, MakeRequest makeRequest)
     {
         if (!RoutePathId::isValid(id)) {
-            return Single<QJsonValue>::failure(ErrorBuilder(K::ErrorsConstant::badRequest));
+            return Single<JsonReply>::failure(ErrorBuilder(K::ErrorsConstant::badRequest));
         }
         return makeRequest();
     }

@@ -7,12 +7,12 @@ CryptosScreenTransportService::CryptosScreenTransportService(std::shared_ptr<Net
 {
 }
 
-Single<QJsonValue> CryptosScreenTransportService::loadCryptos()
+Single<JsonReply> CryptosScreenTransportService::loadCryptos()
 {
     return get(QStringLiteral("api/Cryptos"), K::Pairs::listParameters(K::Pairs::Currency::usd));
 }
 
-Single<QJsonValue> CryptosScreenTransportService::loadCrypto(qint64 id)
+Single<JsonReply> CryptosScreenTransportService::loadCrypto(qint64 id)
 {
     return get(QStringLiteral("api/Crypto/") + QString::number(id));
 }

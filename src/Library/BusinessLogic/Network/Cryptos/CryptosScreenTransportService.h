@@ -9,7 +9,7 @@ public:
     explicit CryptosScreenTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Cryptos" with the US-dollar selection of the pair lists.
-    Single<QJsonValue> loadCryptos() override;
+    Single<JsonReply> loadCryptos() override;
     // GET "api/Crypto/<id>", the identifier in decimal.
-    Single<QJsonValue> loadCrypto(qint64 id) override;
+    Single<JsonReply> loadCrypto(qint64 id) override;
 };

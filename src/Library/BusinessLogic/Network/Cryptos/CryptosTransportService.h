@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Network/Base/JsonReply.h"
 #include "Library/Constants/Errors/Single.h"
 
 #include <QJsonValue>
@@ -10,6 +11,6 @@ class CryptosTransportService
 public:
     virtual ~CryptosTransportService() = default;
 
-    virtual Single<QJsonValue> loadCryptos() = 0;
-    virtual Single<QJsonValue> loadCrypto(qint64 id) = 0;
+    virtual Single<JsonReply> loadCryptos() = 0;
+    virtual Single<JsonReply> loadCrypto(qint64 id) = 0;
 };

@@ -5,12 +5,12 @@ CurrencyPairTransportService::CurrencyPairTransportService(std::shared_ptr<Netwo
 {
 }
 
-Single<QJsonValue> CurrencyPairTransportService::loadPairs(K::Pairs::Currency currency)
+Single<JsonReply> CurrencyPairTransportService::loadPairs(K::Pairs::Currency currency)
 {
     return get(QStringLiteral("api/CurrencyPairs"), K::Pairs::listParameters(currency));
 }
 
-Single<QJsonValue> CurrencyPairTransportService::loadPair(const QString& id)
+Single<JsonReply> CurrencyPairTransportService::loadPair(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/CurrencyPair/%1").arg(id)); });
 }

@@ -5,17 +5,17 @@ FundDataTransportService::FundDataTransportService(std::shared_ptr<NetworkTransp
 {
 }
 
-Single<QJsonValue> FundDataTransportService::loadETFs()
+Single<JsonReply> FundDataTransportService::loadETFs()
 {
     return get(QStringLiteral("api/Funds/ETF"));
 }
 
-Single<QJsonValue> FundDataTransportService::loadMutualFunds()
+Single<JsonReply> FundDataTransportService::loadMutualFunds()
 {
     return get(QStringLiteral("api/Funds/MutualFunds"));
 }
 
-Single<QJsonValue> FundDataTransportService::loadFund(const QString& id)
+Single<JsonReply> FundDataTransportService::loadFund(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Fund/") + id + QLatin1Char('/')); });
 }

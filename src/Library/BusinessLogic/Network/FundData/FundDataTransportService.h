@@ -9,9 +9,9 @@ public:
     explicit FundDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Funds/ETF".
-    Single<QJsonValue> loadETFs();
+    Single<JsonReply> loadETFs();
     // GET "api/Funds/MutualFunds".
-    Single<QJsonValue> loadMutualFunds();
+    Single<JsonReply> loadMutualFunds();
     // GET "api/Fund/<id>/", with the closing slash.
-    Single<QJsonValue> loadFund(const QString& id);
+    Single<JsonReply> loadFund(const QString& id);
 };

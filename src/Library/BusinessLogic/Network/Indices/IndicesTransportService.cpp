@@ -5,22 +5,22 @@ IndicesTransportService::IndicesTransportService(std::shared_ptr<NetworkTranspor
 {
 }
 
-Single<QJsonValue> IndicesTransportService::loadExternalIndices()
+Single<JsonReply> IndicesTransportService::loadExternalIndices()
 {
     return get(QStringLiteral("api/Indices/external"));
 }
 
-Single<QJsonValue> IndicesTransportService::loadSMIIndex()
+Single<JsonReply> IndicesTransportService::loadSMIIndex()
 {
     return get(QStringLiteral("api/Indices/SMI"));
 }
 
-Single<QJsonValue> IndicesTransportService::loadMidCapIndex()
+Single<JsonReply> IndicesTransportService::loadMidCapIndex()
 {
     return get(QStringLiteral("api/Indices/MidCap"));
 }
 
-Single<QJsonValue> IndicesTransportService::loadIndex(const QString& id)
+Single<JsonReply> IndicesTransportService::loadIndex(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Index/") + id); });
 }

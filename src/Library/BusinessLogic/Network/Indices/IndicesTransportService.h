@@ -9,11 +9,11 @@ public:
     explicit IndicesTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Indices/external".
-    Single<QJsonValue> loadExternalIndices();
+    Single<JsonReply> loadExternalIndices();
     // GET "api/Indices/SMI".
-    Single<QJsonValue> loadSMIIndex();
+    Single<JsonReply> loadSMIIndex();
     // GET "api/Indices/MidCap".
-    Single<QJsonValue> loadMidCapIndex();
+    Single<JsonReply> loadMidCapIndex();
     // GET "api/Index/<id>", without a closing slash.
-    Single<QJsonValue> loadIndex(const QString& id);
+    Single<JsonReply> loadIndex(const QString& id);
 };

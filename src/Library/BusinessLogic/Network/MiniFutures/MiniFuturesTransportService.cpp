@@ -7,22 +7,22 @@ MiniFuturesTransportService::MiniFuturesTransportService(std::shared_ptr<Network
 {
 }
 
-Single<QJsonValue> MiniFuturesTransportService::loadMiniFutures(const QJsonObject& parameters)
+Single<JsonReply> MiniFuturesTransportService::loadMiniFutures(const QJsonObject& parameters)
 {
     return get(QStringLiteral("api/MiniFutures"), parameters);
 }
 
-Single<QJsonValue> MiniFuturesTransportService::loadMiniFuture(const QString& id)
+Single<JsonReply> MiniFuturesTransportService::loadMiniFuture(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/MiniFutures/") + id); });
 }
 
-Single<QJsonValue> MiniFuturesTransportService::loadFilterRanges(const std::optional<QString>& productId)
+Single<JsonReply> MiniFuturesTransportService::loadFilterRanges(const std::optional<QString>& productId)
 {
     return get(QStringLiteral("api/ExtremeMiniFutureFilterValues"), WarrantsTransportService::productQuery(productId));
 }
 
-Single<QJsonValue> MiniFuturesTransportService::loadUserFilter(const std::optional<QString>& productId)
+Single<JsonReply> MiniFuturesTransportService::loadUserFilter(const std::optional<QString>& productId)
 {
     return get(QStringLiteral("api/UserMiniFutureFilter"), WarrantsTransportService::productQuery(productId));
 }

@@ -10,11 +10,11 @@ public:
     explicit MiniFuturesTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/MiniFutures" with the finished list query.
-    Single<QJsonValue> loadMiniFutures(const QJsonObject& parameters);
+    Single<JsonReply> loadMiniFutures(const QJsonObject& parameters);
     // GET "api/MiniFutures/<id>" (plural, unlike the single warrant's route).
-    Single<QJsonValue> loadMiniFuture(const QString& id);
+    Single<JsonReply> loadMiniFuture(const QString& id);
     // GET "api/ExtremeMiniFutureFilterValues" with "productId" (empty without a product).
-    Single<QJsonValue> loadFilterRanges(const std::optional<QString>& productId);
+    Single<JsonReply> loadFilterRanges(const std::optional<QString>& productId);
     // GET "api/UserMiniFutureFilter" with "productId" (empty without a product).
-    Single<QJsonValue> loadUserFilter(const std::optional<QString>& productId);
+    Single<JsonReply> loadUserFilter(const std::optional<QString>& productId);
 };

@@ -28,19 +28,19 @@ QJsonObject NewsTransportService::newsQuery(const std::optional<QString>& produc
     return query;
 }
 
-Single<QJsonValue> NewsTransportService::loadNews(const std::optional<QString>& productIds,
-                                                  const std::map<K::ApiRoutes::Pagination, QString>& pagination,
-                                                  bool handleForbidden)
+Single<JsonReply> NewsTransportService::loadNews(const std::optional<QString>& productIds,
+                                                 const std::map<K::ApiRoutes::Pagination, QString>& pagination,
+                                                 bool handleForbidden)
 {
     return get(QStringLiteral("api/News"), newsQuery(productIds, pagination), handleForbidden);
 }
 
-Single<QJsonValue> NewsTransportService::loadNewsDetails(const QString& id, bool handleForbidden)
+Single<JsonReply> NewsTransportService::loadNewsDetails(const QString& id, bool handleForbidden)
 {
     return withPathId(id, [&] { return get(newsPath(id), std::nullopt, handleForbidden); });
 }
 
-Single<QJsonValue> NewsTransportService::deleteNews(const QString& id)
+Single<JsonReply> NewsTransportService::deleteNews(const QString& id)
 {
     return withPathId(id, [&] { return request(newsPath(id), HTTPMethod::delete_); });
 }

@@ -20,12 +20,12 @@ public:
 
     // GET "api/News" with the product filter (when given) and the paging keys
     // "filter.pageNumber" and "filter.pageSize".
-    Single<QJsonValue> loadNews(const std::optional<QString>& productIds,
-                                const std::map<K::ApiRoutes::Pagination, QString>& pagination, bool handleForbidden);
+    Single<JsonReply> loadNews(const std::optional<QString>& productIds,
+                               const std::map<K::ApiRoutes::Pagination, QString>& pagination, bool handleForbidden);
     // GET "api/News/<id>".
-    Single<QJsonValue> loadNewsDetails(const QString& id, bool handleForbidden);
+    Single<JsonReply> loadNewsDetails(const QString& id, bool handleForbidden);
     // DELETE "api/News/<id>".
-    Single<QJsonValue> deleteNews(const QString& id);
+    Single<JsonReply> deleteNews(const QString& id);
 
     // The query of a news page.
     QJsonObject newsQuery(const std::optional<QString>& productIds,

@@ -5,7 +5,7 @@ PerformanceTransportService::PerformanceTransportService(std::shared_ptr<Network
 {
 }
 
-Single<QJsonValue> PerformanceTransportService::loadPerformance(const QString& productId, K::Chart::Period period)
+Single<JsonReply> PerformanceTransportService::loadPerformance(const QString& productId, K::Chart::Period period)
 {
     return withPathId(productId, [&] {
         const QJsonObject query { { QStringLiteral("period"), periodParameter(period) } };

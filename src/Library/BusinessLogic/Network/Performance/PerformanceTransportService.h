@@ -10,7 +10,7 @@ public:
     explicit PerformanceTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/PerformanceSeries/<productId>" with the query "period".
-    Single<QJsonValue> loadPerformance(const QString& productId, K::Chart::Period period);
+    Single<JsonReply> loadPerformance(const QString& productId, K::Chart::Period period);
 
     // The "period" value of a chart period: "intraday", "1month", "2months", "3months",
     // "6months", "1year".

@@ -5,12 +5,12 @@ PreciousMetalTransportService::PreciousMetalTransportService(std::shared_ptr<Net
 {
 }
 
-Single<QJsonValue> PreciousMetalTransportService::loadPairs(K::Pairs::Currency currency)
+Single<JsonReply> PreciousMetalTransportService::loadPairs(K::Pairs::Currency currency)
 {
     return get(QStringLiteral("api/PreciousMetals"), K::Pairs::listParameters(currency));
 }
 
-Single<QJsonValue> PreciousMetalTransportService::loadPair(const QString& id)
+Single<JsonReply> PreciousMetalTransportService::loadPair(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/PreciousMetal/%1").arg(id)); });
 }

@@ -10,7 +10,7 @@ public:
     explicit PreciousMetalTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/PreciousMetals" with the currency selection.
-    Single<QJsonValue> loadPairs(K::Pairs::Currency currency);
+    Single<JsonReply> loadPairs(K::Pairs::Currency currency);
     // GET "api/PreciousMetal/<id>".
-    Single<QJsonValue> loadPair(const QString& id);
+    Single<JsonReply> loadPair(const QString& id);
 };

@@ -5,7 +5,7 @@ PromotionTransportService::PromotionTransportService(std::shared_ptr<NetworkTran
 {
 }
 
-Single<QJsonValue> PromotionTransportService::loadPromotion()
+Single<JsonReply> PromotionTransportService::loadPromotion()
 {
     return get(QStringLiteral("api/Promotion"));
 }

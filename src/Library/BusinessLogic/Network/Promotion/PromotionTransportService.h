@@ -9,5 +9,5 @@ public:
     explicit PromotionTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Promotion".
-    Single<QJsonValue> loadPromotion();
+    Single<JsonReply> loadPromotion();
 };

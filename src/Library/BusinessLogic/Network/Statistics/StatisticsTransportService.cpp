@@ -5,7 +5,7 @@ StatisticsTransportService::StatisticsTransportService(std::shared_ptr<NetworkTr
 {
 }
 
-Single<QJsonValue> StatisticsTransportService::saveStatistics(const QJsonObject& report)
+Single<JsonReply> StatisticsTransportService::saveStatistics(const QJsonObject& report)
 {
     return sendJson(QStringLiteral("api/Statistics/Save"), HTTPMethod::post, report);
 }

@@ -9,5 +9,5 @@ public:
     explicit StatisticsTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // POST "api/Statistics/Save" with the report as a JSON object body.
-    Single<QJsonValue> saveStatistics(const QJsonObject& report);
+    Single<JsonReply> saveStatistics(const QJsonObject& report);
 };

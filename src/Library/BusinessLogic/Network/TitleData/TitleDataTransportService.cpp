@@ -5,12 +5,12 @@ TitleDataTransportService::TitleDataTransportService(std::shared_ptr<NetworkTran
 {
 }
 
-Single<QJsonValue> TitleDataTransportService::loadETFTitle()
+Single<JsonReply> TitleDataTransportService::loadETFTitle()
 {
     return get(QStringLiteral("api/Funds/Title/ETF"));
 }
 
-Single<QJsonValue> TitleDataTransportService::loadMutualFundsTitle()
+Single<JsonReply> TitleDataTransportService::loadMutualFundsTitle()
 {
     return get(QStringLiteral("api/Funds/Title/MutualFunds"));
 }

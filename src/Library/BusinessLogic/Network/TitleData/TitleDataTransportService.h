@@ -9,7 +9,7 @@ public:
     explicit TitleDataTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Funds/Title/ETF".
-    Single<QJsonValue> loadETFTitle();
+    Single<JsonReply> loadETFTitle();
     // GET "api/Funds/Title/MutualFunds".
-    Single<QJsonValue> loadMutualFundsTitle();
+    Single<JsonReply> loadMutualFundsTitle();
 };

@@ -5,17 +5,17 @@ UnderlyingTransportService::UnderlyingTransportService(std::shared_ptr<NetworkTr
 {
 }
 
-Single<QJsonValue> UnderlyingTransportService::loadSMIUnderlyings()
+Single<JsonReply> UnderlyingTransportService::loadSMIUnderlyings()
 {
     return get(QStringLiteral("api/Underlyings/SMI"));
 }
 
-Single<QJsonValue> UnderlyingTransportService::loadMidCapUnderlyings()
+Single<JsonReply> UnderlyingTransportService::loadMidCapUnderlyings()
 {
     return get(QStringLiteral("api/Underlyings/MidCap"));
 }
 
-Single<QJsonValue> UnderlyingTransportService::loadUnderlying(const QString& id)
+Single<JsonReply> UnderlyingTransportService::loadUnderlying(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Underlying/") + id + QLatin1Char('/')); });
 }

@@ -9,9 +9,9 @@ public:
     explicit UnderlyingTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/Underlyings/SMI".
-    Single<QJsonValue> loadSMIUnderlyings();
+    Single<JsonReply> loadSMIUnderlyings();
     // GET "api/Underlyings/MidCap".
-    Single<QJsonValue> loadMidCapUnderlyings();
+    Single<JsonReply> loadMidCapUnderlyings();
     // GET "api/Underlying/<id>/", with the closing slash.
-    Single<QJsonValue> loadUnderlying(const QString& id);
+    Single<JsonReply> loadUnderlying(const QString& id);
 };

@@ -24,8 +24,8 @@ std::shared_ptr<NetworkTransport> UserTransportService::transport() const
     return transport_ ? transport_ : NetworkTransport::shared();
 }
 
-Single<QJsonValue> UserTransportService::requestToken(const QString& clientId, const std::optional<QString>& email,
-                                                      const std::optional<QString>& deviceToken)
+Single<JsonReply> UserTransportService::requestToken(const QString& clientId, const std::optional<QString>& email,
+                                                     const std::optional<QString>& deviceToken)
 {
     QJsonObject form {
         { QStringLiteral("client_id"), clientId },
@@ -43,13 +43,13 @@ Single<QJsonValue> UserTransportService::requestToken(const QString& clientId, c
                                     URLEncoding::httpBody, form, headers, false, true);
 }
 
-Single<QJsonValue> UserTransportService::loadUserProfile()
+Single<JsonReply> UserTransportService::loadUserProfile()
 {
     return transport()->requestWith(QString::fromLatin1(kUserProfilePath), HTTPMethod::get,
                                     URLEncoding::methodDependent, std::nullopt, {}, true, true);
 }
 
-Single<QJsonValue> UserTransportService::updateUserProfile(const std::optional<QJsonObject>& profile)
+Single<JsonReply> UserTransportService::updateUserProfile(const std::optional<QJsonObject>& profile)
 {
     std::optional<QJsonValue> body;
     if (profile) {
@@ -58,7 +58,7 @@ Single<QJsonValue> UserTransportService::updateUserProfile(const std::optional<Q
     return transport()->send(QString::fromLatin1(kUserProfilePath), HTTPMethod::put, body, jsonContentType());
 }
 
-Single<QJsonValue> UserTransportService::saveTraderPhoneNumber(const QString& number)
+Single<JsonReply> UserTransportService::saveTraderPhoneNumber(const QString& number)
 {
     const QJsonObject body { { QStringLiteral("TraderPhoneNumber"), number } };
     auto onlyNumber = [](const QUrl& address) -> std::optional<QNetworkRequest> {
@@ -74,7 +74,7 @@ Single<QJsonValue> UserTransportService::saveTraderPhoneNumber(const QString& nu
                              jsonContentType(), onlyNumber);
 }
 
-Single<QJsonValue> UserTransportService::logout()
+Single<JsonReply> UserTransportService::logout()
 {
     return transport()->requestWith(QString::fromLatin1(kLogoutPath), HTTPMethod::get, URLEncoding::methodDependent,
                                     std::nullopt, {}, true, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Network/Base/JsonReply.h"
 #include "Library/Constants/Errors/Single.h"
 
 #include <QJsonObject>
@@ -26,16 +27,16 @@ public:
 
     // POST "token" with the token form: "client_id", "grant_type" = "identity", and "email" and
     // "device_token" when given.
-    Single<QJsonValue> requestToken(const QString& clientId, const std::optional<QString>& email,
-                                    const std::optional<QString>& deviceToken);
+    Single<JsonReply> requestToken(const QString& clientId, const std::optional<QString>& email,
+                                   const std::optional<QString>& deviceToken);
     // GET "api/UserProfile".
-    Single<QJsonValue> loadUserProfile();
+    Single<JsonReply> loadUserProfile();
     // PUT "api/UserProfile" with the profile as JSON body (no body when absent).
-    Single<QJsonValue> updateUserProfile(const std::optional<QJsonObject>& profile);
+    Single<JsonReply> updateUserProfile(const std::optional<QJsonObject>& profile);
     // PUT "api/UserProfile?saveOnlyNumber=true" with {"TraderPhoneNumber": number}.
-    Single<QJsonValue> saveTraderPhoneNumber(const QString& number);
+    Single<JsonReply> saveTraderPhoneNumber(const QString& number);
     // GET "api/Logout".
-    Single<QJsonValue> logout();
+    Single<JsonReply> logout();
 
 private:
     std::shared_ptr<NetworkTransport> transport() const;

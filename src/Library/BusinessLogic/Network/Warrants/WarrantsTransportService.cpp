@@ -10,27 +10,27 @@ QJsonObject WarrantsTransportService::productQuery(const std::optional<QString>&
     return QJsonObject { { QStringLiteral("productId"), productId.value_or(QString()) } };
 }
 
-Single<QJsonValue> WarrantsTransportService::loadWarrants(const QJsonObject& parameters)
+Single<JsonReply> WarrantsTransportService::loadWarrants(const QJsonObject& parameters)
 {
     return get(QStringLiteral("api/Warrants"), parameters);
 }
 
-Single<QJsonValue> WarrantsTransportService::loadWarrant(const QString& id)
+Single<JsonReply> WarrantsTransportService::loadWarrant(const QString& id)
 {
     return withPathId(id, [&] { return get(QStringLiteral("api/Warrant/") + id); });
 }
 
-Single<QJsonValue> WarrantsTransportService::loadFilterRanges(const std::optional<QString>& productId)
+Single<JsonReply> WarrantsTransportService::loadFilterRanges(const std::optional<QString>& productId)
 {
     return get(QStringLiteral("api/ExtremeWarrantsFilterValues"), productQuery(productId));
 }
 
-Single<QJsonValue> WarrantsTransportService::loadUserFilter(const std::optional<QString>& productId)
+Single<JsonReply> WarrantsTransportService::loadUserFilter(const std::optional<QString>& productId)
 {
     return get(QStringLiteral("api/UserWarrantsFilter"), productQuery(productId));
 }
 
-Single<QJsonValue> WarrantsTransportService::loadMostActiveWarrants()
+Single<JsonReply> WarrantsTransportService::loadMostActiveWarrants()
 {
     return get(QStringLiteral("api/Warrants/MostActive"));
 }

@@ -11,15 +11,15 @@ public:
 
     // GET "api/Warrants" with the finished list query (texts, and a list of integers under
     // "filter.categories").
-    Single<QJsonValue> loadWarrants(const QJsonObject& parameters);
+    Single<JsonReply> loadWarrants(const QJsonObject& parameters);
     // GET "api/Warrant/<id>".
-    Single<QJsonValue> loadWarrant(const QString& id);
+    Single<JsonReply> loadWarrant(const QString& id);
     // GET "api/ExtremeWarrantsFilterValues" with "productId" (empty without a product).
-    Single<QJsonValue> loadFilterRanges(const std::optional<QString>& productId);
+    Single<JsonReply> loadFilterRanges(const std::optional<QString>& productId);
     // GET "api/UserWarrantsFilter" with "productId" (empty without a product).
-    Single<QJsonValue> loadUserFilter(const std::optional<QString>& productId);
+    Single<JsonReply> loadUserFilter(const std::optional<QString>& productId);
     // GET "api/Warrants/MostActive".
-    Single<QJsonValue> loadMostActiveWarrants();
+    Single<JsonReply> loadMostActiveWarrants();
 
     // The query of the ranges and saved-filter requests: "productId" is always sent.
     static QJsonObject productQuery(const std::optional<QString>& productId);

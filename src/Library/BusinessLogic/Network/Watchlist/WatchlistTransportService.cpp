@@ -5,27 +5,27 @@ WatchlistTransportService::WatchlistTransportService(std::shared_ptr<NetworkTran
 {
 }
 
-Single<QJsonValue> WatchlistTransportService::loadWatchlist(bool handleForbidden)
+Single<JsonReply> WatchlistTransportService::loadWatchlist(bool handleForbidden)
 {
     return get(QStringLiteral("api/WatchListInfo"), std::nullopt, handleForbidden);
 }
 
-Single<QJsonValue> WatchlistTransportService::loadSearchItems(bool handleForbidden)
+Single<JsonReply> WatchlistTransportService::loadSearchItems(bool handleForbidden)
 {
     return get(QStringLiteral("api/ProductsList"), std::nullopt, handleForbidden);
 }
 
-Single<QJsonValue> WatchlistTransportService::addToWatchlist(const QString& id)
+Single<JsonReply> WatchlistTransportService::addToWatchlist(const QString& id)
 {
     return changeWatchlist(id, HTTPMethod::post);
 }
 
-Single<QJsonValue> WatchlistTransportService::removeFromWatchlist(const QString& id)
+Single<JsonReply> WatchlistTransportService::removeFromWatchlist(const QString& id)
 {
     return changeWatchlist(id, HTTPMethod::delete_);
 }
 
-Single<QJsonValue> WatchlistTransportService::changeWatchlist(const QString& id, HTTPMethod method)
+Single<JsonReply> WatchlistTransportService::changeWatchlist(const QString& id, HTTPMethod method)
 {
     return withPathId(id, [&] { return request(QStringLiteral("api/WatchListItem?id=") + id, method); });
 }

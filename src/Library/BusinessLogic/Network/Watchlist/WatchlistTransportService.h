@@ -9,14 +9,14 @@ public:
     explicit WatchlistTransportService(std::shared_ptr<NetworkTransport> transport = {});
 
     // GET "api/WatchListInfo".
-    Single<QJsonValue> loadWatchlist(bool handleForbidden);
+    Single<JsonReply> loadWatchlist(bool handleForbidden);
     // GET "api/ProductsList".
-    Single<QJsonValue> loadSearchItems(bool handleForbidden);
+    Single<JsonReply> loadSearchItems(bool handleForbidden);
     // POST "api/WatchListItem?id=<id>", without a body: the id is part of the path text.
-    Single<QJsonValue> addToWatchlist(const QString& id);
+    Single<JsonReply> addToWatchlist(const QString& id);
     // DELETE "api/WatchListItem?id=<id>".
-    Single<QJsonValue> removeFromWatchlist(const QString& id);
+    Single<JsonReply> removeFromWatchlist(const QString& id);
 
 private:
-    Single<QJsonValue> changeWatchlist(const QString& id, HTTPMethod method);
+    Single<JsonReply> changeWatchlist(const QString& id, HTTPMethod method);
 };

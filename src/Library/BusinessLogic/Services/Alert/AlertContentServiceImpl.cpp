@@ -28,10 +28,10 @@ Single<std::vector<SetAlertDomainModel>> AlertContentServiceImpl::loadAlerts(con
 
 Single<QJsonValue> AlertContentServiceImpl::deleteAlerts(qint64 productId)
 {
-    return transportService_->deleteAlerts(productId);
+    return JsonReply::values(transportService_->deleteAlerts(productId));
 }
 
 Single<QJsonValue> AlertContentServiceImpl::deleteAllAlerts()
 {
-    return transportService_->deleteAllAlerts();
+    return JsonReply::values(transportService_->deleteAllAlerts());
 }

@@ -30,7 +30,7 @@ Single<std::vector<CandlestickDomainModel>> CandlestickDataContentServiceImpl::l
 }
 
 Single<std::vector<CandlestickDomainModel>>
-CandlestickDataContentServiceImpl::candlesticks(const Single<QJsonValue>& reply) const
+CandlestickDataContentServiceImpl::candlesticks(const Single<JsonReply>& reply) const
 {
     return ReplyMapping::map<std::vector<CandlestickDomainModel>>(reply, mapper_);
 }

@@ -18,7 +18,7 @@ public:
     Single<std::vector<CandlestickDomainModel>> loadMutualFundCandlesticks() override;
 
 private:
-    Single<std::vector<CandlestickDomainModel>> candlesticks(const Single<QJsonValue>& reply) const;
+    Single<std::vector<CandlestickDomainModel>> candlesticks(const Single<JsonReply>& reply) const;
 
     std::shared_ptr<CandlestickDataTransportService> transportService_;
     NativeJSONMapper mapper_;

@@ -1,24 +1,49 @@
 #pragma once
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Network/Base/JsonReply.h"
+#include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/Constants/Errors/Single.h"
 
 #include <QJsonValue>
 
+#include <functional>
 #include <utility>
 
-// Turns a transport stream of parsed JSON into a stream of records: the one reply is read with
-// the mapper into Target (a record, a list of records or an optional record); a reply that does
-// not decode ends the stream with the mapping error (901).
+// Turns a transport stream of reply bodies into a stream of records: the one reply is read with
+// the mapper into Target (a record, a list of records or an optional record) on the decoding
+// thread (ReplyDecoding: in order, dropped once its requester is gone); a reply that does not
+// decode ends the stream with the mapping error (901).
 class ReplyMapping
 {
 public:
     ReplyMapping() = delete;
 
     template<typename Target>
-    static Single<Target> map(const Single<QJsonValue>& reply, const NativeJSONMapper& mapper)
+    static Single<Target> map(const Single<JsonReply>& reply, const NativeJSONMapper& mapper)
     {
-        return reply.flatMap([mapper](QJsonValue json) { return just(mapper.map<Target>(json)); });
+        return reply.flatMap([mapper](JsonReply body) {
+            return ReplyDecoding::read<Target>(
+                std::move(body), [mapper](const JsonReply& json) { return mapReply<Target>(json, mapper); });
+        });
+    }
+
+    // The reply's JSON value read by the given reader on the decoding thread; the reader must
+    // own what it uses.
+    template<typename Target>
+    static Single<Target> read(const Single<JsonReply>& reply, std::function<Mapped<Target>(const QJsonValue&)> reader)
+    {
+        return reply.flatMap([reader](JsonReply body) {
+            return ReplyDecoding::read<Target>(std::move(body),
+                                               [reader](const JsonReply& json) { return reader(json.value()); });
+        });
+    }
+
+    // What map() does with one reply, on the calling thread.
+    template<typename Target>
+    static Mapped<Target> mapReply(const JsonReply& reply, const NativeJSONMapper& mapper)
+    {
+        return mapper.map<Target>(reply.value());
     }
 
     // The mapped outcome as a stream of its own.

@@ -29,7 +29,7 @@ Single<IndexDomainModel> IndicesContentServiceImpl::loadIndex(const QString& id)
     return ReplyMapping::map<IndexDomainModel>(transportService_->loadIndex(id), mapper_);
 }
 
-Single<IndexDomainModel> IndicesContentServiceImpl::firstIndex(const Single<QJsonValue>& reply) const
+Single<IndexDomainModel> IndicesContentServiceImpl::firstIndex(const Single<JsonReply>& reply) const
 {
     return ReplyMapping::map<std::vector<IndexDomainModel>>(reply, mapper_)
         .flatMap([](std::vector<IndexDomainModel> indices) {

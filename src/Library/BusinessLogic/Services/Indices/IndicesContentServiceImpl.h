@@ -17,7 +17,7 @@ public:
     Single<IndexDomainModel> loadIndex(const QString& id) override;
 
 private:
-    Single<IndexDomainModel> firstIndex(const Single<QJsonValue>& reply) const;
+    Single<IndexDomainModel> firstIndex(const Single<JsonReply>& reply) const;
 
     std::shared_ptr<IndicesTransportService> transportService_;
     NativeJSONMapper mapper_;

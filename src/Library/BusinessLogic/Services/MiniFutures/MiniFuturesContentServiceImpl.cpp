@@ -42,8 +42,8 @@ MiniFuturesContentServiceImpl::loadFilterRanges(const std::optional<QString>& pr
 Single<std::optional<MiniFuturesFilterDomainModel>>
 MiniFuturesContentServiceImpl::loadUserFilter(const std::optional<QString>& productId)
 {
-    const NativeJSONMapper mapper = mapper_;
-    return transportService_->loadUserFilter(productId).flatMap([mapper](QJsonValue reply) {
-        return ReplyMapping::just(SavedFilterReader::read<MiniFuturesFilterDomainModel>(reply, mapper));
-    });
+    return ReplyMapping::read<std::optional<MiniFuturesFilterDomainModel>>(
+        transportService_->loadUserFilter(productId), [mapper = mapper_](const QJsonValue& reply) {
+            return SavedFilterReader::read<MiniFuturesFilterDomainModel>(reply, mapper);
+        });
 }

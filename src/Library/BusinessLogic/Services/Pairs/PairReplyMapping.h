@@ -12,8 +12,7 @@ class PairReplyMapping
 public:
     PairReplyMapping() = delete;
 
-    static Single<std::vector<K::Pairs::PairType>> pairs(const Single<QJsonValue>& reply,
-                                                         const NativeJSONMapper& mapper)
+    static Single<std::vector<K::Pairs::PairType>> pairs(const Single<JsonReply>& reply, const NativeJSONMapper& mapper)
     {
         return ReplyMapping::map<std::vector<Record>>(reply, mapper).map([](std::vector<Record> records) {
             std::vector<K::Pairs::PairType> pairs;
@@ -25,7 +24,7 @@ public:
         });
     }
 
-    static Single<K::Pairs::PairType> pair(const Single<QJsonValue>& reply, const NativeJSONMapper& mapper)
+    static Single<K::Pairs::PairType> pair(const Single<JsonReply>& reply, const NativeJSONMapper& mapper)
     {
         return ReplyMapping::map<Record>(reply, mapper).map([](Record record) {
             return K::Pairs::PairType(std::move(record));

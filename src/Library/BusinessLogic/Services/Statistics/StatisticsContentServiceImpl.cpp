@@ -9,5 +9,5 @@ StatisticsContentServiceImpl::StatisticsContentServiceImpl(std::shared_ptr<Stati
 
 Single<QJsonValue> StatisticsContentServiceImpl::sendStatistics(const QJsonObject& report)
 {
-    return transportService_->saveStatistics(report);
+    return JsonReply::values(transportService_->saveStatistics(report));
 }

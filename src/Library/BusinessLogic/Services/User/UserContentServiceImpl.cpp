@@ -71,12 +71,12 @@ Single<std::optional<UserProfileDomainModel>> UserContentServiceImpl::loadUserPr
 
 Single<QJsonValue> UserContentServiceImpl::updateUserProfile(const std::optional<QJsonObject>& profile)
 {
-    return transportService_->updateUserProfile(profile);
+    return JsonReply::values(transportService_->updateUserProfile(profile));
 }
 
 Single<QJsonValue> UserContentServiceImpl::saveTraderPhoneNumber(const QString& phoneNumber)
 {
-    return transportService_->saveTraderPhoneNumber(phoneNumber);
+    return JsonReply::values(transportService_->saveTraderPhoneNumber(phoneNumber));
 }
 
 std::optional<TokenReply> UserContentServiceImpl::parseTokenResponse(const QJsonValue& reply) const

@@ -20,7 +20,7 @@ Mapped<std::optional<FilterDomainModel>> WarrantsContentServiceImpl::mapUserFilt
     return SavedFilterReader::read<FilterDomainModel>(reply, mapper_);
 }
 
-Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::warrants(const Single<QJsonValue>& reply) const
+Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::warrants(const Single<JsonReply>& reply) const
 {
     return ReplyMapping::map<std::vector<WarrantDomainModel>>(reply, mapper_);
 }
@@ -43,10 +43,10 @@ Single<FilterRangesDomainModel> WarrantsContentServiceImpl::loadFilterRanges(con
 Single<std::optional<FilterDomainModel>>
 WarrantsContentServiceImpl::loadUserFilter(const std::optional<QString>& productId)
 {
-    const NativeJSONMapper mapper = mapper_;
-    return transportService_->loadUserFilter(productId).flatMap([mapper](QJsonValue reply) {
-        return ReplyMapping::just(SavedFilterReader::read<FilterDomainModel>(reply, mapper));
-    });
+    return ReplyMapping::read<std::optional<FilterDomainModel>>(
+        transportService_->loadUserFilter(productId), [mapper = mapper_](const QJsonValue& reply) {
+            return SavedFilterReader::read<FilterDomainModel>(reply, mapper);
+        });
 }
 
 Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::loadMostActiveWarrants()

@@ -21,7 +21,7 @@ public:
     Mapped<std::optional<FilterDomainModel>> mapUserFilter(const QJsonValue& reply) const;
 
 private:
-    Single<std::vector<WarrantDomainModel>> warrants(const Single<QJsonValue>& reply) const;
+    Single<std::vector<WarrantDomainModel>> warrants(const Single<JsonReply>& reply) const;
 
     std::shared_ptr<WarrantsTransportService> transportService_;
     NativeJSONMapper mapper_;

@@ -11,10 +11,9 @@ WatchlistContentServiceImpl::WatchlistContentServiceImpl(std::shared_ptr<Watchli
 
 Single<WatchlistItems> WatchlistContentServiceImpl::watchlist(bool handleForbidden) const
 {
-    const WatchlistContentServiceImpl self = *this;
-    return transportService_->loadWatchlist(handleForbidden).flatMap([self](QJsonValue reply) {
-        return ReplyMapping::just(self.parseSections<WatchlistItems>(reply));
-    });
+    return ReplyMapping::read<WatchlistItems>(
+        transportService_->loadWatchlist(handleForbidden),
+        [mapper = mapper_](const QJsonValue& reply) { return parseSections<WatchlistItems>(reply, mapper); });
 }
 
 Single<WatchlistItems> WatchlistContentServiceImpl::loadWatchlist()
@@ -29,17 +28,17 @@ Single<WatchlistItems> WatchlistContentServiceImpl::loadWatchlistWithoutForbidde
 
 Single<WatchlistSearchItems> WatchlistContentServiceImpl::loadSearchItems()
 {
-    const WatchlistContentServiceImpl self = *this;
-    return transportService_->loadSearchItems(true).flatMap(
-        [self](QJsonValue reply) { return ReplyMapping::just(self.parseSections<WatchlistSearchItems>(reply)); });
+    return ReplyMapping::read<WatchlistSearchItems>(
+        transportService_->loadSearchItems(true),
+        [mapper = mapper_](const QJsonValue& reply) { return parseSections<WatchlistSearchItems>(reply, mapper); });
 }
 
 Single<QJsonValue> WatchlistContentServiceImpl::addToWatchlist(const QString& id)
 {
-    return transportService_->addToWatchlist(id);
+    return JsonReply::values(transportService_->addToWatchlist(id));
 }
 
 Single<QJsonValue> WatchlistContentServiceImpl::removeFromWatchlist(const QString& id)
 {
-    return transportService_->removeFromWatchlist(id);
+    return JsonReply::values(transportService_->removeFromWatchlist(id));
 }

@@ -22,7 +22,12 @@ public:
     // "Cryptos", in that order), each a JSON array of records. The first section that is
     // missing or does not decode fails the whole reply with the mapping error.
     template<typename Sections>
-    Mapped<Sections> parseSections(const QJsonValue& reply) const;
+    Mapped<Sections> parseSections(const QJsonValue& reply) const
+    {
+        return parseSections<Sections>(reply, mapper_);
+    }
+    template<typename Sections>
+    static Mapped<Sections> parseSections(const QJsonValue& reply, const NativeJSONMapper& mapper);
 
 private:
     Single<WatchlistItems> watchlist(bool handleForbidden) const;
@@ -32,7 +37,7 @@ private:
 };
 
 template<typename Sections>
-Mapped<Sections> WatchlistContentServiceImpl::parseSections(const QJsonValue& reply) const
+Mapped<Sections> WatchlistContentServiceImpl::parseSections(const QJsonValue& reply, const NativeJSONMapper& mapper)
 {
     const QJsonObject object = reply.toObject();
     Sections sections;
@@ -43,7 +48,7 @@ Mapped<Sections> WatchlistContentServiceImpl::parseSections(const QJsonValue& re
         }
         using Section = std::decay_t<decltype(section)>;
         // Only parsed JSON qualifies: a section given as a JSON text is not a list.
-        Mapped<Section> mapped = mapper_.mapJsonObject<Section>(object.value(QLatin1String(key)));
+        Mapped<Section> mapped = mapper.mapJsonObject<Section>(object.value(QLatin1String(key)));
         if (!mapped) {
             failure = std::move(mapped).error();
             return;

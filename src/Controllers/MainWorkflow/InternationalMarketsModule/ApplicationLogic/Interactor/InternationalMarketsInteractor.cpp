@@ -53,6 +53,7 @@ void InternationalMarketsInteractor::loadIndices()
 {
     std::weak_ptr<InternationalMarketsInteractor> weakSelf = weak_from_this();
     contentService_->loadExternalIndices().subscribe(
+        weakSelf,
         [weakSelf](std::vector<IndexDomainModel> indices) {
             if (auto self = weakSelf.lock()) {
                 self->handleIndices(std::move(indices));

@@ -51,7 +51,9 @@ void MostActiveInteractor::loadWarrants()
     }
     loading_ = true;
     std::weak_ptr<MostActiveInteractor> weakSelf = weak_from_this();
+    // Named as the subscriber: a list still being read when the screen closes is dropped.
     contentService_->loadMostActiveWarrants().subscribe(
+        weakSelf,
         [weakSelf](std::vector<WarrantDomainModel> warrants) {
             if (auto self = weakSelf.lock()) {
                 self->handleWarrants(std::move(warrants));

@@ -49,6 +49,7 @@ void NewsInteractor::loadNews()
     const std::weak_ptr<NewsInteractor> weakSelf = weak_from_this();
     contentService_->loadNews(underlyingId_, paging, handleForbidden_)
         .subscribe(
+            weakSelf,
             [weakSelf, page, count](const std::vector<NewsDomainModel>& news) {
                 const auto self = weakSelf.lock();
                 if (!self) {

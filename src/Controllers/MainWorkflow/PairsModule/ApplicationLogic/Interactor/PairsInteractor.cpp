@@ -52,6 +52,7 @@ void PairsInteractor::loadPairs(K::Pairs::Currency currency)
     currency_ = currency;
     std::weak_ptr<PairsInteractor> weakSelf = weak_from_this();
     service_->loadPairs(currency).subscribe(
+        weakSelf,
         [weakSelf, currency](std::vector<K::Pairs::PairType> pairs) {
             if (auto self = weakSelf.lock()) {
                 self->handlePairs(currency, std::move(pairs));

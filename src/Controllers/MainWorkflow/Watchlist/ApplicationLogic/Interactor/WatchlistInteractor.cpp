@@ -164,6 +164,7 @@ void WatchlistInteractor::loadWatchlist()
 {
     std::weak_ptr<WatchlistInteractor> weakSelf = weak_from_this();
     contentService_->loadWatchlist().subscribe(
+        weakSelf,
         [weakSelf](WatchlistItems items) {
             if (auto self = weakSelf.lock()) {
                 self->handleWatchlist(std::move(items));
@@ -315,6 +316,7 @@ void WatchlistInteractor::loadSearchItems()
     stopUpdates();
     std::weak_ptr<WatchlistInteractor> weakSelf = weak_from_this();
     contentService_->loadSearchItems().subscribe(
+        weakSelf,
         [weakSelf](WatchlistSearchItems items) {
             // Sorted and indexed before the interactor is looked for, as the list arrives.
             WatchlistSearchIndex index(std::move(items));
