@@ -51,8 +51,8 @@ public:
             return headerHeight(*model);
         });
         manager_->template setTapHandler<Cell, CellViewModel>(
-            [this, table = QPointer<ui::TableView>(tableView_)](
-                Cell&, const std::shared_ptr<CellViewModel>& model, const ui::IndexPath& path) {
+            [this, table = QPointer<ui::TableView>(tableView_)](Cell&, const std::shared_ptr<CellViewModel>& model,
+                                                                const ui::IndexPath& path) {
                 if (table) {
                     table->deselectRow(path);
                 }

@@ -15,10 +15,9 @@
 // filtersReset) through this data source. `ModuleType` is the list's kind. Made with
 // std::make_shared (the header's view model holds it weakly).
 template<typename CellViewModel, typename HeaderViewModel, typename Filter, typename ModuleType, typename Delegate>
-class FilteredListDataSource
-    : public decltype(HeaderViewModel::delegate)::element_type,
-      public std::enable_shared_from_this<
-          FilteredListDataSource<CellViewModel, HeaderViewModel, Filter, ModuleType, Delegate>>
+class FilteredListDataSource : public decltype(HeaderViewModel::delegate)::element_type,
+                               public std::enable_shared_from_this<
+                                   FilteredListDataSource<CellViewModel, HeaderViewModel, Filter, ModuleType, Delegate>>
 {
 public:
     using Record = typename CellViewModel::ItemType;
