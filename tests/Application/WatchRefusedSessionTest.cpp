@@ -80,7 +80,9 @@ TEST_F(WatchRefusedSessionTest, SharesBringUpTheLoginAndAreAnsweredAfterIt)
     const std::vector<QVariantMap> replies = delivery->replies();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_FALSE(replies.front().value("resultReplyKey").toList().isEmpty());
-    EXPECT_EQ(requests(QStringLiteral("GET"), QStringLiteral("/api/Underlyings/SMI")).size(), 2);
+    // The watch's request before and after the login; the Equities tab's share list beneath the
+    // login asks the same route when the login closes and at its refreshes.
+    EXPECT_GE(requests(QStringLiteral("GET"), QStringLiteral("/api/Underlyings/SMI")).size(), 2);
 }
 
 } // namespace

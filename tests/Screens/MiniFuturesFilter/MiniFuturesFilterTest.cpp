@@ -510,6 +510,8 @@ TEST_F(MiniFuturesFilterScreen, AnotherUnderlyingKeepsDirectionAndVolumeAndTakes
     clearRequests();
     commitSearch("napf logistics");
     ASSERT_TRUE(spinUntil([this] { return chosenUnderlying() == "2101"; }));
+    // Its ranges are read off the main thread; the maturity row comes with them.
+    ASSERT_TRUE(spinUntil([this] { return row<MiniFuturesFilterSliderCellViewModel>(kMaturity) != nullptr; }));
     settle();
     EXPECT_EQ(rangesProductIds(), QStringList { "2101" });
     const auto newLevel = row<MiniFuturesFilterSliderCellViewModel>(kLevel);

@@ -65,8 +65,9 @@ protected:
             const ReplyDecoding::Counts counts = ReplyDecoding::counts();
             return counts.read + counts.dropped == counts.handedOver;
         }));
+        // The result reaches the main thread after the read is counted.
+        ASSERT_TRUE(waitUntil([&] { return interactor->searchItems() != nullptr; }));
         KeyWindow::settle();
-        ASSERT_NE(interactor->searchItems(), nullptr);
     }
 
     const WatchlistSearchItems& filtered(const QString& text)
