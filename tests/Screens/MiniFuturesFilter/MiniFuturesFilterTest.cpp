@@ -511,7 +511,11 @@ TEST_F(MiniFuturesFilterScreen, AnotherUnderlyingKeepsDirectionAndVolumeAndTakes
     commitSearch("napf logistics");
     ASSERT_TRUE(spinUntil([this] { return chosenUnderlying() == "2101"; }));
     // Its ranges are read off the main thread; the maturity row comes with them.
-    ASSERT_TRUE(spinUntil([this] { return row<MiniFuturesFilterSliderCellViewModel>(kMaturity) != nullptr; }));
+    ASSERT_TRUE(spinUntil([this] {
+        const auto levelRow = row<MiniFuturesFilterSliderCellViewModel>(kLevel);
+        return row<MiniFuturesFilterSliderCellViewModel>(kMaturity) != nullptr && levelRow
+            && levelRow->value.min == levelRow->item.range.min;
+    }));
     settle();
     EXPECT_EQ(rangesProductIds(), QStringList { "2101" });
     const auto newLevel = row<MiniFuturesFilterSliderCellViewModel>(kLevel);
