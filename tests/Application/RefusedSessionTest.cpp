@@ -1,4 +1,5 @@
 #include "LaunchFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Library/BusinessLogic/Network/Promotion/PromotionTransportService.h"
 #include "Screens/Auth/LoginScreen.h"
@@ -27,7 +28,7 @@ protected:
         ASSERT_EQ(topMostName(), QStringLiteral("Detail"));
         // The tabs' first loads renew the installation's token; they land before a refusal is staged,
         // or a late renewal would store the session again after the refusal cleared it.
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         service_->control("DELETE", "/_control/requests");
     }
 

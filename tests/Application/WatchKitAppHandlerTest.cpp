@@ -1,6 +1,7 @@
 // The watch's messages through a session of the test's own, answered by the handler with the
 // application's watch data service against the local service.
 #include "Services/Common/ContentServiceTest.h"
+#include "support/QuietNetwork.h"
 
 #include "Application/Watch/WatchAppDataAdapterImpl.h"
 #include "Application/Watch/WatchKitAppHandler.h"
@@ -169,8 +170,7 @@ protected:
     QVariantMap onlyReply(const TestWatchSession::Delivery& delivery)
     {
         EXPECT_TRUE(spinUntil([&delivery] { return delivery.delegateReturned(); }));
-        EXPECT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
-        testwait::drainPostedEvents();
+        EXPECT_TRUE(testwait::waitForQuietNetwork(*transport_));
         EXPECT_TRUE(delivery.repliedOnMainThread());
         const std::vector<QVariantMap> replies = delivery.replies();
         EXPECT_EQ(replies.size(), 1u) << "a message is answered exactly once";

@@ -2,6 +2,7 @@
 // watchlist and the news fail with the forbidden error and leave the phone alone, the share lists
 // bring up the login and are answered after it.
 #include "LaunchFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Application/Watch/WatchKitAppHandler.h"
 #include "Screens/Auth/LoginScreen.h"
@@ -22,7 +23,11 @@ protected:
         }
         // Start-up made the application's handler the delegate of a session that is supported.
         ASSERT_EQ(session.delegate(), appDelegate->appDependencies()->watchKitAppHandler());
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        // The Equities tab's share lists ask the routes the watch asks: they stop once hidden, so
+        // that every request counted below is the watch's.
+        tabBar()->setSelectedIndex(1);
+        settle();
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         service_->control("DELETE", "/_control/requests");
     }
 
@@ -75,14 +80,13 @@ TEST_F(WatchRefusedSessionTest, SharesBringUpTheLoginAndAreAnsweredAfterIt)
 
     loginscreen::logIn(login());
     ASSERT_TRUE(spinUntil([&delivery] { return delivery->replyCount() > 0; }));
-    ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+    ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
     settle();
     const std::vector<QVariantMap> replies = delivery->replies();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_FALSE(replies.front().value("resultReplyKey").toList().isEmpty());
-    // The watch's request before and after the login; the Equities tab's share list beneath the
-    // login asks the same route when the login closes and at its refreshes.
-    EXPECT_GE(requests(QStringLiteral("GET"), QStringLiteral("/api/Underlyings/SMI")).size(), 2);
+    // The watch's request before and after the login.
+    EXPECT_EQ(requests(QStringLiteral("GET"), QStringLiteral("/api/Underlyings/SMI")).size(), 2);
 }
 
 } // namespace

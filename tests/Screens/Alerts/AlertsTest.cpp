@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/Alerts/ApplicationLogic/AlertsPresenter.h"
 #include "Controllers/MainWorkflow/Alerts/ApplicationLogic/DataSource/AlertsDataSource.h"
@@ -238,7 +239,7 @@ protected:
 
     int listLoads() const { return int(requests("GET", kList).size()); }
     // Every request in flight has been answered.
-    bool quiet() const { return transport_->requestsInFlight() == 0; }
+    bool quiet() const { return transport_->requestsInFlight() == 0 && ReplyDecoding::idle(); }
 
     MoreVC* menu = nullptr;
     QPointer<ui::NavigationController> navigation;

@@ -4,6 +4,7 @@
 // rules, so every table runs on both through one driver.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/Interactor/FilterInteractor.h"
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/Interactor/FilterInteractorOutput.h"
@@ -207,12 +208,8 @@ protected:
         return record;
     }
 
-    // Waits until every request made so far has had its reply delivered.
-    void settle()
-    {
-        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0; }));
-        QCoreApplication::processEvents();
-    }
+    // Waits until every request made so far has had its reply read and handled.
+    void settle() { ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_)); }
 
     std::shared_ptr<FilterDriver> driver;
     Filter filter_ = Filter::warrants;

@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "Warrants/WarrantsListName.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/Filter/ApplicationLogic/FilterModuleInterface.h"
 #include "Controllers/MainWorkflow/Filter/FilterAssembly.h"
@@ -160,7 +161,7 @@ public:
     // Waits until every request so far has had its reply delivered.
     void settle()
     {
-        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         KeyWindow::settle();
     }
     void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }

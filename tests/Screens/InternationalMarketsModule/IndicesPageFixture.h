@@ -7,6 +7,7 @@
 // own.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/DataSource/InternationalMarketsDataSource.h"
 #include "Controllers/MainWorkflow/InternationalMarketsModule/ApplicationLogic/Interactor/InternationalMarketsInteractor.h"
@@ -110,8 +111,8 @@ protected:
     // Waits until `count` lists were asked for and every answer is shown.
     [[nodiscard]] bool loaded(int count)
     {
-        const bool answered = testwait::waitUntil(
-            [&] { return listRequests().size() == count && transport_->requestsInFlight() == 0; });
+        const bool answered = testwait::waitUntil([&] { return listRequests().size() == count; })
+            && testwait::waitForQuietNetwork(*transport_);
         KeyWindow::settle();
         return answered;
     }

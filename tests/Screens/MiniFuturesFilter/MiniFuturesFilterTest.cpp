@@ -5,6 +5,7 @@
 // mini-futures pushed inside the filter.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/MiniFuturesFilter/ApplicationLogic/MiniFuturesFilterModuleInterface.h"
 #include "Controllers/MainWorkflow/MiniFuturesFilter/MiniFuturesFilterAssembly.h"
@@ -193,10 +194,10 @@ public:
     }
     bool filterShown() const { return page->presentedViewController() != nullptr; }
 
-    // Waits until every request so far has had its reply delivered.
+    // Waits until every request so far has had its reply read and handled.
     void settle()
     {
-        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         KeyWindow::settle();
     }
     void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "Warrants/WarrantsListName.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/Debug/Logs/UserInterface/View/View/TextVC.h"
@@ -257,7 +258,7 @@ TEST_F(MoreMenu, GatedRowsWaitForALoginAndOpenNothingWhenItIsClosed)
         // The tab bar's own first requests (the first tab's lists, the cryptocurrency list) renew the
         // token of this installation, which the service knows as a subscriber's once logged in: the
         // credentials go after them.
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         StoredSettings::clearCredentials();
         tapRow(module);
         AuthVC* login = presentedLogin();

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/News/ApplicationLogic/Interactor/NewsInteractor.h"
 #include "Controllers/MainWorkflow/News/ApplicationLogic/NewsModuleInterface.h"
@@ -107,7 +108,10 @@ protected:
         return shown;
     }
     // No page is loading and every request has been answered.
-    bool settled() const { return !interactor()->isLoadingData() && transport_->requestsInFlight() == 0; }
+    bool settled() const
+    {
+        return !interactor()->isLoadingData() && transport_->requestsInFlight() == 0 && ReplyDecoding::idle();
+    }
 
     ui::MemoryStorage* storage() const { return vc->controller()->manager()->storage(); }
     ui::TableView* table() const { return vc->controller()->tableView(); }
@@ -288,7 +292,7 @@ TEST_F(NewsList, NewsNotificationsReloadEverySubscribedListUntilItCloses)
     KeyWindow::settle();
     vc = nullptr;
     EXPECT_TRUE(newsUpdateNotifier->subscribers().empty());
-    ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+    ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
     service_->control("DELETE", "/_control/requests");
     newsUpdateNotifier->notifySubscribers();
     KeyWindow::settle();
@@ -370,7 +374,8 @@ TEST_F(NewsList, DeletionNeedsTheConfirmationAndTheServicesAnswer)
         EXPECT_EQ(alert->actions()[0].style(), ui::AlertAction::Style::Destructive);
         EXPECT_EQ(alert->actions()[1].title(), QStringLiteral("Cancel"));
         answerAlert(c.answer);
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0 && !loadingShown(); }));
+        ASSERT_TRUE(spinUntil(
+            [this] { return transport_->requestsInFlight() == 0 && ReplyDecoding::idle() && !loadingShown(); }));
         KeyWindow::settle();
         EXPECT_EQ(rowIds().contains(id), !c.removed);
         EXPECT_EQ(requests("DELETE", QStringLiteral("/api/News/") + id).size(), c.answer == 0 ? 1 : 0);

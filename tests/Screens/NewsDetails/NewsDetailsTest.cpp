@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/NewsDetails/ApplicationLogic/NewsDetailsModuleInterface.h"
 #include "Controllers/MainWorkflow/NewsDetails/NewsDetailsAssembly.h"
@@ -415,7 +416,7 @@ TEST_F(NewsDetails, AFailedLoadEndsTheIndicatorAndOnlyAnErrorWithAReplyIsShown)
         service_->control("DELETE", "/_control/requests");
         open(Opener::list);
         ASSERT_TRUE(spinUntil([this] { return !requests("GET", "/api/News/541").isEmpty(); }));
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         KeyWindow::settle();
         if (c.shown) {
             ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() != nullptr; }));

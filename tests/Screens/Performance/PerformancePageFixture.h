@@ -5,6 +5,7 @@
 // way the detail page loads them.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/LandscapeChart/UserInterface/View/View/LandscapeChartVC.h"
 #include "Controllers/MainWorkflow/LandscapeChart/UserInterface/View/View/LandscapeChartView.h"
@@ -158,7 +159,7 @@ protected:
     // Every reply on its way has landed and been handed on.
     void settleReplies()
     {
-        ASSERT_TRUE(spinUntil([this] { return transport_->requestsInFlight() == 0; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         KeyWindow::settle();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
@@ -45,8 +46,8 @@ public:
 
     void settle()
     {
-        ASSERT_TRUE(
-            testwait::waitUntil([&] { return transport_->requestsInFlight() == 0 && !interactor()->isLoadingData(); }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_)
+                    && testwait::waitUntil([&] { return !interactor()->isLoadingData(); }));
         KeyWindow::settle();
     }
     void clearRequests() { ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200); }

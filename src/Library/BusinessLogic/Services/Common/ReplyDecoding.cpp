@@ -12,6 +12,7 @@ struct DecodingThread {
     std::atomic<quint64> handedOver { 0 };
     std::atomic<quint64> read { 0 };
     std::atomic<quint64> dropped { 0 };
+    std::atomic<quint64> finished { 0 };
     SerialQueue queue { "reply-decoding" };
 
     // The queue (destroyed after this body) joins its thread; a reading in progress stops at
@@ -36,13 +37,24 @@ void ReplyDecoding::handOver(std::function<void()> reading)
 {
     DecodingThread& thread = decodingThread();
     ++thread.handedOver;
-    thread.queue.async(std::move(reading));
+    thread.queue.async([&thread, reading = std::move(reading)] {
+        reading();
+        ++thread.finished;
+    });
 }
 
 ReplyDecoding::Counts ReplyDecoding::counts()
 {
     DecodingThread& thread = decodingThread();
-    return Counts { thread.handedOver.load(), thread.read.load(), thread.dropped.load() };
+    return Counts { thread.handedOver.load(), thread.read.load(), thread.dropped.load(), thread.finished.load() };
+}
+
+bool ReplyDecoding::idle()
+{
+    const DecodingThread& thread = decodingThread();
+    // Read in this order: a reply handed over after the first load is counted by the second.
+    const quint64 finished = thread.finished.load();
+    return finished == thread.handedOver.load();
 }
 
 bool ReplyDecoding::readUnlessDropped(const std::function<bool()>& subscriberGone, const std::function<void()>& reading)

@@ -52,9 +52,14 @@ public:
         quint64 handedOver = 0;
         quint64 read = 0;
         quint64 dropped = 0;
+        // Readings over, their outcome passed on (to the main thread's queue) or dropped.
+        quint64 finished = 0;
     };
     // How many replies were handed over, read and dropped since the process started.
     static Counts counts();
+    // Whether every reply handed over is finished: what it produced waits, at most, in the main
+    // thread's event queue.
+    static bool idle();
 
 private:
     // Queues the reading of one reply.
