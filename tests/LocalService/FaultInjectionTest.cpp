@@ -1,5 +1,9 @@
 #include "LocalServiceTest.h"
 
+#include "support/Waits.h"
+
+#include <future>
+
 using LocalServiceFaultTest = LocalServiceTest;
 
 TEST_F(LocalServiceFaultTest, AStatusAnswersTheNextRequestsOfItsRoute)
@@ -61,6 +65,35 @@ TEST_F(LocalServiceFaultTest, ADelayedReplyOutlastsAShortClientTimeout)
     EXPECT_EQ(timedOut.error(), httplib::Error::Read);
     // The rule was used up by the delayed request.
     EXPECT_EQ(get("/api/Promotion", token)->status, 200);
+}
+
+TEST_F(LocalServiceFaultTest, AHeldReplyGoesOnAtTheReleaseAndOneArmedBeforeItIsNotHeld)
+{
+    const std::string token = tokenFor("unregistered@example.com");
+    const auto promotionRequests = [this] {
+        const QJsonArray all = QJsonDocument::fromJson(service().control("GET", "/_control/requests").body).array();
+        return std::count_if(all.begin(), all.end(), [](const QJsonValue& request) {
+            return request.toObject().value("path").toString() == QLatin1String("/api/Promotion");
+        });
+    };
+    control("POST", "/_control/hold", { { "path", "/api/Promotion" }, { "count", 1 } });
+    auto held = std::async(std::launch::async, [token] { return get("/api/Promotion", token)->status; });
+    ASSERT_TRUE(testwait::waitUntil([&] { return promotionRequests() == 1; }));
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    control("POST", "/_control/release");
+    EXPECT_EQ(held.get(), 200);
+
+    // A release that came before the held request lets it through; so does clearing the rules.
+    httplib::Client impatient = http();
+    impatient.set_read_timeout(20, 0);
+    for (const char* let : { "/_control/release", "/_control/clear" }) {
+        SCOPED_TRACE(let);
+        control("POST", "/_control/hold", { { "path", "/api/Promotion" }, { "count", 1 } });
+        control("POST", let);
+        const auto reply = impatient.Get("/api/Promotion", bearer(token));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+    }
 }
 
 TEST_F(LocalServiceFaultTest, ControlRequestsAreChecked)

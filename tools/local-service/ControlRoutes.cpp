@@ -224,6 +224,17 @@ void registerControlRoutes(Router& router, ServiceState& state)
             ok(call);
         }
     });
+    router.add("POST", "/_control/hold", Access::Open, [&state](Call& call) {
+        if (rule(call, [&state](const QJsonObject&, const std::string& method, const std::string& path, int count) {
+                state.faults.addHold(method, path, count);
+            })) {
+            ok(call);
+        }
+    });
+    router.add("POST", "/_control/release", Access::Open, [&state](Call& call) {
+        state.faults.release();
+        ok(call);
+    });
     router.add("POST", "/_control/drop", Access::Open, [&state](Call& call) {
         if (rule(call, [&state](const QJsonObject&, const std::string& method, const std::string& path, int count) {
                 state.faults.addDrop(method, path, count);

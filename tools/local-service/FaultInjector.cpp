@@ -26,6 +26,7 @@ void FaultInjector::add(Rule rule)
 {
     rule.path = normalisedPath(rule.path);
     std::lock_guard lock(mutex_);
+    rule.armedAt = releases_;
     rules_.push_back(std::move(rule));
 }
 
@@ -40,6 +41,11 @@ void FaultInjector::addDelay(const std::string& method, const std::string& path,
     add({ Kind::Delay, method, path, count, 0, {}, milliseconds, {} });
 }
 
+void FaultInjector::addHold(const std::string& method, const std::string& path, int count)
+{
+    add({ Kind::Hold, method, path, count, 0, {}, 0, {} });
+}
+
 void FaultInjector::addDrop(const std::string& method, const std::string& path, int count)
 {
     add({ Kind::Drop, method, path, count, 0, {}, 0, {} });
@@ -52,15 +58,36 @@ void FaultInjector::addCut(const std::string& method, const std::string& path, i
 
 void FaultInjector::clear()
 {
-    std::lock_guard lock(mutex_);
-    rules_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        rules_.clear();
+    }
+    release();
+}
+
+void FaultInjector::release()
+{
+    {
+        std::lock_guard lock(mutex_);
+        ++releases_;
+    }
+    released_.notify_all();
+}
+
+void FaultInjector::waitForRelease(const Decision& decision, std::chrono::milliseconds guard)
+{
+    if (!decision.heldFrom) {
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    released_.wait_for(lock, guard, [&] { return releases_ > *decision.heldFrom; });
 }
 
 FaultInjector::Decision FaultInjector::take(const std::string& method, const std::string& path)
 {
     std::lock_guard lock(mutex_);
     Decision decision;
-    bool seen[4] = { false, false, false, false };
+    bool seen[5] = { false, false, false, false, false };
     for (Rule& rule : rules_) {
         const auto kind = static_cast<std::size_t>(rule.kind);
         if (seen[kind] || rule.remaining == 0 || (!rule.method.empty() && rule.method != method)
@@ -79,6 +106,7 @@ FaultInjector::Decision FaultInjector::take(const std::string& method, const std
             break;
         case Kind::Delay: decision.delayMilliseconds = rule.delayMilliseconds; break;
         case Kind::Drop: decision.drop = true; break;
+        case Kind::Hold: decision.heldFrom = rule.armedAt; break;
         case Kind::Cut: decision.cut = rule.chunked ? Decision::Cut::Chunked : Decision::Cut::Announced; break;
         }
     }

@@ -141,6 +141,7 @@ void MarketService::dispatch(const httplib::Request& req, httplib::Response& res
         if (fault.delayMilliseconds > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMilliseconds));
         }
+        state_.faults.waitForRelease(fault, std::chrono::minutes(1));
         if (fault.drop) {
             dropConnection(req);
             res.status = 500;

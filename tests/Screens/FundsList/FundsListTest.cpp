@@ -219,10 +219,11 @@ TEST_F(FundsList, AnOfflineFailureOfTheTitleOrTheListRetriesFromTheTitle)
         ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
         // The request leaves online; its failure arrives once the device is offline.
         fault("GET", c.path, 500, 1);
-        delay("GET", c.path, 400, 1);
+        hold("GET", c.path, 1);
         show();
         ASSERT_TRUE(waitUntil([&] { return count(c.path) >= 1; }));
         NetworkReachability::setForcedConnected(false);
+        release();
         ASSERT_TRUE(waitUntil([&] { return keyWindow->topAlert() != nullptr; })) << "the failure is shown";
         EXPECT_TRUE(live().isRetryPending());
         keyWindow->topAlert()->dismiss(false);

@@ -277,11 +277,12 @@ TEST_F(MostActive, AnEmptyListShowsNoWarrantsFoundUnderTheHeader)
 TEST_F(MostActive, AListArrivingAfterTheFirstAppearanceStartsTheFeedThen)
 {
     signIn();
-    delay("GET", kRoute, 600, 1);
+    hold("GET", kRoute, 1);
     show();
     ASSERT_TRUE(waitUntil([&] { return requestCount() == 1; }));
     EXPECT_TRUE(indicatorShown());
     EXPECT_FALSE(feedRunning());
+    release();
     ASSERT_TRUE(waitUntil([&] { return loaded(); }));
     EXPECT_TRUE(waitUntil([&] { return feedRunning(); }));
     EXPECT_EQ(interactor().warrantsIds()->size(), 10);
@@ -291,10 +292,11 @@ TEST_F(MostActive, AListArrivingAfterTheFirstAppearanceStartsTheFeedThen)
 TEST_F(MostActive, AListArrivingWhileHiddenStartsNothingUntilTheNextAppearance)
 {
     signIn();
-    delay("GET", kRoute, 600, 1);
+    hold("GET", kRoute, 1);
     show();
     ASSERT_TRUE(waitUntil([&] { return requestCount() == 1; }));
     cover();
+    release();
     ASSERT_TRUE(waitUntil([&] { return loaded(); }));
     KeyWindow::settle();
     EXPECT_FALSE(feedRunning());
@@ -391,10 +393,11 @@ TEST_F(MostActive, AFailedFirstRequestIsAskedAgainOnTheNextAppearance)
     EXPECT_FALSE(loaded());
     EXPECT_FALSE(feedRunning());
 
-    delay("GET", kRoute, 400, 1);
+    hold("GET", kRoute, 1);
     cover();
     uncover();
     EXPECT_TRUE(indicatorShown());
+    release();
     ASSERT_TRUE(waitUntil([&] { return loaded() && !indicatorShown(); }));
     EXPECT_TRUE(waitUntil([&] { return feedRunning(); }));
     EXPECT_EQ(requestCount(), 2);

@@ -303,7 +303,7 @@ TEST_F(NewsList, NewsNotificationsReloadEverySubscribedListUntilItCloses)
 TEST_F(NewsList, APageLandingAfterAResetIsAppendedAndNoPageIsAskedForTwice)
 {
     openLoaded(20);
-    delay("GET", kList, 1000, 1);
+    hold("GET", kList, 1);
     scrollToEnd();
     ASSERT_TRUE(interactor()->isLoadingData());
     // While page 1 loads: an appearance, a news notification and the end of the list again.
@@ -311,6 +311,7 @@ TEST_F(NewsList, APageLandingAfterAResetIsAppendedAndNoPageIsAskedForTwice)
     newsUpdateNotifier->notifySubscribers();
     presenter()->loadNextPage();
     presenter()->loadNextPage();
+    release();
     ASSERT_TRUE(waitForRows(40));
     EXPECT_EQ(pagesAsked(), (QStringList { "0", "1" }));
     EXPECT_EQ(rowIds().first(), QString::number(kFirstId)) << "page 1 did not replace the rows";

@@ -2,6 +2,7 @@
 // feed and the life cycle, taps.
 
 #include "PairsPageFixture.h"
+#include "support/QuietNetwork.h"
 
 namespace {
 
@@ -41,12 +42,13 @@ TEST_F(PairsPage, TheSelectedTabSendsNothingAnotherMarksItselfAtOnceAndTheOldRow
     KeyWindow::settle();
     EXPECT_EQ(listRequests().size(), 1);
 
-    delay("GET", "/api/CurrencyPairs", 600, 1);
+    hold("GET", "/api/CurrencyPairs", 1);
     tapTab(Currency::usd);
     KeyWindow::settle();
     EXPECT_EQ(headerView()->selectedTab(), Currency::usd) << "marked before the answer";
     ASSERT_TRUE(waitUntil([&] { return listRequests().size() == 2; }));
     EXPECT_EQ(quotes(), QStringLiteral("CHF")) << "the old rows stay while the answer is on its way";
+    release();
     ASSERT_TRUE(waitUntil([&] { return quotes() == QLatin1String("USD"); }));
     EXPECT_EQ(headerView()->selectedTab(), Currency::usd);
 }
@@ -58,12 +60,15 @@ TEST_F(PairsPage, AnAnswerForACurrencyNoLongerSelectedIsDropped)
     // Every list the service shows afterwards, one line per reload.
     QStringList shown;
     QObject::connect(dataSource().storage().get(), &ui::MemoryStorage::updated, vc, [&] { shown.append(quotes()); });
-    // Both answers wait; the one asked first comes first.
-    delay("GET", "/api/CurrencyPairs", 500, 2);
+    // Both answers wait until the second currency is chosen; they come in either order.
+    hold("GET", "/api/CurrencyPairs", 2);
     tapTab(Currency::usd);
     ASSERT_TRUE(waitUntil([&] { return listRequests().size() == 2; }));
     tapTab(Currency::eur);
+    ASSERT_TRUE(waitUntil([&] { return listRequests().size() == 3; }));
+    release();
     ASSERT_TRUE(waitUntil([&] { return quotes() == QLatin1String("EUR"); }));
+    ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
     EXPECT_FALSE(shown.contains(QStringLiteral("USD"))) << shown.join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(headerView()->selectedTab(), Currency::eur);
 }
@@ -105,12 +110,13 @@ TEST_F(PairsPage, AnOnlineFailureIsShownNotRetriedAndLeavesThePageEmptyUntilAnot
 
 TEST_F(PairsPage, TheFeedStartsWithTheFirstListInTheFastModeAndRestartsForEveryList)
 {
-    delay("GET", "/api/PreciousMetals", 400, 1);
+    hold("GET", "/api/PreciousMetals", 1);
     show(ContentType::preciousMetal);
     ASSERT_TRUE(waitUntil([&] { return listRequests(ContentType::preciousMetal).size() == 1; }));
     KeyWindow::settle();
     ASSERT_NE(live().socketsFacade(), nullptr);
     EXPECT_FALSE(feedRunning()) << "nothing to subscribe before the first list";
+    release();
 
     ASSERT_TRUE(waitUntil([&] { return !rows().empty() && feedRunning(); }));
     SocketsManager& manager = live().socketsFacade()->subscriber().socketManager();

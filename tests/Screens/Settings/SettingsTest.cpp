@@ -340,7 +340,7 @@ TEST_F(Settings, SetUpShowsPeriodsAtOnceAndProfileRowsOnceProfileAndAuthorizatio
 TEST_F(Settings, ProfileOfJsonNullHidesTheIndicatorAndLeavesThePeriodsWorking)
 {
     AssemblyFactoryImpl nullProfiles(std::make_shared<NullProfileServices>());
-    delay("GET", "/api/UserProfile", 500, 1);
+    hold("GET", "/api/UserProfile", 1);
     more = new PlaceholderVC(QStringLiteral("More"), assemblyFactory.serviceFactory()->makeErrorHandler());
     navigation = new ui::NavigationController(more);
     window()->setRootViewController(navigation);
@@ -349,6 +349,7 @@ TEST_F(Settings, ProfileOfJsonNullHidesTheIndicatorAndLeavesThePeriodsWorking)
     navigation->pushViewController(vc, false);
     KeyWindow::settle();
     EXPECT_TRUE(loadingShown());
+    release();
     ASSERT_TRUE(spinUntil([this] { return profileReads().size() == 1 && !loadingShown(); }));
     KeyWindow::settle();
     EXPECT_EQ(storage()->numberOfItems(0), 0);
@@ -496,11 +497,12 @@ TEST_F(Settings, SavingAPhoneNumber)
 
 TEST_F(Settings, SavingBeforeTheProfileArrivedDoesNothing)
 {
-    delay("GET", "/api/UserProfile", 1500, 1);
+    hold("GET", "/api/UserProfile", 1);
     build();
     // The phone row exists only once the profile is there: save through its view model's path.
     ASSERT_NE(presenter.lock(), nullptr);
     presenter.lock()->saveTraderPhoneNumber(QStringLiteral("+41"));
+    release();
     ASSERT_TRUE(spinUntil([this] { return storage()->numberOfItems(0) == 1; }));
     KeyWindow::settle();
     EXPECT_TRUE(profileUpdates().isEmpty());

@@ -317,11 +317,12 @@ TEST_F(ShareList, AFailureAnsweredOfflineRetriesForTheListOnly)
         NetworkReachability::setForcedConnected(true);
         // The request leaves online; its failure arrives once the device is offline.
         fault("GET", c.path, 500, 1);
-        delay("GET", c.path, 400, 1);
+        hold("GET", c.path, 1);
         const int before = count(c.path);
         show();
         ASSERT_TRUE(waitUntil([&] { return count(c.path) > before; }));
         NetworkReachability::setForcedConnected(false);
+        release();
         ASSERT_TRUE(waitUntil([&] { return keyWindow->topAlert() != nullptr; })) << "the failure is shown";
         EXPECT_EQ(live().isRetryPending(), c.retries);
         keyWindow->topAlert()->dismiss(false);
@@ -332,11 +333,12 @@ TEST_F(ShareList, AFailureAnsweredOfflineRetriesForTheListOnly)
 
 TEST_F(ShareList, AListArrivingAfterThePageHidStartsNothing)
 {
-    delay("GET", "/api/Underlyings/SMI", 500, 1);
+    hold("GET", "/api/Underlyings/SMI", 1);
     show();
     ASSERT_TRUE(waitUntil([&] { return count("/api/Indices/SMI") >= 1; }));
     navigation->pushViewController(new ui::ViewController(), false);
     KeyWindow::settle();
+    release();
     ASSERT_TRUE(waitUntil([&] { return !tiles().empty(); }));
     KeyWindow::settle();
     EXPECT_FALSE(live().isRefreshing());

@@ -167,6 +167,15 @@ protected:
         ASSERT_EQ(service_->control("POST", "/_control/delay", rule).status, 200);
     }
 
+    // The next `count` requests of the route are answered only after release(): a test can look at
+    // what shows while they are under way, however slow the machine.
+    void hold(const char* method, const char* path, int count)
+    {
+        const QJsonObject rule { { "method", method }, { "path", path }, { "count", count } };
+        ASSERT_EQ(service_->control("POST", "/_control/hold", rule).status, 200);
+    }
+    void release() { ASSERT_EQ(service_->control("POST", "/_control/release").status, 200); }
+
     void addUser(const QString& email, const char* role)
     {
         ASSERT_EQ(service_->control("POST", "/_control/users", { { "email", email }, { "role", role } }).status, 200);

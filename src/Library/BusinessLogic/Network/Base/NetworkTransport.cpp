@@ -23,6 +23,18 @@
 
 namespace {
 
+// The managers live on the application, and each runs a network thread of its own. Those threads
+// must stop while the application still exists: an event that one of them delivers while the
+// application is being torn down finds none, and the process crashes on its way out.
+const QLatin1String kManagerName("NetworkTransportManager");
+
+void deleteManagers()
+{
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        qDeleteAll(application->findChildren<QNetworkAccessManager*>(kManagerName, Qt::FindDirectChildrenOnly));
+    }
+}
+
 constexpr const char* kClientErrorDomain = "QNetworkReply.NetworkError";
 // Set on a reply that the transport aborted because its transfer stalled for the time-out.
 constexpr const char* kTimedOutProperty = "transportTimedOut";
@@ -766,7 +778,13 @@ QNetworkAccessManager* NetworkTransport::manager()
         if (!application) {
             return nullptr;
         }
+        static QPointer<QCoreApplication> cleanedUpBy;
+        if (cleanedUpBy != application) {
+            qAddPostRoutine(deleteManagers);
+            cleanedUpBy = application;
+        }
         manager_ = new QNetworkAccessManager(application);
+        manager_->setObjectName(kManagerName);
     }
     return manager_.data();
 }
