@@ -513,7 +513,7 @@ TEST(WatchlistCell, TypeColumnBadgeIconAndNamePlacePerKind)
         const QRectF name = ui::Layout::frame(cell.nameLabel());
         EXPECT_DOUBLE_EQ(name.left(), c.nameLeft);
         QWidget* bound = c.typeColumn ? static_cast<QWidget*>(cell.typeLabel()) : cell.firstAttribute();
-        EXPECT_DOUBLE_EQ(name.right(), ui::Layout::frame(bound).left() + 8);
+        EXPECT_DOUBLE_EQ(name.right(), ui::Layout::frame(bound).left() - 8);
         EXPECT_EQ(cell.metalView()->isVisibleTo(&cell), c.badge);
         EXPECT_EQ(cell.cryptoIconImageView()->isVisibleTo(&cell), c.icon);
         if (c.icon) {
@@ -538,12 +538,12 @@ TEST(WatchlistCell, AReusedRowDropsWhatTheProductBeforeShowedAndItsBoundsDoNotPi
         EXPECT_FALSE(cell.metalView()->isVisibleTo(&cell));
         EXPECT_FALSE(cell.cryptoIconImageView()->isVisibleTo(&cell));
         EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 16);
-        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).right(), ui::Layout::frame(cell.typeLabel()).left() + 8);
+        EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).right(), ui::Layout::frame(cell.typeLabel()).left() - 8);
         EXPECT_FALSE(cell.notificationDotView()->isVisibleTo(&cell));
         const BoundRow coin(cell, Type::crypto(namedCrypto(QStringLiteral("BTC/USD"))));
         EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).left(), 36);
         EXPECT_DOUBLE_EQ(ui::Layout::frame(cell.nameLabel()).right(),
-                         ui::Layout::frame(cell.firstAttribute()).left() + 8);
+                         ui::Layout::frame(cell.firstAttribute()).left() - 8);
         EXPECT_TRUE(cell.notificationDotView()->isVisibleTo(&cell));
     }
     EXPECT_EQ(cell.swipeButtonWidgets().size(), 2) << "the buttons are made once";

@@ -249,7 +249,8 @@ void WatchlistCell::boundNameRight(bool toTypeColumn)
     }
     nameRight_.remove();
     QWidget* column = toTypeColumn ? static_cast<QWidget*>(typeLabel()) : firstAttribute();
-    nameRight_ = Layout::equal(nameLabel(), A::right, column, A::left, 8);
+    // Ends 8 points before the column: a name running into it covered the currency or type.
+    nameRight_ = Layout::equal(nameLabel(), A::right, column, A::left, -8);
     nameRightOnTypeColumn_ = toTypeColumn;
 }
 
