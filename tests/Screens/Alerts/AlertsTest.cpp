@@ -316,7 +316,7 @@ TEST_F(AlertsList, DeleteRemovesTheFirstMatchingRowBeforeTheReply)
                        product(2001, "Alpenwerk again", 2) });
     openLoaded();
     // Held by the service, so that the list can be seen before the reply.
-    delay("DELETE", "/api/Alerts/2001", 3000, 1);
+    hold("DELETE", "/api/Alerts/2001", 1);
     tapTrash(2);
     ASSERT_EQ(awaitAlert(), QStringLiteral("Are you sure you don't want to receive the alerts anymore?"));
     ui::AlertController* alert = keyWindow->topAlert();
@@ -330,6 +330,7 @@ TEST_F(AlertsList, DeleteRemovesTheFirstMatchingRowBeforeTheReply)
     EXPECT_EQ(names(), (QStringList { "SMI Call Warrant", "Alpenwerk again" }));
     EXPECT_EQ(lastMarks(), (QList<bool> { false, true }));
     EXPECT_FALSE(quiet()) << "the deletion is still unanswered";
+    release();
     ASSERT_TRUE(spinUntil([this] { return quiet(); }));
     KeyWindow::settle();
     EXPECT_EQ(requests("DELETE").size(), 1);
@@ -477,12 +478,13 @@ TEST_F(AlertsList, DeleteAllSendsTheRequestUnderTheIndicatorAndReloads)
     signInOnService();
     openLoaded();
     // Held by the service, so that the indicator can be seen before the reply.
-    delay("DELETE", "/api/Alerts", 3000, 1);
+    hold("DELETE", "/api/Alerts", 1);
     tapDeleteAll();
     ASSERT_EQ(awaitAlert(), QStringLiteral("Are you sure you want to unset all the alerts ?"));
     answerAlert(0);
     EXPECT_TRUE(spinUntil([this] { return loadingShown(); }));
     EXPECT_EQ(names(), kDemoNames) << "the rows stay until the reload";
+    release();
     ASSERT_TRUE(spinUntil([this] { return listLoads() == 2 && quiet(); }));
     KeyWindow::settle();
     EXPECT_EQ(requests("DELETE", "/api/Alerts").size(), 1);

@@ -339,10 +339,11 @@ TEST_F(FundsList, ATileOrARowOpensTheFundsDetailsAndTheListStopsUntilItShowsAgai
         // Back: the list loads again with the indicator and goes live. The title's answer is held
         // back, so the load is still under way when the indicator is looked for.
         const int before = count(kTitlePath);
-        delay("GET", kTitlePath, 3000, 1);
+        hold("GET", kTitlePath, 1);
         navigation->popViewController(false);
         KeyWindow::settle();
         EXPECT_TRUE(waitUntil([&] { return indicatorShown(); }));
+        release();
         ASSERT_TRUE(waitUntil([&] { return count(kTitlePath) > before && !indicatorShown(); }));
         ASSERT_TRUE(waitUntil([&] { return loaded() && live().isRefreshing() && feedRunning(); }));
     }

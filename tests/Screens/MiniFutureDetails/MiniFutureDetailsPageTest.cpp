@@ -270,7 +270,7 @@ TEST_F(MiniFutureDetailsPage, TheBackButtonNamesTheScreenBelowOrSaysBack)
 TEST_F(MiniFutureDetailsPage, BeforeTheRecordTheButtonsDoNothingAndBatchesAreDropped)
 {
     signInOnService();
-    delay("GET", "/api/MiniFutures/200001", 1500, 1);
+    hold("GET", "/api/MiniFutures/200001", 1);
     vc = push(kWatched);
     ASSERT_TRUE(vc);
     EXPECT_TRUE(loadingShown());
@@ -284,6 +284,7 @@ TEST_F(MiniFutureDetailsPage, BeforeTheRecordTheButtonsDoNothingAndBatchesAreDro
     EXPECT_TRUE(view()->parametersView()->rows().isEmpty());
     EXPECT_EQ(vc->presentedViewController(), nullptr);
 
+    release();
     ASSERT_TRUE(waitUntil([&] { return vc->viewModel().has_value(); }));
     KeyWindow::settle();
     EXPECT_FALSE(loadingShown());

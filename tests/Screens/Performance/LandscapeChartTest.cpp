@@ -140,10 +140,13 @@ TEST_F(LandscapeChartTest, WithTheFirstOfTwoRepliesLateBothScreensShowTheSelecte
     expand();
     settleReplies();
 
-    delay("GET", "/api/PerformanceSeries/2001", 1500, 1);
+    hold("GET", "/api/PerformanceSeries/2001", 1);
+    qsizetype asked = seriesRequests().size();
     tapTab(chart(), 1); // "3 Months", answered late
+    ASSERT_TRUE(testwait::waitUntil([&] { return seriesRequests().size() == asked + 1; }));
     tapTab(chart(), 2); // "6 Months"
     ASSERT_TRUE(testwait::waitUntil([&] { return points(chart()) == seriesLength(Period::sixMonths); }));
+    release();
     settleReplies();
     EXPECT_EQ(points(chart()), seriesLength(Period::sixMonths));
     EXPECT_EQ(chart()->selectedTab(), Period::sixMonths);
@@ -154,10 +157,13 @@ TEST_F(LandscapeChartTest, WithTheFirstOfTwoRepliesLateBothScreensShowTheSelecte
     goBack();
     ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::sixMonths); }));
     settleReplies();
-    delay("GET", "/api/PerformanceSeries/2001", 1500, 1);
+    hold("GET", "/api/PerformanceSeries/2001", 1);
+    asked = seriesRequests().size();
     tapTab(chartCell()->chartView(), 3); // "1 Year", answered late
+    ASSERT_TRUE(testwait::waitUntil([&] { return seriesRequests().size() == asked + 1; }));
     tapTab(chartCell()->chartView(), 1); // "3 Months"
     ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::threeMonths); }));
+    release();
     settleReplies();
     EXPECT_EQ(graphPoints(), seriesLength(Period::threeMonths));
     EXPECT_EQ(chartCell()->chartView()->selectedTab(), Period::threeMonths);

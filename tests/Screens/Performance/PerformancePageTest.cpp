@@ -354,13 +354,14 @@ TEST_F(PerformancePeriodTest, AFailedSeriesKeepsTheChartShowsTheErrorAndEndsTheI
 TEST_F(PerformancePeriodTest, BeforeTheFirstSeriesTheEmptyChartTurnsItsIndicator)
 {
     const K::Performance::ModuleType pair = record(Kind::currencyPair, QStringLiteral("4002"));
-    delay("GET", "/api/PerformanceSeries/4002", 1000, 1);
+    hold("GET", "/api/PerformanceSeries/4002", 1);
     build();
     module.input->configure(pair);
     KeyWindow::settle();
     ASSERT_TRUE(chartCell());
     EXPECT_TRUE(chartCell()->chartView()->emptyData());
     EXPECT_TRUE(chartCell()->activityIndicator()->isVisible());
+    release();
     ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::intraday); }));
     EXPECT_FALSE(chartCell()->chartView()->emptyData());
     EXPECT_FALSE(chartCell()->activityIndicator()->isVisible());
@@ -371,10 +372,13 @@ TEST_F(PerformancePeriodTest, ALateReplyForAnEarlierTabIsDropped)
     open(record(Kind::underlying, QStringLiteral("2001")));
     settleReplies();
     ChartView* chart = chartCell()->chartView();
-    delay("GET", "/api/PerformanceSeries/2001", 1500, 1);
+    hold("GET", "/api/PerformanceSeries/2001", 1);
+    const qsizetype asked = seriesRequests().size();
     tapTab(chart, 1); // "3 Months", answered late
+    ASSERT_TRUE(testwait::waitUntil([&] { return seriesRequests().size() == asked + 1; }));
     tapTab(chart, 2); // "6 Months"
     ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(Period::sixMonths); }));
+    release();
     settleReplies();
     EXPECT_EQ(seriesRequests().mid(seriesRequests().size() - 2), (QStringList { "2001 3months", "2001 6months" }));
     EXPECT_EQ(graphPoints(), seriesLength(Period::sixMonths));

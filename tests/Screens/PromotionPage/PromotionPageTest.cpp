@@ -272,7 +272,7 @@ TEST_F(PromotionPage, WithoutPromotionTheButtonOpensTheBanksFixedPage)
 
 TEST_F(PromotionPage, APictureArrivingAfterThePageClosedIsDropped)
 {
-    delay("GET", "/images/promotion.png", 2000, 1);
+    hold("GET", "/images/promotion.png", 1);
     present(servicePromotion());
     ASSERT_TRUE(testwait::waitUntil([this] { return pictureRequests() == 1; }));
     EXPECT_EQ(pictures->count(), 0);
@@ -283,6 +283,7 @@ TEST_F(PromotionPage, APictureArrivingAfterThePageClosedIsDropped)
     // picture is still on its way: the request goes with them and nothing is left to receive it.
     EXPECT_TRUE(page.isNull());
     EXPECT_TRUE(presenter.expired());
+    release();
 }
 
 // Long and tall pictures are shown at the size of their frame; pictures whose size is past the

@@ -363,11 +363,12 @@ TEST_F(StockDetailsPage, SetAlertOpensTheEditorOnceLoadedAndItsSaveSelectsTheWat
 {
     signInOnService();
     // Before the load: nothing.
-    delay("GET", "/api/Underlying/2002/", 2000, 1);
+    hold("GET", "/api/Underlying/2002/", 1);
     vc = push(ModuleType::underlyingInfo("2002"));
     ASSERT_FALSE(product().has_value());
     tap(vc->setAlertButton());
     EXPECT_EQ(vc->presentedViewController(), nullptr);
+    release();
     ASSERT_TRUE(waitUntil([&] { return product().has_value(); }));
     KeyWindow::settle();
     vc->setAlertButton()->setActionTimeoutDelay(0); // every tap counts

@@ -4,6 +4,7 @@
 // the same rules, so most tables run on both lists through one driver.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractor.h"
 #include "Controllers/MainWorkflow/MiniFutures/ApplicationLogic/Interactor/MiniFuturesInteractorOutput.h"
@@ -518,12 +519,13 @@ TEST_F(ListLoadingTest, APageArrivingAfterANewFilterChangesNothing)
         ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
         ListDriver& driven = make(list);
         // The unfiltered page 0 comes late, after the filtered page 0 of a new filter.
-        delay("GET", route(), 1500, 1);
+        hold("GET", route(), 1);
         driven.load();
         ASSERT_TRUE(waitUntil([&] { return pageQueries().size() == 1; }));
         step([&] { driven.applyFilter(TestFilter {}); });
-        ASSERT_TRUE(waitUntil([&] { return transport_->requestsInFlight() == 0; }));
-        testwait::drainPostedEvents();
+        ASSERT_TRUE(waitUntil([&] { return !driven.events.isEmpty(); }));
+        release();
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         EXPECT_EQ(driven.events, QStringList { QStringLiteral("page 20") });
         EXPECT_EQ(driven.pagination().page, 1);
         EXPECT_FALSE(driven.isLoadingData());

@@ -85,13 +85,14 @@ TEST_F(WarrantsList, TheNextPageIsAskedOncePerScrollToTheEndAndNeverWhileOneLoad
     ASSERT_EQ(pageQueries().size(), 1);
 
     // Page 1 is held back: scrolling on while it loads asks for nothing more.
-    delay("GET", "/api/Warrants", 1500, 1);
+    hold("GET", "/api/Warrants", 1);
     scrollToEnd();
     ASSERT_TRUE(interactor()->isLoadingData());
     for (int i = 0; i < 3; ++i) {
         table()->setContentOffset(QPointF(0, table()->contentOffset().y() - 5));
         scrollToEnd();
     }
+    release();
     settle();
     EXPECT_EQ(rows(), 40);
     ASSERT_EQ(pageQueries().size(), 2);
@@ -168,9 +169,10 @@ TEST_F(WarrantsList, AnAppliedFilterEmptiesTheRowsShowsItsTextAndStartsAgainAndA
 
     FilterDomainModel filter;
     filter.strikeType = K::StrikeType::call;
-    delay("GET", "/api/Warrants", 1500, 1);
+    hold("GET", "/api/Warrants", 1);
     presenter()->filterApplied(filter);
     EXPECT_EQ(rows(), 0) << "emptied before the new first page arrives";
+    release();
     settle();
     ASSERT_GT(rows(), 0);
     ASSERT_EQ(pageQueries().size(), 1);
@@ -195,7 +197,7 @@ TEST_F(WarrantsList, AnAppliedFilterEmptiesTheRowsShowsItsTextAndStartsAgainAndA
 TEST_F(WarrantsList, HeaderHeightsFollowTheListsKindAndItsRows)
 {
     // The top warrants have no filter bar: nothing until rows are there, then the column titles.
-    delay("GET", "/api/Warrants", 1500, 1);
+    hold("GET", "/api/Warrants", 1);
     FilterDomainModel top;
     top.topOnly = true;
     clearRequests();
@@ -207,6 +209,7 @@ TEST_F(WarrantsList, HeaderHeightsFollowTheListsKindAndItsRows)
     navigation->pushViewController(vc, false);
     KeyWindow::settle();
     EXPECT_EQ(headerHeight(), 0);
+    release();
     settle();
     ASSERT_GT(rows(), 0);
     EXPECT_EQ(headerHeight(), 40);

@@ -279,11 +279,12 @@ TEST_F(WatchlistScreen, DeleteAsksThenRemovesTheRowAloneAndTheLastRowLeavesTheEm
     EXPECT_EQ(rows().size(), 2);
     EXPECT_TRUE(routeRequests("DELETE", kWatchlistItemRoute).isEmpty());
 
-    // The reply held back a moment, so that the indicator can be seen while the request runs.
-    delay("DELETE", kWatchlistItemRoute, 1000, 1);
+    // The reply held back, so that the indicator can be seen while the request runs.
+    hold("DELETE", kWatchlistItemRoute, 1);
     swipeButton(QStringLiteral("2001"), 0);
     answerAlert(0); // delete
     EXPECT_TRUE(waitUntil([this] { return loadingShown(); }));
+    release();
     ASSERT_TRUE(waitUntil([this] { return rows().size() == 1 && !loadingShown(); }));
     EXPECT_EQ(rows(), QStringList { "0:2002" });
     EXPECT_EQ(routeRequests("DELETE", kWatchlistItemRoute).size(), 1);

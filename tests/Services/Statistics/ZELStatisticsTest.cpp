@@ -250,12 +250,13 @@ TEST_F(ZELStatisticsTest, RecordsStoredDuringAnUploadSurviveItsSuccess)
 {
     ZELStatistics& stats = collector();
     trackProduct("2001");
-    delay("POST", "/api/Statistics/Save", 1500, 1);
+    hold("POST", "/api/Statistics/Save", 1);
 
     stats.sendStats();
     ASSERT_TRUE(stats.isUploading());
     trackProduct("2002");
     stats.sendStats(); // a tick while the first upload waits sends nothing
+    release();
     ASSERT_TRUE(uploadAnswered());
 
     EXPECT_EQ(uploads().size(), 1);
