@@ -4,12 +4,24 @@
 // against the anchor of the same timer ticking with nothing else to do, in the same run. For
 // comparison, the same body read on the main thread itself.
 //
+// Then the lists that are arranged after the reading (20,000 rows each: the most active warrants
+// sorted by traded volume, the cryptocurrencies by name, the watchlist's sections by title, the
+// search list sorted and indexed, the shares by price change): read and arranged on the decoding
+// thread, as the services and list interactors do it, against read there and arranged on the
+// main thread when it arrives.
+//
 // Prints, per case, the median over the rounds of the longest stretch (ms) and its ratio to the
 // anchor's median.
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
+#include "Library/BusinessLogic/Services/Common/SortedProducts.h"
+#include "Library/BusinessLogic/Services/Cryptos/CryptosScreenContentService.h"
+#include "Library/BusinessLogic/Services/Warrants/MostActiveOrder.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistContentServiceImpl.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistSearchIndex.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,6 +31,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -44,6 +58,58 @@ QByteArray warrantsBody()
               R"("Leverage":6.2,"TradedVolume":25000,"PriceDateTime":1700000000,"IsTop":true})";
     }
     return json + ']';
+}
+
+QByteArray cryptosBody()
+{
+    QByteArray json = "[";
+    for (int i = 0; i < kWarrants; ++i) {
+        const QByteArray n = QByteArray::number((i * 7919) % kWarrants);
+        json += (i > 0 ? "," : "") + QByteArray(R"({"Id":)") + QByteArray::number(9000000 + i) + R"(,"Name":"Coin )" + n
+            + R"(","Title":"COIN )" + n + R"(","Valor":"V)" + n + R"(","Ticker":"C)" + n
+            + R"(","PriceDateTime":1700000000,"PriceChangePct":0.012,"LastTraded":412.5,"Precision":2})";
+    }
+    return json + ']';
+}
+
+QByteArray sharesBody()
+{
+    QByteArray json = "[";
+    for (int i = 0; i < kWarrants; ++i) {
+        const QByteArray n = QByteArray::number((i * 7919) % kWarrants);
+        json += (i > 0 ? "," : "") + QByteArray(R"({"Id":)") + QByteArray::number(2000000 + i)
+            + R"(,"Title":"Zürich Share )" + n + R"(","PriceAsk":101.5,"PriceBid":101.25,"PriceChangePct":0.0)"
+            + QByteArray::number(i % 97) + R"(,"Valor":"V)" + n + R"(","Ticker":"S)" + n + R"("})";
+    }
+    return json + ']';
+}
+
+// The watchlist's nine sections, the warrants holding every row.
+QByteArray watchlistBody(const QByteArray& warrants)
+{
+    return R"({"Warrants":)" + warrants
+        + R"(,"MiniFutures":[],"Underlyings":[],"Etfs":[],"MutualFunds":[],"Indexes":[],"CurrencyPairs":[],)"
+          R"("PreciousMetals":[],"Cryptos":[]})";
+}
+
+// The search list: the rows spread over the nine sections, with every searched field.
+QByteArray searchBody()
+{
+    const char* const keys[] = { "Warrants", "MiniFutures",   "Underlyings",    "Etfs",   "MutualFunds",
+                                 "Indexes",  "CurrencyPairs", "PreciousMetals", "Cryptos" };
+    QByteArray sections[std::size(keys)];
+    for (int i = 0; i < kWarrants; ++i) {
+        const QByteArray n = QByteArray::number((i * 7919) % kWarrants);
+        QByteArray& section = sections[std::size_t(i) % std::size(keys)];
+        section += (section.isEmpty() ? "" : ",") + QByteArray(R"({"Id":)") + QByteArray::number(100000 + i)
+            + R"(,"Valor":")" + QByteArray::number(1000000 + i) + R"(","ISIN":"CH)" + n + R"(","Ticker":"T)" + n
+            + R"(","Title":"Zürich Alpine Holding )" + n + R"("})";
+    }
+    QByteArray json = "{";
+    for (std::size_t k = 0; k < std::size(keys); ++k) {
+        json += (k > 0 ? ",\"" : "\"") + QByteArray(keys[k]) + "\":[" + sections[k] + ']';
+    }
+    return json + '}';
 }
 
 // Runs the main thread's event loop with a 1 ms timer from start() until finish is called, and
@@ -78,6 +144,109 @@ double longestStretch(const std::function<void(std::function<void()> finish)>& s
     return longest;
 }
 
+// The arranged lists, kept as the screens keep them, and let go after each measure: the freeing
+// of a list is no part of its arranging.
+std::vector<std::shared_ptr<const void>>& kept()
+{
+    static std::vector<std::shared_ptr<const void>> lists;
+    return lists;
+}
+
+template<typename T>
+void keep(T list)
+{
+    kept().push_back(std::make_shared<const T>(std::move(list)));
+}
+
+// One list's two ways: read and arranged on the decoding thread, and read there but arranged on
+// the main thread when it arrives.
+struct ArrangedList {
+    const char* name;
+    std::function<void(std::function<void()>)> offThread;
+    std::function<void(std::function<void()>)> arrangedOnMain;
+    std::vector<double> offThreadStretches;
+    std::vector<double> onMainStretches;
+};
+
+// The reply read with `reader` and arranged with `arrange` on the decoding thread, or only read
+// there and arranged by the subscriber on the main thread.
+template<typename Target, typename Arranged>
+ArrangedList arrangedList(const char* name, const QByteArray& body,
+                          std::function<Mapped<Target>(const QJsonValue&)> reader,
+                          std::function<Arranged(Target)> arrange)
+{
+    const auto reply = [body] { return Single<JsonReply>::just(JsonReply(body)); };
+    return { name,
+             [=](std::function<void()> finish) {
+                 ReplyMapping::readArranged<Target, Arranged>(reply(), reader, arrange)
+                     .subscribe(
+                         [finish](Arranged arranged) {
+                             keep(std::move(arranged));
+                             finish();
+                         },
+                         [finish](const ErrorBuilder&) { finish(); });
+             },
+             [=](std::function<void()> finish) {
+                 ReplyMapping::read<Target>(reply(), reader)
+                     .subscribe(
+                         [finish, arrange](Target list) {
+                             keep(arrange(std::move(list)));
+                             finish();
+                         },
+                         [finish](const ErrorBuilder&) { finish(); });
+             },
+             {},
+             {} };
+}
+
+template<typename Target>
+std::function<Mapped<Target>(const QJsonValue&)> mapped(const NativeJSONMapper& mapper)
+{
+    return [mapper](const QJsonValue& json) { return mapper.map<Target>(json); };
+}
+
+template<typename Sections>
+std::function<Mapped<Sections>(const QJsonValue&)> sections(const NativeJSONMapper& mapper)
+{
+    return
+        [mapper](const QJsonValue& json) { return WatchlistContentServiceImpl::parseSections<Sections>(json, mapper); };
+}
+
+// The share list: read on the decoding thread, then sorted by price change there
+// (SortedProducts) or on the main thread when it arrives.
+ArrangedList sharesList(const NativeJSONMapper& mapper)
+{
+    using Shares = std::vector<UnderlyingDomainModel>;
+    const auto reply = [body = sharesBody()] { return Single<JsonReply>::just(JsonReply(body)); };
+    return { "shares by price change (sorted after the reading)",
+             [=](std::function<void()> finish) {
+                 ReplyMapping::map<Shares>(reply(), mapper)
+                     .subscribe(
+                         [finish](Shares list) {
+                             SortedProducts<UnderlyingDomainModel>::sort(std::move(list), true)
+                                 .subscribe(
+                                     [finish](SortedProducts<UnderlyingDomainModel> sorted) {
+                                         keep(std::move(sorted).rows(true));
+                                         finish();
+                                     },
+                                     [finish](const ErrorBuilder&) { finish(); });
+                         },
+                         [finish](const ErrorBuilder&) { finish(); });
+             },
+             [=](std::function<void()> finish) {
+                 ReplyMapping::map<Shares>(reply(), mapper)
+                     .subscribe(
+                         [finish](Shares list) {
+                             ProductSorting::sort(list, true);
+                             keep(std::move(list));
+                             finish();
+                         },
+                         [finish](const ErrorBuilder&) { finish(); });
+             },
+             {},
+             {} };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,6 +258,28 @@ int main(int argc, char** argv)
     std::vector<double> offThread;
     std::vector<double> onThread;
     std::size_t records = 0;
+    using Warrants = std::vector<WarrantDomainModel>;
+    using Cryptos = std::vector<CryptoDTO>;
+    std::vector<ArrangedList> lists;
+    lists.push_back(arrangedList<Warrants, Warrants>("most active warrants by traded volume", body,
+                                                     mapped<Warrants>(mapper), [](Warrants list) {
+                                                         MostActiveOrder::sort(list);
+                                                         return list;
+                                                     }));
+    lists.push_back(arrangedList<Cryptos, Cryptos>("cryptocurrencies by name", cryptosBody(), mapped<Cryptos>(mapper),
+                                                   [](Cryptos list) {
+                                                       CryptosScreenContentService::sortByName(list);
+                                                       return list;
+                                                   }));
+    lists.push_back(arrangedList<WatchlistItems, WatchlistItems>(
+        "watchlist sections by title", watchlistBody(body), sections<WatchlistItems>(mapper), [](WatchlistItems items) {
+            WatchlistContentServiceImpl::sortSections(items);
+            return items;
+        }));
+    lists.push_back(arrangedList<WatchlistSearchItems, WatchlistSearchIndex>(
+        "search list sorted and indexed", searchBody(), sections<WatchlistSearchItems>(mapper),
+        [](WatchlistSearchItems items) { return WatchlistSearchIndex(std::move(items)); }));
+    lists.push_back(sharesList(mapper));
     for (int round = 0; round < kRounds; ++round) {
         anchor.push_back(longestStretch([](std::function<void()> finish) { QTimer::singleShot(300, finish); }));
         offThread.push_back(longestStretch([&](std::function<void()> finish) {
@@ -106,6 +297,12 @@ int main(int argc, char** argv)
             records = list ? list.value().size() : 0;
             finish();
         }));
+        for (ArrangedList& list : lists) {
+            list.offThreadStretches.push_back(longestStretch(list.offThread));
+            kept().clear();
+            list.onMainStretches.push_back(longestStretch(list.arrangedOnMain));
+            kept().clear();
+        }
     }
     const double base = median(anchor);
     std::printf("longest main-thread stretch while %d warrants arrive (%zu read), median of %d rounds:\n", kWarrants,
@@ -115,5 +312,12 @@ int main(int argc, char** argv)
                 median(offThread) / base);
     std::printf("  read on the main thread:           %.2f ms  (%.2f x anchor)\n", median(onThread),
                 median(onThread) / base);
+    for (const ArrangedList& list : lists) {
+        const double off = median(list.offThreadStretches);
+        const double on = median(list.onMainStretches);
+        std::printf("%s (%d rows):\n", list.name, kWarrants);
+        std::printf("  read and arranged on the decoding thread: %.2f ms  (%.2f x anchor)\n", off, off / base);
+        std::printf("  arranged on the main thread:              %.2f ms  (%.2f x anchor)\n", on, on / base);
+    }
     return 0;
 }

@@ -8,7 +8,7 @@
 //   10 ms per keystroke. "vs_lowering" is the time over that of the anchor measured beside it: the
 //   same search in titles alone, lowercasing each title on the keystroke (what the index spares).
 
-#include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistSearchIndex.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistSearchIndex.h"
 
 #include "BenchTiming.h"
 

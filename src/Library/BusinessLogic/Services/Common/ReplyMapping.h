@@ -8,6 +8,7 @@
 #include <QJsonValue>
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 // Turns a transport stream of reply bodies into a stream of records: the one reply is read with
@@ -54,5 +55,42 @@ public:
             return Single<Target>::failure(std::move(mapped).error());
         }
         return Single<Target>::just(std::move(mapped).value());
+    }
+
+    // What map() reads, then arranged (sorted, indexed) by `arrange` in the same turn on the
+    // decoding thread, so that a large list reaches the main thread ready to show; a reply
+    // dropped there is not arranged either. The step must own what it uses.
+    template<typename Target, typename Arranged = Target>
+    static Single<Arranged> mapArranged(const Single<JsonReply>& reply, const NativeJSONMapper& mapper,
+                                        std::type_identity_t<std::function<Arranged(Target)>> arrange)
+    {
+        return reply.flatMap([mapper, arrange](JsonReply body) {
+            return ReplyDecoding::read<Arranged>(std::move(body), [mapper, arrange](const JsonReply& json) {
+                return arranged(mapReply<Target>(json, mapper), arrange);
+            });
+        });
+    }
+
+    // What read() reads, then arranged as by mapArranged().
+    template<typename Target, typename Arranged = Target>
+    static Single<Arranged> readArranged(const Single<JsonReply>& reply,
+                                         std::function<Mapped<Target>(const QJsonValue&)> reader,
+                                         std::type_identity_t<std::function<Arranged(Target)>> arrange)
+    {
+        return reply.flatMap([reader, arrange](JsonReply body) {
+            return ReplyDecoding::read<Arranged>(std::move(body), [reader, arrange](const JsonReply& json) {
+                return arranged(reader(json.value()), arrange);
+            });
+        });
+    }
+
+    // A read outcome arranged, on the calling thread; a failure passes unchanged.
+    template<typename Target, typename Arranged>
+    static Mapped<Arranged> arranged(Mapped<Target> mapped, const std::function<Arranged(Target)>& arrange)
+    {
+        if (!mapped) {
+            return std::move(mapped).error();
+        }
+        return arrange(std::move(mapped).value());
     }
 };

@@ -64,9 +64,14 @@ void CryptosScreenContentService::sortByName(std::vector<CryptoDTO>& cryptos)
 
 void CryptosScreenContentService::loadCryptos(std::function<void(Rows)> success, ErrorHandler failure)
 {
-    const Single<Rows> rows = ReplyMapping::map<std::vector<CryptoDTO>>(transportService_->loadCryptos(), jsonMapper_)
+    // Sorted on the decoding thread; the rows, objects of the main thread, are made there.
+    const Single<Rows> rows = ReplyMapping::mapArranged<std::vector<CryptoDTO>>(transportService_->loadCryptos(),
+                                                                                jsonMapper_,
+                                                                                [](std::vector<CryptoDTO> cryptos) {
+                                                                                    sortByName(cryptos);
+                                                                                    return cryptos;
+                                                                                })
                                   .map([](std::vector<CryptoDTO> cryptos) {
-                                      sortByName(cryptos);
                                       Rows made;
                                       made.reserve(cryptos.size());
                                       for (CryptoDTO& crypto : cryptos) {

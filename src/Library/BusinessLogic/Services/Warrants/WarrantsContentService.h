@@ -24,5 +24,6 @@ public:
     virtual Single<FilterRangesDomainModel> loadFilterRanges(const std::optional<QString>& productId) = 0;
     // None when the subscriber saved no filter worth applying.
     virtual Single<std::optional<FilterDomainModel>> loadUserFilter(const std::optional<QString>& productId) = 0;
+    // Sorted as MostActiveOrder says, on the decoding thread with the reading.
     virtual Single<std::vector<WarrantDomainModel>> loadMostActiveWarrants() = 0;
 };

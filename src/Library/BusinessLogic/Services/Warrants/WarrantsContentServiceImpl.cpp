@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 #include "Library/BusinessLogic/Services/Common/SavedFilterReader.h"
+#include "Library/BusinessLogic/Services/Warrants/MostActiveOrder.h"
 
 WarrantsContentServiceImpl::WarrantsContentServiceImpl(std::shared_ptr<WarrantsTransportService> transportService,
                                                        NativeJSONMapper mapper)
@@ -51,5 +52,9 @@ WarrantsContentServiceImpl::loadUserFilter(const std::optional<QString>& product
 
 Single<std::vector<WarrantDomainModel>> WarrantsContentServiceImpl::loadMostActiveWarrants()
 {
-    return warrants(transportService_->loadMostActiveWarrants());
+    return ReplyMapping::mapArranged<std::vector<WarrantDomainModel>>(
+        transportService_->loadMostActiveWarrants(), mapper_, [](std::vector<WarrantDomainModel> list) {
+            MostActiveOrder::sort(list);
+            return list;
+        });
 }

@@ -4,6 +4,7 @@
 #include "Library/BusinessLogic/Network/Watchlist/WatchlistTransportService.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 
+#include <functional>
 #include <memory>
 
 class WatchlistContentServiceImpl : public WatchlistContentService
@@ -15,6 +16,7 @@ public:
     Single<QJsonValue> addToWatchlist(const QString& id) override;
     Single<QJsonValue> removeFromWatchlist(const QString& id) override;
     Single<WatchlistSearchItems> loadSearchItems() override;
+    Single<WatchlistSearchIndex> loadSearchIndex() override;
     Single<WatchlistItems> loadWatchlistWithoutForbiddenHandling() override;
 
     // Reads the nine sections of a watchlist or product-list reply ("Warrants", "MiniFutures",
@@ -29,8 +31,16 @@ public:
     template<typename Sections>
     static Mapped<Sections> parseSections(const QJsonValue& reply, const NativeJSONMapper& mapper);
 
+    // Each section sorted by title, as loadWatchlist() delivers it.
+    static void sortSections(WatchlistItems& items);
+
 private:
-    Single<WatchlistItems> watchlist(bool handleForbidden) const;
+    // parseSections() with the service's mapper, for the decoding thread.
+    template<typename Sections>
+    std::function<Mapped<Sections>(const QJsonValue&)> sectionsReader() const
+    {
+        return [mapper = mapper_](const QJsonValue& reply) { return parseSections<Sections>(reply, mapper); };
+    }
 
     std::shared_ptr<WatchlistTransportService> transportService_;
     NativeJSONMapper mapper_;

@@ -3,6 +3,7 @@
 #include "Controllers/MainWorkflow/FundsList/ApplicationLogic/Interactor/FundsListInteractorOutput.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/PriceListRefresh.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/Common/SortedProducts.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Platform/Core/MainQueue.h"
@@ -111,17 +112,19 @@ void FundsListInteractor::handleFunds(std::vector<FundDomainModel> funds, const 
     for (const FundDomainModel& fund : funds) {
         ids.append(fund.id);
     }
+    // Sorted off the main thread; the rows show when it comes back.
     std::weak_ptr<FundsListInteractor> weakSelf = weak_from_this();
-    MainQueue::async([weakSelf, funds = std::move(funds), title]() mutable {
-        auto self = weakSelf.lock();
-        if (!self) {
-            return;
-        }
-        ProductSorting::sort(funds, ProductSorting::isByPriceChange());
-        if (auto out = self->output()) {
-            out->didLoadFunds(funds, title);
-        }
-    });
+    SortedProducts<FundDomainModel>::sort(std::move(funds), ProductSorting::isByPriceChange())
+        .subscribe(weakSelf, [weakSelf, title](SortedProducts<FundDomainModel> sorted) {
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            const std::vector<FundDomainModel> rows = std::move(sorted).rows(ProductSorting::isByPriceChange());
+            if (auto out = self->output()) {
+                out->didLoadFunds(rows, title);
+            }
+        });
     fundsIds_ = std::move(ids);
     startUpdates();
 }
@@ -129,17 +132,18 @@ void FundsListInteractor::handleFunds(std::vector<FundDomainModel> funds, const 
 void FundsListInteractor::handleCandlesticks(std::vector<CandlestickDomainModel> candlesticks)
 {
     std::weak_ptr<FundsListInteractor> weakSelf = weak_from_this();
-    MainQueue::async([weakSelf, candlesticks = std::move(candlesticks)]() mutable {
-        auto self = weakSelf.lock();
-        if (!self) {
-            return;
-        }
-        ProductSorting::sort(candlesticks, ProductSorting::isByPriceChange());
-        const auto [min, max] = self->rangesService_.bounds(candlesticks);
-        if (auto out = self->output()) {
-            out->didLoadCandlesticks(candlesticks, min, max);
-        }
-    });
+    SortedProducts<CandlestickDomainModel>::sort(std::move(candlesticks), ProductSorting::isByPriceChange())
+        .subscribe(weakSelf, [weakSelf](SortedProducts<CandlestickDomainModel> sorted) {
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            const std::vector<CandlestickDomainModel> rows = std::move(sorted).rows(ProductSorting::isByPriceChange());
+            const auto [min, max] = self->rangesService_.bounds(rows);
+            if (auto out = self->output()) {
+                out->didLoadCandlesticks(rows, min, max);
+            }
+        });
 }
 
 void FundsListInteractor::handleLoadError(const ErrorBuilder& error)

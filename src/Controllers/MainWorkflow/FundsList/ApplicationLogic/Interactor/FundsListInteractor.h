@@ -15,11 +15,11 @@
 class AppActivityService;
 class FundsListInteractorOutput;
 
-// Loads a fund list (the title, then the list and the candles, each result sorted), keeps it
-// current while it is shown (the REST refresh of all three and the funds' prices from the feed,
-// through LiveListUpdates) and retries from the title a load that failed offline. The feed carries
-// the funds' prices only: the title has no product and the candles change with the refresh alone.
-// Main thread only.
+// Loads a fund list (the title, then the list and the candles, each result sorted off the main
+// thread, SortedProducts), keeps it current while it is shown (the REST refresh of all three and
+// the funds' prices from the feed, through LiveListUpdates) and retries from the title a load that
+// failed offline. The feed carries the funds' prices only: the title has no product and the
+// candles change with the refresh alone. Main thread only.
 class FundsListInteractor : public FundsListInteractorInput, public std::enable_shared_from_this<FundsListInteractor>
 {
 public:

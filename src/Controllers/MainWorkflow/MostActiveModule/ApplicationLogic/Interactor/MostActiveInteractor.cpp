@@ -4,8 +4,6 @@
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentService.h"
 
-#include <algorithm>
-
 MostActiveInteractor::MostActiveInteractor(std::unique_ptr<WarrantsContentService> contentService,
                                            SocketsFacadeProvider socketsFacadeProvider,
                                            std::unique_ptr<AppActivityService> appActivityService)
@@ -79,7 +77,6 @@ void MostActiveInteractor::handleWarrants(std::vector<WarrantDomainModel> warran
     if (!out) {
         return;
     }
-    sortByTradedVolume(warrants);
     startUpdates();
     out->didLoadWarrants(warrants);
 }
@@ -107,33 +104,4 @@ void MostActiveInteractor::startUpdates()
 void MostActiveInteractor::stopUpdates()
 {
     live_->stop();
-}
-
-void MostActiveInteractor::sortByTradedVolume(std::vector<WarrantDomainModel>& warrants)
-{
-    struct Keyed {
-        std::optional<double> volume;
-        QList<uint> title;
-        WarrantDomainModel* warrant;
-    };
-    std::vector<Keyed> keyed;
-    keyed.reserve(warrants.size());
-    for (WarrantDomainModel& warrant : warrants) {
-        keyed.push_back({ warrant.tradedVolume, warrant.title.toLower().toUcs4(), &warrant });
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        if (a.volume.has_value() != b.volume.has_value()) {
-            return a.volume.has_value();
-        }
-        if (a.volume && *a.volume != *b.volume) {
-            return *a.volume > *b.volume;
-        }
-        return a.title < b.title;
-    });
-    std::vector<WarrantDomainModel> sorted;
-    sorted.reserve(warrants.size());
-    for (const Keyed& k : keyed) {
-        sorted.push_back(std::move(*k.warrant));
-    }
-    warrants = std::move(sorted);
 }

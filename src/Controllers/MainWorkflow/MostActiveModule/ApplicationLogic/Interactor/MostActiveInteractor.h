@@ -4,6 +4,7 @@
 
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
+#include "Library/BusinessLogic/Services/Warrants/MostActiveOrder.h"
 
 #include <QStringList>
 
@@ -15,8 +16,8 @@ class AppActivityService;
 class MostActiveInteractorOutput;
 class WarrantsContentService;
 
-// Loads the most-traded warrants, sorts them and keeps their traded volumes live through the
-// feed while the tab is shown (LiveListUpdates without a refresh). Main thread only.
+// Loads the most-traded warrants, sorted as they arrive, and keeps their traded volumes live
+// through the feed while the tab is shown (LiveListUpdates without a refresh). Main thread only.
 class MostActiveInteractor : public MostActiveInteractorInput, public std::enable_shared_from_this<MostActiveInteractor>
 {
 public:
@@ -42,10 +43,9 @@ public:
     const std::optional<QStringList>& warrantsIds() const { return warrantsIds_; }
     const LiveListUpdates& liveUpdates() const { return *live_; }
 
-    // Warrants with a traded volume first, the larger volume first; equal volumes, and the
-    // warrants without one (after all the others), by lowercased title compared by code points.
-    // Stable: equal titles keep their order.
-    static void sortByTradedVolume(std::vector<WarrantDomainModel>& warrants);
+    // The order of the list (MostActiveOrder), in which the service delivers it: sorted on the
+    // decoding thread with the reading.
+    static void sortByTradedVolume(std::vector<WarrantDomainModel>& warrants) { MostActiveOrder::sort(warrants); }
 
 private:
     void handleWarrants(std::vector<WarrantDomainModel> warrants);

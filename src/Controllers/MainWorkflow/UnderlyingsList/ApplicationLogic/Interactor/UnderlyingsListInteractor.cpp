@@ -3,6 +3,7 @@
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/PriceListRefresh.h"
 #include "Controllers/MainWorkflow/UnderlyingsList/ApplicationLogic/Interactor/UnderlyingsListInteractorOutput.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/Common/SortedProducts.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsUpdatesAdapter.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
@@ -116,17 +117,19 @@ void UnderlyingsListInteractor::handleUnderlyings(std::vector<UnderlyingDomainMo
     for (const UnderlyingDomainModel& underlying : underlyings) {
         ids.append(underlying.id);
     }
+    // Sorted off the main thread; the rows show when it comes back.
     std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
-    MainQueue::async([weakSelf, underlyings = std::move(underlyings), index]() mutable {
-        auto self = weakSelf.lock();
-        if (!self) {
-            return;
-        }
-        ProductSorting::sort(underlyings, ProductSorting::isByPriceChange());
-        if (auto out = self->output()) {
-            out->didLoadUnderlyings(underlyings, index);
-        }
-    });
+    SortedProducts<UnderlyingDomainModel>::sort(std::move(underlyings), ProductSorting::isByPriceChange())
+        .subscribe(weakSelf, [weakSelf, index](SortedProducts<UnderlyingDomainModel> sorted) {
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            const std::vector<UnderlyingDomainModel> rows = std::move(sorted).rows(ProductSorting::isByPriceChange());
+            if (auto out = self->output()) {
+                out->didLoadUnderlyings(rows, index);
+            }
+        });
     underlyingsIds_ = std::move(ids);
     startUpdates();
 }
@@ -139,32 +142,34 @@ void UnderlyingsListInteractor::handleCandlesticks(std::vector<CandlestickDomain
     for (const CandlestickDomainModel& candlestick : candlesticks) {
         ids.append(candlestick.id);
     }
-    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
-    MainQueue::async([weakSelf, candlesticks = std::move(candlesticks), indexId] {
-        auto self = weakSelf.lock();
-        if (!self) {
-            return;
-        }
-        std::optional<CandlestickDomainModel> indexCandlestick;
-        std::vector<CandlestickDomainModel> rows;
-        rows.reserve(candlesticks.size());
-        for (const CandlestickDomainModel& candlestick : candlesticks) {
-            if (candlestick.id == indexId) {
-                if (!indexCandlestick) {
-                    indexCandlestick = candlestick;
-                    // The header shows no currency.
-                    indexCandlestick->priceCurrency = QString();
-                }
-            } else {
-                rows.push_back(candlestick);
+    const auto [min, max] = rangesService_.bounds(candlesticks);
+    std::optional<CandlestickDomainModel> indexCandlestick;
+    std::vector<CandlestickDomainModel> others;
+    others.reserve(candlesticks.size());
+    for (CandlestickDomainModel& candlestick : candlesticks) {
+        if (candlestick.id == indexId) {
+            if (!indexCandlestick) {
+                indexCandlestick = std::move(candlestick);
+                // The header shows no currency.
+                indexCandlestick->priceCurrency = QString();
             }
+        } else {
+            others.push_back(std::move(candlestick));
         }
-        ProductSorting::sort(rows, ProductSorting::isByPriceChange());
-        const auto [min, max] = self->rangesService_.bounds(candlesticks);
-        if (auto out = self->output()) {
-            out->didLoadCandlesticks(rows, indexCandlestick, min, max);
-        }
-    });
+    }
+    // The rows are sorted off the main thread and show when they come back.
+    std::weak_ptr<UnderlyingsListInteractor> weakSelf = weak_from_this();
+    SortedProducts<CandlestickDomainModel>::sort(std::move(others), ProductSorting::isByPriceChange())
+        .subscribe(weakSelf, [weakSelf, indexCandlestick, min, max](SortedProducts<CandlestickDomainModel> sorted) {
+            auto self = weakSelf.lock();
+            if (!self) {
+                return;
+            }
+            const std::vector<CandlestickDomainModel> rows = std::move(sorted).rows(ProductSorting::isByPriceChange());
+            if (auto out = self->output()) {
+                out->didLoadCandlesticks(rows, indexCandlestick, min, max);
+            }
+        });
     if (SocketsFacade* facade = live_->socketsFacade()) {
         facade->subscriber().subscribe(K::Socket::SubscriptionType::candlesticks(ids));
     }

@@ -15,9 +15,9 @@
 class AppActivityService;
 class UnderlyingsListInteractorOutput;
 
-// Loads a share list (the index, then the list and the candles, each result sorted), keeps it
-// current while it is shown (the REST refresh and the feed, through LiveListUpdates) and retries
-// a load that failed offline. Main thread only.
+// Loads a share list (the index, then the list and the candles, each result sorted off the main
+// thread, SortedProducts), keeps it current while it is shown (the REST refresh and the feed,
+// through LiveListUpdates) and retries a load that failed offline. Main thread only.
 class UnderlyingsListInteractor : public UnderlyingsListInteractorInput,
                                   public std::enable_shared_from_this<UnderlyingsListInteractor>
 {

@@ -1,7 +1,6 @@
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistInteractor.h"
 
 #include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistInteractorOutput.h"
-#include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
 #include "Library/BusinessLogic/Services/Statistics/AppActivityService.h"
 #include "Library/BusinessLogic/Services/Statistics/ProductTraker.h"
 #include "Library/BusinessLogic/Services/Statistics/ZELStatistics.h"
@@ -29,28 +28,6 @@ template<typename Record>
 QString identifierOf(const Record& record)
 {
     return identifier(record.id);
-}
-
-template<typename Record>
-QString titleOf(const Record& record)
-{
-    if constexpr (std::is_same_v<decltype(record.title), std::optional<QString>>) {
-        return record.title.value_or(QString());
-    } else {
-        return record.title;
-    }
-}
-
-// What the title order reads of a record.
-struct TitleOnly {
-    QString title;
-    double priceChangePct = 0;
-};
-
-template<typename Record>
-void sortByTitle(std::vector<Record>& records)
-{
-    ProductSorting::sort(records, false, [](const Record& record) { return TitleOnly { titleOf(record) }; });
 }
 
 template<typename Record>
@@ -145,19 +122,6 @@ QStringList WatchlistInteractor::subscriptionIdentifiers(const WatchlistItems& i
     return ids;
 }
 
-void WatchlistInteractor::sortSections(WatchlistItems& items)
-{
-    sortByTitle(items.warrants);
-    sortByTitle(items.underlyings);
-    sortByTitle(items.etf);
-    sortByTitle(items.mf);
-    sortByTitle(items.indices);
-    sortByTitle(items.currencyPairs);
-    sortByTitle(items.preciousMetals);
-    sortByTitle(items.miniFutures);
-    sortByTitle(items.cryptos);
-}
-
 // Loading
 
 void WatchlistInteractor::loadWatchlist()
@@ -180,7 +144,6 @@ void WatchlistInteractor::loadWatchlist()
 void WatchlistInteractor::handleWatchlist(WatchlistItems items)
 {
     ui::Application::shared()->setApplicationIconBadgeNumber(0);
-    sortSections(items);
     watchlistItems_ = std::move(items);
     // The rows show on a later pass; the feed is subscribed before they do.
     std::weak_ptr<WatchlistInteractor> weakSelf = weak_from_this();
@@ -315,11 +278,9 @@ void WatchlistInteractor::loadSearchItems()
 {
     stopUpdates();
     std::weak_ptr<WatchlistInteractor> weakSelf = weak_from_this();
-    contentService_->loadSearchItems().subscribe(
+    contentService_->loadSearchIndex().subscribe(
         weakSelf,
-        [weakSelf](WatchlistSearchItems items) {
-            // Sorted and indexed before the interactor is looked for, as the list arrives.
-            WatchlistSearchIndex index(std::move(items));
+        [weakSelf](WatchlistSearchIndex index) {
             if (auto self = weakSelf.lock()) {
                 self->searchIndex_ = std::move(index);
             }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "WatchlistInteractorInput.h"
-#include "WatchlistSearchIndex.h"
 
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistItems.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistSearchIndex.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistSearchItems.h"
 
 #include <QStringList>
@@ -17,17 +17,16 @@ class Statistics;
 class WatchlistContentService;
 class WatchlistInteractorOutput;
 
-// The business side of the watchlist tab. It loads the user's watchlist and sorts each of its nine
-// sections by title; keeps the prices of every watched product live through the feed in its fast
-// mode with 3-second batches (the rows apply them; the records keep the prices of the load),
-// subscribing anew after every load and at the end of a search; retries a load that failed while
-// offline once, 3 s later (one retry pending at a time); removes a product on the service and then
-// from its sections; names the alert editor's product for a row; and drops the feed in the
-// background and builds a new one in the foreground. The feed keeps running while the tab is left
-// or covered: only the background and a search stop it.
+// The business side of the watchlist tab. It loads the user's watchlist, each of its nine sections
+// sorted by title as it arrives (the service sorts it off the main thread); keeps the prices of every watched product
+// live through the feed in its fast mode with 3-second batches (the rows apply them; the records keep the prices of the
+// load), subscribing anew after every load and at the end of a search; retries a load that failed while offline once, 3
+// s later (one retry pending at a time); removes a product on the service and then from its sections; names the alert
+// editor's product for a row; and drops the feed in the background and builds a new one in the foreground. The feed
+// keeps running while the tab is left or covered: only the background and a search stop it.
 //
 // The search half: each beginning of a search stops the feed and asks for the product list anew;
-// the list is sorted and kept (WatchlistSearchIndex), and every change of the search text hands the
+// the list arrives sorted and indexed (WatchlistSearchIndex) and is kept, and every change of the search text hands the
 // matching products to the output. Main thread only; made with std::make_shared (the handlers hold
 // it weakly).
 class WatchlistInteractor : public WatchlistInteractorInput, public std::enable_shared_from_this<WatchlistInteractor>
@@ -65,9 +64,6 @@ public:
     // The identifiers the feed subscribes: warrants, mini-futures, shares, ETFs, mutual funds,
     // indices, currency pairs, precious metals, cryptocurrencies, each in its stored order.
     static QStringList subscriptionIdentifiers(const WatchlistItems& items);
-    // Each section sorted by title (lowercased without a locale, code points of the composed
-    // form), stably; a cryptocurrency without a title as the empty text.
-    static void sortSections(WatchlistItems& items);
 
 private:
     void handleWatchlist(WatchlistItems items);

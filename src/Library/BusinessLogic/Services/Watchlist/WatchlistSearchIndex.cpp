@@ -1,4 +1,4 @@
-#include "Controllers/MainWorkflow/Watchlist/ApplicationLogic/Interactor/WatchlistSearchIndex.h"
+#include "Library/BusinessLogic/Services/Watchlist/WatchlistSearchIndex.h"
 
 #include <algorithm>
 #include <numeric>
