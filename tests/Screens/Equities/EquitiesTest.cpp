@@ -4,6 +4,7 @@
 // its own.
 
 #include "ScreenFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Screens/Auth/LoginScreen.h"
 #include "support/PointerDrag.h"
@@ -218,7 +219,8 @@ protected:
         QTest::mouseClick(pager->buttonsView()->buttons().at(std::size_t(page)), Qt::LeftButton);
         return waitUntil([&] { return onlyLive(page) && !indicatorShown(lists[std::size_t(page)]); });
     }
-    // Visits every page, so that each has loaded once, and comes back to the first.
+    // Visits every page, so that each has loaded once, and comes back to the first, whose reload on
+    // coming into view has then landed in full (its list and its candles arrive apart).
     bool loadEveryPage()
     {
         for (int page : { 1, 2, 3, 0 }) {
@@ -226,7 +228,7 @@ protected:
                 return false;
             }
         }
-        return true;
+        return testwait::waitForQuietNetwork(*transport_);
     }
     static bool indicatorShown(const ListProbe& list)
     {
