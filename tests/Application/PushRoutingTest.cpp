@@ -230,8 +230,9 @@ TEST_F(PushRoutingTest, NewsForSomeoneWhoIsNotASubscriberAskForTheLoginFirst)
 TEST_F(PushRoutingTest, AShareFromANotificationShowsItsPageAndCountsAsOpenedFromThePush)
 {
     push(payload(QStringLiteral("2002"), QStringLiteral("2")), true);
-    auto* details = qobject_cast<StockDetailsVC*>(topMost());
-    ASSERT_NE(details, nullptr);
+    // The page opens once whatever is presented on top has been dismissed, which may come later.
+    StockDetailsVC* details = nullptr;
+    ASSERT_TRUE(spinUntil([&] { return (details = qobject_cast<StockDetailsVC*>(topMost())) != nullptr; }));
     EXPECT_EQ(topMostName(), QStringLiteral("Product details: underlyingInfo 2002, pushNotification"));
     // The page shows the share's record.
     ASSERT_TRUE(spinUntil([&] { return !details->contentView()->titleLabel()->text().isEmpty(); }));

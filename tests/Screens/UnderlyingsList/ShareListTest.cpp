@@ -18,6 +18,7 @@
 #include "Controllers/Placeholders/PlaceholderVC.h"
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BusinessLogic/Models/Markets/ProductSorting.h"
+#include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
@@ -451,13 +452,14 @@ TEST_F(ShareList, RefreshesLeaveNoMemoryBehind)
         }
     };
     // Measured with the list hidden under another page (no refresh under way), every reply
-    // delivered and the network's idle connections closed: what stays is what the refreshes kept.
+    // read and delivered and the network's idle connections closed: what stays is what the refreshes kept.
     const auto settled = [&] {
         navigation->pushViewController(new ui::ViewController(), false);
         KeyWindow::settle();
         EXPECT_TRUE(waitUntil([] {
             testwait::drainPostedEvents();
-            return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty();
+            // A reply still being read or sorted on the decoding thread holds its bytes.
+            return QCoreApplication::instance()->findChildren<QNetworkReply*>().isEmpty() && ReplyDecoding::idle();
         }));
         for (QNetworkAccessManager* manager : QCoreApplication::instance()->findChildren<QNetworkAccessManager*>()) {
             manager->clearConnectionCache();

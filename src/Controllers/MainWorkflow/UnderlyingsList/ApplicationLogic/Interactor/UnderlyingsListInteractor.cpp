@@ -142,7 +142,10 @@ void UnderlyingsListInteractor::handleCandlesticks(std::vector<CandlestickDomain
     for (const CandlestickDomainModel& candlestick : candlesticks) {
         ids.append(candlestick.id);
     }
-    const auto [min, max] = rangesService_.bounds(candlesticks);
+    // Named values, not a structured binding: the closure below captures them.
+    const std::pair<double, double> bounds = rangesService_.bounds(candlesticks);
+    const double min = bounds.first;
+    const double max = bounds.second;
     std::optional<CandlestickDomainModel> indexCandlestick;
     std::vector<CandlestickDomainModel> others;
     others.reserve(candlesticks.size());
