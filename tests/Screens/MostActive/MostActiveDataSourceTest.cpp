@@ -4,6 +4,7 @@
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/DataSource/MostActiveDataSource.h"
 #include "Controllers/MainWorkflow/MostActiveModule/ApplicationLogic/Interactor/MostActiveInteractor.h"
 #include "Controllers/MainWorkflow/MostActiveModule/UserInterface/View/Cell/MostActiveCellViewModel.h"
+#include "Library/BusinessLogic/Services/Warrants/MostActiveOrder.h"
 #include "Library/UI/ReusableViews/Headers/SettingsHeaderViewModel.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/StorageUpdate.h"
@@ -60,7 +61,7 @@ TEST(MostActiveSort, ByVolumeThenLowercasedTitleWithoutVolumeLast)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<WarrantDomainModel> warrants = c.warrants;
-        MostActiveInteractor::sortByTradedVolume(warrants);
+        MostActiveOrder::sort(warrants);
         EXPECT_EQ(ids(warrants), c.expected);
     }
 }

@@ -4,7 +4,6 @@
 
 #include "Library/BaseModule/LiveListUpdates.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
-#include "Library/BusinessLogic/Services/Warrants/MostActiveOrder.h"
 
 #include <QStringList>
 
@@ -42,10 +41,6 @@ public:
 
     const std::optional<QStringList>& warrantsIds() const { return warrantsIds_; }
     const LiveListUpdates& liveUpdates() const { return *live_; }
-
-    // The order of the list (MostActiveOrder), in which the service delivers it: sorted on the
-    // decoding thread with the reading.
-    static void sortByTradedVolume(std::vector<WarrantDomainModel>& warrants) { MostActiveOrder::sort(warrants); }
 
 private:
     void handleWarrants(std::vector<WarrantDomainModel> warrants);
