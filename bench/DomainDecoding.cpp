@@ -1,6 +1,9 @@
 // Decoding of list replies into records, next to a bare JSON parse of the same bytes.
 // Goal: parsing and decoding a 1,000-record list costs at most 1.5 times parsing it (the
 // "vs_bare_parse" counter of the DecodeRecords benchmarks).
+// Goal: reading a 1,000-record reply body into records, as the reply decoding does, costs at most
+// 3 times a simdjson parse of the same bytes that copies every value out (strings into QString,
+// numbers into doubles): the "vs_simdjson_copy" counter of the ReplyBody benchmarks.
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
@@ -8,9 +11,11 @@
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <ctime>
@@ -85,6 +90,35 @@ double threadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// Each iteration runs the anchor on the same bytes outside the timed part, then the measured
+// reading inside it; the counter is the thread time of the reading over that of the anchor.
+template<typename Anchor, typename Reading>
+void sideBySide(benchmark::State& state, const QByteArray& bytes, const char* counter, Anchor anchor, Reading reading)
+{
+    double anchored = 0;
+    double read = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double anchorStart = threadSeconds();
+        anchor();
+        anchored += threadSeconds() - anchorStart;
+        state.ResumeTiming();
+
+        const double start = threadSeconds();
+        auto records = reading();
+        read += threadSeconds() - start;
+        if (!records || records.value().size() != size_t(recordCount)) {
+            state.SkipWithError("the list did not decode");
+            break;
+        }
+        benchmark::DoNotOptimize(records);
+    }
+    state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
+    if (anchored > 0) {
+        state.counters[counter] = read / anchored;
+    }
+}
+
 // Parse and decode into records: what the mapper's text path does after taking the UTF-8 bytes.
 // Each iteration also parses the same bytes bare, outside the timed part, and the counter
 // "vs_bare_parse" is the thread time of parse and decode over that of the bare parse: measured
@@ -93,33 +127,16 @@ template<typename Record>
 void decodeRecords(benchmark::State& state, const QByteArray& bytes)
 {
     const JSONDecoder decoder = JSONDecoder::secondsSince1970();
-    double bare = 0;
-    double decoded = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const double bareStart = threadSeconds();
-        {
+    sideBySide(
+        state, bytes, "vs_bare_parse",
+        [&bytes] {
             QJsonDocument document = QJsonDocument::fromJson(bytes);
             benchmark::DoNotOptimize(document);
-        }
-        bare += threadSeconds() - bareStart;
-        state.ResumeTiming();
-
-        const double start = threadSeconds();
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        Decoded<std::vector<Record>> records = JsonForm<std::vector<Record>>::decode(QJsonValue(document.array()),
-                                                                                     decoder);
-        decoded += threadSeconds() - start;
-        if (!records || records.value().size() != size_t(recordCount)) {
-            state.SkipWithError("the list did not decode");
-            break;
-        }
-        benchmark::DoNotOptimize(records);
-    }
-    state.SetBytesProcessed(qint64(state.iterations()) * bytes.size());
-    if (bare > 0) {
-        state.counters["vs_bare_parse"] = decoded / bare;
-    }
+        },
+        [&] {
+            const QJsonDocument document = QJsonDocument::fromJson(bytes);
+            return JsonForm<std::vector<Record>>::decode(QJsonValue(document.array()), decoder);
+        });
 }
 
 // The whole text path of the mapper, from a text.
@@ -136,6 +153,61 @@ void mapperTextPath(benchmark::State& state, const QByteArray& bytes)
         }
         benchmark::DoNotOptimize(records);
     }
+}
+
+// The anchor: simdjson parses the bytes and every value is copied out, texts into QString and
+// numbers into doubles, keys left in place.
+std::size_t simdjsonParseAndCopy(simdjson::dom::parser& parser, const QByteArray& bytes, std::vector<QString>& texts,
+                                 std::vector<double>& numbers)
+{
+    texts.clear();
+    numbers.clear();
+    simdjson::dom::element root;
+    if (parser.parse(bytes.constData(), size_t(bytes.size())).get(root) != simdjson::SUCCESS) {
+        return 0;
+    }
+    const auto copy = [&](const auto& self, const simdjson::dom::element& element) -> void {
+        switch (element.type()) {
+        case simdjson::dom::element_type::ARRAY:
+            for (const simdjson::dom::element child : simdjson::dom::array(element)) {
+                self(self, child);
+            }
+            break;
+        case simdjson::dom::element_type::OBJECT:
+            for (const simdjson::dom::key_value_pair member : simdjson::dom::object(element)) {
+                self(self, member.value);
+            }
+            break;
+        case simdjson::dom::element_type::STRING: {
+            const std::string_view text(element);
+            texts.push_back(QString::fromUtf8(text.data(), qsizetype(text.size())));
+            break;
+        }
+        case simdjson::dom::element_type::INT64: numbers.push_back(double(int64_t(element))); break;
+        case simdjson::dom::element_type::UINT64: numbers.push_back(double(uint64_t(element))); break;
+        case simdjson::dom::element_type::DOUBLE: numbers.push_back(double(element)); break;
+        case simdjson::dom::element_type::BOOL: numbers.push_back(bool(element) ? 1 : 0); break;
+        case simdjson::dom::element_type::NULL_VALUE: break;
+        }
+    };
+    copy(copy, root);
+    return texts.size() + numbers.size();
+}
+
+// A reply body read into records as the reply decoding reads it (NativeJSONMapper::mapBody), with
+// the simdjson parse-and-copy of the same bytes measured side by side, outside the timed part:
+// "vs_simdjson_copy" is the thread time of the reading over that of the anchor.
+template<typename Record>
+void replyBody(benchmark::State& state, const QByteArray& bytes)
+{
+    const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
+    simdjson::dom::parser parser;
+    std::vector<QString> texts;
+    std::vector<double> numbers;
+    sideBySide(
+        state, bytes, "vs_simdjson_copy",
+        [&] { benchmark::DoNotOptimize(simdjsonParseAndCopy(parser, bytes, texts, numbers)); },
+        [&] { return mapper.mapBody<std::vector<Record>>(bytes); });
 }
 
 const QByteArray& shares()
@@ -175,6 +247,15 @@ void BM_Warrants_MapperTextPath(benchmark::State& state)
     mapperTextPath<WarrantDomainModel>(state, warrants());
 }
 
+void BM_Shares_ReplyBody(benchmark::State& state)
+{
+    replyBody<UnderlyingDomainModel>(state, shares());
+}
+void BM_Warrants_ReplyBody(benchmark::State& state)
+{
+    replyBody<WarrantDomainModel>(state, warrants());
+}
+
 BENCHMARK(BM_Shares_BareParse)->Unit(benchmark::kMillisecond);
 // With --benchmark_repetitions, the least of the repetitions is reported next to their median.
 double least(const std::vector<double>& values)
@@ -187,6 +268,8 @@ BENCHMARK(BM_Shares_MapperTextPath)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Warrants_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Warrants_DecodeRecords)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", least);
 BENCHMARK(BM_Warrants_MapperTextPath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shares_ReplyBody)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", least);
+BENCHMARK(BM_Warrants_ReplyBody)->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", least);
 
 } // namespace
 

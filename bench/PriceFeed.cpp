@@ -4,6 +4,9 @@
 //   frames of about 700 bytes) and CURVE keys, as the ratio of their message rates, with the log
 //   as the application has it (every category on), with the socket traffic category off, and with
 //   logging off. A summary line per setting gives the ratio's minimum and median over the runs;
+//   Next to the rates, the receive side's CPU time per message (thread CPU time: the threads of
+//   the receiving side, the socket library's I/O threads included, the publisher's left out) of
+//   the pipeline over that of the bare subscriber: "cpu_ratio_*" (goal: at most 1.5);
 // - BM_Pipeline: the application's path alone, per log setting (for profiling);
 // - BM_ApplyBatch: the main-thread work of a live screen for one batch: each update finds its
 //   record by id, is applied to it, and the rows to refresh are collected.
@@ -34,6 +37,12 @@
 #include <vector>
 
 #include <zmq.hpp>
+
+#include <QDir>
+#include <QFile>
+
+#include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +87,64 @@ std::string topic(int id)
     return text;
 }
 
+// CPU seconds of the calling thread.
+double threadCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// CPU seconds of the whole process.
+double processCpuSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// CPU seconds of this process's threads whose name starts with the prefix (the socket library
+// names its I/O threads after its context's prefix).
+double namedThreadsCpuSeconds(const QByteArray& prefix)
+{
+    double seconds = 0;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    const QStringList tasks = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& task : tasks) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith(prefix)) {
+            continue;
+        }
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        // The fields after the name in parentheses: state is the 3rd, utime the 14th, stime the 15th.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12) {
+            seconds += (fields[11].toDouble() + fields[12].toDouble()) / tick;
+        }
+    }
+    return seconds;
+}
+
+// Name prefixes of the I/O threads of the publisher's and the bare subscriber's contexts.
+constexpr int kPublisherThreads = 917;
+constexpr int kBareSubscriberThreads = 918;
+
+zmq::context_t namedContext(int prefix)
+{
+    zmq::context_t context;
+    context.set(zmq::ctxopt::thread_name_prefix, prefix);
+    return context;
+}
+
+// CPU seconds the receiving side spent while the stream was sent.
+struct ReceiveCpu {
+    double seconds = 0;
+};
+
 struct Message {
     std::string topic;
     std::string json;
@@ -103,7 +170,8 @@ class Publisher
 {
 public:
     Publisher()
-        : socket_(context_, zmq::socket_type::xpub)
+        : context_(namedContext(kPublisherThreads))
+        , socket_(context_, zmq::socket_type::xpub)
     {
         char secret[41] = {};
         zmq_curve_keypair(publicKey_, secret);
@@ -136,11 +204,19 @@ public:
     std::thread sendAll()
     {
         return std::thread([this] {
+            const double start = threadCpuSeconds();
             for (const Message& m : stream()) {
                 socket_.send(zmq::buffer(m.topic), zmq::send_flags::sndmore);
                 socket_.send(zmq::buffer(m.json), zmq::send_flags::none);
             }
+            senderCpuSeconds_ = threadCpuSeconds() - start;
         });
+    }
+
+    // The sending thread's CPU time (after its join) and that of the context's I/O threads.
+    double cpuSeconds() const
+    {
+        return senderCpuSeconds_ + namedThreadsCpuSeconds(QByteArray::number(kPublisherThreads));
     }
 
 private:
@@ -148,15 +224,16 @@ private:
     zmq::socket_t socket_;
     char publicKey_[41] = {};
     std::string endpoint_;
+    double senderCpuSeconds_ = 0;
 };
 
 // The bare subscriber: a SUB socket with the application's settings (CURVE, every topic) on a
 // thread of its own, receiving into a 1000-byte buffer in a blocking loop until the whole stream
 // (topic and JSON frames) is in. The time runs from the first send to the last frame.
-double rawReceiveSeconds()
+double rawReceiveSeconds(ReceiveCpu* cpu = nullptr)
 {
     Publisher publisher;
-    zmq::context_t context;
+    zmq::context_t context = namedContext(kBareSubscriberThreads);
     zmq::socket_t sub(context, zmq::socket_type::sub);
     char pub[41] = {};
     char sec[41] = {};
@@ -169,7 +246,10 @@ double rawReceiveSeconds()
     publisher.waitForSubscriber();
 
     QElapsedTimer clock;
-    std::thread receiver([&sub] {
+    double receiverCpu = 0;
+    const double ioCpuBefore = namedThreadsCpuSeconds(QByteArray::number(kBareSubscriberThreads));
+    std::thread receiver([&sub, &receiverCpu] {
+        const double start = threadCpuSeconds();
         char buffer[1000];
         int frames = 0;
         while (frames < 2 * kMessages) {
@@ -177,12 +257,16 @@ double rawReceiveSeconds()
                 ++frames;
             }
         }
+        receiverCpu = threadCpuSeconds() - start;
     });
     clock.start();
     std::thread sender = publisher.sendAll();
     receiver.join();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     sender.join();
+    if (cpu) {
+        cpu->seconds = receiverCpu + namedThreadsCpuSeconds(QByteArray::number(kBareSubscriberThreads)) - ioCpuBefore;
+    }
     return seconds;
 }
 
@@ -192,7 +276,7 @@ enum class Logging { everything, socketTrafficOff, nothing };
 // subscriber decodes, the batcher delivers on the main thread, which waits in its event loop
 // (no spinning) until the last update has been delivered. The log is configured as named.
 // Returns the seconds from the first send to the last delivery; 0 when updates were lost.
-double pipelineSeconds(Logging logging)
+double pipelineSeconds(Logging logging, ReceiveCpu* cpu = nullptr)
 {
     QTemporaryDir dir;
     UserDefaults defaults(dir.filePath(QStringLiteral("defaults.ini")));
@@ -231,11 +315,17 @@ double pipelineSeconds(Logging logging)
     giveUp.start(120000);
 
     QElapsedTimer clock;
+    const double processBefore = processCpuSeconds();
+    const double publisherBefore = publisher.cpuSeconds();
     clock.start();
     std::thread sender = publisher.sendAll();
     loop.exec();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     sender.join();
+    if (cpu) {
+        // Everything the process spent but the publisher's threads: the receiving side.
+        cpu->seconds = (processCpuSeconds() - processBefore) - (publisher.cpuSeconds() - publisherBefore);
+    }
     facade.reset();
     // The log's backlog is written before the next measurement starts.
     Logger::flush();
@@ -254,6 +344,11 @@ struct RatioSamples {
     std::vector<double> everything;
     std::vector<double> socketTrafficOff;
     std::vector<double> nothing;
+    // Receive-side CPU per message, pipeline over bare subscriber.
+    std::vector<double> cpuEverything;
+    std::vector<double> cpuSocketTrafficOff;
+    std::vector<double> cpuNothing;
+    std::vector<double> bareCpuMicroseconds;
 };
 
 RatioSamples& ratioSamples()
@@ -270,10 +365,14 @@ void BM_FeedRatios(benchmark::State& state)
     RatioSamples& samples = ratioSamples();
     std::vector<double> rawRates;
     for (auto _ : state) {
-        const double raw = rawReceiveSeconds();
-        const double everything = pipelineSeconds(Logging::everything);
-        const double socketTrafficOff = pipelineSeconds(Logging::socketTrafficOff);
-        const double nothing = pipelineSeconds(Logging::nothing);
+        ReceiveCpu rawCpu;
+        ReceiveCpu everythingCpu;
+        ReceiveCpu socketTrafficOffCpu;
+        ReceiveCpu nothingCpu;
+        const double raw = rawReceiveSeconds(&rawCpu);
+        const double everything = pipelineSeconds(Logging::everything, &everythingCpu);
+        const double socketTrafficOff = pipelineSeconds(Logging::socketTrafficOff, &socketTrafficOffCpu);
+        const double nothing = pipelineSeconds(Logging::nothing, &nothingCpu);
         if (everything == 0 || socketTrafficOff == 0 || nothing == 0) {
             state.SkipWithError("updates were lost");
             return;
@@ -283,11 +382,23 @@ void BM_FeedRatios(benchmark::State& state)
         samples.everything.push_back(raw / everything);
         samples.socketTrafficOff.push_back(raw / socketTrafficOff);
         samples.nothing.push_back(raw / nothing);
+        if (rawCpu.seconds > 0) {
+            samples.cpuEverything.push_back(everythingCpu.seconds / rawCpu.seconds);
+            samples.cpuSocketTrafficOff.push_back(socketTrafficOffCpu.seconds / rawCpu.seconds);
+            samples.cpuNothing.push_back(nothingCpu.seconds / rawCpu.seconds);
+            samples.bareCpuMicroseconds.push_back(rawCpu.seconds / kMessages * 1e6);
+        }
     }
     state.counters["raw_msgs_per_s"] = median(rawRates);
     state.counters["ratio_default"] = median(samples.everything);
     state.counters["ratio_socket_traffic_off"] = median(samples.socketTrafficOff);
     state.counters["ratio_logging_off"] = median(samples.nothing);
+    if (!samples.cpuEverything.empty()) {
+        state.counters["bare_cpu_us_per_msg"] = median(samples.bareCpuMicroseconds);
+        state.counters["cpu_ratio_default"] = median(samples.cpuEverything);
+        state.counters["cpu_ratio_socket_traffic_off"] = median(samples.cpuSocketTrafficOff);
+        state.counters["cpu_ratio_logging_off"] = median(samples.cpuNothing);
+    }
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
@@ -320,6 +431,13 @@ void printRatios()
     line("default settings", samples.everything);
     line("socket traffic off", samples.socketTrafficOff);
     line("logging off", samples.nothing);
+    if (!samples.cpuEverything.empty()) {
+        std::printf("Receive-side CPU per message, pipeline / bare subscriber (bare: %.2f us):\n",
+                    median(samples.bareCpuMicroseconds));
+        line("default settings", samples.cpuEverything);
+        line("socket traffic off", samples.cpuSocketTrafficOff);
+        line("logging off", samples.cpuNothing);
+    }
 }
 
 void BM_ApplyBatch(benchmark::State& state)

@@ -13,6 +13,8 @@
 // Prints, per case, the median over the rounds of the longest stretch (ms) and its ratio to the
 // anchor's median.
 
+#include "BigLists.h"
+
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
@@ -56,30 +58,6 @@ QByteArray warrantsBody()
             + R"(","Name":"Call on Share )" + n
             + R"(","StrikeLevel":105,"ExerciseDate":1750000000,"Ratio":"10:1","PriceCurrency":"CHF",)"
               R"("Leverage":6.2,"TradedVolume":25000,"PriceDateTime":1700000000,"IsTop":true})";
-    }
-    return json + ']';
-}
-
-QByteArray cryptosBody()
-{
-    QByteArray json = "[";
-    for (int i = 0; i < kWarrants; ++i) {
-        const QByteArray n = QByteArray::number((i * 7919) % kWarrants);
-        json += (i > 0 ? "," : "") + QByteArray(R"({"Id":)") + QByteArray::number(9000000 + i) + R"(,"Name":"Coin )" + n
-            + R"(","Title":"COIN )" + n + R"(","Valor":"V)" + n + R"(","Ticker":"C)" + n
-            + R"(","PriceDateTime":1700000000,"PriceChangePct":0.012,"LastTraded":412.5,"Precision":2})";
-    }
-    return json + ']';
-}
-
-QByteArray sharesBody()
-{
-    QByteArray json = "[";
-    for (int i = 0; i < kWarrants; ++i) {
-        const QByteArray n = QByteArray::number((i * 7919) % kWarrants);
-        json += (i > 0 ? "," : "") + QByteArray(R"({"Id":)") + QByteArray::number(2000000 + i)
-            + R"(,"Title":"Zürich Share )" + n + R"(","PriceAsk":101.5,"PriceBid":101.25,"PriceChangePct":0.0)"
-            + QByteArray::number(i % 97) + R"(,"Valor":"V)" + n + R"(","Ticker":"S)" + n + R"("})";
     }
     return json + ']';
 }
@@ -217,7 +195,7 @@ std::function<Mapped<Sections>(const QJsonValue&)> sections(const NativeJSONMapp
 ArrangedList sharesList(const NativeJSONMapper& mapper)
 {
     using Shares = std::vector<UnderlyingDomainModel>;
-    const auto reply = [body = sharesBody()] { return Single<JsonReply>::just(JsonReply(body)); };
+    const auto reply = [body = biglists::sharesBody(kWarrants)] { return Single<JsonReply>::just(JsonReply(body)); };
     return { "shares by price change (sorted after the reading)",
              [=](std::function<void()> finish) {
                  ReplyMapping::map<Shares>(reply(), mapper)
@@ -266,8 +244,8 @@ int main(int argc, char** argv)
                                                          MostActiveOrder::sort(list);
                                                          return list;
                                                      }));
-    lists.push_back(arrangedList<Cryptos, Cryptos>("cryptocurrencies by name", cryptosBody(), mapped<Cryptos>(mapper),
-                                                   [](Cryptos list) {
+    lists.push_back(arrangedList<Cryptos, Cryptos>("cryptocurrencies by name", biglists::cryptosBody(kWarrants),
+                                                   mapped<Cryptos>(mapper), [](Cryptos list) {
                                                        CryptosScreenContentService::sortByName(list);
                                                        return list;
                                                    }));

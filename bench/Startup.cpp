@@ -16,10 +16,7 @@
 //   scripts/with-test-session build/rel/bench/bench_Startup [--runs 5]
 // Reports each run, then the median of each figure and its ratio to the anchor's.
 
-#include "Application/AppDependencies.h"
-#include "Application/FirstFrameReport.h"
-#include "Application/FirstScreenLaunch.h"
-#include "Platform/Core/UserDefaults.h"
+#include "ApplicationChild.h"
 
 #ifdef PBM_WITH_LOCAL_SERVICE
 #include "support/LocalServiceProcess.h"
@@ -48,12 +45,9 @@ constexpr int kChildDeadlineMs = 60000;
 // When resident memory is read, counted from the start of the process.
 constexpr qint64 kMemoryAfterNs = 3'000'000'000LL;
 
-qint64 monotonicNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
+using applicationchild::monotonicNanoseconds;
+using applicationchild::Service;
+using applicationchild::storeLaterRun;
 
 int runEmpty(int argc, char** argv)
 {
@@ -63,54 +57,6 @@ int runEmpty(int argc, char** argv)
     window.resize(375, 812);
     window.show();
     return app.exec();
-}
-
-// Where the service is for one child: a service address where nothing listens (the launch's
-// requests fail at once), or the local service.
-struct Service {
-    QString baseUrl = QStringLiteral("http://127.0.0.1:9/");
-    QString feedEndpoint = QStringLiteral("tcp://127.0.0.1:9");
-    QString caFile;
-};
-
-// The environment of one child: private folders under root.
-QProcessEnvironment childEnvironment(const QString& root, const Service& service)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString runtime = root + QStringLiteral("/runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), root + QStringLiteral("/cache"));
-    environment.insert(QString::fromLatin1(FirstFrameReport::kEnvironmentVariable), QStringLiteral("1"));
-
-    const QString config = root + QStringLiteral("/config.json");
-    QFile file(config);
-    if (file.open(QIODevice::WriteOnly)) {
-        QString text = QStringLiteral(R"({ "serverBaseURL": "%1", "socketsEndpoint": "%2",)"
-                                      R"( "CFBundleShortVersionString": "1.0.0")")
-                           .arg(service.baseUrl, service.feedEndpoint);
-        if (!service.caFile.isEmpty()) {
-            text += QStringLiteral(R"(, "extraCACertificateFiles": ["%1"])").arg(service.caFile);
-        }
-        file.write((text + QStringLiteral(" }")).toUtf8());
-    }
-    environment.insert(QStringLiteral("PBM_CONFIG_FILE"), config);
-    return environment;
-}
-
-// The stored settings of a later run: the disclaimer accepted, the first-launch clean-up done and
-// the promotion of this version already shown.
-void storeLaterRun(const QString& root)
-{
-    UserDefaults defaults(root + QStringLiteral("/config/PrivateBankMarkets/PrivateBankMarkets/UserDefaults.ini"));
-    defaults.setBool(QString::fromLatin1(FirstScreenLaunch::kDisclaimerKey), true);
-    defaults.setBool(QString::fromLatin1(AppDependencies::kIsFirstLaunchLogicKey), true);
-    defaults.setBool(QStringLiteral("hasBeenLaunchedBeforeFlag"), true);
-    defaults.setString(QStringLiteral("AppVersion"), QStringLiteral("1.0.0"));
-    defaults.setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
 }
 
 struct Memory {
@@ -160,7 +106,7 @@ Launch launch(const QString& program, const QStringList& arguments, const Servic
         storeLaterRun(root.path());
     }
     QProcess child;
-    child.setProcessEnvironment(childEnvironment(root.path(), service));
+    child.setProcessEnvironment(applicationchild::environment(root.path(), service));
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
     const qint64 started = monotonicNanoseconds();
@@ -231,16 +177,7 @@ int main(int argc, char** argv)
         }
     }
     QCoreApplication app(argc, argv);
-    int runs = 5;
-    QString application = QStringLiteral(PBM_APPLICATION_PATH);
-    const QStringList arguments = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--runs")) {
-            runs = std::max(1, arguments[i + 1].toInt());
-        } else if (arguments[i] == QLatin1String("--application")) {
-            application = arguments[i + 1];
-        }
-    }
+    const auto [runs, application] = applicationchild::options(5, QStringLiteral(PBM_APPLICATION_PATH));
 
     const Service offline;
     std::optional<Service> local;

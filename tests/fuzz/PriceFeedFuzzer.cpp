@@ -39,21 +39,29 @@ void checkReadsBack(const Record& record)
     FuzzEnvironment::check(std::get<Record>(again) == record, "a record reads back changed from its own JSON");
 }
 
-// A text that the direct way decodes gives the record that the JSON document gives.
+// A text that the fast parser takes gives the record (or the failure) that the JSON document gives.
 template<typename Record>
-void checkDirectAgrees(const QByteArray& text)
+void checkFastAgrees(const QByteArray& text)
 {
-    const std::optional<Record> direct = Record::decodeFlat(text);
-    if (!direct) {
+    const ParsedJson fast(text);
+    if (!fast.ok() || !fast.root().isObject()) {
         return;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     FuzzEnvironment::check(error.error == QJsonParseError::NoError && document.isObject(),
-                           "a text decoded directly is no JSON object");
+                           "a text the fast parser takes is no JSON object to Qt");
     const auto general = Record::decode(document.object());
-    FuzzEnvironment::check(std::holds_alternative<Record>(general) && std::get<Record>(general) == *direct,
-                           "the direct way and the JSON document read a text differently");
+    const auto parsed = Record::decode(fast.root());
+    FuzzEnvironment::check(general.index() == parsed.index(), "the fast parser and the JSON document disagree");
+    if (std::holds_alternative<Record>(general)) {
+        FuzzEnvironment::check(std::get<Record>(general) == std::get<Record>(parsed),
+                               "the fast parser and the JSON document read a text differently");
+    } else {
+        FuzzEnvironment::check(std::get<ErrorBuilder>(general).localizedDescription()
+                                   == std::get<ErrorBuilder>(parsed).localizedDescription(),
+                               "the fast parser and the JSON document word a failure differently");
+    }
 }
 
 SocketsSubscriber& subscriber()
@@ -74,8 +82,8 @@ void receive(const QByteArray& frame)
     if (!SocketsManager::isValidUtf8(received.constData(), received.size())) {
         return;
     }
-    checkDirectAgrees<ProductUpdateModel>(received);
-    checkDirectAgrees<CandlestickUpdateModel>(received);
+    checkFastAgrees<ProductUpdateModel>(received);
+    checkFastAgrees<CandlestickUpdateModel>(received);
     subscriber().handleMessage(received);
 }
 

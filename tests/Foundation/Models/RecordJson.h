@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +11,8 @@
 #include <QJsonValue>
 
 #include <gtest/gtest.h>
+
+#include <concepts>
 
 // A JSON object or list written in the test, parsed as the transport would hand it over.
 inline QJsonValue parseJson(const QByteArray& text)
@@ -35,11 +38,32 @@ inline QJsonValue withMember(const QJsonValue& object, const QString& key, const
 
 inline const QJsonValue removed = QJsonValue(QJsonValue::Undefined);
 
-// Decodes a target (a record, a list or an optional) with the system's date setting.
+// Decodes a target (a record, a list or an optional) with the system's date setting. The same
+// value written out as text and read in place from the fast parser's document must decode to the
+// same outcome, error texts included: every recorded outcome guards both readers.
 template<typename Target>
 Decoded<Target> decodeAs(const QJsonValue& json)
 {
-    return JsonForm<Target>::decode(json, JSONDecoder::secondsSince1970());
+    Decoded<Target> decoded = JsonForm<Target>::decode(json, JSONDecoder::secondsSince1970());
+    if (!json.isObject() && !json.isArray()) {
+        return decoded;
+    }
+    const QByteArray text = json.isObject() ? QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact)
+                                            : QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
+    const ParsedJson parsed(text);
+    if (!parsed.ok()) {
+        return decoded;
+    }
+    const Decoded<Target> fast = JsonForm<Target>::decode(parsed.root(), JSONDecoder::secondsSince1970());
+    EXPECT_EQ(fast.hasValue(), decoded.hasValue()) << text.constData();
+    if (fast.hasValue() && decoded.hasValue()) {
+        if constexpr (std::equality_comparable<Target>) {
+            EXPECT_TRUE(fast.value() == decoded.value()) << text.constData();
+        }
+    } else if (!fast.hasValue() && !decoded.hasValue()) {
+        EXPECT_EQ(fast.error().description(), decoded.error().description()) << text.constData();
+    }
+    return decoded;
 }
 
 template<typename Target>

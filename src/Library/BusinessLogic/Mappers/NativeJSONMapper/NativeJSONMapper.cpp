@@ -156,3 +156,35 @@ Mapped<QJsonObject> NativeJSONMapper::dictionary(const QString& jsonString)
     }
     return document.object();
 }
+
+std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)
+{
+    if (body.isEmpty()) {
+        return std::nullopt;
+    }
+    const ParsedJson fast(body);
+    if (fast.ok()) {
+        const JsonView root = fast.root();
+        if (root.isObject() || root.isArray()) {
+            return root.toQJsonValue();
+        }
+        return std::nullopt;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) {
+        return std::nullopt;
+    }
+    if (document.isObject()) {
+        return QJsonValue(document.object());
+    }
+    if (document.isArray()) {
+        return QJsonValue(document.array());
+    }
+    return std::nullopt;
+}
+
+QJsonValue NativeJSONMapper::bodyValue(const QByteArray& body)
+{
+    return replyBody(body).value_or(QJsonValue(QJsonArray()));
+}

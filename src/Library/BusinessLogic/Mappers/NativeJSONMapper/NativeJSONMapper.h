@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Models/Decoding/DecodingError.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 #include "Mapped.h"
@@ -26,6 +27,8 @@
 //   logged ("Mapping to <type> throw: <error>") and reported as the mapping error (901);
 // - a text holding JSON: a failure is passed on as the decoder reports it, unlogged; a text that
 //   has no UTF-8 form is the server error (500).
+// Texts and reply bodies are parsed by the fast parser (ParsedJson) and decoded in place; a text
+// it refuses is parsed by Qt's, which words the failure, so every outcome is the same either way.
 class NativeJSONMapper
 {
 public:
@@ -49,6 +52,17 @@ public:
     {
         if (!hasUtf8Form(jsonString)) {
             return ErrorBuilder(K::ErrorsConstant::serverError);
+        }
+        {
+            const QByteArray bytes = jsonString.toUtf8();
+            const ParsedJson fast(bytes);
+            if (fast.ok()) {
+                Decoded<Target> decoded = JsonForm<Target>::decode(fast.root(), decoder_);
+                if (!decoded) {
+                    return decoderError(decoded.error());
+                }
+                return std::move(decoded).value();
+            }
         }
         Decoded<QJsonValue> parsed = parseValue(jsonString);
         if (!parsed) {
@@ -79,6 +93,32 @@ public:
         }
         return std::move(decoded).value();
     }
+
+    // A reply body: its JSON, an object or a list (anything else reads as an empty list, see
+    // bodyValue), on the parsed-value path.
+    template<typename Target>
+    Mapped<Target> mapBody(const QByteArray& body) const
+    {
+        const ParsedJson fast(body);
+        if (!fast.ok()) {
+            return mapJsonObject<Target>(bodyValue(body));
+        }
+        const JsonView root = fast.root();
+        if (!root.isObject() && !root.isArray()) {
+            return mapJsonObject<Target>(bodyValue(QByteArray()));
+        }
+        Decoded<Target> decoded = JsonForm<Target>::decode(root, decoder_);
+        if (!decoded) {
+            return mappingFailure(JsonForm<Target>::typeName(), decoded.error());
+        }
+        return std::move(decoded).value();
+    }
+
+    // A reply body's JSON when it parses with an object or a list at the top; none otherwise
+    // (empty, not JSON, a bare scalar or null).
+    static std::optional<QJsonValue> replyBody(const QByteArray& body);
+    // replyBody(), an empty list for none.
+    static QJsonValue bodyValue(const QByteArray& body);
 
     // The record's JSON as UTF-8 bytes, members in the record's own order. Fails with the
     // encoder's error when the record holds a number JSON cannot carry.

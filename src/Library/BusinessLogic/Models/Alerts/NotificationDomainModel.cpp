@@ -44,7 +44,7 @@ QString NotificationDomainModel::rawValue(ProductType type)
     return QString();
 }
 
-Decoded<NotificationDomainModel> NotificationDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<NotificationDomainModel> NotificationDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     NotificationDomainModel record;

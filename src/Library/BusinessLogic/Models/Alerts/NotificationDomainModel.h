@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -23,7 +24,7 @@ struct NotificationDomainModel {
     QString productId;
     ProductType productType = ProductType::news;
 
-    static Decoded<NotificationDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<NotificationDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const NotificationDomainModel&, const NotificationDomainModel&) = default;
 };

@@ -12,7 +12,7 @@ std::optional<ProductAlertDomainModel::ProductType> ProductAlertDomainModel::pro
     return static_cast<ProductType>(raw);
 }
 
-Decoded<ProductAlertDomainModel> ProductAlertDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<ProductAlertDomainModel> ProductAlertDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     ProductAlertDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -35,7 +36,7 @@ struct ProductAlertDomainModel {
     QString productName;
     ProductType productType = ProductType::index;
 
-    static Decoded<ProductAlertDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<ProductAlertDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ProductAlertDomainModel& lhs, const ProductAlertDomainModel& rhs)
     {

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-Decoded<SetAlertDomainModel> SetAlertDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<SetAlertDomainModel> SetAlertDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     SetAlertDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -22,7 +23,7 @@ struct SetAlertDomainModel {
     QString criterion;
     double value = 0;
 
-    static Decoded<SetAlertDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<SetAlertDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     // The body of an alert save: a JSON array with one object per alert, in the given order, each
     // with exactly "Id" and "ProductId" (as JSON strings), "Criterion" and "Value" (a number).

@@ -3,10 +3,9 @@
 #include "Decoded.h"
 #include "DecodingError.h"
 #include "JSONDecoder.h"
+#include "JsonView.h"
 #include "RecordReader.h"
 
-#include <QJsonArray>
-#include <QJsonValue>
 #include <QString>
 
 #include <optional>
@@ -14,7 +13,7 @@
 #include <vector>
 
 // The three forms in which records travel, decoded generically from any record type R that
-// provides `static Decoded<R> decode(const QJsonValue&, const JSONDecoder&)` and
+// provides `static Decoded<R> decode(const JsonView&, const JSONDecoder&)` and
 // `static constexpr const char* typeName`:
 //   R                  single: a JSON object that decodes as the record
 //   std::vector<R>     list: a JSON array whose every element decodes; one failing element fails
@@ -22,29 +21,33 @@
 //   std::optional<R>   optional: JSON null gives none; any other value must decode as the record
 template<typename T>
 struct JsonForm {
-    static Decoded<T> decode(const QJsonValue& json, const JSONDecoder& decoder) { return T::decode(json, decoder); }
+    static Decoded<T> decode(const JsonView& json, const JSONDecoder& decoder) { return T::decode(json, decoder); }
     static QString typeName() { return QString::fromLatin1(T::typeName); }
 };
 
 template<typename T>
 struct JsonForm<std::vector<T>> {
-    static Decoded<std::vector<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
+    static Decoded<std::vector<T>> decode(const JsonView& json, const JSONDecoder& decoder)
     {
         if (!json.isArray()) {
             return DecodingError(DecodingError::Kind::typeMismatch, QString(),
                                  QStringLiteral("expected an array, found ") + RecordReader::jsonTypeName(json));
         }
-        const QJsonArray array = json.toArray();
         std::vector<T> elements;
-        elements.reserve(static_cast<size_t>(array.size()));
-        for (qsizetype index = 0; index < array.size(); ++index) {
-            Decoded<T> element = JsonForm<T>::decode(array.at(index), decoder);
-            if (!element) {
-                DecodingError error = std::move(element).error();
-                error.prependIndex(index);
-                return error;
+        elements.reserve(static_cast<size_t>(json.arraySize()));
+        std::optional<DecodingError> failure;
+        json.forEachElement([&](qsizetype index, const JsonView& element) {
+            Decoded<T> decoded = JsonForm<T>::decode(element, decoder);
+            if (!decoded) {
+                failure = std::move(decoded).error();
+                failure->prependIndex(index);
+                return false;
             }
-            elements.push_back(std::move(element).value());
+            elements.push_back(std::move(decoded).value());
+            return true;
+        });
+        if (failure) {
+            return std::move(*failure);
         }
         return elements;
     }
@@ -54,7 +57,7 @@ struct JsonForm<std::vector<T>> {
 
 template<typename T>
 struct JsonForm<std::optional<T>> {
-    static Decoded<std::optional<T>> decode(const QJsonValue& json, const JSONDecoder& decoder)
+    static Decoded<std::optional<T>> decode(const JsonView& json, const JSONDecoder& decoder)
     {
         if (json.isNull()) {
             return std::optional<T>();

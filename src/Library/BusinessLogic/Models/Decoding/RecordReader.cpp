@@ -2,6 +2,8 @@
 
 #include "DecodeInterruption.h"
 
+#include <simdjson.h>
+
 #include <QCborMap>
 #include <QCborValue>
 #include <QJsonArray>
@@ -14,27 +16,20 @@
 #include <type_traits>
 #include <vector>
 
+namespace dom = simdjson::dom;
+
 namespace {
 
 QString typeNameOf(QJsonValue::Type type)
 {
-    switch (type) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a Boolean");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a string");
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
-    }
-    return QStringLiteral("nothing");
+    return JsonView::typeName(type);
 }
 
 } // namespace
 
-QString RecordReader::jsonTypeName(const QJsonValue& value)
+QString RecordReader::jsonTypeName(const JsonView& value)
 {
-    return typeNameOf(value.type());
+    return value.typeName();
 }
 
 namespace {
@@ -120,7 +115,32 @@ private:
     std::vector<QCborValue> values_;
 };
 
-RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
+// The members of an object of the fast parser, in their order; a key given twice is found at its
+// last place, as Qt's parser keeps only the last value.
+struct RecordReader::ParsedObject {
+    QVarLengthArray<std::string_view, 64> keys;
+    QVarLengthArray<dom::element, 64> values;
+    std::shared_ptr<const ParsedKeyIndex> index;
+};
+
+// The keys of a parsed object and an open-addressing table from a key's hash to its position,
+// as KeyIndex for Qt's objects.
+class RecordReader::ParsedKeyIndex
+{
+public:
+    explicit ParsedKeyIndex(const QVarLengthArray<std::string_view, 64>& keys);
+
+    bool describes(const QVarLengthArray<std::string_view, 64>& keys) const { return keys == keys_; }
+    qsizetype find(QLatin1StringView key) const;
+
+private:
+    // The keys' text, owned: the views of the index point into it, not into a document.
+    std::string text_;
+    QVarLengthArray<std::string_view, 64> keys_;
+    QVarLengthArray<qsizetype, 128> slots_;
+};
+
+RecordReader::RecordReader(const JsonView& json, const JSONDecoder& decoder)
     : decoder_(decoder)
 {
     if (DecodeInterruption::requestedAtRecord()) {
@@ -133,7 +153,22 @@ RecordReader::RecordReader(const QJsonValue& json, const JSONDecoder& decoder)
                                QStringLiteral("expected an object, found ") + jsonTypeName(json));
         return;
     }
-    object_ = json.toObject();
+    if (json.isParsed()) {
+        parsed_ = std::make_unique<ParsedObject>();
+        for (const dom::key_value_pair member : dom::object(json.element())) {
+            parsed_->keys.append(member.key);
+            parsed_->values.append(member.value);
+        }
+        thread_local std::shared_ptr<const ParsedKeyIndex> lastParsed;
+        if (lastParsed && lastParsed->describes(parsed_->keys)) {
+            parsed_->index = lastParsed;
+        } else {
+            parsed_->index = std::make_shared<const ParsedKeyIndex>(parsed_->keys);
+            lastParsed = parsed_->index;
+        }
+        return;
+    }
+    object_ = json.qtValue().toObject();
     // The key index of the last object this thread has read.
     thread_local std::shared_ptr<const KeyIndex> last;
     if (last && last->describes(object_)) {
@@ -282,6 +317,135 @@ std::optional<T> RecordReader::field(QJsonValueConstRef value) const
     return wireValue<T>(value, decoder_.referenceSecondsSince1970());
 }
 
+namespace {
+
+// A number of the fast parser as Qt's parser keeps it (see JsonView).
+QJsonValue numberValue(const dom::element& element)
+{
+    switch (element.type()) {
+    case dom::element_type::INT64: return QJsonValue(qint64(int64_t(element)));
+    case dom::element_type::UINT64: return QJsonValue(double(uint64_t(element)));
+    case dom::element_type::DOUBLE: return QJsonValue(double(element));
+    default: return QJsonValue(QJsonValue::Undefined);
+    }
+}
+
+// One field type's rule for a value of the fast parser: texts and Booleans directly, numbers
+// through the value Qt would hold, so that each rule stays written once.
+template<typename T>
+std::optional<T> parsedWireValue(const dom::element& element, double referenceSecondsSince1970)
+{
+    if constexpr (std::is_same_v<T, QString>) {
+        std::string_view text;
+        if (element.get(text) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    } else if constexpr (std::is_same_v<T, bool>) {
+        bool value = false;
+        if (element.get(value) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
+        return value;
+    } else {
+        if (!element.is_number()) {
+            return std::nullopt;
+        }
+        return wireValue<T>(numberValue(element), referenceSecondsSince1970);
+    }
+}
+
+} // namespace
+
+template<typename T>
+std::optional<T> RecordReader::fieldAt(qsizetype position) const
+{
+    if (parsed_) {
+        return parsedWireValue<T>(parsed_->values[position], decoder_.referenceSecondsSince1970());
+    }
+    return field<T>(member(position));
+}
+
+JsonView RecordReader::memberView(qsizetype position) const
+{
+    if (parsed_) {
+        return JsonView(parsed_->values[position]);
+    }
+    return JsonView(QJsonValue(member(position)));
+}
+
+bool RecordReader::memberIsNull(qsizetype position) const
+{
+    return parsed_ ? parsed_->values[position].is_null() : member(position).isNull();
+}
+
+QString RecordReader::memberTypeName(qsizetype position) const
+{
+    return parsed_ ? JsonView(parsed_->values[position]).typeName() : typeNameOf(member(position).type());
+}
+
+RecordReader::~RecordReader() = default;
+
+RecordReader::ParsedKeyIndex::ParsedKeyIndex(const QVarLengthArray<std::string_view, 64>& keys)
+{
+    size_t length = 0;
+    for (const std::string_view key : keys) {
+        length += key.size();
+    }
+    text_.reserve(length);
+    for (const std::string_view key : keys) {
+        text_.append(key);
+    }
+    const qsizetype count = keys.size();
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * count) {
+        slotCount *= 2;
+    }
+    slots_.resize(slotCount);
+    std::fill(slots_.begin(), slots_.end(), kAbsent);
+    const size_t mask = size_t(slotCount - 1);
+    size_t offset = 0;
+    for (qsizetype position = 0; position < count; ++position) {
+        const std::string_view key(text_.data() + offset, keys[position].size());
+        offset += key.size();
+        keys_.append(key);
+        if (key.empty()) {
+            continue;
+        }
+        size_t slot = keyHash(qsizetype(key.size()), uchar(key.front()), uchar(key.back()), uchar(key[key.size() / 2]))
+            & mask;
+        while (slots_[qsizetype(slot)] != kAbsent && keys_[slots_[qsizetype(slot)]] != key) {
+            slot = (slot + 1) & mask;
+        }
+        // A repeated key takes the slot of its earlier place: the last one is found.
+        slots_[qsizetype(slot)] = position;
+    }
+}
+
+qsizetype RecordReader::ParsedKeyIndex::find(QLatin1StringView key) const
+{
+    const std::string_view wanted(key.data(), size_t(key.size()));
+    if (wanted.empty()) {
+        for (qsizetype position = keys_.size() - 1; position >= 0; --position) {
+            if (keys_[position].empty()) {
+                return position;
+            }
+        }
+        return kAbsent;
+    }
+    const size_t mask = size_t(slots_.size() - 1);
+    size_t slot = keyHash(qsizetype(wanted.size()), uchar(wanted.front()), uchar(wanted.back()),
+                          uchar(wanted[wanted.size() / 2]))
+        & mask;
+    for (qsizetype position = slots_[qsizetype(slot)]; position != kAbsent; position = slots_[qsizetype(slot)]) {
+        if (keys_[position] == wanted) {
+            return position;
+        }
+        slot = (slot + 1) & mask;
+    }
+    return kAbsent;
+}
+
 RecordReader::KeyIndex::KeyIndex(const QJsonObject& object)
 {
     const qsizetype count = object.size();
@@ -354,13 +518,16 @@ qsizetype RecordReader::KeyIndex::find(QLatin1StringView key) const
 
 qsizetype RecordReader::find(QLatin1StringView key) const
 {
+    if (parsed_) {
+        return parsed_->index->find(key);
+    }
     return index_ ? index_->find(key) : kAbsent;
 }
 
 QJsonValue RecordReader::raw(QLatin1StringView key) const
 {
     const qsizetype position = find(key);
-    return position == kAbsent ? QJsonValue(QJsonValue::Undefined) : QJsonValue(member(position));
+    return position == kAbsent ? QJsonValue(QJsonValue::Undefined) : memberView(position).toQJsonValue();
 }
 
 qsizetype RecordReader::present(QLatin1StringView key, bool isRequired)
@@ -369,7 +536,7 @@ qsizetype RecordReader::present(QLatin1StringView key, bool isRequired)
         return kAbsent;
     }
     const qsizetype position = find(key);
-    if (position == kAbsent || member(position).isNull()) {
+    if (position == kAbsent || memberIsNull(position)) {
         if (isRequired) {
             error_ = position != kAbsent ? DecodingError(DecodingError::Kind::valueNotFound, QString(key),
                                                          QStringLiteral("the required key is null"))
@@ -387,14 +554,13 @@ std::optional<T> RecordReader::typed(QLatin1StringView key, qsizetype position)
     if (position == kAbsent) {
         return std::nullopt;
     }
-    const QJsonValueConstRef value = member(position);
-    std::optional<T> result = field<T>(value);
+    std::optional<T> result = fieldAt<T>(position);
     if (!result && !error_) {
         // Only types go into the message: the value itself may be personal data, and the
         // message ends up in the log.
         error_ = DecodingError(DecodingError::Kind::typeMismatch, QString(key),
                                QStringLiteral("expected ") + wireTypeName<T>() + QStringLiteral(", found ")
-                                   + typeNameOf(value.type()));
+                                   + memberTypeName(position));
     }
     return result;
 }
@@ -412,7 +578,7 @@ std::optional<T> RecordReader::lenient(QLatin1StringView key)
         return std::nullopt;
     }
     const qsizetype position = find(key);
-    return position == kAbsent ? std::nullopt : field<T>(member(position));
+    return position == kAbsent ? std::nullopt : fieldAt<T>(position);
 }
 
 template<typename T>

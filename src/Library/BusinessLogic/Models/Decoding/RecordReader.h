@@ -3,6 +3,7 @@
 #include "Decoded.h"
 #include "DecodingError.h"
 #include "JSONDecoder.h"
+#include "JsonView.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -35,14 +36,19 @@
 // record or that error, never a half-filled record.
 //
 // The reader takes the object's keys once, when it is made, and finds each key it reads among
-// them; values are read in place, without copying them out of the object. The records of a list
-// mostly share one set of keys: a thread keeps the key index of the last object it read and uses
-// it again for an object whose keys it has checked, one by one, to be the same.
+// them; values are read in place, without copying them out of the object (a Qt object or one of
+// the fast parser's documents, read by the same rules). The records of a list mostly share one
+// set of keys: a thread keeps the key index of the last object it read and uses it again for an
+// object whose keys it has checked, one by one, to be the same.
 class RecordReader
 {
 public:
     // A value that is no JSON object fails the record at once.
-    RecordReader(const QJsonValue& json, const JSONDecoder& decoder);
+    RecordReader(const JsonView& json, const JSONDecoder& decoder);
+    ~RecordReader();
+
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     bool ok() const { return !error_.has_value(); }
 
@@ -69,7 +75,7 @@ public:
 
     // A required nested value (a record or a list) decoded by its own decoder.
     template<typename T>
-    T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&));
+    T requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const JsonView&, const JSONDecoder&));
 
     // The raw value under a key (undefined when missing), for fields with rules of their own.
     QJsonValue raw(QLatin1StringView key) const;
@@ -96,7 +102,7 @@ public:
     static std::optional<QDateTime> dateFrom(const QJsonValue& value, double referenceSecondsSince1970);
 
     // "a string", "a number", "null", ... for error messages.
-    static QString jsonTypeName(const QJsonValue& value);
+    static QString jsonTypeName(const JsonView& value);
 
 private:
     static constexpr qsizetype kAbsent = -1;
@@ -104,6 +110,10 @@ private:
     // The position of the key among the object's members, or kAbsent.
     qsizetype find(QLatin1StringView key) const;
     QJsonValueConstRef member(qsizetype position) const { return *(object_.constBegin() + position); }
+    // The member at a position as a view (of either kind of object).
+    JsonView memberView(qsizetype position) const;
+    bool memberIsNull(qsizetype position) const;
+    QString memberTypeName(qsizetype position) const;
     // Looks up a key for a required or strict read; fails the record for a missing or null key
     // when the key is required. Returns kAbsent when the read is to be skipped.
     qsizetype present(QLatin1StringView key, bool isRequired);
@@ -112,11 +122,18 @@ private:
     // convert(), with dates counted from the decoder's reference moment.
     template<typename T>
     std::optional<T> field(QJsonValueConstRef value) const;
+    // The same for a member at a position (of either kind of object).
+    template<typename T>
+    std::optional<T> fieldAt(qsizetype position) const;
 
     class KeyIndex;
+    class ParsedKeyIndex;
+    struct ParsedObject;
 
     QJsonObject object_;
     std::shared_ptr<const KeyIndex> index_;
+    // Set for an object of the fast parser instead of object_ and index_.
+    std::unique_ptr<ParsedObject> parsed_;
     JSONDecoder decoder_;
     std::optional<DecodingError> error_;
 };
@@ -172,13 +189,13 @@ std::optional<E> RecordReader::optionalCase(QLatin1StringView key, FromRaw fromR
 }
 
 template<typename T>
-T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const QJsonValue&, const JSONDecoder&))
+T RecordReader::requiredNested(QLatin1StringView key, Decoded<T> (*decode)(const JsonView&, const JSONDecoder&))
 {
     const qsizetype position = present(key, true);
     if (position == kAbsent) {
         return T {};
     }
-    Decoded<T> nested = decode(QJsonValue(member(position)), decoder_);
+    Decoded<T> nested = decode(memberView(position), decoder_);
     if (!nested) {
         DecodingError error = std::move(nested).error();
         error.prependKey(QString(key));

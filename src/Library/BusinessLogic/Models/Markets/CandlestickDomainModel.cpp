@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<CandlestickDomainModel> CandlestickDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<CandlestickDomainModel> CandlestickDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     CandlestickDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Markets/SortingProduct.h"
 
 #include <QJsonValue>
@@ -28,7 +29,7 @@ struct CandlestickDomainModel {
     double priceChangePct = 0;
     std::optional<QString> priceCurrency;
 
-    static Decoded<CandlestickDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<CandlestickDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CandlestickDomainModel&, const CandlestickDomainModel&) = default;
 };

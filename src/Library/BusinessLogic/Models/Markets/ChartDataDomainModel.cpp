@@ -5,7 +5,7 @@
 
 #include <utility>
 
-Decoded<ChartDataDomainModel> ChartDataDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<ChartDataDomainModel> ChartDataDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     ChartDataDomainModel record;

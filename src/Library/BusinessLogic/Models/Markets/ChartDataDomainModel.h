@@ -3,6 +3,7 @@
 #include "ChartItemDomainModel.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 
@@ -20,7 +21,7 @@ struct ChartDataDomainModel {
     qint64 interval = 0;
     qint64 precision = 0;
 
-    static Decoded<ChartDataDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<ChartDataDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ChartDataDomainModel&, const ChartDataDomainModel&) = default;
 };

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<ChartItemDomainModel> ChartItemDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<ChartItemDomainModel> ChartItemDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     ChartItemDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -16,7 +17,7 @@ struct ChartItemDomainModel {
     quint64 date = 0;
     double value = 0;
 
-    static Decoded<ChartItemDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<ChartItemDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ChartItemDomainModel&, const ChartItemDomainModel&) = default;
 };

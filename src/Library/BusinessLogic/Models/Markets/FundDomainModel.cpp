@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<FundDomainModel> FundDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<FundDomainModel> FundDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     FundDomainModel record;

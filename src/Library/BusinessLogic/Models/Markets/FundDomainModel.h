@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Markets/ProductQuoteFields.h"
 #include "Library/BusinessLogic/Models/Markets/SortingProduct.h"
 
@@ -29,7 +30,7 @@ struct FundDomainModel : ProductQuoteFields {
     std::optional<double> lastTraded;
     std::optional<QDateTime> priceDateTime;
 
-    static Decoded<FundDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<FundDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const FundDomainModel&, const FundDomainModel&) = default;
 };

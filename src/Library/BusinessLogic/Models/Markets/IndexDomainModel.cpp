@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<IndexDomainModel> IndexDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<IndexDomainModel> IndexDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     IndexDomainModel record;

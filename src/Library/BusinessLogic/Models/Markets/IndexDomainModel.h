@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Markets/ProductQuoteFields.h"
 
 #include <QDateTime>
@@ -28,7 +29,7 @@ struct IndexDomainModel : ProductQuoteFields {
     std::optional<double> tradedVolume;
     bool hasDetails = false;
 
-    static Decoded<IndexDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<IndexDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const IndexDomainModel&, const IndexDomainModel&) = default;
 };

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<TitleDomainModel> TitleDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<TitleDomainModel> TitleDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     TitleDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -18,7 +19,7 @@ struct TitleDomainModel {
     QString title;
     std::optional<QDateTime> zurichDateTime;
 
-    static Decoded<TitleDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<TitleDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const TitleDomainModel&, const TitleDomainModel&) = default;
 };

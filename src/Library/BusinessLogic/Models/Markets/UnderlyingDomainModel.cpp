@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<UnderlyingDomainModel> UnderlyingDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<UnderlyingDomainModel> UnderlyingDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     UnderlyingDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Markets/ProductQuoteFields.h"
 #include "Library/BusinessLogic/Models/Markets/SortingProduct.h"
 
@@ -32,7 +33,7 @@ struct UnderlyingDomainModel : ProductQuoteFields {
     std::optional<QDateTime> priceUpdateTime;
     std::optional<qint64> topWarrantsCount;
 
-    static Decoded<UnderlyingDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<UnderlyingDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const UnderlyingDomainModel&, const UnderlyingDomainModel&) = default;
 };

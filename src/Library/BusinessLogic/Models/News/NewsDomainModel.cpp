@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<NewsDomainModel> NewsDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<NewsDomainModel> NewsDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     NewsDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -23,7 +24,7 @@ struct NewsDomainModel {
     std::optional<bool> wasRead;
     std::optional<qint64> channelID;
 
-    static Decoded<NewsDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<NewsDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const NewsDomainModel&, const NewsDomainModel&) = default;
 };

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<PromotionDomainModel> PromotionDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<PromotionDomainModel> PromotionDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     PromotionDomainModel record;

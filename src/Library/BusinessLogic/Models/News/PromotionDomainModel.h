@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -25,7 +26,7 @@ struct PromotionDomainModel {
     bool showButton = false;
     QString buttonText;
 
-    static Decoded<PromotionDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<PromotionDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const PromotionDomainModel&, const PromotionDomainModel&) = default;
 };

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<CryptoDTO> CryptoDTO::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<CryptoDTO> CryptoDTO::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     CryptoDTO record;

@@ -3,6 +3,7 @@
 #include "CryptoQuoteFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 
@@ -10,7 +11,7 @@
 struct CryptoDTO : CryptoQuoteFields {
     static constexpr const char* typeName = "CryptoDTO";
 
-    static Decoded<CryptoDTO> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<CryptoDTO> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CryptoDTO&, const CryptoDTO&) = default;
 };

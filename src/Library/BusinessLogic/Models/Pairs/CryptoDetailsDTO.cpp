@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<CryptoDetailsDTO> CryptoDetailsDTO::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     CryptoDetailsDTO record;

@@ -3,6 +3,7 @@
 #include "CryptoQuoteFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QDateTime>
 #include <QJsonValue>
@@ -34,7 +35,7 @@ struct CryptoDetailsDTO : CryptoQuoteFields {
     std::optional<QDateTime> priceBidMaxYearDate;
     double ytdPerformance = 0;
 
-    static Decoded<CryptoDetailsDTO> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<CryptoDetailsDTO> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CryptoDetailsDTO&, const CryptoDetailsDTO&) = default;
 };

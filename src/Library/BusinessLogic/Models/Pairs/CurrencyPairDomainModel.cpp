@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<CurrencyPairDomainModel> CurrencyPairDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<CurrencyPairDomainModel> CurrencyPairDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     CurrencyPairDomainModel record;

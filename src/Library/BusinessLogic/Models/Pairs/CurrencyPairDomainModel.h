@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "PairQuoteFields.h"
 
 #include <QJsonValue>
@@ -11,7 +12,7 @@
 struct CurrencyPairDomainModel : PairQuoteFields {
     static constexpr const char* typeName = "CurrencyPairDomainModel";
 
-    static Decoded<CurrencyPairDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<CurrencyPairDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const CurrencyPairDomainModel&, const CurrencyPairDomainModel&) = default;
 };

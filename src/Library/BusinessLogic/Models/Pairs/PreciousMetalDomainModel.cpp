@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<PreciousMetalDomainModel> PreciousMetalDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<PreciousMetalDomainModel> PreciousMetalDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     PreciousMetalDomainModel record;

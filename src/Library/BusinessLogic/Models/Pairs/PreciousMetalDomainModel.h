@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "PairQuoteFields.h"
 
 #include <QJsonValue>
@@ -11,7 +12,7 @@
 struct PreciousMetalDomainModel : PairQuoteFields {
     static constexpr const char* typeName = "PreciousMetalDomainModel";
 
-    static Decoded<PreciousMetalDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<PreciousMetalDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const PreciousMetalDomainModel&, const PreciousMetalDomainModel&) = default;
 };

@@ -4,8 +4,7 @@
 
 #include <utility>
 
-Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const QJsonValue& json,
-                                                                       const JSONDecoder& decoder)
+Decoded<ProductListItemDomainModel> ProductListItemDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     ProductListItemDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -21,7 +22,7 @@ struct ProductListItemDomainModel {
     std::optional<QString> ticker;
     std::optional<QString> title;
 
-    static Decoded<ProductListItemDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<ProductListItemDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     friend bool operator==(const ProductListItemDomainModel&, const ProductListItemDomainModel&) = default;
 };

@@ -15,7 +15,7 @@ const QLatin1StringView fundNewsKey("IsNotificationForOnlyFundNewsEnable");
 
 } // namespace
 
-Decoded<UserProfileDomainModel> UserProfileDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<UserProfileDomainModel> UserProfileDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     UserProfileDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -23,7 +24,7 @@ struct UserProfileDomainModel {
     bool fxNewsOnlyEnabled = false;
     bool fundNewsOnlyEnabled = false;
 
-    static Decoded<UserProfileDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<UserProfileDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     // Writes the five keys in declaration order, each switch as a JSON Boolean; an absent phone
     // number leaves its key out rather than writing null.

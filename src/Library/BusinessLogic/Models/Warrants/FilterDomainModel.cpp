@@ -39,7 +39,7 @@ std::optional<QString> contractOption(const std::optional<K::StrikeType>& strike
 
 } // namespace
 
-Decoded<FilterDomainModel> FilterDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<FilterDomainModel> FilterDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     FilterDomainModel record;

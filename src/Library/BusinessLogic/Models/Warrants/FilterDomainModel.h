@@ -3,6 +3,7 @@
 #include "FilterCriteriaFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "Library/Constants/ProductEnumerations.h"
 #include "Platform/Core/AttributedString.h"
@@ -26,7 +27,7 @@ struct FilterDomainModel : FilterCriteriaFields {
     std::optional<K::StrikeType> strikeType;                // "ContractOption"
     std::optional<std::vector<K::CategoryType>> categories; // "Categories"
 
-    static Decoded<FilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<FilterDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     // The shared criteria in their order, then "Categories" (the integer codes).
     void encode(JsonObjectWriter& writer) const;

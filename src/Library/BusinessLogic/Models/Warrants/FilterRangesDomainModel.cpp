@@ -11,7 +11,7 @@ const QLatin1StringView warrantsExistKey("WarrantsExist");
 
 } // namespace
 
-Decoded<FilterRangesDomainModel> FilterRangesDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<FilterRangesDomainModel> FilterRangesDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     FilterRangesDomainModel record;

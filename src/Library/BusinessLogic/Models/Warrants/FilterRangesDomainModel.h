@@ -3,6 +3,7 @@
 #include "FilterBoundsFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 
@@ -15,7 +16,7 @@ struct FilterRangesDomainModel : FilterBoundsFields {
 
     std::optional<bool> warrantsExist;
 
-    static Decoded<FilterRangesDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<FilterRangesDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
     void encode(JsonObjectWriter& writer) const;
 
     friend bool operator==(const FilterRangesDomainModel&, const FilterRangesDomainModel&) = default;

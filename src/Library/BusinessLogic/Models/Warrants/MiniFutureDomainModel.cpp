@@ -20,7 +20,7 @@ QString MiniFutureDomainModel::rawValue(StrikeType type)
     return type == StrikeType::long_ ? QStringLiteral("Long") : QStringLiteral("Short");
 }
 
-Decoded<MiniFutureDomainModel> MiniFutureDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<MiniFutureDomainModel> MiniFutureDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     MiniFutureDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 
 #include <QDateTime>
@@ -58,7 +59,7 @@ struct MiniFutureDomainModel {
     std::optional<double> ytdPerformance;
     std::optional<bool> extendedTradingHoursFlag;
 
-    static Decoded<MiniFutureDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<MiniFutureDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
     // Nothing of a mini-future is ever sent: encoding writes no member.
     void encode(JsonObjectWriter&) const { }
 

@@ -14,7 +14,7 @@ std::optional<QString> contractOption(const std::optional<MiniFutureDomainModel:
 
 } // namespace
 
-Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const QJsonValue& json,
+Decoded<MiniFuturesFilterDomainModel> MiniFuturesFilterDomainModel::decode(const JsonView& json,
                                                                            const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);

@@ -3,6 +3,7 @@
 #include "FilterCriteriaFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/Constants/ApiRoutes.h"
 #include "MiniFutureDomainModel.h"
 #include "Platform/Core/AttributedString.h"
@@ -24,7 +25,7 @@ struct MiniFuturesFilterDomainModel : FilterCriteriaFields {
 
     std::optional<MiniFutureDomainModel::StrikeType> strikeType; // "ContractOption"
 
-    static Decoded<MiniFuturesFilterDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<MiniFuturesFilterDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
 
     // The shared criteria in their order.
     void encode(JsonObjectWriter& writer) const;

@@ -12,7 +12,7 @@ const QLatin1StringView isOpenEndKey("IsOpenEnd");
 
 } // namespace
 
-Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const QJsonValue& json,
+Decoded<MiniFuturesFilterRangesDomainModel> MiniFuturesFilterRangesDomainModel::decode(const JsonView& json,
                                                                                        const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);

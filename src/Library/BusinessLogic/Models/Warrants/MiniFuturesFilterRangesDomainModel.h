@@ -3,6 +3,7 @@
 #include "FilterBoundsFields.h"
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonValue>
 
@@ -16,7 +17,7 @@ struct MiniFuturesFilterRangesDomainModel : FilterBoundsFields {
     std::optional<bool> miniFutureExist;
     std::optional<bool> isOpenEnd;
 
-    static Decoded<MiniFuturesFilterRangesDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<MiniFuturesFilterRangesDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
     void encode(JsonObjectWriter& writer) const;
 
     friend bool operator==(const MiniFuturesFilterRangesDomainModel&, const MiniFuturesFilterRangesDomainModel&)

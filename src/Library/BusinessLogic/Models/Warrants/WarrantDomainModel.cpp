@@ -4,7 +4,7 @@
 
 #include <utility>
 
-Decoded<WarrantDomainModel> WarrantDomainModel::decode(const QJsonValue& json, const JSONDecoder& decoder)
+Decoded<WarrantDomainModel> WarrantDomainModel::decode(const JsonView& json, const JSONDecoder& decoder)
 {
     RecordReader reader(json, decoder);
     WarrantDomainModel record;

@@ -2,6 +2,7 @@
 
 #include "Library/BusinessLogic/Models/Decoding/Decoded.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 #include "Library/Constants/ProductEnumerations.h"
 
@@ -67,7 +68,7 @@ struct WarrantDomainModel {
     std::optional<double> ytdPerformance;
     std::optional<bool> extendedTradingHoursFlag;
 
-    static Decoded<WarrantDomainModel> decode(const QJsonValue& json, const JSONDecoder& decoder);
+    static Decoded<WarrantDomainModel> decode(const JsonView& json, const JSONDecoder& decoder);
     // Nothing of a warrant is ever sent: encoding writes no member.
     void encode(JsonObjectWriter&) const { }
 

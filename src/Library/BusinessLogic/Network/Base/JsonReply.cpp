@@ -1,6 +1,6 @@
 #include "Library/BusinessLogic/Network/Base/JsonReply.h"
 
-#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+#include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 
 #include <QJsonArray>
 
@@ -23,7 +23,7 @@ QJsonValue JsonReply::value() const
     if (value_) {
         return *value_;
     }
-    return NetworkTransport::parseReplyBody(body_).value_or(QJsonValue(QJsonArray()));
+    return NativeJSONMapper::bodyValue(body_);
 }
 
 Single<QJsonValue> JsonReply::values(const Single<JsonReply>& replies)

@@ -1,5 +1,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
+#include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Network/Base/StoredToken.h"
 #include "Library/BusinessLogic/Network/Base/URLFormEncoder.h"
@@ -638,21 +640,7 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
 
 std::optional<QJsonValue> NetworkTransport::parseReplyBody(const QByteArray& body)
 {
-    if (body.isEmpty()) {
-        return std::nullopt;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError) {
-        return std::nullopt;
-    }
-    if (document.isObject()) {
-        return QJsonValue(document.object());
-    }
-    if (document.isArray()) {
-        return QJsonValue(document.array());
-    }
-    return std::nullopt;
+    return NativeJSONMapper::replyBody(body);
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)

@@ -44,7 +44,10 @@ public:
     template<typename Target>
     static Mapped<Target> mapReply(const JsonReply& reply, const NativeJSONMapper& mapper)
     {
-        return mapper.map<Target>(reply.value());
+        if (reply.knownValue()) {
+            return mapper.map<Target>(*reply.knownValue());
+        }
+        return mapper.mapBody<Target>(reply.body());
     }
 
     // The mapped outcome as a stream of its own.

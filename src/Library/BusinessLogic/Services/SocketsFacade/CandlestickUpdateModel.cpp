@@ -1,6 +1,5 @@
 #include "CandlestickUpdateModel.h"
 
-#include "FlatJsonReader.h"
 #include "UpdateFieldReader.h"
 
 #include <array>
@@ -14,6 +13,9 @@ constexpr std::array kKeys = {
     QByteArrayView("Last"),          QByteArrayView("Increasing"), QByteArrayView("PriceChangePct"),
     QByteArrayView("PriceCurrency"),
 };
+
+// The reader of a parsed object keeps at most kMaxKeys values.
+static_assert(kKeys.size() <= UpdateFieldReader::kMaxKeys);
 
 // The record's fields, read by either reader (the same keys, the same rules).
 template<typename Reader>
@@ -45,12 +47,12 @@ std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decod
     return m;
 }
 
-std::optional<CandlestickUpdateModel> CandlestickUpdateModel::decodeFlat(QByteArrayView utf8)
+std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decode(const JsonView& object)
 {
-    FlatJsonReader r(utf8, kKeys);
+    UpdateFieldReader r(object, kKeys);
     CandlestickUpdateModel m = readFields(r);
-    if (!r.ok()) {
-        return std::nullopt;
+    if (r.error()) {
+        return *r.error();
     }
     return m;
 }

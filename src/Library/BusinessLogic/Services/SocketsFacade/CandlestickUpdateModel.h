@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
 #include <QByteArrayView>
@@ -24,8 +25,8 @@ struct CandlestickUpdateModel {
 
     // Same decoding rules as ProductUpdateModel::decode.
     static std::variant<CandlestickUpdateModel, ErrorBuilder> decode(const QJsonObject& json);
-    // Same fast path as ProductUpdateModel::decodeFlat.
-    static std::optional<CandlestickUpdateModel> decodeFlat(QByteArrayView utf8);
+    // The same from an object of the fast parser.
+    static std::variant<CandlestickUpdateModel, ErrorBuilder> decode(const JsonView& object);
     QJsonObject encode() const;
 
     friend bool operator==(const CandlestickUpdateModel&, const CandlestickUpdateModel&) = default;

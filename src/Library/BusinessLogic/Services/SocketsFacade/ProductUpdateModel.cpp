@@ -1,6 +1,5 @@
 #include "ProductUpdateModel.h"
 
-#include "FlatJsonReader.h"
 #include "UpdateFieldReader.h"
 
 #include <QJsonValue>
@@ -66,6 +65,9 @@ constexpr std::array kKeys = {
     QByteArrayView("YTDPerformance"),
 };
 
+// The reader of a parsed object keeps at most kMaxKeys values.
+static_assert(kKeys.size() <= UpdateFieldReader::kMaxKeys);
+
 // The record's fields, read by either reader (the same keys, the same rules).
 template<typename Reader>
 ProductUpdateModel readFields(Reader& r)
@@ -114,12 +116,12 @@ std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const 
     return m;
 }
 
-std::optional<ProductUpdateModel> ProductUpdateModel::decodeFlat(QByteArrayView utf8)
+std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const JsonView& object)
 {
-    FlatJsonReader r(utf8, kKeys);
+    UpdateFieldReader r(object, kKeys);
     ProductUpdateModel m = readFields(r);
-    if (!r.ok()) {
-        return std::nullopt;
+    if (r.error()) {
+        return *r.error();
     }
     return m;
 }

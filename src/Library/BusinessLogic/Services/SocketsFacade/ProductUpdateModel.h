@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
 #include <QByteArrayView>
@@ -45,10 +46,8 @@ struct ProductUpdateModel {
     // Required keys must be present and not null; optional ones may be missing or null. Keys
     // beyond the record's are ignored. A failure names the key and what was wrong with it.
     static std::variant<ProductUpdateModel, ErrorBuilder> decode(const QJsonObject& json);
-    // The same, straight from the message bytes when the text is a flat object in the common form
-    // (FlatJsonReader); none when it is not, or when the record cannot be decoded from it: decode()
-    // then decides and words the failure.
-    static std::optional<ProductUpdateModel> decodeFlat(QByteArrayView utf8);
+    // The same from an object of the fast parser (ParsedJson): the same record or failure.
+    static std::variant<ProductUpdateModel, ErrorBuilder> decode(const JsonView& object);
     // The same keys; absent optional fields are left out.
     QJsonObject encode() const;
 

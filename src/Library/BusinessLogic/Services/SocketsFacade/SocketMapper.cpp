@@ -28,9 +28,19 @@ bool hasUtf8Form(const QString& text)
 template<typename T>
 SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
 {
-    // The common form in one pass over the bytes; everything else the general way.
-    if (auto record = T::decodeFlat(utf8)) {
-        return std::move(*record);
+    // The fast parser takes what Qt's parser reads the same; Qt's parser reads the rest and
+    // words the failures.
+    {
+        const ParsedJson fast(utf8);
+        if (fast.ok()) {
+            const JsonView root = fast.root();
+            if (root.isObject()) {
+                return T::decode(root);
+            }
+            if (root.isArray()) {
+                return T::decode(QJsonObject());
+            }
+        }
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);

@@ -14,7 +14,7 @@
 // as JSON (an object or an array at the top level; an array counts as an empty object) and the
 // record is decoded from the object. Every failure comes back as the error: the parser's, the
 // decoder's, or the mapping error (901) for a text that has no UTF-8 form. No logging, no state.
-// A text in the common form (a flat object) is decoded straight from its bytes.
+// The text is parsed by the fast parser and read in place when it takes it (see ParsedJson).
 class SocketMapper
 {
 public:

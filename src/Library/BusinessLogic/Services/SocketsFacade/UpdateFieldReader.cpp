@@ -2,12 +2,38 @@
 
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 UpdateFieldReader::UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys)
-    : json_(json)
+    : json_(&json)
     , keys_(keys)
 {
+}
+
+UpdateFieldReader::UpdateFieldReader(const JsonView& object, std::span<const QByteArrayView> keys)
+    : keys_(keys.first(std::min<std::size_t>(keys.size(), kMaxKeys)))
+{
+    taken_.fill(QJsonValue(QJsonValue::Undefined));
+    object.forEachMember([this](QByteArrayView key, const JsonView& value) {
+        for (std::size_t index = 0; index < keys_.size(); ++index) {
+            if (keys_[index] == key) {
+                taken_[index] = value.toQJsonValue();
+                break;
+            }
+        }
+        return true;
+    });
+}
+
+std::optional<QJsonValue> UpdateFieldReader::find(int index) const
+{
+    if (!json_) {
+        const QJsonValue& value = taken_[std::size_t(index)];
+        return value.isUndefined() ? std::nullopt : std::optional<QJsonValue>(value);
+    }
+    const auto it = json_->constFind(key(index));
+    return it == json_->constEnd() ? std::nullopt : std::optional<QJsonValue>(*it);
 }
 
 QLatin1StringView UpdateFieldReader::key(int index) const
@@ -34,16 +60,16 @@ std::optional<QJsonValue> UpdateFieldReader::required(int index)
     if (error_) {
         return std::nullopt;
     }
-    const auto it = json_.constFind(key(index));
-    if (it == json_.constEnd()) {
+    const std::optional<QJsonValue> value = find(index);
+    if (!value) {
         fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
-    if (it->isNull()) {
+    if (value->isNull()) {
         fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
-    return *it;
+    return *value;
 }
 
 std::optional<QJsonValue> UpdateFieldReader::optional(int index) const
@@ -51,11 +77,11 @@ std::optional<QJsonValue> UpdateFieldReader::optional(int index) const
     if (error_) {
         return std::nullopt;
     }
-    const auto it = json_.constFind(key(index));
-    if (it == json_.constEnd() || it->isNull()) {
+    const std::optional<QJsonValue> value = find(index);
+    if (!value || value->isNull()) {
         return std::nullopt;
     }
-    return *it;
+    return *value;
 }
 
 qint64 UpdateFieldReader::integer(int index)

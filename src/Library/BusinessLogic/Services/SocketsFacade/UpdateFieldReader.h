@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
 
 #include <QByteArrayView>
@@ -7,18 +8,25 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 
-// Reads the fields of one price-feed update from its JSON object, each field named by its index
-// in the record's table of keys (the same table FlatJsonReader reads by). A required field must be
-// present, not null and of its type; an optional one may be missing or null and is then absent.
-// The first failure is kept (later reads return defaults) and the caller reports it.
+// Reads the fields of one price-feed update from its JSON object (Qt's, or one of the fast
+// parser's, read by the same rules), each field named by its index in the record's table of keys.
+// A required field must be present, not null and of its type; an optional one may be missing or
+// null and is then absent. The first failure is kept (later reads return defaults) and the caller
+// reports it.
 class UpdateFieldReader
 {
 public:
     // The keys (Latin-1) must outlive the reader.
     UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys);
+    // An object of the fast parser: the values of the listed keys are taken from it at once (a
+    // key given twice keeps its last value, as Qt's parser does). At most kMaxKeys keys.
+    UpdateFieldReader(const JsonView& object, std::span<const QByteArrayView> keys);
+
+    static constexpr int kMaxKeys = 32;
 
     qint64 integer(int index);
     double number(int index);
@@ -50,7 +58,11 @@ private:
     void typeMismatchFor(int index, const char* expected);
     QLatin1StringView key(int index) const;
 
-    const QJsonObject& json_;
+    // The value of a key: found in the Qt object, or taken from the parsed one.
+    std::optional<QJsonValue> find(int index) const;
+
+    const QJsonObject* json_ = nullptr;
     std::span<const QByteArrayView> keys_;
+    std::array<QJsonValue, kMaxKeys> taken_;
     std::optional<ErrorBuilder> error_;
 };

@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-// The feed's messages are decoded straight from their bytes when they are flat objects in the
-// common form, and the general way (JSON document, then the record's decoder) otherwise. Both ways
-// must give the same record, and the same failure, for every text.
+// The feed's messages are parsed by the fast parser when it takes them, and the general way (Qt's
+// JSON document, then the record's decoder) otherwise. Both ways must give the same record, and
+// the same failure, for every text.
 
 namespace {
 
@@ -81,7 +81,7 @@ void expectSame(const SocketMapper::Result<T>& actual, const SocketMapper::Resul
 struct Case {
     const char* name;
     QByteArray text;
-    // Whether the text takes the direct way (the common form must, or the feed slows down).
+    // Whether the fast parser takes the text (the feed's form must, or the feed slows down).
     bool direct;
 };
 
@@ -90,11 +90,10 @@ void check(const QList<Case>& cases)
 {
     for (const Case& c : cases) {
         const auto expected = general<T>(c.text);
-        const std::optional<T> direct = T::decodeFlat(c.text);
-        EXPECT_EQ(direct.has_value(), c.direct) << c.name;
-        if (direct) {
-            ASSERT_TRUE(std::holds_alternative<T>(expected)) << c.name;
-            EXPECT_TRUE(same(*direct, std::get<T>(expected))) << c.name;
+        const ParsedJson fast(c.text);
+        EXPECT_EQ(fast.ok(), c.direct) << c.name;
+        if (fast.ok() && fast.root().isObject()) {
+            expectSame(T::decode(fast.root()), expected, c.name);
         }
         if constexpr (std::is_same_v<T, ProductUpdateModel>) {
             expectSame(SocketMapper().mapProduct(c.text), expected, c.name);
@@ -104,7 +103,7 @@ void check(const QList<Case>& cases)
     }
 }
 
-TEST(FlatJsonReader, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
+TEST(FeedDecoding, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
 {
     check<ProductUpdateModel>({
         { "the feed's form", price(), true },
@@ -113,13 +112,13 @@ TEST(FlatJsonReader, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
         { "keys in another order", QJsonDocument::fromJson(price()).toJson(QJsonDocument::Compact), true },
         { "non-ASCII title", price("1", "\"Z\xC3\xBCrich \xE2\x82\xAC\""), true },
         { "noncharacters in the title", price("1", "\"\xEF\xBF\xBE\xEF\xBF\xBF\xF4\x8F\xBF\xBF\""), true },
-        { "title with an escape", price("1", R"("Demo \"AG\"")"), false },
-        { "title with a \\u escape", price("1", R"("Z\u00fcrich")"), false },
+        { "title with an escape", price("1", R"("Demo \"AG\"")"), true },
+        { "title with a \\u escape", price("1", R"("Z\u00fcrich")"), true },
         { "title null", price("1", "null"), true },
-        { "title a number", price("1", "5"), false },
+        { "title a number", price("1", "5"), true },
         { "invalid UTF-8 in the title", price("1", "\"Z\xFCrich\""), false },
         { "extra scalar members", price("1", R"("t")", R"(,"Extra":"x","Flag":false,"None":null)"), true },
-        { "extra nested member", price("1", R"("t")", R"(,"Extra":{"a":[1]})"), false },
+        { "extra nested member", price("1", R"("t")", R"(,"Extra":{"a":[1]})"), true },
         { "integer", price("2500"), true },
         { "exponent", price("1.5E2"), true },
         { "negative exponent", price("25e-3"), true },
@@ -128,7 +127,7 @@ TEST(FlatJsonReader, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
         { "minus zero", price("-0"), true },
         { "minus zero with a fraction", price("-0.0"), true },
         { "underflow", price("1e-400"), false },
-        { "subnormal", price("1e-310"), false },
+        { "subnormal", price("1e-310"), true },
         { "overflow", price("1e400"), false },
         { "beyond 64-bit integers", price("12345678901234567890"), true },
         { "beyond double precision", price("9007199254740993"), true },
@@ -136,31 +135,55 @@ TEST(FlatJsonReader, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
         { "plus sign", price("+1"), false },
         { "no digit after the point", price("1."), false },
         { "no digit before the point", price(".5"), false },
-        { "text for a number", price(R"("101.5")"), false },
-        { "null for a required number", price("null"), false },
-        { "true for a number", price("true"), false },
-        { "repeated key", price("1", R"("t")", R"(,"PriceAsk":2)"), false },
-        { "fractional identifier", R"({"Id":1.0})", false },
-        { "missing keys", R"({"Id":1})", false },
-        { "empty object", "{}", false },
-        { "top-level array", "[1, 2]", false },
-        { "bare number", "42", false },
+        { "text for a number", price(R"("101.5")"), true },
+        { "null for a required number", price("null"), true },
+        { "true for a number", price("true"), true },
+        { "repeated key", price("1", R"("t")", R"(,"PriceAsk":2)"), true },
+        { "fractional identifier", R"({"Id":1.0})", true },
+        { "missing keys", R"({"Id":1})", true },
+        { "empty object", "{}", true },
+        { "top-level array", "[1, 2]", true },
+        { "bare number", "42", true },
         { "trailing comma", price().chopped(1) + ",}", false },
         { "text after the object", price() + "x", false },
         { "cut short", price().chopped(1), false },
-        { "date beyond what a date holds", price().replace("1700000000.125", "1e300"), false },
+        { "control character in the title", price("1", "\"Demo\tAG\""), false },
+        { "lone surrogate in the title", price("1", R"("Demo \ud800")"), false },
+        { "byte-order mark", "\xEF\xBB\xBF" + price(), false },
+        { "minus zero for the identifier", price().replace(R"("Id":1234,)", R"("Id":-0,)"), true },
+        { "date beyond what a date holds", price().replace("1700000000.125", "1e300"), true },
+        { "surrogate pair in the title", price("1", R"("\ud83d\ude00 \uD83D\uDE00")"), true },
+        { "lone low surrogate in the title", price("1", R"("\udc00")"), false },
+        { "reversed surrogate pair in the title", price("1", R"("\ude00\ud83d")"), false },
+        { "NaN for a number", price("NaN"), false },
+        { "Infinity for a number", price("-Infinity"), false },
+        { "the text NaN for a number", price(R"("NaN")"), true },
+        { "empty text", "", false },
+        { "only spaces", " \n", false },
+        { "null", "null", true },
+        { "a key given twice, the last one wrong", price("1", R"("t")", R"(,"PriceAsk":"x")"), true },
+        { "a key given twice, the first one wrong", R"({"PriceAsk":"x",)" + price().mid(1), true },
+        { "identifier beyond 64 bits", price().replace(R"("Id":1234,)", R"("Id":9223372036854775808,)"), true },
+        { "identifier beyond unsigned 64 bits",
+          price().replace(R"("Id":1234,)", R"("Id":123456789012345678901234567890,)"), false },
+        { "identifier below 64 bits", price().replace(R"("Id":1234,)", R"("Id":-9223372036854775809,)"), false },
+        { "deeply nested extra member",
+          price("1", R"("t")", ",\"Extra\":" + QByteArray("[").repeated(1000) + QByteArray("]").repeated(1000)), true },
+        { "extra member nested beyond the limits",
+          price("1", R"("t")", ",\"Extra\":" + QByteArray("[").repeated(1100) + QByteArray("]").repeated(1100)),
+          false },
     });
 }
 
-TEST(FlatJsonReader, CandlesDecodeAsTheJsonDocumentReadsThem)
+TEST(FeedDecoding, CandlesDecodeAsTheJsonDocumentReadsThem)
 {
     check<CandlestickUpdateModel>({
         { "the feed's form", candle(), true },
         { "falling", candle("false"), true },
         { "with a currency", candle("true", R"(,"PriceCurrency":"CHF")"), true },
-        { "a number for a flag", candle("1"), false },
+        { "a number for a flag", candle("1"), true },
         { "misspelt literal", candle("tru"), false },
-        { "a price update", price(), false },
+        { "a price update", price(), true },
     });
 }
 

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QJsonValue>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace simdjson::dom {
+class element;
+} // namespace simdjson::dom
+
+// One JSON value as a record's decoder reads it: a value of Qt's JSON classes, or a value read in
+// place from a document of the fast parser (ParsedJson). Both read the same under the wire rules:
+// a document is parsed fast only when Qt's parser would read it to the same values.
+//
+// A view of a parsed document is valid as long as its ParsedJson.
+class JsonView
+{
+public:
+    JsonView(const QJsonValue& value); // NOLINT(google-explicit-constructor)
+    explicit JsonView(const simdjson::dom::element& element);
+
+    // Whether the value lies in a document of the fast parser.
+    bool isParsed() const { return parsed_; }
+    // The Qt value (only when not isParsed()).
+    const QJsonValue& qtValue() const { return value_; }
+    // The parser's value (only when isParsed()).
+    const simdjson::dom::element& element() const;
+
+    bool isNull() const;
+    bool isArray() const;
+    bool isObject() const;
+    bool isString() const;
+    // "null", "a Boolean", "a number", "a string", "an array", "an object" (for error texts).
+    QString typeName() const;
+
+    // The value as Qt's JSON classes hold it (a copy for a parsed value).
+    QJsonValue toQJsonValue() const;
+
+    // The number of elements of an array.
+    qsizetype arraySize() const;
+    // Calls visit with each element of an array and its index, until visit returns false.
+    void forEachElement(const std::function<bool(qsizetype, const JsonView&)>& visit) const;
+    // Calls visit with each member of an object (its UTF-8 key and value) in their order, a key
+    // given twice as often as it is given, until visit returns false.
+    void forEachMember(const std::function<bool(QByteArrayView, const JsonView&)>& visit) const;
+
+    // Qt's type names, for a value held by Qt.
+    static QString typeName(QJsonValue::Type type);
+
+private:
+    QJsonValue value_;
+    alignas(std::max_align_t) unsigned char element_[16] {};
+    bool parsed_ = false;
+};
+
+// A JSON text parsed by the fast parser (simdjson), or refused by it. A text is taken only when
+// Qt's parser would read it to the same values; any other text (ill-formed, or one of the few that
+// Qt reads differently: unescaped control characters, lone surrogates, numbers beyond the fast
+// parser's range, a number too small to hold, which Qt refuses) is refused, and the caller reads
+// it with Qt's parser, which also words the failure.
+class ParsedJson
+{
+public:
+    explicit ParsedJson(QByteArrayView utf8);
+    ~ParsedJson();
+
+    ParsedJson(const ParsedJson&) = delete;
+    ParsedJson& operator=(const ParsedJson&) = delete;
+
+    bool ok() const { return ok_; }
+    // The top-level value (only when ok()).
+    JsonView root() const;
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> parser_;
+    bool ok_ = false;
+};
