@@ -108,15 +108,14 @@ int main(int argc, char** argv)
     }
     const auto bigList = [&localService](const QString& path, const QByteArray& body) {
         return localService
-                   .control("POST", QStringLiteral("/_control/fault"),
-                            { { "path", path },
-                              { "status", 200 },
-                              { "count", -1 },
-                              { "body", QString::fromUtf8(body) } })
+                   .control(
+                       "POST", QStringLiteral("/_control/fault"),
+                       { { "path", path }, { "status", 200 }, { "count", -1 }, { "body", QString::fromUtf8(body) } })
                    .status
             == 200;
     };
-    if (!bigList(QStringLiteral("/api/Underlyings/*"), biglists::sharesBody(kRows)) || !bigList(QStringLiteral("/api/Cryptos"), biglists::cryptosBody(kRows))) {
+    if (!bigList(QStringLiteral("/api/Underlyings/*"), biglists::sharesBody(kRows))
+        || !bigList(QStringLiteral("/api/Cryptos"), biglists::cryptosBody(kRows))) {
         std::fprintf(stderr, "the local service did not take the big lists\n");
         return 1;
     }
@@ -135,7 +134,8 @@ int main(int argc, char** argv)
         for (int run = 0; run < runs; ++run) {
             const std::optional<Ending> ending = endWhileLoading(application, service, moment);
             if (!ending) {
-                std::fprintf(stderr, "signal at %d ms: the application gave no first frame or did not end within %d s\n",
+                std::fprintf(stderr,
+                             "signal at %d ms: the application gave no first frame or did not end within %d s\n",
                              moment, kChildDeadlineMs / 1000);
                 return 1;
             }
