@@ -12,6 +12,35 @@ namespace ui {
 namespace {
 constexpr qreal kUnbounded = 1e6;
 constexpr qreal kSmallestScale = 0.1;
+// The most characters laid out: on one line, more than any window shows; on more lines, what the
+// server texts that fall back to plain text show. Laying out a text costs time in its length, and
+// a server may send hundreds of thousands of characters where a title goes; the rest is cut with
+// the ellipsis, and text() keeps it whole.
+constexpr qsizetype kMaxOneLineCharacters = 1000;
+constexpr qsizetype kMaxCharacters = 8000;
+
+// Cuts the string to at most `limit` characters, never between the halves of a surrogate pair, and
+// ends it with an ellipsis; the format ranges are cut with it. Whether anything was cut.
+bool cutToLimit(QString& string, QList<QTextLayout::FormatRange>& formats, qsizetype limit)
+{
+    if (string.size() <= limit) {
+        return false;
+    }
+    if (string.at(limit - 1).isHighSurrogate()) {
+        --limit;
+    }
+    string.truncate(limit);
+    string.append(QChar(0x2026));
+    QList<QTextLayout::FormatRange> kept;
+    for (QTextLayout::FormatRange range : formats) {
+        if (range.start < limit) {
+            range.length = static_cast<int>(std::min<qsizetype>(range.length, limit - range.start));
+            kept.append(range);
+        }
+    }
+    formats = kept;
+    return true;
+}
 
 QFont scaled(QFont font, qreal scale)
 {
@@ -42,6 +71,8 @@ struct Label::Layout {
     qreal naturalWidth = 0;
     int lines = 0;
     bool truncated = false;
+    // Characters of the text laid out (the whole text unless it was cut to the limit).
+    qsizetype shown = 0;
 };
 
 Label::Label(QWidget* parent)
@@ -143,6 +174,11 @@ void Label::build(Layout& layout, qreal width, qreal scale) const
         }
         formats.append(range);
     }
+    const qsizetype limit = numberOfLines_ == 0
+        ? kMaxCharacters
+        : std::min(kMaxCharacters, qsizetype(numberOfLines_) * kMaxOneLineCharacters);
+    const bool cut = cutToLimit(layout.string, formats, limit);
+    layout.shown = cut ? layout.string.size() - 1 : layout.string.size();
     layout.text = std::make_unique<QTextLayout>(layout.string, scaled(font(), scale));
     QTextOption option;
     option.setWrapMode(numberOfLines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -179,7 +215,7 @@ void Label::build(Layout& layout, qreal width, qreal scale) const
     }
     layout.text->endLayout();
     layout.height = y;
-    layout.truncated = endOfLines < layout.string.size() || (width > 0 && layout.naturalWidth > width + 0.5);
+    layout.truncated = cut || endOfLines < layout.string.size() || (width > 0 && layout.naturalWidth > width + 0.5);
 }
 
 qreal Label::fittingScale(qreal width) const
@@ -312,7 +348,8 @@ void Label::drawAttachments(QPainter& painter, const Layout& layout, const QPoin
         }
         const QImage& image = *run.attributes.attachment;
         const QSizeF size = pointSize(image);
-        for (int i = run.start; i < run.start + run.length; ++i) {
+        const qsizetype end = std::min<qsizetype>(run.start + run.length, layout.shown);
+        for (int i = run.start; i < end; ++i) {
             const QTextLine line = layout.text->lineForTextPosition(i);
             if (!line.isValid()) {
                 continue;

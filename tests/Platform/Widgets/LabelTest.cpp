@@ -167,3 +167,44 @@ TEST(LabelTest, AnImageInTheTextIsDrawnInlineAtItsOwnSize)
     const qreal half = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("MM"));
     EXPECT_NEAR(left, half, 1.5) << "between the two halves of the text";
 }
+
+// A server may send hundreds of thousands of characters where a title goes: the label lays out
+// only as much as it can show, ends it with an ellipsis and keeps the whole text.
+TEST(LabelTest, AHugeTextIsLaidOutOnlyAsFarAsItCanShow)
+{
+    QString huge;
+    for (int i = 0; i < 200000; ++i) {
+        huge += i % 9 == 8 ? QChar(u' ') : QChar(u'a' + i % 26);
+    }
+    Label label;
+    label.setFont(sized(15));
+    label.setText(huge);
+    EXPECT_EQ(label.text(), huge);
+    const qreal widest = QFontMetricsF(label.font()).horizontalAdvance(QStringLiteral("m"));
+    EXPECT_LT(label.sizeHint().width(), 1001 * widest) << "one line lays out at most a thousand characters";
+    EXPECT_TRUE(label.isTruncated(1e5));
+
+    label.setNumberOfLines(0);
+    Label firstPart;
+    firstPart.setFont(label.font());
+    firstPart.setNumberOfLines(0);
+    firstPart.setText(huge.left(8000));
+    EXPECT_TRUE(label.isTruncated(300));
+    EXPECT_LE(label.lineCount(300), firstPart.lineCount(300) + 1) << "as many lines as the first 8,000 characters";
+
+    // An image past the cut is not drawn, and drawing does not reach past the text laid out.
+    QImage green(12, 10, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    AttributedString text(huge);
+    text.append(QStringLiteral("[i]"));
+    label.setAttributedText(text.replacingOccurrences(QStringLiteral("[i]"), green));
+    label.setNumberOfLines(1);
+    label.resize(300, 30);
+    const QImage image = label.grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            ASSERT_FALSE(color.green() > 200 && color.red() < 60 && color.blue() < 60) << "the image is drawn";
+        }
+    }
+}

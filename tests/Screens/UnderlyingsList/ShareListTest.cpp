@@ -21,6 +21,7 @@
 #include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsSubscriber.h"
+#include "Library/Logger/Logger.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/Cell/IndexCell/IndexCellViewModel.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
@@ -452,7 +453,8 @@ TEST_F(ShareList, RefreshesLeaveNoMemoryBehind)
         }
     };
     // Measured with the list hidden under another page (no refresh under way), every reply
-    // read and delivered and the network's idle connections closed: what stays is what the refreshes kept.
+    // read and delivered, the network's idle connections closed and the log written: what stays
+    // is what the refreshes kept.
     const auto settled = [&] {
         navigation->pushViewController(new ui::ViewController(), false);
         KeyWindow::settle();
@@ -466,6 +468,9 @@ TEST_F(ShareList, RefreshesLeaveNoMemoryBehind)
         }
         testwait::drainPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Entries still waiting for the log's thread hold their texts (reply bodies, feed
+        // messages); on a machine whose disk is busy that backlog can be hundreds of kB.
+        Logger::flush();
         const auto result = std::pair { heapBytesInUse(), QApplication::allWidgets().size() };
         navigation->popViewController(false);
         KeyWindow::settle();
