@@ -4,6 +4,7 @@
 // section, live batches and the alert button.
 
 #include "WatchlistInteractorFixture.h"
+#include "support/QuietNetwork.h"
 
 #include "Controllers/EntranceFlow/Auth/UserInterface/View/View/AuthVC.h"
 #include "Controllers/MainWorkflow/SetAlert/UserInterface/View/View/SetAlertVC.h"
@@ -388,6 +389,9 @@ TEST_F(WatchlistScreen, SearchEventsSwitchTablesTitlesDimmingAndTheFeed)
     // A bar that stayed empty keeps the dimming after the end; Cancel removes it and reloads.
     search()->cancelButton()->click();
     KeyWindow::settle();
+    // The list that Cancel reloads lands before the next search begins: its arrival shows the
+    // list again, dimming or not.
+    ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
     beginSearch();
     search()->endEditing();
     KeyWindow::settle();
