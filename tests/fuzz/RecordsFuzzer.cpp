@@ -33,7 +33,6 @@
 #include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/MiniFuturesFilterRangesDomainModel.h"
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
-#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include <QJsonArray>
 
@@ -61,7 +60,7 @@ template<typename Record>
 void decode(const QByteArray& body)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
-    const std::optional<QJsonValue> parsed = NetworkTransport::parseReplyBody(body);
+    const std::optional<QJsonValue> parsed = NativeJSONMapper::replyBody(body);
     std::optional<Mapped<Record>> one;
     if (parsed) {
         one = mapper.map<Record>(*parsed);

@@ -5,7 +5,7 @@
 
 #include "FuzzEnvironment.h"
 
-#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
+#include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Network/Session/TokenReply.h"
 #include "Platform/Core/InMemoryKeychain.h"
@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::optional<QJsonValue> body = NetworkTransport::parseReplyBody(FuzzEnvironment::bytes(data, size));
+    const std::optional<QJsonValue> body = NativeJSONMapper::replyBody(FuzzEnvironment::bytes(data, size));
     if (!body) {
         return 0; // the transport hands on only an object or a list
     }

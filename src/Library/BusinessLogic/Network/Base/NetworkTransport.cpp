@@ -625,7 +625,7 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
         // compact text (the costly part for a large reply) happen on the log's thread.
         Logger::logDeferred(
             [url = reply.url, status = *reply.statusCode, body = reply.body]() -> QString {
-                const std::optional<QJsonValue> value = parseReplyBody(body);
+                const std::optional<QJsonValue> value = NativeJSONMapper::replyBody(body);
                 if (!value) {
                     return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ")
                         + QString::number(status) + QStringLiteral(", ") + QString::number(body.size())
@@ -636,11 +636,6 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
             Logger::LogType::apiResponse, Logger::Level::info);
     }
     exchange->emitter.onValue(JsonReply(reply.body));
-}
-
-std::optional<QJsonValue> NetworkTransport::parseReplyBody(const QByteArray& body)
-{
-    return NativeJSONMapper::replyBody(body);
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)

@@ -151,10 +151,6 @@ public:
     // replacing a field of the same name (any case) in its place or appended.
     static HTTPHeaders makeHeaders(const HTTPHeaders& headers);
 
-    // A reply body as JSON when it parses and its top level is an object or a list; none
-    // otherwise (no body, empty, not JSON, or a bare scalar or null).
-    static std::optional<QJsonValue> parseReplyBody(const QByteArray& body);
-
     // The JSON body of send, compact; none when the value is not an object or a list or holds a
     // number JSON cannot carry (infinite or not a number).
     static std::optional<QByteArray> serializeBody(const QJsonValue& parameters);
