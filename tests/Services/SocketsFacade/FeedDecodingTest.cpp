@@ -1,11 +1,14 @@
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketMapper.h"
+#include "Library/BusinessLogic/Services/SocketsFacade/UpdateFieldReader.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <span>
 
 // The feed's messages are parsed by the fast parser when it takes them, and the general way (Qt's
 // JSON document, then the record's decoder) otherwise. Both ways must give the same record, and
@@ -185,6 +188,28 @@ TEST(FeedDecoding, CandlesDecodeAsTheJsonDocumentReadsThem)
         { "misspelt literal", candle("tru"), false },
         { "a price update", price(), true },
     });
+}
+
+// A key's position comes from the table's index: every key of the table at its own position, a text
+// that only looks like one (same length, same first and last letters, a prefix, nothing) at none,
+// both for a table spread over the index and for one whose keys all crowd one place of it.
+TEST(FeedDecoding, AKeyTableFindsExactlyItsKeys)
+{
+    constexpr std::array spread = { QByteArrayView("Id"), QByteArrayView("Valor"), QByteArrayView("PriceAsk"),
+                                    QByteArrayView("PriceBid"), QByteArrayView("Title") };
+    // Same length, first and last letters: one place of the index.
+    constexpr std::array crowded = { QByteArrayView("AaaZ"), QByteArrayView("AbbZ"), QByteArrayView("AccZ"),
+                                     QByteArrayView("AddZ"), QByteArrayView("AeeZ"), QByteArrayView("AffZ") };
+    const auto check = [](std::span<const QByteArrayView> keys) {
+        const UpdateFieldReader::KeyTable table(keys);
+        for (std::size_t index = 0; index < keys.size(); ++index)
+            EXPECT_EQ(table.indexOf(keys[index]), int(index)) << keys[index].data();
+        for (const QByteArrayView stranger : { QByteArrayView("AggZ"), QByteArrayView("PriceAsx"),
+                                               QByteArrayView("PriceBi"), QByteArrayView("id"), QByteArrayView("") })
+            EXPECT_EQ(table.indexOf(stranger), -1) << stranger.data();
+    };
+    check(spread);
+    check(crowded);
 }
 
 } // namespace

@@ -131,6 +131,27 @@ QJsonValue JsonView::toQJsonValue() const
     return parsed_ ? qtValueOf(element()) : value_;
 }
 
+std::optional<double> JsonView::toDouble() const
+{
+    if (!parsed_) {
+        return value_.isDouble() ? std::optional<double>(value_.toDouble()) : std::nullopt;
+    }
+    switch (element().type()) {
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return numberValue(element()).toDouble();
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> JsonView::toText() const
+{
+    if (!parsed_) {
+        return value_.isString() ? std::optional<QString>(value_.toString()) : std::nullopt;
+    }
+    return element().is_string() ? std::optional<QString>(textOf(std::string_view(element()))) : std::nullopt;
+}
+
 qsizetype JsonView::arraySize() const
 {
     if (!parsed_) {

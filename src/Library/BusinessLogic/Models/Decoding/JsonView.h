@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace simdjson::dom {
 class element;
@@ -39,6 +40,10 @@ public:
 
     // The value as Qt's JSON classes hold it (a copy for a parsed value).
     QJsonValue toQJsonValue() const;
+    // A number as toQJsonValue().toDouble() reads it; none for any other value.
+    std::optional<double> toDouble() const;
+    // A string as toQJsonValue().toString() reads it; none for any other value.
+    std::optional<QString> toText() const;
 
     // The number of elements of an array.
     qsizetype arraySize() const;

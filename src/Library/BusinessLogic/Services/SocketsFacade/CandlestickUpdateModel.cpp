@@ -17,6 +17,12 @@ constexpr std::array kKeys = {
 // The reader of a parsed object keeps at most kMaxKeys values.
 static_assert(kKeys.size() <= UpdateFieldReader::kMaxKeys);
 
+const UpdateFieldReader::KeyTable& keyTable()
+{
+    static const UpdateFieldReader::KeyTable table(kKeys);
+    return table;
+}
+
 // The record's fields, read by either reader (the same keys, the same rules).
 template<typename Reader>
 CandlestickUpdateModel readFields(Reader& r)
@@ -39,7 +45,7 @@ CandlestickUpdateModel readFields(Reader& r)
 
 std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decode(const QJsonObject& json)
 {
-    UpdateFieldReader r(json, kKeys);
+    UpdateFieldReader r(json, keyTable());
     CandlestickUpdateModel m = readFields(r);
     if (r.error()) {
         return *r.error();
@@ -49,7 +55,7 @@ std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decod
 
 std::variant<CandlestickUpdateModel, ErrorBuilder> CandlestickUpdateModel::decode(const JsonView& object)
 {
-    UpdateFieldReader r(object, kKeys);
+    UpdateFieldReader r(object, keyTable());
     CandlestickUpdateModel m = readFields(r);
     if (r.error()) {
         return *r.error();

@@ -68,6 +68,12 @@ constexpr std::array kKeys = {
 // The reader of a parsed object keeps at most kMaxKeys values.
 static_assert(kKeys.size() <= UpdateFieldReader::kMaxKeys);
 
+const UpdateFieldReader::KeyTable& keyTable()
+{
+    static const UpdateFieldReader::KeyTable table(kKeys);
+    return table;
+}
+
 // The record's fields, read by either reader (the same keys, the same rules).
 template<typename Reader>
 ProductUpdateModel readFields(Reader& r)
@@ -108,7 +114,7 @@ ProductUpdateModel readFields(Reader& r)
 
 std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const QJsonObject& json)
 {
-    UpdateFieldReader r(json, kKeys);
+    UpdateFieldReader r(json, keyTable());
     ProductUpdateModel m = readFields(r);
     if (r.error()) {
         return *r.error();
@@ -118,7 +124,7 @@ std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const 
 
 std::variant<ProductUpdateModel, ErrorBuilder> ProductUpdateModel::decode(const JsonView& object)
 {
-    UpdateFieldReader r(object, kKeys);
+    UpdateFieldReader r(object, keyTable());
     ProductUpdateModel m = readFields(r);
     if (r.error()) {
         return *r.error();

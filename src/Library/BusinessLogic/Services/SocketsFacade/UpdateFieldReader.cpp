@@ -4,23 +4,72 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
-UpdateFieldReader::UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys)
+UpdateFieldReader::KeyTable::KeyTable(std::span<const QByteArrayView> keys)
+    : keys_(keys)
+{
+    for (auto& slot : slots_) {
+        slot.fill(-1);
+    }
+    for (std::size_t index = 0; index < keys_.size() && !crowded_; ++index) {
+        auto& slot = slots_.at(slotOf(keys_[index]));
+        const auto free = std::find(slot.begin(), slot.end(), qint8(-1));
+        if (free == slot.end() || index > std::size_t(std::numeric_limits<qint8>::max())) {
+            crowded_ = true;
+        } else {
+            *free = qint8(index);
+        }
+    }
+}
+
+std::size_t UpdateFieldReader::KeyTable::slotOf(QByteArrayView key)
+{
+    if (key.isEmpty()) {
+        return 0;
+    }
+    return (std::size_t(key.size()) * 7 + uchar(key.front()) + std::size_t(uchar(key.back())) * 3) % kSlots;
+}
+
+int UpdateFieldReader::KeyTable::indexOf(QByteArrayView key) const
+{
+    const auto same = [key](QByteArrayView candidate) {
+        return candidate.size() == key.size()
+            && (key.isEmpty() || std::memcmp(candidate.data(), key.data(), std::size_t(key.size())) == 0);
+    };
+    if (crowded_) {
+        for (std::size_t index = 0; index < keys_.size(); ++index) {
+            if (same(keys_[index])) {
+                return int(index);
+            }
+        }
+        return -1;
+    }
+    for (const qint8 index : slots_.at(slotOf(key))) {
+        if (index < 0) {
+            break;
+        }
+        if (same(keys_[std::size_t(index)])) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+UpdateFieldReader::UpdateFieldReader(const QJsonObject& json, const KeyTable& keys)
     : json_(&json)
-    , keys_(keys)
+    , keys_(keys.keys())
 {
 }
 
-UpdateFieldReader::UpdateFieldReader(const JsonView& object, std::span<const QByteArrayView> keys)
-    : keys_(keys.first(std::min<std::size_t>(keys.size(), kMaxKeys)))
+UpdateFieldReader::UpdateFieldReader(const JsonView& object, const KeyTable& keys)
+    : keys_(keys.keys().first(std::min<std::size_t>(keys.keys().size(), kMaxKeys)))
 {
-    taken_.fill(QJsonValue(QJsonValue::Undefined));
-    object.forEachMember([this](QByteArrayView key, const JsonView& value) {
-        for (std::size_t index = 0; index < keys_.size(); ++index) {
-            if (keys_[index] == key) {
-                taken_[index] = value.toQJsonValue();
-                break;
-            }
+    object.forEachMember([this, &keys](QByteArrayView key, const JsonView& value) {
+        const int index = keys.indexOf(key);
+        if (index >= 0 && index < kMaxKeys) {
+            found_.at(std::size_t(index)).emplace(value);
         }
         return true;
     });
@@ -29,8 +78,8 @@ UpdateFieldReader::UpdateFieldReader(const JsonView& object, std::span<const QBy
 std::optional<QJsonValue> UpdateFieldReader::find(int index) const
 {
     if (!json_) {
-        const QJsonValue& value = taken_[std::size_t(index)];
-        return value.isUndefined() ? std::nullopt : std::optional<QJsonValue>(value);
+        const std::optional<JsonView>& value = found_.at(std::size_t(index));
+        return value ? std::optional<QJsonValue>(value->toQJsonValue()) : std::nullopt;
     }
     const auto it = json_->constFind(key(index));
     return it == json_->constEnd() ? std::nullopt : std::optional<QJsonValue>(*it);
@@ -49,6 +98,16 @@ void UpdateFieldReader::fail(FailureCode code, const QString& description)
     }
 }
 
+void UpdateFieldReader::failMissing(int index)
+{
+    fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
+}
+
+void UpdateFieldReader::failNull(int index)
+{
+    fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
+}
+
 void UpdateFieldReader::typeMismatchFor(int index, const char* expected)
 {
     fail(typeMismatch,
@@ -62,11 +121,11 @@ std::optional<QJsonValue> UpdateFieldReader::required(int index)
     }
     const std::optional<QJsonValue> value = find(index);
     if (!value) {
-        fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
+        failMissing(index);
         return std::nullopt;
     }
     if (value->isNull()) {
-        fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
+        failNull(index);
         return std::nullopt;
     }
     return *value;
@@ -82,6 +141,32 @@ std::optional<QJsonValue> UpdateFieldReader::optional(int index) const
         return std::nullopt;
     }
     return *value;
+}
+
+const JsonView* UpdateFieldReader::requiredParsed(int index)
+{
+    if (error_) {
+        return nullptr;
+    }
+    const std::optional<JsonView>& value = found_.at(std::size_t(index));
+    if (!value) {
+        failMissing(index);
+        return nullptr;
+    }
+    if (value->isNull()) {
+        failNull(index);
+        return nullptr;
+    }
+    return &*value;
+}
+
+const JsonView* UpdateFieldReader::optionalParsed(int index) const
+{
+    if (error_) {
+        return nullptr;
+    }
+    const std::optional<JsonView>& value = found_.at(std::size_t(index));
+    return value && !value->isNull() ? &*value : nullptr;
 }
 
 qint64 UpdateFieldReader::integer(int index)
@@ -102,6 +187,17 @@ qint64 UpdateFieldReader::integer(int index)
 
 double UpdateFieldReader::number(int index)
 {
+    if (!json_) {
+        const JsonView* value = requiredParsed(index);
+        if (!value) {
+            return 0;
+        }
+        if (const std::optional<double> number = value->toDouble()) {
+            return *number;
+        }
+        typeMismatchFor(index, "a number");
+        return 0;
+    }
     const auto value = required(index);
     if (!value) {
         return 0;
@@ -115,6 +211,17 @@ double UpdateFieldReader::number(int index)
 
 QString UpdateFieldReader::text(int index)
 {
+    if (!json_) {
+        const JsonView* value = requiredParsed(index);
+        if (!value) {
+            return {};
+        }
+        if (std::optional<QString> text = value->toText()) {
+            return *std::move(text);
+        }
+        typeMismatchFor(index, "a text");
+        return {};
+    }
     const auto value = required(index);
     if (!value) {
         return {};
@@ -141,6 +248,17 @@ bool UpdateFieldReader::boolean(int index)
 
 std::optional<double> UpdateFieldReader::optionalNumber(int index)
 {
+    if (!json_) {
+        const JsonView* value = optionalParsed(index);
+        if (!value) {
+            return std::nullopt;
+        }
+        const std::optional<double> number = value->toDouble();
+        if (!number) {
+            typeMismatchFor(index, "a number");
+        }
+        return number;
+    }
     const auto value = optional(index);
     if (!value) {
         return std::nullopt;
@@ -154,6 +272,17 @@ std::optional<double> UpdateFieldReader::optionalNumber(int index)
 
 std::optional<QString> UpdateFieldReader::optionalText(int index)
 {
+    if (!json_) {
+        const JsonView* value = optionalParsed(index);
+        if (!value) {
+            return std::nullopt;
+        }
+        std::optional<QString> text = value->toText();
+        if (!text) {
+            typeMismatchFor(index, "a text");
+        }
+        return text;
+    }
     const auto value = optional(index);
     if (!value) {
         return std::nullopt;

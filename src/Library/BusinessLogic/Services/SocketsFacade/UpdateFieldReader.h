@@ -20,11 +20,34 @@
 class UpdateFieldReader
 {
 public:
-    // The keys (Latin-1) must outlive the reader.
-    UpdateFieldReader(const QJsonObject& json, std::span<const QByteArrayView> keys);
-    // An object of the fast parser: the values of the listed keys are taken from it at once (a
-    // key given twice keeps its last value, as Qt's parser does). At most kMaxKeys keys.
-    UpdateFieldReader(const JsonView& object, std::span<const QByteArrayView> keys);
+    // A record's wire keys (Latin-1, in the order of its fields, each once) with an index that
+    // finds a key's position from its text; built once per record type, it outlives its readers.
+    class KeyTable
+    {
+    public:
+        // The keys must outlive the table.
+        explicit KeyTable(std::span<const QByteArrayView> keys);
+
+        std::span<const QByteArrayView> keys() const { return keys_; }
+        // The position of a key, or -1.
+        int indexOf(QByteArrayView key) const;
+
+    private:
+        static constexpr std::size_t kSlots = 64;
+        static constexpr std::size_t kPerSlot = 4;
+        static std::size_t slotOf(QByteArrayView key);
+
+        std::span<const QByteArrayView> keys_;
+        // Positions of the keys by slot (-1: free); a table with a slot too full is searched in full.
+        std::array<std::array<qint8, kPerSlot>, kSlots> slots_ {};
+        bool crowded_ = false;
+    };
+
+    UpdateFieldReader(const QJsonObject& json, const KeyTable& keys);
+    // An object of the fast parser: the values of the table's keys are found in it at once (a key
+    // given twice keeps its last value, as Qt's parser does) and read as Qt's JSON classes would
+    // hold them when a field is read. At most kMaxKeys keys.
+    UpdateFieldReader(const JsonView& object, const KeyTable& keys);
 
     static constexpr int kMaxKeys = 32;
 
@@ -55,14 +78,20 @@ private:
     // The value of an optional key, none when missing or null.
     std::optional<QJsonValue> optional(int index) const;
     void fail(FailureCode code, const QString& description);
+    void failMissing(int index);
+    void failNull(int index);
     void typeMismatchFor(int index, const char* expected);
     QLatin1StringView key(int index) const;
 
     // The value of a key: found in the Qt object, or taken from the parsed one.
     std::optional<QJsonValue> find(int index) const;
+    // For a parsed object: the value of a required key (as required()), or of an optional one (as
+    // optional()), read in place.
+    const JsonView* requiredParsed(int index);
+    const JsonView* optionalParsed(int index) const;
 
     const QJsonObject* json_ = nullptr;
     std::span<const QByteArrayView> keys_;
-    std::array<QJsonValue, kMaxKeys> taken_;
+    std::array<std::optional<JsonView>, kMaxKeys> found_;
     std::optional<ErrorBuilder> error_;
 };
