@@ -3,6 +3,7 @@
 #include "Application/AppDependencies.h"
 #include "Application/FirstFrameReport.h"
 #include "Application/TerminationSignals.h"
+#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/LinuxMailComposer.h"
 #include "Platform/Core/SecretServiceKeychain.h"
@@ -72,6 +73,9 @@ int main(int argc, char** argv)
         appDelegate.didFinishLaunching();
         // The application becomes active once its first screen is on screen; the launch's work
         // that waits for the first frame runs before.
+        // Qt's network-information plugins load once the first screen shows; the interface test
+        // answers until then.
+        AfterFirstFrame::run([] { NetworkReachability::loadBackend(); }, AppDependencies::kLatestDeferredStart);
         AfterFirstFrame::run([] { ui::Application::shared()->finishLaunching(); },
                              AppDependencies::kLatestDeferredStart);
         status = app.exec();

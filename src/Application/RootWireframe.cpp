@@ -1,5 +1,8 @@
 #include "Application/RootWireframe.h"
 
+#include "Application/AfterFirstFrame.h"
+#include "Application/AppDependencies.h"
+
 #include "Controllers/EntranceFlow/AcceptingDisclaimer/AcceptingDisclaimerAssembly.h"
 #include "Controllers/MainWorkflow/TabBar/TabBarAssembly.h"
 #include "Controllers/ModuleBase/AssemblyFactory.h"
@@ -21,7 +24,11 @@ void RootWireframe::showMainWorkflow()
 {
     if (!window_)
         return;
-    assemblyFactory_->makeTabBarAssembly()->buildModule(window_);
+    // The tabs not on screen are built once the first frame is shown, one per pass of the event
+    // loop, or when the user picks one first.
+    assemblyFactory_->makeTabBarAssembly()->buildModule(window_, [](std::function<void()> work) {
+        AfterFirstFrame::run(std::move(work), AppDependencies::kLatestDeferredStart);
+    });
 }
 
 void RootWireframe::showAcceptingDisclaimer()

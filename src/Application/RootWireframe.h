@@ -24,7 +24,8 @@ public:
     // Run once the main workflow is on screen; true when it follows an accepted disclaimer.
     std::function<void(bool)> onMainWorkFlow;
 
-    // Installs the tab bar as the window's root; nothing without a window.
+    // Installs the tab bar as the window's root, the tabs not on screen built after the first
+    // frame; nothing without a window.
     void showMainWorkflow();
     // The disclaimer acceptance, in a navigation controller, as the window's root.
     void showAcceptingDisclaimer();

@@ -96,6 +96,7 @@ void TabBarController::setSelectedIndex(int index)
     if (index < 0 || index >= pages.size() || index == selectedIndex_) {
         return;
     }
+    prepareToSelect(index);
     ViewController* oldSelected = selectedViewController();
     ViewController* newSelected = pages.at(index);
     const bool onScreen = appearanceState() != AppearanceState::Disappeared;

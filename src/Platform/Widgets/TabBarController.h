@@ -44,6 +44,8 @@ protected:
     bool forwardsAppearanceByChildVisibility() const override { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void viewSafeAreaInsetsDidChange() override;
+    // Called as the page at a valid index is about to be selected, before it shows.
+    virtual void prepareToSelect(int /*index*/) { }
 
 private:
     void showSelected();

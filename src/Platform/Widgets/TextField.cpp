@@ -48,8 +48,9 @@ TextField::TextField(QWidget* parent)
     palette.setColor(QPalette::Base, Qt::transparent);
     setPalette(palette);
 
+    // The style's clear icon is read from the image plugins, a cost a field that never shows its
+    // button (or shows one of its own icon) does not pay: it is set when the button first shows.
     clearButton_ = new QToolButton(this);
-    clearButton_->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     clearButton_->setFocusPolicy(Qt::NoFocus);
     clearButton_->setCursor(Qt::ArrowCursor);
     clearButton_->setAutoRaise(true);
@@ -409,6 +410,9 @@ void TextField::updateClearButton()
 {
     const bool shown = !text().isEmpty() && isEnabled() && !isReadOnly()
         && (clearMode_ == ClearButtonMode::always || (clearMode_ == ClearButtonMode::whileEditing && hasFocus()));
+    if (shown && clearButton_->icon().isNull()) {
+        clearButton_->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    }
     clearButton_->setVisible(shown);
 }
 

@@ -250,6 +250,7 @@ TEST_F(TextFieldTest, ClearButtonAndSideViewsSitBesideTheText)
     EXPECT_EQ(left->x(), 0);
     EXPECT_EQ(right->geometry().right(), field->width() - 1);
     ASSERT_TRUE(field->clearButton()->isVisible());
+    EXPECT_FALSE(field->clearButton()->icon().isNull());
     EXPECT_EQ(field->clearButton()->geometry().right() + 1, right->x());
     EXPECT_EQ(field->textMargins().left(), 18);
 

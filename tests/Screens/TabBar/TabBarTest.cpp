@@ -34,6 +34,7 @@ public:
     }
 
     void installTabs(ui::Window* window) override { wireframe->installTabs(window); }
+    void prepareTab(int tab) override { wireframe->prepareTab(tab); }
     void popToRoot(int tab, bool animated) override
     {
         pops.append({ tab, animated });
@@ -263,6 +264,65 @@ TEST_F(TabBar, WireframeOfAGoneTabBarDoesNothing)
     wireframe->popToRoot(0, false);
     wireframe->moreModuleDidLogout();
     EXPECT_EQ(wireframe->tabBarVC(), nullptr);
+}
+
+TEST_F(TabBar, TabsOffScreenAreBuiltOneAtATimeByLaterWorkOrWhenPickedAndEachOnce)
+{
+    std::vector<std::function<void()>> handedOver;
+    tabBar = assemblyFactory.makeTabBarAssembly()->buildModule(
+        window(), [&handedOver](std::function<void()> work) { handedOver.push_back(std::move(work)); });
+    KeyWindow::settle();
+    const auto root = [this](ButtonType type) { return tab(type)->viewControllers().value(0); };
+    EXPECT_NE(qobject_cast<EquitiesVC*>(root(ButtonType::equities)), nullptr);
+    for (ButtonType type :
+         { ButtonType::internationalMarkets, ButtonType::watchlist, ButtonType::mostActive, ButtonType::other })
+        EXPECT_EQ(root(type), nullptr) << K::TabBar::rawValue(type);
+    ASSERT_EQ(handedOver.size(), 1U);
+
+    // A tab picked before its work ran is built as it is selected, and shows its root; so is one
+    // selected without its button.
+    tabBar->setSelectedIndex(K::TabBar::rawValue(ButtonType::other));
+    EXPECT_NE(qobject_cast<MoreVC*>(root(ButtonType::other)), nullptr);
+    tap(ButtonType::internationalMarkets);
+    ui::ViewController* markets = root(ButtonType::internationalMarkets);
+    ASSERT_NE(qobject_cast<MarketsVC*>(markets), nullptr);
+    EXPECT_EQ(tabBar->selectedViewController(), tab(ButtonType::internationalMarkets));
+    EXPECT_TRUE(markets->view()->isVisible());
+
+    // A page pushed onto a tab that waits stays above the root built later.
+    auto* pushed = new ui::ViewController();
+    tab(ButtonType::mostActive)->pushViewController(pushed, false);
+
+    // Each piece of work builds the next tab still waiting, if any, and hands over the one after
+    // it: the first one finds its tab (Markets) built already.
+    std::function<void()> work = handedOver.back();
+    work();
+    EXPECT_EQ(root(ButtonType::watchlist), nullptr);
+    ASSERT_EQ(handedOver.size(), 2U);
+    work = handedOver.back();
+    work();
+    EXPECT_NE(qobject_cast<WatchlistVC*>(root(ButtonType::watchlist)), nullptr);
+    EXPECT_EQ(qobject_cast<MostActiveVC*>(root(ButtonType::mostActive)), nullptr);
+    ASSERT_EQ(handedOver.size(), 3U);
+    work = handedOver.back();
+    work();
+    EXPECT_NE(qobject_cast<MostActiveVC*>(root(ButtonType::mostActive)), nullptr);
+    EXPECT_EQ(tab(ButtonType::mostActive)->viewControllers().value(1), pushed);
+    // Nothing waits any more, and no tab was built twice.
+    EXPECT_EQ(handedOver.size(), 3U);
+    EXPECT_EQ(root(ButtonType::internationalMarkets), markets);
+    EXPECT_EQ(tab(ButtonType::internationalMarkets)->viewControllers().size(), 1);
+
+    // Work left over from a tab bar that is gone does nothing.
+    std::vector<std::function<void()>> leftOver;
+    assemblyFactory.makeTabBarAssembly()->buildModule(
+        window(), [&leftOver](std::function<void()> handed) { leftOver.push_back(std::move(handed)); });
+    KeyWindow::settle();
+    keyWindow->window->setRootViewController(nullptr);
+    KeyWindow::settle();
+    ASSERT_EQ(leftOver.size(), 1U);
+    leftOver.front()();
+    EXPECT_EQ(leftOver.size(), 1U);
 }
 
 TEST(TabBarButtonType, RawValuesZeroToFour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controllers/MainWorkflow/TabBar/ApplicationLogic/TabBarModuleInterface.h"
+
 class TabBarVC;
 
 namespace ui {
@@ -12,5 +14,9 @@ class TabBarAssembly
 public:
     virtual ~TabBarAssembly() = default;
 
+    // Every tab's module is built at once.
     virtual TabBarVC* buildModule(ui::Window* window) = 0;
+    // The first tab's module is built at once, each other one by work handed to `later` or when
+    // its tab is selected, whichever comes first.
+    virtual TabBarVC* buildModule(ui::Window* window, DeferredWork later) = 0;
 };

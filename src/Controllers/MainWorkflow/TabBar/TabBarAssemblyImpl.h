@@ -9,4 +9,5 @@ public:
     using BaseAssembly::BaseAssembly;
 
     TabBarVC* buildModule(ui::Window* window) override;
+    TabBarVC* buildModule(ui::Window* window, DeferredWork later) override;
 };

@@ -11,6 +11,8 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/Window.h"
 
+#include <algorithm>
+
 TabBarWireframe::TabBarWireframe(TabBarVC* tabBarVC, AssemblyFactory* assemblyFactory,
                                  std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
     : tabBarVC_(tabBarVC)
@@ -28,16 +30,18 @@ TabBarVC* TabBarWireframe::tabBarVC() const
 
 void TabBarWireframe::installTabs(ui::Window* window)
 {
-    const QList<ui::ViewController*> roots = {
-        assemblyFactory_->makeEquitiesAssembly()->buildModule(),
-        assemblyFactory_->makeMarketsAssembly()->buildModule(),
-        assemblyFactory_->makeWatchlistAssembly()->buildModule(),
-        assemblyFactory_->makeMostActiveAssembly()->buildModule(),
-        assemblyFactory_->makeMoreAssembly()->buildModule(weak_from_this()),
-    };
+    installTabs(window, {});
+}
+
+void TabBarWireframe::installTabs(ui::Window* window, DeferredWork later)
+{
+    const int first = K::TabBar::rawValue(K::TabBar::ButtonType::equities);
     QList<ui::ViewController*> tabs;
-    for (ui::ViewController* root : roots)
-        tabs.append(new ui::NavigationController(root));
+    for (int tab = 0; tab < K::TabBar::kButtonTypeCount; ++tab) {
+        const bool now = !later || tab == first;
+        pending_.at(tab) = !now;
+        tabs.append(new ui::NavigationController(now ? buildRoot(tab) : nullptr));
+    }
 
     if (tabBarVC_) {
         tabBarVC_->setViewControllers(tabs, true);
@@ -45,9 +49,54 @@ void TabBarWireframe::installTabs(ui::Window* window)
         tabBarVC_->applySelectedTab();
     } else {
         qDeleteAll(tabs);
+        pending_ = {};
     }
     if (window)
         window->setRootViewController(tabBarVC_);
+    if (later)
+        buildNextPending(later);
+}
+
+ui::ViewController* TabBarWireframe::buildRoot(int tab)
+{
+    const std::optional<K::TabBar::ButtonType> type = K::TabBar::buttonTypeFromRawValue(tab);
+    if (!type)
+        return nullptr;
+    switch (*type) {
+    case K::TabBar::ButtonType::equities: return assemblyFactory_->makeEquitiesAssembly()->buildModule();
+    case K::TabBar::ButtonType::internationalMarkets: return assemblyFactory_->makeMarketsAssembly()->buildModule();
+    case K::TabBar::ButtonType::watchlist: return assemblyFactory_->makeWatchlistAssembly()->buildModule();
+    case K::TabBar::ButtonType::mostActive: return assemblyFactory_->makeMostActiveAssembly()->buildModule();
+    case K::TabBar::ButtonType::other: return assemblyFactory_->makeMoreAssembly()->buildModule(weak_from_this());
+    }
+    return nullptr;
+}
+
+void TabBarWireframe::prepareTab(int tab)
+{
+    if (tab < 0 || tab >= K::TabBar::kButtonTypeCount || !pending_.at(tab))
+        return;
+    pending_.at(tab) = false;
+    if (!tabBarVC_)
+        return;
+    // Whatever was pushed onto the waiting tab meanwhile stays above its root.
+    if (auto* navigation = qobject_cast<ui::NavigationController*>(tabBarVC_->viewControllers().value(tab)))
+        navigation->setViewControllers(QList<ui::ViewController*> { buildRoot(tab) } + navigation->viewControllers(),
+                                       false);
+}
+
+void TabBarWireframe::buildNextPending(const DeferredWork& later)
+{
+    const auto next = std::find(pending_.begin(), pending_.end(), true);
+    if (next == pending_.end())
+        return;
+    std::weak_ptr<TabBarWireframe> weakSelf = weak_from_this();
+    later([weakSelf, later, tab = int(next - pending_.begin())] {
+        if (auto self = weakSelf.lock()) {
+            self->prepareTab(tab);
+            self->buildNextPending(later);
+        }
+    });
 }
 
 void TabBarWireframe::popToRoot(int tab, bool animated)

@@ -18,12 +18,11 @@ std::once_flag backendOnce;
 
 // The backend is a QObject living on the thread that loads it, so only the main thread loads it;
 // until then the interface test answers.
+std::atomic<bool> backendLoaded { false };
+
 QNetworkInformation* loadedBackend()
 {
-    if (MainQueue::isMainThread()) {
-        std::call_once(backendOnce, [] { QNetworkInformation::loadDefaultBackend(); });
-    }
-    return QNetworkInformation::instance();
+    return backendLoaded.load() ? QNetworkInformation::instance() : nullptr;
 }
 
 bool hasUsableInterface()
@@ -60,6 +59,17 @@ bool NetworkReachability::isConnected()
         }
     }
     return hasUsableInterface();
+}
+
+void NetworkReachability::loadBackend()
+{
+    if (!MainQueue::isMainThread()) {
+        return;
+    }
+    std::call_once(backendOnce, [] {
+        QNetworkInformation::loadDefaultBackend();
+        backendLoaded = true;
+    });
 }
 
 void NetworkReachability::setForcedConnected(std::optional<bool> connected)

@@ -109,6 +109,12 @@ void TabBarVC::layoutBar()
         buttonsArray_.at(index)->setGeometry(index * buttonWidth, 0, buttonWidth, kBarHeight);
 }
 
+void TabBarVC::prepareToSelect(int index)
+{
+    if (eventHandler)
+        eventHandler->prepareTab(index);
+}
+
 void TabBarVC::tabButtonTapped(K::TabBar::ButtonType type)
 {
     selectedTabType = type;

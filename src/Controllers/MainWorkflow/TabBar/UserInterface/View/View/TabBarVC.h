@@ -44,6 +44,8 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillLayoutSubviews() override;
+    // A tab whose module still waits is built before it shows.
+    void prepareToSelect(int index) override;
 
 private:
     void buildBar();
