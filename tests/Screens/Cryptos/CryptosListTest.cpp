@@ -317,6 +317,9 @@ TEST_F(CryptosList, ABatchRedrawsOnlyWhatChanged)
 {
     stopFeed();
     ASSERT_TRUE(showLoaded());
+    // Updates without a time are dated by the clock: a real one could pass a minute between the
+    // two batches below and change the header.
+    viewModel->setClock([] { return utc("2025-11-03T16:40:30Z"); });
     const std::vector<ProductUpdateModel> batch { update(kBitcoin, 0.015, 43123.456), update(kEther, -0.03, 2281.7) };
     apply(batch);
     const auto ether = row(kEther);
