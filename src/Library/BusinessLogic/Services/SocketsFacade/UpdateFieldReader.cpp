@@ -75,14 +75,13 @@ UpdateFieldReader::UpdateFieldReader(const JsonView& object, const KeyTable& key
     });
 }
 
-std::optional<QJsonValue> UpdateFieldReader::find(int index) const
+std::optional<JsonView> UpdateFieldReader::find(int index) const
 {
     if (!json_) {
-        const std::optional<JsonView>& value = found_.at(std::size_t(index));
-        return value ? std::optional<QJsonValue>(value->toQJsonValue()) : std::nullopt;
+        return found_.at(std::size_t(index));
     }
     const auto it = json_->constFind(key(index));
-    return it == json_->constEnd() ? std::nullopt : std::optional<QJsonValue>(*it);
+    return it == json_->constEnd() ? std::nullopt : std::optional<JsonView>(JsonView(*it));
 }
 
 QLatin1StringView UpdateFieldReader::key(int index) const
@@ -98,87 +97,52 @@ void UpdateFieldReader::fail(FailureCode code, const QString& description)
     }
 }
 
-void UpdateFieldReader::failMissing(int index)
-{
-    fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
-}
-
-void UpdateFieldReader::failNull(int index)
-{
-    fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
-}
-
 void UpdateFieldReader::typeMismatchFor(int index, const char* expected)
 {
     fail(typeMismatch,
          QStringLiteral("Type mismatch for key \"%1\": expected %2").arg(key(index), QLatin1String(expected)));
 }
 
-std::optional<QJsonValue> UpdateFieldReader::required(int index)
+std::optional<JsonView> UpdateFieldReader::required(int index)
 {
     if (error_) {
         return std::nullopt;
     }
-    const std::optional<QJsonValue> value = find(index);
+    std::optional<JsonView> value = find(index);
     if (!value) {
-        failMissing(index);
+        fail(keyNotFound, QStringLiteral("No value associated with key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
     if (value->isNull()) {
-        failNull(index);
+        fail(valueNotFound, QStringLiteral("Null value for required key \"%1\"").arg(key(index)));
         return std::nullopt;
     }
-    return *value;
+    return value;
 }
 
-std::optional<QJsonValue> UpdateFieldReader::optional(int index) const
+std::optional<JsonView> UpdateFieldReader::optional(int index) const
 {
     if (error_) {
         return std::nullopt;
     }
-    const std::optional<QJsonValue> value = find(index);
+    std::optional<JsonView> value = find(index);
     if (!value || value->isNull()) {
         return std::nullopt;
     }
-    return *value;
-}
-
-const JsonView* UpdateFieldReader::requiredParsed(int index)
-{
-    if (error_) {
-        return nullptr;
-    }
-    const std::optional<JsonView>& value = found_.at(std::size_t(index));
-    if (!value) {
-        failMissing(index);
-        return nullptr;
-    }
-    if (value->isNull()) {
-        failNull(index);
-        return nullptr;
-    }
-    return &*value;
-}
-
-const JsonView* UpdateFieldReader::optionalParsed(int index) const
-{
-    if (error_) {
-        return nullptr;
-    }
-    const std::optional<JsonView>& value = found_.at(std::size_t(index));
-    return value && !value->isNull() ? &*value : nullptr;
+    return value;
 }
 
 qint64 UpdateFieldReader::integer(int index)
 {
-    const auto value = required(index);
-    if (!value) {
+    const auto view = required(index);
+    if (!view) {
         return 0;
     }
+    const QJsonValue value = view->toQJsonValue();
     // A number with a fraction, or one outside the 64-bit range, is not an integer: the two
     // defaults differ only when the value had to fall back to them.
-    const qint64 first = value->toInteger(0);
-    if (!value->isDouble() || first != value->toInteger(1)) {
+    const qint64 first = value.toInteger(0);
+    if (!value.isDouble() || first != value.toInteger(1)) {
         typeMismatchFor(index, "a 64-bit integer");
         return 0;
     }
@@ -187,111 +151,68 @@ qint64 UpdateFieldReader::integer(int index)
 
 double UpdateFieldReader::number(int index)
 {
-    if (!json_) {
-        const JsonView* value = requiredParsed(index);
-        if (!value) {
-            return 0;
-        }
-        if (const std::optional<double> number = value->toDouble()) {
-            return *number;
-        }
-        typeMismatchFor(index, "a number");
-        return 0;
-    }
     const auto value = required(index);
     if (!value) {
         return 0;
     }
-    if (!value->isDouble()) {
-        typeMismatchFor(index, "a number");
-        return 0;
+    if (const std::optional<double> number = value->toDouble()) {
+        return *number;
     }
-    return value->toDouble();
+    typeMismatchFor(index, "a number");
+    return 0;
 }
 
 QString UpdateFieldReader::text(int index)
 {
-    if (!json_) {
-        const JsonView* value = requiredParsed(index);
-        if (!value) {
-            return {};
-        }
-        if (std::optional<QString> text = value->toText()) {
-            return *std::move(text);
-        }
-        typeMismatchFor(index, "a text");
-        return {};
-    }
     const auto value = required(index);
     if (!value) {
         return {};
     }
-    if (!value->isString()) {
-        typeMismatchFor(index, "a text");
-        return {};
+    if (std::optional<QString> text = value->toText()) {
+        return *std::move(text);
     }
-    return value->toString();
+    typeMismatchFor(index, "a text");
+    return {};
 }
 
 bool UpdateFieldReader::boolean(int index)
 {
-    const auto value = required(index);
-    if (!value) {
+    const auto view = required(index);
+    if (!view) {
         return false;
     }
-    if (!value->isBool()) {
+    const QJsonValue value = view->toQJsonValue();
+    if (!value.isBool()) {
         typeMismatchFor(index, "true or false");
         return false;
     }
-    return value->toBool();
+    return value.toBool();
 }
 
 std::optional<double> UpdateFieldReader::optionalNumber(int index)
 {
-    if (!json_) {
-        const JsonView* value = optionalParsed(index);
-        if (!value) {
-            return std::nullopt;
-        }
-        const std::optional<double> number = value->toDouble();
-        if (!number) {
-            typeMismatchFor(index, "a number");
-        }
-        return number;
-    }
     const auto value = optional(index);
     if (!value) {
         return std::nullopt;
     }
-    if (!value->isDouble()) {
+    const std::optional<double> number = value->toDouble();
+    if (!number) {
         typeMismatchFor(index, "a number");
-        return std::nullopt;
     }
-    return value->toDouble();
+    return number;
 }
 
 std::optional<QString> UpdateFieldReader::optionalText(int index)
 {
-    if (!json_) {
-        const JsonView* value = optionalParsed(index);
-        if (!value) {
-            return std::nullopt;
-        }
-        std::optional<QString> text = value->toText();
-        if (!text) {
-            typeMismatchFor(index, "a text");
-        }
-        return text;
-    }
     const auto value = optional(index);
     if (!value) {
         return std::nullopt;
     }
-    if (!value->isString()) {
+    std::optional<QString> text = value->toText();
+    if (!text) {
         typeMismatchFor(index, "a text");
-        return std::nullopt;
     }
-    return value->toString();
+    return text;
 }
 
 std::optional<QDateTime> UpdateFieldReader::optionalDate(int index)

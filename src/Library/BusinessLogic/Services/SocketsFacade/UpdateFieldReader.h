@@ -74,21 +74,15 @@ public:
 
 private:
     // The value of a required key, or none after recording why it is unusable.
-    std::optional<QJsonValue> required(int index);
+    std::optional<JsonView> required(int index);
     // The value of an optional key, none when missing or null.
-    std::optional<QJsonValue> optional(int index) const;
+    std::optional<JsonView> optional(int index) const;
     void fail(FailureCode code, const QString& description);
-    void failMissing(int index);
-    void failNull(int index);
     void typeMismatchFor(int index, const char* expected);
     QLatin1StringView key(int index) const;
 
     // The value of a key: found in the Qt object, or taken from the parsed one.
-    std::optional<QJsonValue> find(int index) const;
-    // For a parsed object: the value of a required key (as required()), or of an optional one (as
-    // optional()), read in place.
-    const JsonView* requiredParsed(int index);
-    const JsonView* optionalParsed(int index) const;
+    std::optional<JsonView> find(int index) const;
 
     const QJsonObject* json_ = nullptr;
     std::span<const QByteArrayView> keys_;
