@@ -58,7 +58,7 @@ std::optional<Sample> sample(qint64 pid, double minute)
 }
 
 // The least-squares slope of value over minute.
-template <typename Value>
+template<typename Value>
 double slope(const std::vector<Sample>& samples, Value value)
 {
     const double n = double(samples.size());
@@ -130,9 +130,7 @@ int main(int argc, char** argv)
                 kSampleEverySeconds, minutes);
     std::printf("minute   RSS (kB)   anonymous (kB)\n");
     std::vector<Sample> settled;
-    const auto elapsedMinutes = [started] {
-        return double(applicationchild::monotonicNanoseconds() - started) / 60e9;
-    };
+    const auto elapsedMinutes = [started] { return double(applicationchild::monotonicNanoseconds() - started) / 60e9; };
     for (int tick = 1; elapsedMinutes() < minutes; ++tick) {
         const qint64 due = started + qint64(tick) * kSampleEverySeconds * 1'000'000'000LL;
         const qint64 wait = due - applicationchild::monotonicNanoseconds();
