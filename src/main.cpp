@@ -50,7 +50,12 @@ int main(int argc, char** argv)
     // Qt's own warnings go to the log from here on, the platform plugin's included.
     Logger::installQtMessageHandler();
     applyWindowScale();
+    // The machine's font configuration is read while Qt starts.
+    SystemFont::prepare();
     QApplication app(argc, argv);
+    // The secret service's answers arrive while the launch goes on: its session is opened beside
+    // the font registration below.
+    Keychain::setShared(std::make_shared<SecretServiceKeychain>());
     // The application's own typeface, before anything measures or draws text.
     SystemFont::install();
     ui::ScrollIndicatorStyle::install();
@@ -64,8 +69,6 @@ int main(int argc, char** argv)
     FirstFrameReport::installIfRequested();
     // SIGTERM, SIGINT and SIGHUP end the event loop like the platform's termination.
     TerminationSignals::install();
-    // The secret service's answers arrive while the launch goes on.
-    Keychain::setShared(std::make_shared<SecretServiceKeychain>());
 
     int status = 0;
     {

@@ -117,6 +117,58 @@ TEST(SecretServiceKeychain, KeysOutsideThePreloadedOnesAreReadThrough)
     writer.remove(QStringLiteral("otherItem"));
 }
 
+// store() answers at once and leaves the write to the worker, behind every operation begun before
+// it and ahead of every one begun after.
+TEST(SecretServiceKeychain, StoredItemsAreReadAtOnceAndWrittenInTheOrderGiven)
+{
+    REQUIRE_SECRET_SERVICE();
+    const QString service = uniqueService();
+    const QString token = QStringLiteral("kUserTokenKey");
+    SecretServiceKeychain keychain(service);
+    keychain.store(token, QStringLiteral("first"));
+    keychain.store(token, QStringLiteral("second"));
+    EXPECT_EQ(keychain.get(token), QStringLiteral("second"));
+    // A write that waits for its answer comes after the stores before it.
+    ASSERT_TRUE(keychain.set(QStringLiteral("kPhoneKey"), QStringLiteral("+41")));
+    EXPECT_EQ(SecretServiceKeychain(service).get(token), QStringLiteral("second"));
+
+    keychain.store(token, QStringLiteral("third"));
+    ASSERT_TRUE(keychain.remove(token));
+    EXPECT_FALSE(keychain.get(token).has_value());
+    EXPECT_FALSE(SecretServiceKeychain(service).get(token).has_value()) << "the removal came last";
+    keychain.remove(QStringLiteral("kPhoneKey"));
+}
+
+// A process that stores an item and ends at once still leaves it in the secret service.
+TEST(SecretServiceKeychain, AStoreLeftWithTheWorkerIsFinishedBeforeTheProcessEnds)
+{
+    REQUIRE_SECRET_SERVICE();
+    const QString service = uniqueService();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PBM_STORE_SERVICE"), service);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--gtest_filter=SecretServiceKeychain.StoreAndEndChildSide") });
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+
+    SecretServiceKeychain reloaded(service);
+    EXPECT_EQ(reloaded.get(QStringLiteral("kUserTokenKey")), QStringLiteral("stored-at-the-end"));
+    reloaded.remove(QStringLiteral("kUserTokenKey"));
+}
+
+// Runs only as the child of AStoreLeftWithTheWorkerIsFinishedBeforeTheProcessEnds.
+TEST(SecretServiceKeychain, StoreAndEndChildSide)
+{
+    const QString service = qEnvironmentVariable("PBM_STORE_SERVICE");
+    if (service.isEmpty()) {
+        GTEST_SKIP() << "runs only as the child of AStoreLeftWithTheWorkerIsFinishedBeforeTheProcessEnds";
+    }
+    SecretServiceKeychain keychain(service, {});
+    keychain.store(QStringLiteral("kUserTokenKey"), QStringLiteral("stored-at-the-end"));
+}
+
 TEST(SecretServiceKeychain, UsableFromSeveralThreadsAtOnce)
 {
     REQUIRE_SECRET_SERVICE();
@@ -177,6 +229,10 @@ TEST(SecretServiceKeychainOutage, ChildSide)
     EXPECT_EQ(keychain.get(QStringLiteral("kPhoneKey")), QStringLiteral("+41000"));
     EXPECT_FALSE(keychain.set(QStringLiteral("kUserEmailKey"), QStringLiteral("second-token")));
     EXPECT_FALSE(keychain.get(QStringLiteral("kUserEmailKey")).has_value());
+
+    // A store nobody waits for keeps the value for this run, and is not written in the clear either.
+    keychain.store(QStringLiteral("kUserEmailKey"), QStringLiteral("second-token"));
+    EXPECT_EQ(keychain.get(QStringLiteral("kUserEmailKey")), QStringLiteral("second-token"));
 
     // Without a secret service a new keychain starts, and its items are unknown, not absent.
     SecretServiceKeychain cold(service);

@@ -57,6 +57,10 @@ public:
     // Returns whether the item was stored (callers following the platform's rules ignore it).
     virtual bool set(const QString& key, const QString& value) = 0;
     virtual bool remove(const QString& key) = 0;
+    // Stores the item without waiting for the store to answer, for callers that do not look at
+    // the outcome: reads in this process give the value at once, and the store writes it after
+    // every operation begun before. This one waits, as set() does.
+    virtual void store(const QString& key, const QString& value) { set(key, value); }
 
     // The process-wide keychain. Until one is installed, an in-memory keychain is used.
     static Keychain& shared();

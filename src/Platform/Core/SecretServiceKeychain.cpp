@@ -6,6 +6,8 @@
 #include <QThread>
 #include <qt6keychain/keychain.h>
 
+#include <condition_variable>
+
 namespace {
 
 // The one thread on which every secret-service job of the process runs, for the life of the
@@ -21,6 +23,9 @@ public:
 
     ~SecretServiceWorker()
     {
+        // Writes that nobody waited for still reach the secret service, unless it has stopped
+        // answering.
+        drainBackgroundWrites();
         thread_.quit();
         thread_.wait();
         delete agent_; // the thread has stopped, so its objects can be deleted from here
@@ -31,6 +36,28 @@ public:
     // the caches follow the order in which the operations were made.
     std::mutex& operationMutex() { return operationMutex_; }
 
+    // Waits, for a bounded time, until the writes that nobody waits for have been answered.
+    void drainBackgroundWrites()
+    {
+        std::unique_lock lock(backgroundMutex_);
+        backgroundDone_.wait_for(lock, kBackgroundDrainLimit, [this] { return background_ == 0; });
+    }
+
+    // Counts the writes that nobody waits for, so that the end of the process can wait for them.
+    void backgroundStarted()
+    {
+        std::lock_guard lock(backgroundMutex_);
+        ++background_;
+    }
+    void backgroundFinished()
+    {
+        {
+            std::lock_guard lock(backgroundMutex_);
+            --background_;
+        }
+        backgroundDone_.notify_all();
+    }
+
 private:
     SecretServiceWorker()
         : agent_(new QObject)
@@ -38,12 +65,30 @@ private:
         thread_.setObjectName(QStringLiteral("keychain"));
         agent_->moveToThread(&thread_);
         thread_.start();
+        // The secret service stops answering the worker once the application object is gone.
+        qAddPostRoutine([] { instance().drainBackgroundWrites(); });
     }
+
+    // How long the end of the process waits for the writes left with the worker.
+    static constexpr std::chrono::seconds kBackgroundDrainLimit { 5 };
 
     QThread thread_;
     QObject* agent_;
     std::mutex operationMutex_;
+    std::mutex backgroundMutex_;
+    std::condition_variable backgroundDone_;
+    int background_ = 0;
 };
+
+// A write that nobody waits for has finished.
+void finishBackgroundWrite(const QString& key, bool succeeded, const QString& error)
+{
+    if (!succeeded) {
+        qWarning("The secret service did not store the item \"%s\" (%s); it is kept for this run only",
+                 qUtf8Printable(key), qUtf8Printable(error));
+    }
+    SecretServiceWorker::instance().backgroundFinished();
+}
 
 const char* actionName(int operation)
 {
@@ -148,6 +193,18 @@ bool SecretServiceKeychain::set(const QString& key, const QString& value)
     return true;
 }
 
+void SecretServiceKeychain::store(const QString& key, const QString& value)
+{
+    // Under the operation lock, so that the worker writes in the order the cache changed.
+    std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
+    {
+        std::lock_guard lock(cacheMutex_);
+        cache_.insert(key, value);
+        preload_.remove(key);
+    }
+    start({ Request { Operation::write, key, value, true } });
+}
+
 bool SecretServiceKeychain::remove(const QString& key)
 {
     std::lock_guard operations(SecretServiceWorker::instance().operationMutex());
@@ -246,7 +303,13 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
     if (requests.empty()) {
         return pending;
     }
-    QObject* agent = SecretServiceWorker::instance().agent();
+    SecretServiceWorker& worker = SecretServiceWorker::instance();
+    for (const Request& request : requests) {
+        if (request.background) {
+            worker.backgroundStarted();
+        }
+    }
+    QObject* agent = worker.agent();
     const QString service = serviceName_;
     const bool queued = QMetaObject::invokeMethod(
         agent,
@@ -269,7 +332,8 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
                 job->setAutoDelete(true);
                 job->setKey(request.key);
                 QObject::connect(job, &QKeychain::Job::finished, agent,
-                                 [promise = promises[i]](QKeychain::Job* finished) {
+                                 [promise = promises[i], background = request.background,
+                                  key = request.key](QKeychain::Job* finished) {
                                      Outcome outcome;
                                      outcome.succeeded = finished->error() == QKeychain::NoError;
                                      outcome.notFound = finished->error() == QKeychain::EntryNotFound;
@@ -277,6 +341,9 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
                                      if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(finished);
                                          read && outcome.succeeded) {
                                          outcome.text = read->textData();
+                                     }
+                                     if (background) {
+                                         finishBackgroundWrite(key, outcome.succeeded, outcome.error);
                                      }
                                      promise->set_value(std::move(outcome));
                                  });
@@ -286,10 +353,13 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
         },
         Qt::QueuedConnection);
     if (!queued) {
-        for (const auto& promise : promises) {
+        for (size_t i = 0; i < promises.size(); ++i) {
             Outcome refused;
             refused.error = QStringLiteral("the keychain worker is not running");
-            promise->set_value(std::move(refused));
+            if (requests[i].background) {
+                finishBackgroundWrite(requests[i].key, false, refused.error);
+            }
+            promises[i]->set_value(std::move(refused));
         }
     }
     return pending;

@@ -17,7 +17,9 @@
 // returns at once; a read of one of them waits for that batch, at most the answer time-out
 // counted from the start. A key outside that list is read through once, on first use. Writes
 // and removals block the caller until the secret service has answered, and the cache changes
-// only when they succeed. The secret-service jobs run on one worker thread of the process, one
+// only when they succeed; store() instead changes the cache at once and leaves the write to the
+// worker (a failure is logged, and the value then lives in this process only). Writes left with
+// the worker are finished before the process ends. The secret-service jobs run on one worker thread of the process, one
 // job at a time, without an event loop on the caller's thread (qtkeychain queues its jobs on one
 // thread, and libsecret binds its connection to the thread that opened it).
 //
@@ -48,6 +50,7 @@ public:
     Read read(const QString& key) const override;
     bool set(const QString& key, const QString& value) override;
     bool remove(const QString& key) override;
+    void store(const QString& key, const QString& value) override;
 
     const QString& serviceName() const { return serviceName_; }
 
@@ -63,6 +66,8 @@ private:
         Operation operation;
         QString key;
         QString value;
+        // A write nobody waits for: logged when it fails, and finished before the process ends.
+        bool background = false;
     };
     using Pending = std::shared_future<Outcome>;
 

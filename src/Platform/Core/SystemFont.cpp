@@ -5,12 +5,36 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace {
 
 constexpr const char* kCuts[] = { "Thin", "Light", "Regular", "Bold", "Black" };
 // Glyphs keep their designed shapes and advances, as on the phone: a machine's hinting settings
 // change neither the pictures nor where a text breaks.
 constexpr QFont::HintingPreference kHinting = QFont::PreferNoHinting;
+
+// Loading fontconfig's configuration (some fifty files) and its caches is most of the cost of the
+// first font registered. Qt's font database reads the same current configuration, so the one
+// loaded here is the one it uses.
+struct ConfigurationReader {
+    std::thread thread;
+    void finish()
+    {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    ~ConfigurationReader() { finish(); }
+};
+
+ConfigurationReader& configurationReader()
+{
+    static ConfigurationReader reader;
+    return reader;
+}
 
 } // namespace
 
@@ -19,8 +43,17 @@ QString SystemFont::family()
     return QStringLiteral("Roboto");
 }
 
+void SystemFont::prepare()
+{
+    ConfigurationReader& reader = configurationReader();
+    if (!reader.thread.joinable()) {
+        reader.thread = std::thread([] { FcInit(); });
+    }
+}
+
 bool SystemFont::install()
 {
+    configurationReader().finish();
     static const bool installed = [] {
         bool all = true;
         for (const char* cut : kCuts) {

@@ -11,6 +11,10 @@ class SystemFont
 {
 public:
     static QString family();
+    // Starts reading the machine's font configuration on a thread of its own, so that it runs
+    // beside the rest of the start-up; `install()` waits for it. May be called before the Qt
+    // application exists; without it, `install()` reads the configuration itself.
+    static void prepare();
     // Registers the embedded cuts and makes the family the application's default font (its size
     // unchanged). False when a cut could not be registered (then the machine's fonts stand in).
     static bool install();

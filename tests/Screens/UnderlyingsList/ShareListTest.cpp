@@ -202,7 +202,9 @@ TEST_F(ShareList, LoadsTheIndexThenTheListAndTheCandles)
     EXPECT_EQ(titles, sorted) << "by title without a stored order";
     EXPECT_EQ(tiles().size(), rows().size());
     EXPECT_TRUE(module.vc->dataLoadedOnce());
-    EXPECT_FALSE(indicatorShown());
+    // The view hides it in a step of its own after the first result; both results can land before
+    // that step runs.
+    EXPECT_TRUE(waitUntil([&] { return !indicatorShown(); }));
 }
 
 TEST_F(ShareList, RefreshesWhileShownStopsWhenHiddenAndReloadsOnReturn)

@@ -16,11 +16,13 @@ namespace {
 QList<AuthorizationHandler::Completion> pendingCompletions;
 bool refreshing = false;
 
+// The keychain's writes go on behind the requests that wait for the token: this process reads
+// the new values at once.
 void storeReply(const TokenReply& reply)
 {
-    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), reply.token);
+    Keychain::shared().store(QString::fromLatin1(StoredSettings::kUserTokenKey), reply.token);
     StoredSettings::setAuthStatus(authStatusFromRole(reply.status));
-    Keychain::shared().set(QString::fromLatin1(StoredSettings::kSocketsPublicKeyKey), reply.publicKey);
+    Keychain::shared().store(QString::fromLatin1(StoredSettings::kSocketsPublicKeyKey), reply.publicKey);
 }
 
 } // namespace
@@ -95,9 +97,10 @@ void AuthorizationHandler::registerDeviceToken(const QString& deviceToken)
                     if (!reply) {
                         return; // offered again at the next registration
                     }
-                    Keychain::shared().set(QString::fromLatin1(StoredSettings::kFirebaseTokenKey), deviceToken);
-                    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), reply->token);
-                    Keychain::shared().set(QString::fromLatin1(StoredSettings::kSocketsPublicKeyKey), reply->publicKey);
+                    Keychain::shared().store(QString::fromLatin1(StoredSettings::kFirebaseTokenKey), deviceToken);
+                    Keychain::shared().store(QString::fromLatin1(StoredSettings::kUserTokenKey), reply->token);
+                    Keychain::shared().store(QString::fromLatin1(StoredSettings::kSocketsPublicKeyKey),
+                                             reply->publicKey);
                     StoredSettings::setAuthStatus(authStatusFromRole(reply->status));
                 },
                 {});
