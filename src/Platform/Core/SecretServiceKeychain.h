@@ -19,9 +19,10 @@
 // and removals block the caller until the secret service has answered, and the cache changes
 // only when they succeed; store() instead changes the cache at once and leaves the write to the
 // worker (a failure is logged, and the value then lives in this process only). Writes left with
-// the worker are finished before the process ends. The secret-service jobs run on one worker thread of the process, one
-// job at a time, without an event loop on the caller's thread (qtkeychain queues its jobs on one
-// thread, and libsecret binds its connection to the thread that opened it).
+// the worker are finished before the process ends. The secret-service jobs run on one worker
+// thread of the process, one job at a time, without an event loop on the caller's thread
+// (qtkeychain queues its jobs on one thread, and libsecret binds its connection to the thread
+// that opened it).
 //
 // A failure (no secret service, a locked collection, no answer in time) makes a read unknown
 // rather than absent, fails a write or removal, and leaves the previous value in place; the
