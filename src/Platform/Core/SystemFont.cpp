@@ -1,7 +1,10 @@
 #include "Platform/Core/SystemFont.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -36,6 +39,20 @@ ConfigurationReader& configurationReader()
     return reader;
 }
 
+// The bytes of an embedded cut. The cuts are stored uncompressed, so they are handed over where they
+// lie in the program's data: registered from a file name, Qt would read a copy of each cut to keep
+// in its font database and another for every face it draws with (some 4 MB for the five). A cut
+// stored compressed is read into a copy of its own.
+QByteArray cutData(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 QString SystemFont::family()
@@ -58,7 +75,7 @@ bool SystemFont::install()
         bool all = true;
         for (const char* cut : kCuts) {
             const QString path = QStringLiteral(":/fonts/Roboto-%1.ttf").arg(QLatin1String(cut));
-            if (QFontDatabase::addApplicationFont(path) < 0) {
+            if (QFontDatabase::addApplicationFontFromData(cutData(path)) < 0) {
                 qWarning("ui: the font cut %s could not be registered", qUtf8Printable(path));
                 all = false;
             }
