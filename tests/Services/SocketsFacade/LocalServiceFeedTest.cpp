@@ -28,6 +28,27 @@ constexpr int kOtherShare = 2002;
 
 const QString kKeyItem = QString::fromLatin1(SocketsManager::kServerKeyItem);
 
+// A product id no demo product has, for messages that mark a point in the stream: once one is
+// handed over, so is everything the feed published before it (the feed keeps the order).
+constexpr int kMarkerId = 999999;
+
+QString markerPriceMessage()
+{
+    return QStringLiteral(
+               R"({"Id":%1,"Valor":"1","PriceAsk":1,"PriceBid":2,"PriceAskVolume":3,"PriceBidVolume":4,"PriceSettled":5,)"
+               R"("PriceChangePct":6,"PriceChangeAbs":7,"DistanceToStrikePct":8,"ImpliedVolatility":9,"LastTraded":10,)"
+               R"("Gearing":11,"Leverage":12,"Open":13})")
+        .arg(kMarkerId);
+}
+
+QString markerCandleMessage()
+{
+    return QStringLiteral(
+               R"({"ProductId":%1,"Title":"T","LastTraded":1,"Low":1,"High":2,"Open":1,"Last":2,"Increasing":true,)"
+               R"("PriceChangePct":1})")
+        .arg(kMarkerId);
+}
+
 // What reaches a subscriber's handlers: "p<id>" for a price update, "kwt<id>" for a candle.
 class Deliveries
 {
@@ -114,18 +135,8 @@ protected:
 
 TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
 {
-    constexpr int kMarkerId = 999999;
-    const QString markerPrice
-        = QStringLiteral(
-              R"({"Id":%1,"Valor":"1","PriceAsk":1,"PriceBid":2,"PriceAskVolume":3,"PriceBidVolume":4,"PriceSettled":5,)"
-              R"("PriceChangePct":6,"PriceChangeAbs":7,"DistanceToStrikePct":8,"ImpliedVolatility":9,"LastTraded":10,)"
-              R"("Gearing":11,"Leverage":12,"Open":13})")
-              .arg(kMarkerId);
-    const QString markerCandle
-        = QStringLiteral(
-              R"({"ProductId":%1,"Title":"T","LastTraded":1,"Low":1,"High":2,"Open":1,"Last":2,"Increasing":true,)"
-              R"("PriceChangePct":1})")
-              .arg(kMarkerId);
+    const QString markerPrice = markerPriceMessage();
+    const QString markerCandle = markerCandleMessage();
     struct Case {
         const char* name;
         SubscriptionType subscription;
@@ -158,8 +169,7 @@ TEST_F(LocalServiceFeedTest, TopicsOfProductsCandlesAndAll)
             publishProduct(kShare);
             publishProduct(kOtherShare);
         }
-        // A last message on the case's own topic, with an id no demo product has: once it is
-        // handed over, so is everything the feed published before it (it keeps the order).
+        // A last message on the case's own topic: the marker.
         const bool candleTopic = c.markerTopic.startsWith(QLatin1String("kwt"));
         publishFrames({ c.markerTopic, candleTopic ? markerCandle : markerPrice });
         const QString marker = (candleTopic ? QStringLiteral("kwt") : QStringLiteral("p")) + QString::number(kMarkerId);
@@ -186,8 +196,19 @@ TEST_F(LocalServiceFeedTest, BatchKeepsEveryUpdateInArrivalOrder)
             batches.push_back(ids);
         });
     std::atomic<int> seen { 0 };
-    facade->subscriber().setCandlesticksBlock([&](const CandlestickUpdateModel&) { ++seen; });
+    std::atomic<bool> markerSeen { false };
+    facade->subscriber().setCandlesticksBlock([&](const CandlestickUpdateModel& candle) {
+        if (candle.id == kMarkerId) {
+            markerSeen = true;
+        } else {
+            ++seen;
+        }
+    });
     ASSERT_TRUE(publishUntil(kShare, [&] { return seen > 0; }));
+    // Publications of the warm-up can still be on their way once its first candle is seen: a
+    // marker sent after them arrives after the last of them, which the flush below then sets aside.
+    publishFrames({ QStringLiteral("kwt002002"), markerCandleMessage() });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return markerSeen.load(); }, 10000));
     facade->subscriber().socketManager().drainQueue();
     impl.productTimeoutCombiner().flush();
     batches.clear();
