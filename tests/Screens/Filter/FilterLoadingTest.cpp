@@ -234,6 +234,8 @@ TEST_F(FilterLoadingTest, TheProductListIsAskedOnceWithTheFirstRangesAndAgainOnl
                 fault("GET", std::string(c.failingRoute) == "ranges" ? rangesRoute() : c.failingRoute, 500);
             }
             step([&] { driven.load(); });
+            // A failure is reported at once, while the other request may still be on its way.
+            settle();
             // A first load without an underlying sends an empty product and asks for the list.
             EXPECT_EQ(rangesProductIds(), QStringList { QString() });
             EXPECT_EQ(productListRequests(), 1);
@@ -242,6 +244,7 @@ TEST_F(FilterLoadingTest, TheProductListIsAskedOnceWithTheFirstRangesAndAgainOnl
 
             // The next load asks for the list only when none is stored.
             step([&] { driven.load(); });
+            settle();
             EXPECT_EQ(rangesProductIds().size(), 2);
             EXPECT_EQ(productListRequests(), c.failingRoute ? 2 : 1);
             EXPECT_EQ(driven.events.last(), "ranges -");
