@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -25,50 +26,95 @@ const icu::Locale& usLocale()
     return locale;
 }
 
+// One pattern generator for the process (building one reads much of the locale's data); it
+// changes inside while it answers, so one caller at a time.
 QString bestPattern(const QString& skeleton)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(usLocale(), status));
-    if (U_FAILURE(status) || !generator) {
+    static std::mutex mutex;
+    static std::unique_ptr<icu::DateTimePatternGenerator> generator;
+    static bool tried = false;
+    std::lock_guard lock(mutex);
+    if (!tried) {
+        tried = true;
+        UErrorCode status = U_ZERO_ERROR;
+        generator.reset(icu::DateTimePatternGenerator::createInstance(usLocale(), status));
+        if (U_FAILURE(status)) {
+            generator.reset();
+        }
+    }
+    if (!generator) {
         return skeleton;
     }
+    UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
     return U_FAILURE(status) ? skeleton : fromIcu(pattern);
 }
 
+std::unique_ptr<icu::SimpleDateFormat> makeFormat(const QString& pattern, const QTimeZone& zone)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), usLocale(), status);
+    if (U_FAILURE(status)) {
+        return nullptr;
+    }
+    const QByteArray zoneId = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
+    return format;
+}
+
 } // namespace
 
+// Made at first use, under the mutex: the pattern (a skeleton's best pattern), then the ICU
+// formatter, which is left empty when ICU refuses the pattern.
 struct DateFormatter::Icu {
-    std::unique_ptr<icu::SimpleDateFormat> format;
     std::mutex mutex; // ICU formatters are not safe for concurrent use
+    std::optional<QString> pattern;
+    bool built = false;
+    std::unique_ptr<icu::SimpleDateFormat> format;
 };
 
 DateFormatter::DateFormatter(Kind kind, const QString& format, const QTimeZone& zone)
-    : pattern_(kind == Kind::skeleton ? bestPattern(format) : format)
+    : kind_(kind)
+    , format_(format)
     , zone_(zone)
     , icu_(std::make_unique<Icu>())
 {
-    UErrorCode status = U_ZERO_ERROR;
-    icu_->format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern_), usLocale(), status);
-    if (U_FAILURE(status)) {
-        icu_->format.reset();
-        return;
-    }
-    const QByteArray zoneId = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
-    icu_->format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
 }
 
 DateFormatter::~DateFormatter() = default;
 DateFormatter::DateFormatter(DateFormatter&&) noexcept = default;
 
+QString DateFormatter::pattern() const
+{
+    if (kind_ == Kind::pattern) {
+        return format_;
+    }
+    std::lock_guard lock(icu_->mutex);
+    return patternLocked();
+}
+
+const QString& DateFormatter::patternLocked() const
+{
+    if (!icu_->pattern) {
+        icu_->pattern = kind_ == Kind::skeleton ? bestPattern(format_) : format_;
+    }
+    return *icu_->pattern;
+}
+
 QString DateFormatter::string(const QDateTime& date) const
 {
-    if (!icu_->format || !date.isValid()) {
+    if (!date.isValid()) {
+        return {};
+    }
+    std::lock_guard lock(icu_->mutex);
+    if (!icu_->built) {
+        icu_->built = true;
+        icu_->format = makeFormat(patternLocked(), zone_);
+    }
+    if (!icu_->format) {
         return {};
     }
     icu::UnicodeString text;
-    std::lock_guard lock(icu_->mutex);
     icu_->format->format(UDate(date.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }

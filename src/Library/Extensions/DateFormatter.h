@@ -8,7 +8,9 @@
 
 // One date format in the "en_US" locale and a fixed time zone. Built from a pattern used as
 // given, or from a skeleton ("MMMd") turned into the locale's best pattern ("MMM d").
-// Safe to use from any thread.
+// The ICU formatter behind it is made at the first text asked for (each costs a millisecond and
+// more, and most of the application's formats are not needed at start). Safe to use from any
+// thread.
 class DateFormatter
 {
 public:
@@ -20,11 +22,14 @@ public:
 
     QString string(const QDateTime& date) const;
     // The pattern in use (the skeleton's best pattern for a template).
-    QString pattern() const { return pattern_; }
+    QString pattern() const;
     QTimeZone timeZone() const { return zone_; }
 
 private:
-    QString pattern_;
+    const QString& patternLocked() const;
+
+    Kind kind_;
+    QString format_;
     QTimeZone zone_;
     struct Icu;
     std::unique_ptr<Icu> icu_;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <thread>
+#include <vector>
+
 namespace {
 
 QTimeZone zone(const char* id)
@@ -99,6 +103,28 @@ TEST(DateFormatters, AxisLabels)
     EXPECT_EQ(stringForValue(formatters.monthDay, 1781562605.0), QStringLiteral("Jun 15"));
     EXPECT_EQ(stringForValue(formatters.monthDay, std::nan("")), QString());
     EXPECT_EQ(stringForValue(formatters.monthDay, 1e300), QString());
+}
+
+TEST(DateFormatters, FirstUseFromSeveralThreadsAtOnce)
+{
+    // Each formatter is made at its first use; threads that meet there all get the same texts.
+    const DateFormatters formatters(QTimeZone::utc());
+    std::vector<std::thread> threads;
+    std::vector<std::array<QString, 3>> texts(8);
+    for (auto& slot : texts) {
+        threads.emplace_back([&formatters, &slot] {
+            slot = { formatters.monthDayYear.string(summerEvening), formatters.monthDayYear.pattern(),
+                     formatters.dateTimeCEST.string(summerEvening) };
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    for (const auto& slot : texts) {
+        EXPECT_EQ(slot[0], QStringLiteral("Jun 15, 2026"));
+        EXPECT_EQ(slot[1], QStringLiteral("MMM d, yyyy"));
+        EXPECT_EQ(slot[2], QStringLiteral("16 Jun 2026, 00:30"));
+    }
 }
 
 TEST(DateFormatters, SharedSetUsesTheDeviceZone)
