@@ -105,8 +105,10 @@ protected:
     }
 
     CurvePublisher publisher;
-    SocketsSubscriber subscriber { std::make_unique<SocketsManager>(nullptr, publisher.endpoint()) };
+    // Declared before the subscriber, so that it outlives the subscriber's socket thread, which
+    // may still be handing over updates while the fixture is taken down.
     Received received;
+    SocketsSubscriber subscriber { std::make_unique<SocketsManager>(nullptr, publisher.endpoint()) };
 };
 
 TEST_F(SubscriberOnFeed, SubscriptionsBeforeConnectWaitForIt)
@@ -140,8 +142,8 @@ TEST_F(SubscriberOnFeed, AllReceivesEverythingAndNoneNothing)
     publisher.publish({ "kwt000002", kCandle.toStdString() });
     ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 5000));
 
+    Received quietReceived; // outlives the subscriber below, as the fixture's does
     SocketsSubscriber quiet { std::make_unique<SocketsManager>(nullptr, publisher.endpoint()) };
-    Received quietReceived;
     quietReceived.connect(quiet);
     const int peers = publisher.succeededHandshakes();
     quiet.connect(SubscriptionType::none(), UpdateModeType::hell);
