@@ -1,6 +1,7 @@
 #include "Platform/Widgets/ViewLook.h"
 
 #include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/ShadowEffect.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -35,13 +36,20 @@ ViewLook* ViewLook::of(QWidget* view)
 
 void ViewLook::setBackgroundColor(const QColor& color)
 {
+    const bool wasOpaque = backgroundColor_.alpha() == 255;
     backgroundColor_ = color;
+    if (shadow_.opacity > 0 && wasOpaque != (color.alpha() == 255)) {
+        updateShadow();
+    }
     view_->update();
 }
 
 void ViewLook::setCornerRadius(qreal radius)
 {
     cornerRadius_ = std::max<qreal>(radius, 0);
+    if (auto* effect = qobject_cast<ShadowEffect*>(view_->graphicsEffect())) {
+        effect->setCornerRadius(cornerRadius_);
+    }
     updateMask();
     view_->update();
 }
@@ -68,22 +76,43 @@ void ViewLook::setClipsToBounds(bool clips)
 void ViewLook::setShadow(const Shadow& shadow)
 {
     shadow_ = shadow;
-    if (shadow.opacity <= 0) {
+    updateShadow();
+}
+
+void ViewLook::updateShadow()
+{
+    if (shadow_.opacity <= 0) {
         view_->setGraphicsEffect(nullptr);
         return;
     }
+    QColor color = shadow_.color;
+    color.setAlphaF(float(std::clamp<qreal>(shadow_.opacity, 0, 1) * color.alphaF()));
+    // A layer's shadow radius blurs about half as far as Qt's blur radius, which counts device
+    // pixels.
+    const qreal blurRadius = 2 * shadow_.radius * Screen::main().scale();
+    if (backgroundColor_.alpha() == 255) {
+        // The background fills the rounded rectangle, so that is the shadow's shape: drawn from a
+        // blurred picture kept for the look, not by blurring the view at every paint.
+        auto* effect = qobject_cast<ShadowEffect*>(view_->graphicsEffect());
+        if (!effect) {
+            effect = new ShadowEffect(view_);
+            view_->setGraphicsEffect(effect);
+        }
+        effect->setColor(color);
+        effect->setOffset(shadow_.offset);
+        effect->setBlurRadius(blurRadius);
+        effect->setCornerRadius(cornerRadius_);
+        return;
+    }
+    // The shadow follows whatever the view draws.
     auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(view_->graphicsEffect());
     if (!effect) {
         effect = new QGraphicsDropShadowEffect;
         view_->setGraphicsEffect(effect);
     }
-    QColor color = shadow.color;
-    color.setAlphaF(float(std::clamp<qreal>(shadow.opacity, 0, 1) * color.alphaF()));
     effect->setColor(color);
-    effect->setOffset(shadow.offset);
-    // A layer's shadow radius blurs about half as far as Qt's blur radius, which counts device
-    // pixels.
-    effect->setBlurRadius(2 * shadow.radius * Screen::main().scale());
+    effect->setOffset(shadow_.offset);
+    effect->setBlurRadius(blurRadius);
 }
 
 void ViewLook::updateMask()

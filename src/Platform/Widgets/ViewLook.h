@@ -45,6 +45,9 @@ protected:
 private:
     explicit ViewLook(QWidget* view);
     void updateMask();
+    // The view's shadow effect for the shadow and the background: drawn from the rounded
+    // rectangle when an opaque background fills it, from the view's own pixels otherwise.
+    void updateShadow();
 
     QWidget* view_;
     QColor backgroundColor_ = Qt::transparent;

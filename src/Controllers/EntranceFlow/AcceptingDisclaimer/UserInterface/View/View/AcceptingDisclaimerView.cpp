@@ -60,6 +60,8 @@ void AcceptingDisclaimerView::makeWebView()
     webViewContainer_ = new QWidget(this);
     ui::ViewLook* look = ui::ViewLook::of(webViewContainer_);
     look->setClipsToBounds(false);
+    // The page fills the container white: with the same background the shadow takes its rectangle.
+    look->setBackgroundColor(Qt::white);
     look->setShadow({ Qt::black, 0.1, QPointF(1, 0), 3 });
     Layout::equal(webViewContainer_, LayoutAttribute::left, this, LayoutAttribute::left, kMargin);
     Layout::equal(webViewContainer_, LayoutAttribute::right, this, LayoutAttribute::right, -kMargin);

@@ -1,0 +1,209 @@
+#include "Platform/Widgets/ShadowEffect.h"
+#include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/ViewLook.h"
+#include "Platform/Widgets/ViewSnapshot.h"
+
+#include "support/Waits.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+const QColor kCard(0xf9, 0xf9, 0xf9);
+
+// A view that paints its own rounded rectangle: its look has no background, so its shadow is
+// Qt's drop shadow of what it paints.
+class PaintedCard : public QWidget
+{
+public:
+    PaintedCard(QWidget* parent, qreal radius)
+        : QWidget(parent)
+        , radius_(radius)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kCard);
+        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
+    }
+
+private:
+    qreal radius_;
+};
+
+int darkness(const QColor& color)
+{
+    return 255 - qGray(color.rgb());
+}
+
+struct ShadowCase {
+    const char* name;
+    QSize size;
+    qreal cornerRadius;
+    ViewLook::Shadow shadow;
+};
+
+// The shadow drawn from the look's rounded rectangle looks as Qt's drop shadow of the same
+// rectangle: every pixel around and under two such cards, one of each, within 3 levels of 255
+// (small views take the shadow of their very size, larger ones the stretched nine parts).
+TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
+{
+    const ShadowCase cases[] = {
+        { "index tile", { 160, 70 }, 5, { Qt::black, 0.4, QPointF(0, 2), 2 } },
+        { "card", { 200, 90 }, 5, { Qt::black, 0.1, QPointF(0, 1), 3 } },
+        { "fund tile, shadow to the right", { 110, 60 }, 5, { Qt::black, 0.25, QPointF(1, 0), 2 } },
+        { "round pill", { 60, 24 }, 12, { Qt::black, 0.5, QPointF(0, 3), 4 } },
+        { "smaller than its shadow's corners", { 12, 10 }, 5, { Qt::black, 0.4, QPointF(0, 2), 3 } },
+        { "square corners, wide blur", { 120, 80 }, 0, { Qt::black, 0.3, QPointF(-2, 4), 6 } },
+    };
+    for (const ShadowCase& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        QWidget window;
+        window.resize(2 * testCase.size.width() + 120, testCase.size.height() + 80);
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(Qt::white));
+        const QPoint drawn(40, 40);
+        const QPoint painted(testCase.size.width() + 80, 40);
+
+        auto* card = new QWidget(&window);
+        card->setGeometry(QRect(drawn, testCase.size));
+        ViewLook* look = ViewLook::of(card);
+        look->setBackgroundColor(kCard);
+        look->setCornerRadius(testCase.cornerRadius);
+        look->setShadow(testCase.shadow);
+        ASSERT_NE(qobject_cast<ShadowEffect*>(card->graphicsEffect()), nullptr);
+
+        auto* reference = new PaintedCard(&window, testCase.cornerRadius);
+        reference->setGeometry(QRect(painted, testCase.size));
+        ViewLook::of(reference)->setShadow(testCase.shadow);
+        ASSERT_NE(qobject_cast<QGraphicsDropShadowEffect*>(reference->graphicsEffect()), nullptr);
+
+        window.show();
+        ASSERT_TRUE(testwait::waitUntil([&] { return window.isVisible(); }));
+        const QImage image = window.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+
+        int worst = 0;
+        int darkest = 0;
+        QPoint worstAt;
+        for (int y = -30; y < testCase.size.height() + 30; ++y) {
+            for (int x = -30; x < testCase.size.width() + 30; ++x) {
+                const int left = darkness(image.pixelColor(QPointF(QPointF(drawn + QPoint(x, y)) * scale).toPoint()));
+                const int right
+                    = darkness(image.pixelColor(QPointF(QPointF(painted + QPoint(x, y)) * scale).toPoint()));
+                darkest = std::max(darkest, right);
+                if (std::abs(left - right) > worst) {
+                    worst = std::abs(left - right);
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+        EXPECT_GT(darkest, 0) << "the reference shows no shadow";
+        EXPECT_LE(worst, 3) << "at " << worstAt.x() << ", " << worstAt.y();
+    }
+}
+
+// The view and its children are drawn in place however the window is pictured: on its backing
+// store, grabbed, rendered onto a painter (as the snapshots are) and inside an ancestor that has
+// an effect of its own.
+TEST(ShadowEffect, TheViewAndItsChildrenStayInPlace)
+{
+    QWidget window;
+    window.resize(260, 200);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* holder = new QWidget(&window);
+    holder->setGeometry(10, 20, 240, 170);
+    auto* card = new QWidget(holder);
+    card->setGeometry(30, 40, 160, 100);
+    ViewLook* look = ViewLook::of(card);
+    look->setBackgroundColor(kCard);
+    look->setCornerRadius(5);
+    look->setShadow({ Qt::black, 0.4, QPointF(0, 2), 2 });
+    auto* child = new QWidget(card);
+    child->setGeometry(10, 10, 20, 20);
+    child->setAutoFillBackground(true);
+    child->setPalette(QPalette(Qt::green));
+    window.show();
+    ASSERT_TRUE(testwait::waitUntil([&] { return window.isVisible(); }));
+
+    // Within 2 levels per channel: the faded ancestor below changes colours by one level.
+    const auto near = [](const QColor& actual, const QColor& expected) {
+        return std::abs(actual.red() - expected.red()) <= 2 && std::abs(actual.green() - expected.green()) <= 2
+            && std::abs(actual.blue() - expected.blue()) <= 2;
+    };
+    const auto expectInPlace = [&near](const QImage& image, qreal scale, const char* how) {
+        SCOPED_TRACE(how);
+        const auto pixel = [&](int x, int y) { return image.pixelColor(QPointF(QPointF(x, y) * scale).toPoint()); };
+        // The card at (40, 60) in the window, its child 10 points in.
+        EXPECT_TRUE(near(pixel(55, 75), Qt::green)) << pixel(55, 75).name().toStdString();
+        for (const QPoint inside : { QPoint(45, 65), QPoint(150, 120), QPoint(75, 95) }) {
+            EXPECT_TRUE(near(pixel(inside.x(), inside.y()), kCard)) << pixel(inside.x(), inside.y()).name().toStdString();
+        }
+        EXPECT_GT(darkness(pixel(120, 161)), 10) << "the shadow below the card";
+        EXPECT_TRUE(near(pixel(120, 175), Qt::white));
+    };
+    const QImage grabbed = window.grab().toImage();
+    expectInPlace(grabbed, grabbed.devicePixelRatio(), "grabbed");
+    // The snapshot's picture is at 2 pixels per point.
+    expectInPlace(ViewSnapshot::image(&window, 2.0), 2.0, "rendered onto a painter");
+    QImage onPainter(window.size(), QImage::Format_ARGB32_Premultiplied);
+    onPainter.fill(Qt::white);
+    {
+        QPainter painter(&onPainter);
+        window.render(&painter);
+    }
+    expectInPlace(onPainter, 1.0, "rendered onto a plain painter");
+    auto* fade = new QGraphicsOpacityEffect;
+    fade->setOpacity(0.999);
+    holder->setGraphicsEffect(fade);
+    const QImage faded = window.grab().toImage();
+    expectInPlace(faded, faded.devicePixelRatio(), "inside an ancestor's effect");
+}
+
+// The look picks the shadow's kind from its background, and follows the background as it changes.
+TEST(ShadowEffect, TheLookDrawsTheRectangleOnlyUnderAnOpaqueBackground)
+{
+    QWidget view;
+    ViewLook* look = ViewLook::of(&view);
+    look->setCornerRadius(6);
+    look->setShadow({ Qt::black, 0.3, QPointF(0, 2), 3 });
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
+
+    look->setBackgroundColor(kCard);
+    auto* effect = qobject_cast<ShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_DOUBLE_EQ(effect->cornerRadius(), 6);
+    EXPECT_EQ(effect->offset(), QPointF(0, 2));
+    EXPECT_NEAR(effect->color().alphaF(), 0.3, 0.01);
+    EXPECT_DOUBLE_EQ(effect->blurRadius(), 2 * 3 * Screen::main().scale());
+
+    look->setCornerRadius(9);
+    EXPECT_DOUBLE_EQ(effect->cornerRadius(), 9);
+    look->setBackgroundColor(Qt::red); // opaque still: the same effect
+    EXPECT_EQ(view.graphicsEffect(), effect);
+
+    look->setBackgroundColor(QColor(255, 0, 0, 128));
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
+
+    look->setShadow({ Qt::black, 0, QPointF(0, 2), 3 });
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+    look->setBackgroundColor(kCard);
+    EXPECT_EQ(view.graphicsEffect(), nullptr);
+}
+
+} // namespace
