@@ -82,9 +82,10 @@ std::vector<float> blurredAlpha(std::vector<float> alpha, int width, int height,
             int right = 0;
             float across = 0;
             sample(x, halfWidth, left, right, across);
-            const float upper = at(half, halfWidth, left, top) * (1 - across) + at(half, halfWidth, right, top) * across;
-            const float lower
-                = at(half, halfWidth, left, bottom) * (1 - across) + at(half, halfWidth, right, bottom) * across;
+            const float upper = at(half, halfWidth, left, top) * (1 - across)
+                + at(half, halfWidth, right, top) * across;
+            const float lower = at(half, halfWidth, left, bottom) * (1 - across)
+                + at(half, halfWidth, right, bottom) * across;
             at(alpha, width, x, y) = upper * (1 - down) + lower * down;
         }
     }
@@ -251,15 +252,16 @@ void ShadowEffect::paintShadow(QPainter* painter, const QRectF& bounds, qreal de
     // Nine parts: the corners as they are, the edges stretched along them, the middle stretched.
     // An even side keeps the blur's halving (see blurredAlpha) alike on both sides.
     const qreal side = std::round((2 * slice + 2) * ratio);
-    const QPixmap pixmap
-        = shadowPixmap(QSize(int(side), int(side)), margin * ratio, corner * ratio, blurRadius_, color_, ratio);
+    const QPixmap pixmap = shadowPixmap(QSize(int(side), int(side)), margin * ratio, corner * ratio, blurRadius_,
+                                        color_, ratio);
     const qreal source[] = { 0, slice * ratio, side - slice * ratio, side };
     const qreal xs[] = { target.left(), target.left() + slice, target.right() - slice, target.right() };
     const qreal ys[] = { target.top(), target.top() + slice, target.bottom() - slice, target.bottom() };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter->drawPixmap(QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])), pixmap,
-                                QRectF(QPointF(source[column], source[row]), QPointF(source[column + 1], source[row + 1])));
+            painter->drawPixmap(
+                QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])), pixmap,
+                QRectF(QPointF(source[column], source[row]), QPointF(source[column + 1], source[row + 1])));
         }
     }
 }

@@ -103,8 +103,8 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
         for (int y = -30; y < testCase.size.height() + 30; ++y) {
             for (int x = -30; x < testCase.size.width() + 30; ++x) {
                 const int left = darkness(image.pixelColor(QPointF(QPointF(drawn + QPoint(x, y)) * scale).toPoint()));
-                const int right
-                    = darkness(image.pixelColor(QPointF(QPointF(painted + QPoint(x, y)) * scale).toPoint()));
+                const int right = darkness(
+                    image.pixelColor(QPointF(QPointF(painted + QPoint(x, y)) * scale).toPoint()));
                 darkest = std::max(darkest, right);
                 if (std::abs(left - right) > worst) {
                     worst = std::abs(left - right);
@@ -152,7 +152,8 @@ TEST(ShadowEffect, TheViewAndItsChildrenStayInPlace)
         // The card at (40, 60) in the window, its child 10 points in.
         EXPECT_TRUE(near(pixel(55, 75), Qt::green)) << pixel(55, 75).name().toStdString();
         for (const QPoint inside : { QPoint(45, 65), QPoint(150, 120), QPoint(75, 95) }) {
-            EXPECT_TRUE(near(pixel(inside.x(), inside.y()), kCard)) << pixel(inside.x(), inside.y()).name().toStdString();
+            EXPECT_TRUE(near(pixel(inside.x(), inside.y()), kCard))
+                << pixel(inside.x(), inside.y()).name().toStdString();
         }
         EXPECT_GT(darkness(pixel(120, 161)), 10) << "the shadow below the card";
         EXPECT_TRUE(near(pixel(120, 175), Qt::white));
