@@ -10,6 +10,8 @@
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Library/BaseModule/VyxErrorsHandler.h"
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Library/BusinessLogic/Services/User/UserContentService.h"
+#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Widgets/Application.h"
@@ -104,8 +106,8 @@ protected:
     }
 
     // A later run showing the tabs, with the launch's requests done (its session, the promotion
-    // and the statistics it sends on activation) and then a subscriber signed in; the promotion
-    // stays out of the way.
+    // and the statistics it sends on activation) and then the demo subscriber signed in; the
+    // promotion stays out of the way.
     void launchSignedIn()
     {
         suppressPromotion();
@@ -113,7 +115,19 @@ protected:
         ASSERT_NE(tabBar(), nullptr);
         awaitLaunchSession();
         ASSERT_TRUE(testwait::waitUntil(networkIdle, kNetworkDeadline));
-        signInAsSubscriber();
+        signInAsDemoSubscriber();
+    }
+
+    // A login as the service knows it: the installation is bound to the subscriber's address, so
+    // a renewal of the token (the tabs' periodic loads may need one at any time) keeps the role.
+    static void signInAsDemoSubscriber()
+    {
+        const auto login = awaitEvent(
+            UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
+        ASSERT_TRUE(login.value && *login.value) << "the demo subscriber's login failed";
+        Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*login.value)->token);
+        StoredSettings::setAuthStatus(authStatusFromRole((*login.value)->status));
+        ASSERT_TRUE(StoredSettings::isSubscriber());
     }
 
     static PlaceholderVC* page(const QString& name)
@@ -121,6 +135,8 @@ protected:
         return new PlaceholderVC(name, ServiceFactoryImpl().makeErrorHandler());
     }
 
+    // Only the application's own record of a subscriber, with a token the service does not know:
+    // the first request renews it as the installation's, which the service knows as a guest.
     static void signInAsSubscriber()
     {
         Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), QStringLiteral("stale-token"));
@@ -135,6 +151,26 @@ protected:
         if (const QString name = detailPageName(topMost()); !name.isEmpty())
             return name;
         return topMost() ? topMost()->title() : QString();
+    }
+    // Every controller from the window's root to the top-most one, with its class and title, for
+    // a failure's message.
+    QString controllerChain() const
+    {
+        QStringList chain;
+        for (ui::ViewController* c = window()->rootViewController(); c;) {
+            chain.append(
+                QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(c->metaObject()->className()), c->title()));
+            ui::ViewController* next = nullptr;
+            if (auto* tabs = qobject_cast<ui::TabBarController*>(c)) {
+                next = tabs->selectedViewController();
+            } else if (auto* navigation = qobject_cast<ui::NavigationController*>(c)) {
+                next = navigation->visibleViewController();
+            } else {
+                next = c->presentedViewController();
+            }
+            c = next;
+        }
+        return chain.join(QStringLiteral(" > "));
     }
     ui::TabBarController* tabBar() const { return qobject_cast<ui::TabBarController*>(window()->rootViewController()); }
     ui::NavigationController* selectedStack() const

@@ -11,8 +11,6 @@
 #include "Controllers/MainWorkflow/NewsDetails/UserInterface/View/View/NewsDetailsVC.h"
 #include "Controllers/MainWorkflow/NewsDetails/UserInterface/View/View/NewsDetailsView.h"
 #include "Library/BusinessLogic/Services/Statistics/DataStorage/StatsStorage.h"
-#include "Library/BusinessLogic/Services/User/UserContentService.h"
-#include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Library/UI/ReusableViews/BackButton.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -106,7 +104,7 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
         push(payload(QString::fromLatin1(c.id), QString::fromLatin1(c.type)), true);
         EXPECT_EQ(badge(), 4); // set from the payload, then lowered by one
         EXPECT_EQ(stack->viewControllers().size(), depth + 1);
-        EXPECT_EQ(topMostName(), QString::fromLatin1(c.page));
+        EXPECT_EQ(topMostName(), QString::fromLatin1(c.page)) << controllerChain().toStdString();
         stack->popToRootViewController(false);
         settle();
     }
@@ -115,12 +113,7 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
 
 TEST_F(PushRoutingTest, AnOpenedNewsNotificationShowsItsItemAndRecordsAPushReading)
 {
-    // The demo subscriber's own session, so that the item loads; uploads fail, so the reading
-    // stays in the statistics store.
-    const auto login = awaitEvent(
-        UserServiceFactoryImpl().makeUserContentService()->authorize(QStringLiteral("subscriber@example.com")));
-    ASSERT_TRUE(login.value && *login.value);
-    Keychain::shared().set(QString::fromLatin1(StoredSettings::kUserTokenKey), (*login.value)->token);
+    // Uploads fail, so the reading stays in the statistics store.
     fault("POST", "/api/Statistics/Save", 500, -1);
     ui::NavigationController* stack = selectedStack();
     ASSERT_NE(stack, nullptr);

@@ -26,8 +26,8 @@ protected:
         selectedStack()->pushViewController(page(QStringLiteral("Detail")), false);
         settle();
         ASSERT_EQ(topMostName(), QStringLiteral("Detail"));
-        // The tabs' first loads renew the installation's token; they land before a refusal is staged,
-        // or a late renewal would store the session again after the refusal cleared it.
+        // The tabs' first loads land before a refusal is staged: a late renewal among them would
+        // store a session again after the refusal cleared it.
         ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
         service_->control("DELETE", "/_control/requests");
     }
