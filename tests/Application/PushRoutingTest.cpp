@@ -214,7 +214,11 @@ TEST_F(PushRoutingTest, AModalScreenIsDismissedAndThePageOpensOnceBelowIt)
 
 TEST_F(PushRoutingTest, NewsForSomeoneWhoIsNotASubscriberAskForTheLoginFirst)
 {
-    StoredSettings::clearCredentials();
+    // Signed out as the settings screen does it: the service forgets the installation's subscriber,
+    // so a renewal of the token on the way makes a guest again.
+    const auto logout = awaitEvent(UserServiceFactoryImpl().makeUserContentService()->logout());
+    ASSERT_TRUE(logout.value.has_value()) << "the logout failed";
+    ASSERT_FALSE(StoredSettings::isSubscriber());
     push(payload(QStringLiteral("42"), QStringLiteral("0")), true);
     ASSERT_TRUE(spinUntil([this] { return topMost()->metaObject()->className() == QByteArray("AuthVC"); }));
     EXPECT_EQ(window()->presentedViewControllers().size(), 1);
@@ -251,8 +255,16 @@ TEST_F(PushRoutingTest, AShareFromANotificationShowsItsPageAndCountsAsOpenedFrom
         }
         return events.filter(QStringLiteral("2002 "));
     };
-    ASSERT_TRUE(spinUntil([&] { return !openedEvents().isEmpty(); }));
-    EXPECT_EQ(openedEvents(), QStringList { QStringLiteral("2002 0 1") });
+    // Read while no upload is open: one the service has recorded but whose reply has not yet
+    // removed the events from the store would show them in both places.
+    QStringList events;
+    ASSERT_TRUE(spinUntil([&] {
+        if (events.isEmpty() && networkIdle()) {
+            events = openedEvents(); // kept once found: the wait asks again after its last pass
+        }
+        return !events.isEmpty();
+    }));
+    EXPECT_EQ(events, QStringList { QStringLiteral("2002 0 1") });
 }
 
 TEST_F(PushRoutingTest, ANewDeviceTokenIsRegisteredWithTheService)
