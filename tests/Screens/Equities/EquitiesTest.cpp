@@ -5,6 +5,7 @@
 
 #include "ScreenFixture.h"
 #include "support/QuietNetwork.h"
+#include "support/ShowCounter.h"
 
 #include "Screens/Auth/LoginScreen.h"
 #include "support/PointerDrag.h"
@@ -77,34 +78,6 @@ namespace {
 using testwait::waitUntil;
 
 // What the tests read of one list, whichever kind it is.
-// Counts the times a widget is told to show, whether or not its parents show.
-class ShowCounter : public QObject
-{
-public:
-    explicit ShowCounter(QWidget* widget)
-        : widget_(widget)
-    {
-        widget->installEventFilter(this);
-    }
-    ~ShowCounter() override
-    {
-        if (widget_) {
-            widget_->removeEventFilter(this);
-        }
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShowToParent) {
-            ++shown;
-        }
-        return false;
-    }
-    int shown = 0;
-
-private:
-    QPointer<QWidget> widget_;
-};
-
 struct ListProbe {
     QString name;
     std::function<const LiveListUpdates&()> live;

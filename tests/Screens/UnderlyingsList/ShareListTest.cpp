@@ -32,6 +32,7 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TableView.h"
 #include "Screens/StockDetails/DetailPageName.h"
+#include "support/ShowCounter.h"
 #include "support/Waits.h"
 
 #include <QJsonArray>
@@ -231,11 +232,13 @@ TEST_F(ShareList, RefreshesWhileShownStopsWhenHiddenAndReloadsOnReturn)
     EXPECT_FALSE(live().isRefreshing());
     EXPECT_FALSE(feedRunning());
 
-    // Back: the list reloads with the indicator.
+    // Back: the list reloads with the indicator. A fast reload can hide it again before the test
+    // looks, so its showing is counted rather than looked at.
+    ASSERT_NE(module.vc->animatedActivityIndicatorIfMade(), nullptr);
+    const ShowCounter shows(module.vc->animatedActivityIndicatorIfMade());
     const int beforeReturn = count("/api/Indices/SMI");
     navigation->popViewController(false);
-    KeyWindow::settle();
-    EXPECT_TRUE(indicatorShown());
+    EXPECT_TRUE(waitUntil([&] { return shows.shown > 0; })) << "the list shows the indicator as it reloads";
     ASSERT_TRUE(waitUntil([&] { return count("/api/Indices/SMI") > beforeReturn && !indicatorShown(); }));
     ASSERT_TRUE(waitUntil([&] { return live().isRefreshing() && feedRunning(); }));
 }
