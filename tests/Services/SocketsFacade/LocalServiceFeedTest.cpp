@@ -10,6 +10,7 @@
 #include "support/LocalServiceProcess.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -255,7 +256,10 @@ TEST_F(LocalServiceFeedTest, LongAndMalformedMessagesAndTheStreamGoesOn)
     publishFrames({ "kwt000015", candle.arg(15).arg("last") });
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return deliveries.items().contains("kwt15"); }, 5000));
-    EXPECT_EQ(deliveries.items(), (QStringList { "kwt12", "kwt15" }));
+    // Copies of the share that publishUntil sent before its first delivery can still arrive after
+    // the clear: the check is about this test's own products.
+    const QStringList ownProducts = deliveries.items().filter(QRegularExpression(QStringLiteral("^kwt1[1-5]$")));
+    EXPECT_EQ(ownProducts, (QStringList { "kwt12", "kwt15" }));
     EXPECT_EQ(log.errorsContaining("Sockets mapping error: ").size(), 2) << "the cut message and the malformed one";
     EXPECT_EQ(log.errorsContaining("Sockets mapping error: ").filter("yyyy").size(), 0);
 }
