@@ -8,9 +8,11 @@
 
 // One date format in the "en_US" locale and a fixed time zone. Built from a pattern used as
 // given, or from a skeleton ("MMMd") turned into the locale's best pattern ("MMM d").
-// The ICU formatter behind it is made at the first text asked for (each costs a millisecond and
-// more, and most of the application's formats are not needed at start). Safe to use from any
-// thread.
+// The usual fields (years, months, days, weekdays, both clocks, minutes, seconds, the day period
+// and quoted text) are written here, for dates from 1583 to 9999, with the zone's offsets from the
+// system's time zone data. Any other field or width, and dates outside those years, go to an ICU
+// formatter made at its first use (each costs a millisecond and more and loads much of ICU's
+// locale data). Safe to use from any thread.
 class DateFormatter
 {
 public:
@@ -26,13 +28,15 @@ public:
     QTimeZone timeZone() const { return zone_; }
 
 private:
-    const QString& patternLocked() const;
+    struct State;
+    // The pattern and its fields, worked out at the first use.
+    const State& compiled() const;
+    QString icuString(const QDateTime& date) const;
 
     Kind kind_;
     QString format_;
     QTimeZone zone_;
-    struct Icu;
-    std::unique_ptr<Icu> icu_;
+    std::unique_ptr<State> state_;
 };
 
 // The formatter as a chart axis label source: the text for an axis value in seconds since
