@@ -59,7 +59,9 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const QString& pattern, const 
     if (U_FAILURE(status)) {
         return nullptr;
     }
-    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.id().constData())));
+    // A device zone that Qt's time zone data does not know is still named to ICU by its id.
+    const QByteArray zoneId = zone.isValid() ? zone.id() : QTimeZone::systemTimeZoneId();
+    format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zoneId.constData())));
     return format;
 }
 
@@ -297,7 +299,7 @@ QString DateFormatter::string(const QDateTime& date) const
         return {};
     }
     const State& state = compiled();
-    if (state.tokens) {
+    if (state.tokens && state.zone.isValid()) {
         const QDateTime local = date.toTimeZone(state.zone);
         const QDate day = local.date();
         if (local.isValid() && day.year() >= firstYearWrittenHere && day.year() <= lastYearWrittenHere) {
