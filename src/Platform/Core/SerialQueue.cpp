@@ -47,8 +47,9 @@ void SerialQueue::sync(const std::function<void()>& task)
         task();
         return;
     }
-    // The promise travels with the task: if shutdown discards the task, the promise is destroyed
-    // with it and the waiting caller is released instead of waiting forever.
+    // The promise travels with the task, which holds the only reference: if shutdown discards the
+    // task, the promise is destroyed with it and the waiting caller is released (a broken promise)
+    // instead of waiting forever.
     auto done = std::make_shared<std::promise<void>>();
     auto finished = done->get_future();
     {
@@ -56,7 +57,7 @@ void SerialQueue::sync(const std::function<void()>& task)
         if (stopping_) {
             return;
         }
-        tasks_.push_back([&task, done] {
+        tasks_.push_back([&task, done = std::move(done)] {
             task();
             done->set_value();
         });
