@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -72,4 +74,53 @@ TEST(SerialQueue, SyncFromTheWorkerRunsInline)
     int value = 0;
     queue.sync([&] { queue.sync([&] { value = 7; }); });
     EXPECT_EQ(value, 7);
+}
+
+namespace {
+
+int threadsOfThisProcess()
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+// A queue costs a thread only once it has work: screens make feed queues that may never start.
+TEST(SerialQueue, TheThreadStartsWithTheFirstTask)
+{
+    constexpr int kQueues = 8;
+    std::vector<std::unique_ptr<SerialQueue>> idle;
+    const int before = threadsOfThisProcess();
+    for (int i = 0; i < kQueues; ++i) {
+        idle.push_back(std::make_unique<SerialQueue>("idle"));
+    }
+    // Other threads of the test program may come or go meanwhile, but not eight of them.
+    EXPECT_LT(threadsOfThisProcess() - before, kQueues);
+    EXPECT_FALSE(idle.front()->isCurrent());
+    idle.clear(); // destroying queues that never ran anything returns at once
+
+    // The first task of each kind starts the thread: sync, drain and async on fresh queues.
+    SerialQueue first("first");
+    bool onWorker = false;
+    first.sync([&] { onWorker = first.isCurrent(); });
+    EXPECT_TRUE(onWorker);
+    EXPECT_FALSE(first.isCurrent());
+
+    SerialQueue drained("drained");
+    drained.drain();
+
+    std::atomic<int> ran { 0 };
+    {
+        SerialQueue later("later");
+        for (int i = 0; i < 5; ++i) {
+            later.async([&] { ++ran; });
+        }
+        later.drain();
+    }
+    EXPECT_EQ(ran.load(), 5);
 }

@@ -6,7 +6,6 @@
 SerialQueue::SerialQueue(std::string label)
     : label_(std::move(label))
 {
-    worker_ = std::thread([this] { run(); });
 }
 
 SerialQueue::~SerialQueue()
@@ -17,6 +16,7 @@ SerialQueue::~SerialQueue()
         tasks_.clear();
     }
     wake_.notify_all();
+    // No task can start the worker any more: reading it without the mutex is safe.
     if (worker_.joinable()) {
         if (isCurrent()) {
             worker_.detach(); // destroyed from its own task: cannot join itself
@@ -36,6 +36,7 @@ void SerialQueue::async(std::function<void()> task)
         if (stopping_) {
             return;
         }
+        startWorker();
         tasks_.push_back(std::move(task));
     }
     wake_.notify_one();
@@ -57,6 +58,7 @@ void SerialQueue::sync(const std::function<void()>& task)
         if (stopping_) {
             return;
         }
+        startWorker();
         tasks_.push_back([&task, done = std::move(done)] {
             task();
             done->set_value();
@@ -73,7 +75,15 @@ void SerialQueue::drain()
 
 bool SerialQueue::isCurrent() const
 {
-    return std::this_thread::get_id() == worker_.get_id();
+    return std::this_thread::get_id() == workerId_.load(std::memory_order_acquire);
+}
+
+void SerialQueue::startWorker()
+{
+    if (!worker_.joinable()) {
+        worker_ = std::thread([this] { run(); });
+        workerId_.store(worker_.get_id(), std::memory_order_release);
+    }
 }
 
 void SerialQueue::run()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -8,7 +9,8 @@
 #include <thread>
 
 // A serial queue: one worker thread that runs its tasks one at a time in the order they were
-// added (FIFO). Used by the price feed, one queue per socket.
+// added (FIFO). Used by the price feed, one queue per socket. The thread starts with the first
+// task: a queue that is made but never used (a screen's feed that never starts) costs no thread.
 //
 // Shutdown: the destructor stops accepting tasks, lets the task that is running finish,
 // DISCARDS the tasks still waiting, and joins the worker. So a task never runs after the queue
@@ -36,11 +38,15 @@ public:
 
 private:
     void run();
+    // Starts the worker when it is not running yet; under the mutex, not while stopping.
+    void startWorker();
 
     std::string label_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> tasks_;
     bool stopping_ = false;
-    std::thread worker_;
+    std::thread worker_; // written under the mutex
+    // The worker's id, for isCurrent() from any thread without the mutex.
+    std::atomic<std::thread::id> workerId_ {};
 };

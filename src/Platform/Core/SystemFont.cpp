@@ -8,7 +8,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 
 #include <thread>
 
@@ -43,14 +48,41 @@ ConfigurationReader& configurationReader()
 // lie in the program's data: registered from a file name, Qt would read a copy of each cut to keep
 // in its font database and another for every face it draws with (some 4 MB for the five). A cut
 // stored compressed is read into a copy of its own.
-QByteArray cutData(const QString& path)
+struct Cut {
+    QByteArray data;
+    bool inProgramData = false; // the bytes where they lie in the program, not a copy
+};
+
+Cut cutData(const QString& path)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+        // Compiled in, the bytes lie in the constant data of a loaded program or library; a
+        // resource file registered at run time would lie elsewhere and is not given back.
+        Dl_info image {};
+        const bool compiledIn = dladdr(resource.data(), &image) != 0 && image.dli_fname != nullptr;
+        return { QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()), compiledIn };
     }
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return { file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), false };
+}
+
+// Registering a cut reads all of it once (fontconfig checks which characters its glyphs cover).
+// The pages of the program's data that this touched are given back afterwards: they would stay
+// resident for the life of the process, although drawing needs only the glyphs it draws, which
+// come back from the file's cached pages as they are read. Only whole pages of read-only data
+// that lie inside the cut are given back; the contents read there later are the same bytes.
+void releaseReadPages(const Cut& cut)
+{
+    if (cut.inProgramData && !cut.data.isEmpty()) {
+        const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+        const auto start = std::uintptr_t(cut.data.constData());
+        const auto begin = (start + page - 1) & ~(page - 1);
+        const auto end = (start + std::uintptr_t(cut.data.size())) & ~(page - 1);
+        if (end > begin) {
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        }
+    }
 }
 
 } // namespace
@@ -75,10 +107,12 @@ bool SystemFont::install()
         bool all = true;
         for (const char* cut : kCuts) {
             const QString path = QStringLiteral(":/fonts/Roboto-%1.ttf").arg(QLatin1String(cut));
-            if (QFontDatabase::addApplicationFontFromData(cutData(path)) < 0) {
+            const Cut data = cutData(path);
+            if (QFontDatabase::addApplicationFontFromData(data.data) < 0) {
                 qWarning("ui: the font cut %s could not be registered", qUtf8Printable(path));
                 all = false;
             }
+            releaseReadPages(data);
         }
         return all;
     }();
