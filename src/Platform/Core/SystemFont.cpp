@@ -8,11 +8,12 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include <thread>
@@ -50,18 +51,43 @@ ConfigurationReader& configurationReader()
 // stored compressed is read into a copy of its own.
 struct Cut {
     QByteArray data;
-    bool inProgramData = false; // the bytes where they lie in the program, not a copy
+    // The bytes lie in a read-only segment of the program or a library (not a copy), so their
+    // pages can be given back and read again from the file.
+    bool inReadOnlyImage = false;
 };
+
+// Whether the bytes lie in a loaded segment of a program or library that is mapped read-only.
+bool inReadOnlyImage(const void* bytes)
+{
+    struct Search {
+        std::uintptr_t address;
+        bool readOnly;
+    } search { std::uintptr_t(bytes), false };
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* found = static_cast<Search*>(data);
+            for (ElfW(Half) i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                const std::uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                if (segment.p_type == PT_LOAD && found->address >= start && found->address < start + segment.p_memsz) {
+                    found->readOnly = (segment.p_flags & PF_W) == 0;
+                    return 1;
+                }
+            }
+            return 0;
+        },
+        &search);
+    return search.readOnly;
+}
 
 Cut cutData(const QString& path)
 {
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        // Compiled in, the bytes lie in the constant data of a loaded program or library; a
-        // resource file registered at run time would lie elsewhere and is not given back.
-        Dl_info image {};
-        const bool compiledIn = dladdr(resource.data(), &image) != 0 && image.dli_fname != nullptr;
-        return { QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()), compiledIn };
+        // Compiled in, the bytes lie in the constant data of the program; a resource file
+        // registered at run time lies elsewhere and is not given back.
+        return { QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()),
+                 inReadOnlyImage(resource.data()) };
     }
     QFile file(path);
     return { file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), false };
@@ -74,7 +100,7 @@ Cut cutData(const QString& path)
 // that lie inside the cut are given back; the contents read there later are the same bytes.
 void releaseReadPages(const Cut& cut)
 {
-    if (cut.inProgramData && !cut.data.isEmpty()) {
+    if (cut.inReadOnlyImage && !cut.data.isEmpty()) {
         const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
         const auto start = std::uintptr_t(cut.data.constData());
         const auto begin = (start + page - 1) & ~(page - 1);
