@@ -4,8 +4,12 @@
 #include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageVC.h"
 #include "Controllers/MainWorkflow/PromotionPage/UserInterface/View/View/PromotionPageView.h"
 #include "Controllers/MainWorkflow/TabBar/UserInterface/View/View/TabBarVC.h"
+#include "Library/UI/ReusableViews/Chart/ChartPlotLibrary.h"
+#include "Library/UI/ReusableViews/Chart/ChartView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/WebView.h"
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -100,6 +104,35 @@ TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActi
     EXPECT_EQ(page->contentView()->titleLabel()->text(), QStringLiteral("Markets at your fingertips"));
     EXPECT_TRUE(page->contentView()->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
     EXPECT_TRUE(spinUntil([page] { return page && !page->contentView()->image().isNull(); }));
+}
+
+// Whether a shared library is loaded in this process (without loading it).
+bool isLoaded(const char* file)
+{
+    void* handle = dlopen(file, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle) {
+        dlclose(handle); // the look counts as a reference
+    }
+    return handle != nullptr;
+}
+
+// Like the program, this test program does not link the chart library: the first chart loads it,
+// from the folder the build names in the program's run path. The launch of a later run, whose
+// tabs draw no chart, loads neither it nor the plotting library.
+TEST_F(LaunchTest, TheChartLibraryIsLoadedByTheFirstChartAndNotByTheLaunch)
+{
+    signInAsSubscriber();
+    launch();
+    ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
+    EXPECT_FALSE(isLoaded(ChartPlotLibrary::kFileName));
+    EXPECT_FALSE(isLoaded("libQCustomPlotQt6.so.2.1"));
+
+    ChartView chart(ChartView::ViewType::details);
+    ASSERT_TRUE(chart.chartView() != nullptr) << ChartPlotLibrary::errorString().toStdString();
+    EXPECT_EQ(static_cast<QObject*>(chart.chartWidget())->parent(), &chart);
+    EXPECT_TRUE(isLoaded(ChartPlotLibrary::kFileName));
+    EXPECT_TRUE(isLoaded("libQCustomPlotQt6.so.2.1"));
+    EXPECT_TRUE(ChartPlotLibrary::errorString().isEmpty());
 }
 
 TEST_F(LaunchTest, AcceptingTheDisclaimerShowsTheTabsAndLoadsThePromotionAtOnce)

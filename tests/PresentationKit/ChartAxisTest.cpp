@@ -1,8 +1,10 @@
 // The chart's axis texts and time-label positions: the renderer's positions for a range, the
-// ticks QCustomPlot draws from them, and the value and time label texts.
+// ticks QCustomPlot draws from them through the chart library's ticker, and the value and time
+// label texts.
 #include "Library/Extensions/DateFormatters.h"
 #include "Library/UI/ReusableViews/Chart/ChartXAxisRenderer.h"
 #include "Library/UI/ReusableViews/Chart/ValueFormatter.h"
+#include "Platform/Plot/PlotAxisTicker.h"
 
 #include <qcustomplot.h>
 
@@ -30,6 +32,14 @@ std::vector<double> toVector(const QVector<double>& values)
     return std::vector<double>(values.begin(), values.end());
 }
 
+// The time axis's ticker as the chart view installs it after its first series.
+QSharedPointer<PlotAxisTicker> timeTicker(const QSharedPointer<ChartXAxisRenderer>& renderer)
+{
+    return QSharedPointer<PlotAxisTicker>::create(
+        [renderer](double position) { return renderer->text(position); },
+        [renderer](double lower, double upper) { return renderer->computeAxisValues(lower, upper); });
+}
+
 TEST_P(ChartXAxisRendererPositions, ComputesAndDrawsThePositions)
 {
     const PositionCase& c = GetParam();
@@ -44,7 +54,7 @@ TEST_P(ChartXAxisRendererPositions, ComputesAndDrawsThePositions)
     plot.resize(300, 200);
     auto shared = QSharedPointer<ChartXAxisRenderer>::create(&DateFormatters::shared().hourMinute);
     shared->setInterval(c.interval);
-    plot.xAxis->setTicker(shared);
+    plot.xAxis->setTicker(timeTicker(shared));
     plot.xAxis->setRange(c.min, c.max);
     plot.replot();
     EXPECT_EQ(toVector(plot.xAxis->tickVector()), c.drawn);
@@ -97,7 +107,8 @@ TEST(ValueFormatter, WritesTheValueAxisLabelsOfAPlot)
 {
     QCustomPlot plot;
     plot.resize(300, 200);
-    plot.yAxis->setTicker(QSharedPointer<ValueFormatter>::create(2));
+    plot.yAxis->setTicker(QSharedPointer<PlotAxisTicker>::create(
+        [formatter = ValueFormatter(2)](double value) { return formatter.text(value); }));
     plot.yAxis->setRange(0, 1);
     plot.replot();
     const QVector<double> ticks = plot.yAxis->tickVector();
@@ -122,7 +133,7 @@ TEST(TimeAxisFormatter, WritesHoursForIntradayAndMonthDaysOtherwise)
         plot.resize(300, 200);
         auto renderer = QSharedPointer<ChartXAxisRenderer>::create(formatter);
         renderer->setInterval(3 * 3600);
-        plot.xAxis->setTicker(renderer);
+        plot.xAxis->setTicker(timeTicker(renderer));
         plot.xAxis->setRange(times[0], times[1]);
         plot.replot();
         const QVector<double> ticks = plot.xAxis->tickVector();

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -161,7 +162,6 @@ TEST(ChartView, PlaceholderAndChartTradePlacesOnEmptyAndNonEmptySeries)
     EXPECT_GT(stackIndex(view, view.placeholderLabel()), stackIndex(view, view.chartView()));
     ASSERT_EQ(view.chartView()->graphCount(), 1);
     EXPECT_EQ(view.chartView()->graph(0)->dataCount(), 0);
-    EXPECT_EQ(view.chartView()->xAxis->ticker().data(), view.chartXAxisRenderer());
 
     view.update(series(5), 900, 1);
     EXPECT_FALSE(view.emptyData());
@@ -170,6 +170,13 @@ TEST(ChartView, PlaceholderAndChartTradePlacesOnEmptyAndNonEmptySeries)
     EXPECT_EQ(view.chartView()->graph(0)->dataCount(), 5);
     EXPECT_EQ(view.chartXAxisRenderer()->interval(), 900);
     EXPECT_NE(view.chartView()->graph(0)->brush().style(), Qt::NoBrush);
+    // The time labels stand at the renderer's positions (every 900 s from the first point, not
+    // the plotting library's round steps), the values with one decimal.
+    view.chartView()->replot();
+    EXPECT_EQ(view.chartView()->xAxis->tickVector(), QVector<double>({ 1797154200.0, 1797155100.0 }));
+    for (const QString& label : view.chartView()->yAxis->tickVectorLabels()) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(label).hasMatch()) << label.toStdString();
+    }
 }
 
 struct VariantCase {

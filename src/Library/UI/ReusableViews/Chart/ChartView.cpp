@@ -3,6 +3,7 @@
 #include "Library/Extensions/BrandFont.h"
 #include "Library/Extensions/ColorFromHex.h"
 #include "Library/Extensions/DateFormatters.h"
+#include "Library/UI/ReusableViews/Chart/ChartPlotLibrary.h"
 #include "Library/UI/ReusableViews/Chart/ChartTabCell.h"
 #include "Library/UI/ReusableViews/Chart/ChartViewDelegate.h"
 #include "Library/UI/ReusableViews/Chart/ChartXAxisRenderer.h"
@@ -11,12 +12,11 @@
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Core/StringTable.h"
 #include "Platform/Core/SvgImage.h"
+#include "Platform/Plot/ChartPlot.h"
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/ViewLook.h"
-
-#include <qcustomplot.h>
 
 #include <algorithm>
 #include <iterator>
@@ -122,38 +122,35 @@ void ChartView::setupPlaceholderLabel()
 
 void ChartView::setupChartView()
 {
-    chartView_ = new QCustomPlot(this);
-    chartView_->setBackground(Qt::white);
-    chartView_->legend->setVisible(false);
-    chartView_->setInteractions({});
-    chartView_->xAxis2->setVisible(false);
-    chartView_->yAxis2->setVisible(false);
-
-    const qreal labelSize = type_ == ViewType::details ? 10 : 16;
-    const QColor labelColor = colorFromHex(QString::fromLatin1(kAxisLabelColor));
-    for (QCPAxis* axis : { chartView_->yAxis, chartView_->xAxis }) {
-        axis->setTickLabelFont(brandFont(labelSize, BrandFontWeight::light));
-        axis->setTickLabelColor(labelColor);
-        // No axis line, and no tick marks along it either: the texts and the value grid only.
-        axis->setBasePen(Qt::NoPen);
-        axis->setTickPen(Qt::NoPen);
-        axis->setSubTickPen(Qt::NoPen);
-    }
-    chartView_->xAxis->setTickLabelSide(QCPAxis::lsOutside);
-    chartView_->xAxis->grid()->setVisible(false);
-    chartView_->yAxis->setTicker(QSharedPointer<ValueFormatter>::create(0));
-
     timeAxisDateFormatter_ = formatterFor(K::Chart::Period::intraday);
     timeAxisFormatter_ = QSharedPointer<TimeAxisFormatter>::create(timeAxisDateFormatter_);
-    chartView_->xAxis->setTicker(timeAxisFormatter_);
     chartXAxisRenderer_ = QSharedPointer<ChartXAxisRenderer>::create(timeAxisDateFormatter_);
+
+    chartPlot_ = ChartPlotLibrary::create(this);
+    if (!chartPlot_) {
+        chartWidget_ = new QWidget(this);
+        ui::ViewLook::of(chartWidget_)->setBackgroundColor(Qt::white);
+        return;
+    }
+    chartWidget_ = chartPlot_->widget();
+    const qreal labelSize = type_ == ViewType::details ? 10 : 16;
+    chartPlot_->setAxisLabels(brandFont(labelSize, BrandFontWeight::light),
+                              colorFromHex(QString::fromLatin1(kAxisLabelColor)));
+    setValuePrecision(0);
+    QSharedPointer<TimeAxisFormatter> formatter = timeAxisFormatter_;
+    chartPlot_->setTimeLabels([formatter](double position) { return formatter->text(position); }, {});
+}
+
+void ChartView::setValuePrecision(int precision)
+{
+    chartPlot_->setValueLabels([formatter = ValueFormatter(precision)](double value) { return formatter.text(value); });
 }
 
 void ChartView::setupExpandButton()
 {
     // A child of the chart: the top 12 points, above the chart, are clipped away, so the icon is
     // drawn in the lower part of its 44-point square.
-    expandButton_ = new ProgressButton(chartView_);
+    expandButton_ = new ProgressButton(chartWidget_);
     expandButton_->setVisible(type_ == ViewType::details);
     expandButton_->setImage(ui::SvgImage::pixmap(QString::fromLatin1(kExpandIcon),
                                                  QSize(int(kExpandButtonSize), int(kExpandButtonSize)), std::nullopt,
@@ -190,20 +187,22 @@ void ChartView::layoutOnce()
     Layout::equal(tabsCollectionView_, A::height, kTabsHeight);
 
     Layout::equal(placeholderLabel_, A::top, tabsCollectionView_, A::bottom);
-    Layout::equal(chartView_, A::top, tabsCollectionView_, A::bottom, -kChartOverlap);
-    for (QWidget* view : { static_cast<QWidget*>(placeholderLabel_), static_cast<QWidget*>(chartView_) }) {
+    Layout::equal(chartWidget_, A::top, tabsCollectionView_, A::bottom, -kChartOverlap);
+    for (QWidget* view : { static_cast<QWidget*>(placeholderLabel_), chartWidget_ }) {
         Layout::equal(view, A::left, this, A::left, kChartLeftInset);
         Layout::equal(view, A::right, this, A::right, -kChartRightInset);
         Layout::equal(view, A::bottom, this, A::bottom, -kChartBottomInset);
     }
 
     // The plot keeps 16 points round it, and 20 more at the right.
-    chartView_->axisRect()->setMinimumMargins(
-        QMargins(kMinimumOffset, kMinimumOffset, kMinimumOffset + kExtraRightOffset, kMinimumOffset));
+    if (chartPlot_) {
+        chartPlot_->setMinimumMargins(
+            QMargins(kMinimumOffset, kMinimumOffset, kMinimumOffset + kExtraRightOffset, kMinimumOffset));
+    }
 
     Layout::equal(expandButton_, A::width, kExpandButtonSize);
     Layout::equal(expandButton_, A::height, kExpandButtonSize);
-    Layout::equal(expandButton_, A::top, chartView_, A::top, -kExpandButtonRaise);
+    Layout::equal(expandButton_, A::top, chartWidget_, A::top, -kExpandButtonRaise);
     Layout::equal(expandButton_, A::right, this, A::right, -kExpandButtonRightInset);
 }
 
@@ -268,39 +267,42 @@ void ChartView::didSelectItem(ui::CollectionView&, const ui::IndexPath& indexPat
 
 void ChartView::update(const LineChartData& series, qint64 interval, int precision)
 {
-    chartView_->yAxis->setTicker(QSharedPointer<ValueFormatter>::create(precision));
-
     emptyData_ = series.entries.empty();
     if (emptyData_) {
         placeholderLabel_->raise();
     } else {
-        chartView_->raise();
+        chartWidget_->raise();
     }
+    if (!chartPlot_) {
+        return;
+    }
+    setValuePrecision(precision);
 
-    chartView_->clearGraphs();
-    QCPGraph* graph = chartView_->addGraph();
-    graph->setName(series.label);
-    QVector<double> keys;
-    QVector<double> values;
-    keys.reserve(qsizetype(series.entries.size()));
-    values.reserve(qsizetype(series.entries.size()));
+    ChartPlot::Series plotted;
+    plotted.name = series.label;
+    plotted.keys.reserve(qsizetype(series.entries.size()));
+    plotted.values.reserve(qsizetype(series.entries.size()));
     for (const QPointF& entry : series.entries) {
-        keys.append(entry.x());
-        values.append(entry.y());
+        plotted.keys.append(entry.x());
+        plotted.values.append(entry.y());
     }
-    graph->setData(keys, values);
-    graph->setPen(QPen(series.lineColor));
+    plotted.pen = QPen(series.lineColor);
     if (series.drawFilled) {
         QColor fill = series.fillColor;
         fill.setAlphaF(float(std::clamp(series.fillAlpha, 0.0, 1.0)));
-        graph->setBrush(fill);
-    } else {
-        graph->setBrush(Qt::NoBrush);
+        plotted.brush = fill;
     }
 
+    // From the first update on, the time labels stand at the renderer's positions.
     chartXAxisRenderer_->setInterval(interval);
-    chartView_->xAxis->setTicker(chartXAxisRenderer_);
+    QSharedPointer<ChartXAxisRenderer> renderer = chartXAxisRenderer_;
+    chartPlot_->setTimeLabels(
+        [renderer](double position) { return renderer->text(position); },
+        [renderer](double lower, double upper) { return renderer->computeAxisValues(lower, upper); });
+    chartPlot_->showSeries(plotted);
+}
 
-    chartView_->rescaleAxes();
-    chartView_->replot();
+QCustomPlot* ChartView::chartView() const
+{
+    return chartPlot_ ? chartPlot_->plot() : nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class ChartPlot;
 class ChartViewDelegate;
 class ChartXAxisRenderer;
 class DateFormatter;
@@ -26,6 +27,9 @@ class Label;
 // A product's performance chart: a strip of period tabs along the top, a line chart of one
 // series below it, a "No data" text that covers the chart while the series has no points, and,
 // in the detail-page variant, an expand button at the chart's top right.
+//
+// The chart itself comes from the chart library, loaded with the first chart view
+// (ChartPlotLibrary); should it fail to load, an empty white area stands in its place.
 //
 // The owner offers its periods (setTabs(), then reloads tabsCollectionView()), records the chosen
 // period after every selectTab() (the tab strip's own taps do so themselves), and hands each new
@@ -72,7 +76,10 @@ public:
 
     ui::CollectionView* tabsCollectionView() const { return tabsCollectionView_; }
     ui::Label* placeholderLabel() const { return placeholderLabel_; }
-    QCustomPlot* chartView() const { return chartView_; }
+    // The chart's widget, and the plotting library's object for it (nothing when the library
+    // could not be loaded).
+    QWidget* chartWidget() const { return chartWidget_; }
+    QCustomPlot* chartView() const;
     ProgressButton* expandButton() const { return expandButton_; }
     // Installed on the chart's time axis by the first update.
     ChartXAxisRenderer* chartXAxisRenderer() const { return chartXAxisRenderer_.data(); }
@@ -85,6 +92,7 @@ private:
     void setupPlaceholderLabel();
     void setupChartView();
     void setupExpandButton();
+    void setValuePrecision(int precision);
     void layoutOnce();
     void scheduleTabsReload();
     qreal tabFontSize() const;
@@ -97,7 +105,8 @@ private:
     QPointer<QObject> delegateObject_;
     bool delegateIsObject_ = false;
     ui::Label* placeholderLabel_ = nullptr;
-    QCustomPlot* chartView_ = nullptr;
+    ChartPlot* chartPlot_ = nullptr;
+    QWidget* chartWidget_ = nullptr;
     ui::CollectionView* tabsCollectionView_ = nullptr;
     ProgressButton* expandButton_ = nullptr;
     std::vector<K::Chart::Period> tabs_;

@@ -37,8 +37,3 @@ QVector<double> ChartXAxisRenderer::computeAxisValues(double min, double max) co
     }
     return positions;
 }
-
-QVector<double> ChartXAxisRenderer::createTickVector(double, const QCPRange& range)
-{
-    return computeAxisValues(range.lower, range.upper);
-}

@@ -23,9 +23,6 @@ public:
 
     QVector<double> computeAxisValues(double min, double max) const;
 
-protected:
-    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
-
 private:
     qint64 interval_ = kDefaultInterval;
 };

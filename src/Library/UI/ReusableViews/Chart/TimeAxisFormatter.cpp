@@ -7,7 +7,7 @@ TimeAxisFormatter::TimeAxisFormatter(const DateFormatter* formatter)
 {
 }
 
-QString TimeAxisFormatter::getTickLabel(double tick, const QLocale&, QChar, int)
+QString TimeAxisFormatter::text(double position) const
 {
-    return formatter_ ? stringForValue(*formatter_, tick) : QString();
+    return formatter_ ? stringForValue(*formatter_, position) : QString();
 }

@@ -13,8 +13,3 @@ QString ValueFormatter::text(double value) const
 {
     return formatDecimal(value, precision_);
 }
-
-QString ValueFormatter::getTickLabel(double tick, const QLocale&, QChar, int)
-{
-    return text(tick);
-}
