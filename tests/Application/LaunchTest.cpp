@@ -121,6 +121,11 @@ bool isLoaded(const char* file)
 // tabs draw no chart, loads neither it nor the plotting library.
 TEST_F(LaunchTest, TheChartLibraryIsLoadedByTheFirstChartAndNotByTheLaunch)
 {
+    if (isLoaded(ChartPlotLibrary::kFileName)) {
+        // CTest runs each case in a process of its own; run in one process with the others, a
+        // page opened before has made a chart already.
+        GTEST_SKIP() << "a chart was made earlier in this process";
+    }
     signInAsSubscriber();
     launch();
     ASSERT_NE(qobject_cast<TabBarVC*>(window()->rootViewController()), nullptr);
