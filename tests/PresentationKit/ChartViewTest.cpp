@@ -162,6 +162,11 @@ TEST(ChartView, PlaceholderAndChartTradePlacesOnEmptyAndNonEmptySeries)
     EXPECT_GT(stackIndex(view, view.placeholderLabel()), stackIndex(view, view.chartView()));
     ASSERT_EQ(view.chartView()->graphCount(), 1);
     EXPECT_EQ(view.chartView()->graph(0)->dataCount(), 0);
+    // Even an empty series puts the time labels at the renderer's positions: every 3600 s from
+    // the start of the range in view.
+    view.chartView()->xAxis->setRange(1797154200.0, 1797154200.0 + 7200);
+    view.chartView()->replot();
+    EXPECT_EQ(view.chartView()->xAxis->tickVector(), QVector<double>({ 1797154200.0, 1797157800.0, 1797161400.0 }));
 
     view.update(series(5), 900, 1);
     EXPECT_FALSE(view.emptyData());

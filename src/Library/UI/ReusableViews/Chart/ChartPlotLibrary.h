@@ -7,8 +7,9 @@ class QWidget;
 
 // The chart library (`PlatformPlot`), loaded with the first chart: the plotting library it links
 // costs start-up time and about a megabyte of resident memory in every run, while charts show
-// only on detail pages. The library is looked for by its file name in the program's run path (the
-// build puts it beside the program) and, once loaded, stays loaded.
+// only on detail pages. The library is looked for by its file name in each folder the dynamic
+// loader would search for the program (its run path names the build's folder of the library) and,
+// once loaded, stays loaded.
 class ChartPlotLibrary
 {
 public:
