@@ -2,6 +2,7 @@
 
 #include "Library/Logger/Logger.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,8 @@ struct LogRecord {
     const char* function = nullptr;
     QString message;                // built on the calling thread
     Logger::MessageBuilder builder; // or built on the log's thread
-    std::function<void()> work;     // set: not an entry
-    bool raisedByTheLog = false;    // a Qt message raised on the log's own thread
+    const char* label = nullptr;    // set: the message is the label and then utf8 (Logger::logUtf8)
+    QByteArray utf8;
+    std::function<void()> work;  // set: not an entry
+    bool raisedByTheLog = false; // a Qt message raised on the log's own thread
 };

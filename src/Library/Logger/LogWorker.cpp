@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 
 #include <set>
 
@@ -24,6 +25,9 @@ constexpr qsizetype kRememberedValues = 4;
 // Set on the log's thread: the logging itself must not log (see Logger.cpp).
 thread_local bool onLogThread = false;
 thread_local bool writingOwnMessage = false;
+
+// The joined label and text keep their buffer up to this size from one entry to the next.
+constexpr qsizetype kKeptMessageCapacity = 64 * 1024;
 
 // Redaction runs on this much more than the kept part of a long message, so that a credential
 // that starts before the cut is still recognised in full.
@@ -66,6 +70,26 @@ qsizetype prefixFitting(QStringView text, qint64 bytes)
         index += pair ? 2 : 1;
     }
     return index;
+}
+
+bool isAscii(QByteArrayView text)
+{
+    const char* data = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080'8080'8080'8080ull) {
+            return false;
+        }
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void remember(QStringList& values, const std::optional<QString>& value)
@@ -182,7 +206,8 @@ void LogWorker::handOver(LogRecord&& record)
             ++handedOver_;
         }
         pending_.push_back(std::move(record));
-        wake = sleeping_;
+        // While the thread gathers a batch, the records up to a full one need no wake-up.
+        wake = sleeping_ && (!gathering_ || pending_.size() >= kGatherRecords);
     }
     if (wake) {
         wake_.notify_one();
@@ -203,6 +228,7 @@ void LogWorker::runInOrder(std::function<void()> work)
     }
     pending_.push_back(std::move(record));
     const quint64 ticket = ++handedOver_;
+    urgent_ = true; // a caller waits for it
     if (sleeping_) {
         wake_.notify_one();
     }
@@ -277,11 +303,20 @@ void LogWorker::run()
                 }
                 sleeping_ = true;
                 wake_.wait(lock, [this] { return !pending_.empty() || stopping_; });
-                sleeping_ = false;
                 if (pending_.empty()) {
+                    sleeping_ = false;
                     break;
                 }
+                // The first record after a quiet spell: in a flood (the feed's traffic) more follow
+                // at once. Gathering them for a moment makes a burst cost one wake-up and one write
+                // per batch instead of per record; a caller that waits (a flush) ends it.
+                gathering_ = true;
+                wake_.wait_for(lock, kGatherTime,
+                               [this] { return urgent_ || stopping_ || pending_.size() >= kGatherRecords; });
+                gathering_ = false;
+                sleeping_ = false;
             }
+            urgent_ = false;
             // The callers go on with the emptied vector of the previous batch, capacity kept.
             batch_.swap(pending_);
         }
@@ -333,6 +368,20 @@ void LogWorker::process(std::vector<LogRecord>& batch)
 void LogWorker::writeEntry(LogRecord& record)
 {
     writingOwnMessage = record.raisedByTheLog;
+    if (record.label != nullptr) {
+        utf8Message_.resize(0);
+        utf8Message_.append(record.label).append(record.utf8);
+        if (writtenAsItCame(utf8Message_, personal_)) {
+            core(record.threadName).write(record, utf8Message_);
+        } else {
+            core(record.threadName).write(record, entryText(QString::fromUtf8(utf8Message_), personal_));
+        }
+        if (utf8Message_.capacity() > kKeptMessageCapacity) {
+            utf8Message_ = QByteArray(); // an exceptionally long text does not stay for the run
+        }
+        writingOwnMessage = false;
+        return;
+    }
     const QString message = record.builder ? record.builder() : std::move(record.message);
     core(record.threadName).write(record, entryText(message, personal_));
     writingOwnMessage = false;
@@ -351,6 +400,12 @@ void LogWorker::writeOwnMessages()
     for (LogRecord& record : own) {
         writeEntry(record);
     }
+}
+
+bool LogWorker::writtenAsItCame(QByteArrayView message, const PersonalValueMask& personal)
+{
+    return message.size() <= Logger::kMaxEntryMessageBytes && isAscii(message) && !Logger::mayRedact(message)
+        && !personal.mayChange(message);
 }
 
 QByteArray LogWorker::entryText(const QString& message, const PersonalValueMask& personal)

@@ -4,6 +4,7 @@
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/PersonalValueMask.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -13,9 +14,9 @@
 class LoggerCore;
 
 // The log's own thread. Callers hand over records (a lock, a move into a vector that keeps its
-// capacity, and a wake-up only when the thread sleeps); the thread takes everything handed over
-// so far as one batch, builds, redacts and caps each message, lays the entries out and writes
-// the batch to the file with one write (the system log gets its error entries one by one).
+// capacity, and a wake-up only when the thread sleeps and is not gathering a batch); the thread
+// takes everything handed over so far as one batch, builds, redacts and caps each message, lays the entries out and
+// writes the batch to the file with one write (the system log gets its error entries one by one).
 //
 // The order of the file is the order of the hand-over. The backlog is bounded: a caller waits
 // while kMaxBacklog records are pending, so a flood cannot exhaust memory; the log's own thread
@@ -25,6 +26,9 @@ class LogWorker
 {
 public:
     static constexpr std::size_t kMaxBacklog = 1 << 16;
+    // After a quiet spell the thread waits this long, or for this many records, before it writes.
+    static constexpr std::chrono::milliseconds kGatherTime { 2 };
+    static constexpr std::size_t kGatherRecords = 512;
 
     static LogWorker& shared();
 
@@ -58,6 +62,9 @@ public:
     // The message as it is written: redacted (with the personal values), then cut to
     // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out.
     static QByteArray entryText(const QString& message, const PersonalValueMask& personal);
+    // Whether the UTF-8 message is written exactly as it came: ASCII, within the cap, and holding
+    // nothing that redaction or the personal values could mask. Any other message takes entryText().
+    static bool writtenAsItCame(QByteArrayView message, const PersonalValueMask& personal);
 
 private:
     LogWorker();
@@ -79,12 +86,15 @@ private:
     std::condition_variable progress_; // a batch was written or room was made
     std::vector<LogRecord> pending_;
     bool sleeping_ = false;
+    bool gathering_ = false; // asleep for at most kGatherTime after the first record of a batch
+    bool urgent_ = false;    // a record that a caller waits for is pending
     bool stopping_ = false;
     quint64 handedOver_ = 0;
     quint64 done_ = 0;
 
     // The log's thread only.
     std::vector<LogRecord> batch_;
+    QByteArray utf8Message_; // a label and its text, joined (its capacity kept)
     std::unique_ptr<LoggerCore> core_;
     PersonalValueMask personal_;
     QStringList knownEmails_;

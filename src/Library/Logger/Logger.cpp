@@ -166,25 +166,11 @@ char foldedAscii(char16_t c)
     return folded < 0x80 ? char(folded) : char(0x80);
 }
 
-// Which families' texts the line holds: one pass over the case-folded characters that looks at
-// a word only where its first two letters stand (a table of those pairs keeps the pass free of
-// branches that are hard to predict).
-unsigned patternFamilies(const QString& text)
+// The families whose words stand at position i, whose case-folded character is current.
+template<typename Char>
+unsigned familiesAt(const Char* data, qsizetype size, qsizetype i, char current)
 {
-    using Pairs = std::array<std::array<bool, 129>, 129>;
-    static const Pairs startsWord = [] {
-        Pairs pairs {};
-        for (const char* start : { "to", "te", "pa", "ph", "se", "ke", "au", "ma", "us", "lo", "be", "ba" }) {
-            pairs[std::size_t(start[0])][std::size_t(start[1])] = true;
-        }
-        for (const char sign : { '@', '+', '%' }) {
-            pairs[std::size_t(sign)].fill(true);
-        }
-        return pairs;
-    }();
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
-    const auto wordAt = [data, size](qsizetype i, std::string_view word) {
+    const auto wordAt = [data, size, i](std::string_view word) {
         if (i + qsizetype(word.size()) > size) {
             return false;
         }
@@ -195,28 +181,51 @@ unsigned patternFamilies(const QString& text)
         }
         return true;
     };
+    switch (current) {
+    case 't': return wordAt("token") ? kCredentialFamily : wordAt("tel:") ? kTelephoneFamily : 0;
+    case 'p': return wordAt("passw") || wordAt("phone") ? kCredentialFamily : 0;
+    case 's': return wordAt("secret") ? kCredentialFamily : 0;
+    case 'k': return wordAt("key") ? kCredentialFamily : 0;
+    case 'a': return wordAt("authorization") ? kCredentialFamily : 0;
+    case 'm': return wordAt("mail") ? kCredentialFamily : 0;
+    case 'u': return wordAt("username") ? kCredentialFamily : 0;
+    case 'l': return wordAt("login") ? kCredentialFamily : 0;
+    case 'b': return wordAt("bearer") || wordAt("basic") ? kSchemeFamily : 0;
+    case '@': return kEmailFamily;
+    case '+': return kPhoneFamily;
+    case '%': return wordAt("%40") ? kEmailFamily : wordAt("%2b") ? kPhoneFamily : 0;
+    default: return 0;
+    }
+}
+
+// The first two characters of the families' words, case-folded; after a sign any character.
+constexpr std::array<std::string_view, 12> kWordStarts = { "to", "te", "pa", "ph", "se", "ke",
+                                                           "au", "ma", "us", "lo", "be", "ba" };
+constexpr std::array<char, 3> kSigns = { '@', '+', '%' };
+
+// Which families' texts the line holds: one pass over the case-folded characters that looks at
+// a word only where its first two letters stand (a table of those pairs keeps the pass free of
+// branches that are hard to predict).
+template<typename Char>
+unsigned patternFamilies(const Char* data, qsizetype size)
+{
+    using Pairs = std::array<std::array<bool, 129>, 129>;
+    static const Pairs startsWord = [] {
+        Pairs pairs {};
+        for (const std::string_view start : kWordStarts) {
+            pairs[std::size_t(start[0])][std::size_t(start[1])] = true;
+        }
+        for (const char sign : kSigns) {
+            pairs[std::size_t(sign)].fill(true);
+        }
+        return pairs;
+    }();
     unsigned families = 0;
     auto current = std::size_t(std::uint8_t(size > 0 ? foldedAscii(data[0]) : 0));
     for (qsizetype i = 0; i < size && families != kAllFamilies; ++i) {
         const auto next = std::size_t(std::uint8_t(i + 1 < size ? foldedAscii(data[i + 1]) : 0));
         if (startsWord[current][next]) {
-            switch (char(current)) {
-            case 't':
-                families |= wordAt(i, "token") ? kCredentialFamily : wordAt(i, "tel:") ? kTelephoneFamily : 0;
-                break;
-            case 'p': families |= wordAt(i, "passw") || wordAt(i, "phone") ? kCredentialFamily : 0; break;
-            case 's': families |= wordAt(i, "secret") ? kCredentialFamily : 0; break;
-            case 'k': families |= wordAt(i, "key") ? kCredentialFamily : 0; break;
-            case 'a': families |= wordAt(i, "authorization") ? kCredentialFamily : 0; break;
-            case 'm': families |= wordAt(i, "mail") ? kCredentialFamily : 0; break;
-            case 'u': families |= wordAt(i, "username") ? kCredentialFamily : 0; break;
-            case 'l': families |= wordAt(i, "login") ? kCredentialFamily : 0; break;
-            case 'b': families |= wordAt(i, "bearer") || wordAt(i, "basic") ? kSchemeFamily : 0; break;
-            case '@': families |= kEmailFamily; break;
-            case '+': families |= kPhoneFamily; break;
-            case '%': families |= wordAt(i, "%40") ? kEmailFamily : wordAt(i, "%2b") ? kPhoneFamily : 0; break;
-            default: break;
-            }
+            families |= familiesAt(data, size, i, char(current));
         }
         current = next;
     }
@@ -226,13 +235,12 @@ unsigned patternFamilies(const QString& text)
 // Whether the text has "00" at the start of a word followed by a digit, where the phone
 // pattern's "\\b00\\d" can begin. Time stamps and prices ("1700000000.125") have their zeros
 // inside numbers and are spared the pattern.
-bool holdsInternationalZeros(const QString& text)
+template<typename Char>
+bool holdsInternationalZeros(const Char* data, qsizetype size)
 {
     const auto isWord = [](char16_t c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     };
-    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
-    const qsizetype size = text.size();
     for (qsizetype i = 0; i + 2 < size; ++i) {
         if (data[i] == '0' && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
             && (i == 0 || !isWord(data[i - 1]))) {
@@ -274,6 +282,18 @@ void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std:
     const Inside inside;
     LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
     entry.builder = std::move(message);
+    LogWorker::shared().handOver(std::move(entry));
+}
+
+void Logger::logUtf8(const char* label, QByteArray text, LogType type, Level level, std::source_location location)
+{
+    if (label == nullptr || !accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.label = label;
+    entry.utf8 = std::move(text);
     LogWorker::shared().handOver(std::move(entry));
 }
 
@@ -379,6 +399,53 @@ void Logger::configure(Configuration configuration)
     LogWorker::shared().configure(std::move(configuration));
 }
 
+bool Logger::mayRedact(QByteArrayView asciiText)
+{
+    // The same look as patternFamilies() and holdsInternationalZeros() in one pass over the bytes,
+    // by pairs: a bit per pair of (ASCII-lower-cased) bytes says whether a word, a sign or "00"
+    // can start there, and only those places are looked at further.
+    struct PairBits {
+        std::array<std::uint64_t, 1024> bits {};
+        void set(unsigned first, unsigned second) { bits[(first << 8 | second) >> 6] |= 1ull << (second & 63); }
+    };
+    static const PairBits candidates = [] {
+        PairBits pairs;
+        for (const std::string_view start : kWordStarts) {
+            pairs.set(std::uint8_t(start[0]), std::uint8_t(start[1]));
+        }
+        for (const char sign : kSigns) {
+            for (unsigned second = 0; second < 256; ++second) {
+                pairs.set(std::uint8_t(sign), second);
+            }
+        }
+        pairs.set('0', '0');
+        return pairs;
+    }();
+    const auto lower = [](unsigned char c) -> unsigned { return unsigned(c - 'A') < 26u ? c | 0x20u : c; };
+    const auto isWord = [](unsigned char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    const auto* data = reinterpret_cast<const unsigned char*>(asciiText.data());
+    const qsizetype size = asciiText.size();
+    unsigned pair = size > 0 ? lower(data[0]) : 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        pair = (pair << 8 | (i + 1 < size ? lower(data[i + 1]) : 0u)) & 0xFFFFu;
+        if (!((candidates.bits[pair >> 6] >> (pair & 63)) & 1u)) {
+            continue;
+        }
+        const char current = char(pair >> 8);
+        if (current == '0') {
+            if (i + 2 < size && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
+                && (i == 0 || !isWord(data[i - 1]))) {
+                return true;
+            }
+        } else if (familiesAt(data, size, i, current) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString Logger::redacted(const QString& text, const QStringList& secrets)
 {
     static const QString mask = QStringLiteral("<redacted>");
@@ -426,7 +493,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
             result.replace(secret, mask);
         }
     }
-    const unsigned families = patternFamilies(result);
+    const unsigned families = patternFamilies(reinterpret_cast<const char16_t*>(result.constData()), result.size());
     if (families & kSchemeFamily) {
         result.replace(scheme, QStringLiteral("\\1 ") + mask);
     }
@@ -443,7 +510,9 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     if (families & kTelephoneFamily) {
         result.replace(telephone, QStringLiteral("\\1") + mask);
     }
-    if ((families & kPhoneFamily) || holdsInternationalZeros(result)) {
+    // (on the text as the replacements above left it)
+    if ((families & kPhoneFamily)
+        || holdsInternationalZeros(reinterpret_cast<const char16_t*>(result.constData()), result.size())) {
         result.replace(phone, mask);
     }
     return result;

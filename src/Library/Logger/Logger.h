@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -73,6 +75,14 @@ public:
     static void logDeferred(MessageBuilder message, LogType type, Level level,
                             std::source_location location = std::source_location::current());
 
+    // For the hottest path (every feed message): the entry's message is the label followed by the
+    // text, UTF-8 as received. Nothing is built on the calling thread and the text is shared, not
+    // copied. On the log's thread, an ASCII text in which nothing can need masking (see
+    // mayRedact() and PersonalValueMask::mayChange()) is written as it came; any other goes
+    // through redacted() like every message. The label must live as long as the process (a literal).
+    static void logUtf8(const char* label, QByteArray text, LogType type, Level level,
+                        std::source_location location = std::source_location::current());
+
     // The switched-on categories in stored order, read afresh on every call.
     static QList<LogType> enabledLogTypes();
     // Stores the categories as decimal texts, in the given order.
@@ -101,6 +111,10 @@ public:
     // to the log also have the user's stored e-mail address and phone number masked wherever
     // they appear, in any format (see PersonalValueMask).
     static QString redacted(const QString& text, const QStringList& secrets = {});
+    // Whether redacted() (without secret values) may change the ASCII text: false only when the text
+    // holds none of the words and signs its patterns start with. Bytes from 0x80 count as
+    // letters of no pattern; call it on ASCII text only.
+    static bool mayRedact(QByteArrayView asciiText);
 
     static int rawValue(LogType type) { return static_cast<int>(type); }
     static std::optional<LogType> logTypeFromRawValue(int raw);

@@ -3,6 +3,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -129,7 +132,17 @@ void PersonalValueMask::setValues(const QStringList& emails, const QStringList& 
             emails_.append(encoded);
         }
     }
+    foldedAsciiEmails_.clear();
+    for (const QString& address : std::as_const(emails_)) {
+        // Case-insensitive matching compares case-folded characters: an address whose folded form
+        // is not ASCII cannot appear in ASCII text.
+        const QString folded = address.toCaseFolded();
+        if (std::all_of(folded.begin(), folded.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            foldedAsciiEmails_.push_back(folded.toStdString());
+        }
+    }
     phones_.clear();
+    nationalDigits_.clear();
     shortestNational_ = 0;
     longestDigits_ = 0;
     for (const QString& phone : phones) {
@@ -142,8 +155,45 @@ void PersonalValueMask::setValues(const QStringList& emails, const QStringList& 
                                                    : std::min(shortestNational_, number.national.size());
         // "00", the country code, a trunk "0" and the national number.
         longestDigits_ = std::max(longestDigits_, 3 + number.countryCode.size() + number.national.size());
+        nationalDigits_.push_back(number.national.toStdString());
         phones_.push_back(std::move(number));
     }
+}
+
+bool PersonalValueMask::mayChange(QByteArrayView asciiText) const
+{
+    const std::string_view text(asciiText.data(), std::size_t(asciiText.size()));
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (const std::string& address : foldedAsciiEmails_) {
+        const auto found = std::search(text.begin(), text.end(), address.begin(), address.end(),
+                                       [&lower](char a, char b) { return lower(a) == b; });
+        if (found != text.end()) {
+            return true;
+        }
+    }
+    if (nationalDigits_.empty()) {
+        return false;
+    }
+    // A number that apply() masks lies within a run of digits and separators, and its digits end
+    // with the stored national number.
+    std::string digits;
+    const auto holdsNational = [this, &digits] {
+        return qsizetype(digits.size()) >= shortestNational_
+            && std::any_of(nationalDigits_.begin(), nationalDigits_.end(), [&digits](const std::string& national) {
+                   return digits.find(national) != std::string::npos;
+               });
+    };
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+        } else if (!isSeparator(QLatin1Char(c))) {
+            if (holdsNational()) {
+                return true;
+            }
+            digits.clear();
+        }
+    }
+    return holdsNational();
 }
 
 bool PersonalValueMask::matches(QStringView written) const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <string>
 #include <vector>
 
 // Masks the user's own e-mail addresses and phone numbers by value, in whatever form a text
@@ -29,6 +31,9 @@ public:
 
     // Replaces every appearance with "<redacted>".
     void apply(QString& text) const;
+    // Whether apply() may change the ASCII text: false only when no stored address appears in it
+    // (case aside) and no run of digits and separators holds a stored national number.
+    bool mayChange(QByteArrayView asciiText) const;
 
     // The length of the country calling code at the start of international digits (1 to 3),
     // 0 when the digits start with 0 or are too short.
@@ -46,7 +51,9 @@ private:
     void applyPhones(QString& text) const;
     void applyEmails(QString& text) const;
 
-    QStringList emails_; // each address as given and percent-encoded
+    QStringList emails_;                         // each address as given and percent-encoded
+    std::vector<std::string> foldedAsciiEmails_; // those of emails_ that can appear in ASCII text, case-folded
+    std::vector<std::string> nationalDigits_;    // the national numbers of phones_
     std::vector<Number> phones_;
     qsizetype shortestNational_ = 0;
     qsizetype longestDigits_ = 0;

@@ -25,9 +25,11 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <random>
 #include <source_location>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -400,15 +402,26 @@ TEST_F(LoggerTest, FeedAndReplyEntriesAreWrittenExactlyAsLaidOut)
     const char* error = "\n \xE2\x9D\x8C ";
     QByteArray expected;
 
-    const QByteArray feed[] = {
-        R"({"Id":7,"PriceAsk":101.2500,"PriceDateTime":1700000000.125,"Title":"Demo Product 7 AG"})",
-        R"({"Id":8,"PriceBid":99.0000,"PriceDateTime":1700000000.250,"YTDPerformance":-0.0045})",
+    // Feed text goes out as it came where nothing in it can need masking, and redacted where
+    // something does (also in text that is not ASCII, which always takes the redaction's way).
+    const struct {
+        QByteArray received;
+        QByteArray written;
+    } feed[] = {
+        { R"({"Id":7,"PriceAsk":101.2500,"PriceDateTime":1700000000.125,"Title":"Demo Product 7 AG"})",
+          R"({"Id":7,"PriceAsk":101.2500,"PriceDateTime":1700000000.125,"Title":"Demo Product 7 AG"})" },
+        { R"({"Id":8,"PriceBid":99.0000,"PriceDateTime":1700000000.250,"YTDPerformance":-0.0045})",
+          R"({"Id":8,"PriceBid":99.0000,"PriceDateTime":1700000000.250,"YTDPerformance":-0.0045})" },
+        { R"({"Id":9,"Title":"ZÃ¼rich Fonds","TraderPhone":"0041441234567"})",
+          R"({"Id":9,"Title":"ZÃ¼rich Fonds","TraderPhone":"<redacted>"})" },
+        { R"({"Id":10,"Note":"ask jane.doe@bank.example.ch","Title":"ZÃ¼rich"})",
+          R"({"Id":10,"Note":"ask <redacted>","Title":"ZÃ¼rich"})" },
+        { "p000042", "p000042" },
     };
-    for (const QByteArray& bytes : feed) {
+    for (const auto& message : feed) {
         now_ = now_.addMSecs(125);
-        Logger::logDeferred([bytes] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(bytes); },
-                            LogType::socketsResponse, Level::debug, here);
-        expected += laidOut(now_, "Debug", debug, here, "Socket string received: " + bytes);
+        Logger::logUtf8("Socket string received: ", message.received, LogType::socketsResponse, Level::debug, here);
+        expected += laidOut(now_, "Debug", debug, here, "Socket string received: " + message.written);
     }
 
     const QUrl url(QStringLiteral("https://api.example.ch/api/Shares?page=1"));
@@ -765,6 +778,87 @@ TEST(LoggerRedaction, MasksCredentialsAddressesAndNumbers)
         EXPECT_TRUE(result.contains(QString::fromUtf8(testCase.kept)))
             << testCase.input << " -> " << result.toStdString();
     }
+}
+
+// Random ASCII lines made of the pieces that the patterns and the personal values are about,
+// among ordinary feed and request text.
+std::vector<QByteArray> generatedLines(std::initializer_list<const char*> pieces, int count)
+{
+    std::vector<const char*> all(pieces);
+    for (const char* common : { R"({"Id":)", "12", "1700000000.125",
+                                ",",         " ",  "\"",
+                                "\"",        ":",  "=",
+                                "&",         "/",  ".",
+                                "-",         "(",  ")",
+                                "x",         "A",  "_",
+                                "}",         "0",  "00",
+                                "\\" }) {
+        all.push_back(common);
+    }
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<std::size_t> piece(0, all.size() - 1);
+    std::uniform_int_distribution<int> length(1, 12);
+    std::vector<QByteArray> lines;
+    for (int line = 0; line < count; ++line) {
+        QByteArray text;
+        for (int n = length(random); n > 0; --n) {
+            text += all[piece(random)];
+        }
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+TEST(LoggerRedaction, MayRedactWheneverRedactionChangesTheText)
+{
+    std::vector<QByteArray> lines = generatedLines(
+        { "token",         "Token", "TEL:",     "tel:",  "passw",        "PhOnE",    "secret", "key",   "KEY",
+          "authorization", "mail",  "username", "login", "Bearer ",      "basic ",   "@",      "%40",   "%2B",
+          "%2b",           "+",     "+41 ",     "0041",  "44 668 18 00", "https://", "u:p@h",  "a@b.ch" },
+        20000);
+    // Lines the checks must pass over: nothing in them can be masked.
+    const QByteArray feedLines[] = {
+        R"(Socket string received: {"Id":42,"Valor":"100042","PriceAsk":123.4567,"PriceAskVolume":2500,)"
+        R"("PriceDateTime":1700000000.125,"PriceCurrency":"CHF","DistanceToStrikePct":-3.25,"LastTraded":123.45,)"
+        R"("Title":"Demo Product 42 AG","MaxLastTraded":125.9,"DistanceToStopLossLevel":7.5,"YTDPerformance":12.5})",
+        "Socket string received: p000042",
+        "GET /api/Shares?page=3&pageSize=100 took 0.25 s",
+    };
+    for (const QByteArray& line : feedLines) {
+        EXPECT_FALSE(Logger::mayRedact(line)) << line.toStdString();
+        lines.push_back(line);
+    }
+    int changed = 0;
+    for (const QByteArray& line : lines) {
+        if (Logger::redacted(QString::fromLatin1(line)) != QString::fromLatin1(line)) {
+            ++changed;
+            ASSERT_TRUE(Logger::mayRedact(line)) << line.toStdString();
+        }
+    }
+    EXPECT_GT(changed, 1000); // the lines do reach the patterns
+}
+
+TEST(PersonalValueMask, MayChangeWheneverApplyChangesTheText)
+{
+    PersonalValueMask mask;
+    mask.setValues({ QStringLiteral("Jane.Doe@Bank.example.ch") }, { QStringLiteral("+41 (0)44 123 45 67") });
+    std::vector<QByteArray> lines = generatedLines({ "Jane.Doe@Bank.example.ch", "JANE.DOE%40BANK.EXAMPLE.CH",
+                                                     "jane.doe", "@bank.example.ch", "+41", "%2B41", "0041", "(0)",
+                                                     "044", "44", "123", "45", "67", "441234567", "68" },
+                                                   20000);
+    const QByteArray feedLine = R"({"Id":42,"PriceAsk":123.4567,"PriceDateTime":1700000000.125,"Valor":"1441234"})";
+    EXPECT_FALSE(mask.mayChange(feedLine));
+    lines.push_back(feedLine);
+    int changed = 0;
+    for (const QByteArray& line : lines) {
+        QString text = QString::fromLatin1(line);
+        mask.apply(text);
+        if (text != QString::fromLatin1(line)) {
+            ++changed;
+            ASSERT_TRUE(mask.mayChange(line)) << line.toStdString();
+        }
+    }
+    EXPECT_GT(changed, 1000);
 }
 
 TEST(LoggerRedaction, MasksGivenSecretValuesAnywhere)

@@ -269,8 +269,7 @@ void SocketsManager::receiveAll()
         if (!Utf8Text::isValid(text.constData(), text.size())) {
             continue; // dropped without a report, as a cut through a character is
         }
-        Logger::logDeferred([text] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(text); },
-                            Logger::LogType::socketsResponse, Logger::Level::debug);
+        Logger::logUtf8("Socket string received: ", text, Logger::LogType::socketsResponse, Logger::Level::debug);
         ReceiveBlock block;
         {
             std::lock_guard lock(blocksMutex_);
