@@ -2,7 +2,6 @@
 
 #include "Library/Logger/Logger.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -20,8 +19,9 @@ struct LogRecord {
     const char* function = nullptr;
     QString message;                // built on the calling thread
     Logger::MessageBuilder builder; // or built on the log's thread
-    const char* label = nullptr;    // set: the message is the label and then utf8 (Logger::logUtf8)
-    QByteArray utf8;
+    // Not negative: the message is these UTF-8 bytes of the log's text buffer (Logger::logUtf8).
+    qsizetype textOffset = -1;
+    qsizetype textSize = 0;
     std::function<void()> work;  // set: not an entry
     bool raisedByTheLog = false; // a Qt message raised on the log's own thread
 };

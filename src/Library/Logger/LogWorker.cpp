@@ -26,8 +26,9 @@ constexpr qsizetype kRememberedValues = 4;
 thread_local bool onLogThread = false;
 thread_local bool writingOwnMessage = false;
 
-// The joined label and text keep their buffer up to this size from one entry to the next.
-constexpr qsizetype kKeptMessageCapacity = 64 * 1024;
+// The text buffers keep their memory up to this size from one batch to the next (a backlog of a
+// flood may grow them far beyond; that does not stay for the run).
+constexpr qsizetype kKeptTextCapacity = 1024 * 1024;
 
 // Redaction runs on this much more than the kept part of a long message, so that a credential
 // that starts before the cut is still recognised in full.
@@ -214,6 +215,26 @@ void LogWorker::handOver(LogRecord&& record)
     }
 }
 
+void LogWorker::handOver(LogRecord&& record, QByteArrayView label, QByteArrayView text)
+{
+    bool wake = false;
+    {
+        std::unique_lock lock(mutex_);
+        if (pending_.size() >= kMaxBacklog && !onLogThread) {
+            progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
+        }
+        ++handedOver_;
+        record.textOffset = pendingText_.size();
+        record.textSize = label.size() + text.size();
+        pendingText_.append(label).append(text);
+        pending_.push_back(std::move(record));
+        wake = sleeping_ && (!gathering_ || pending_.size() >= kGatherRecords);
+    }
+    if (wake) {
+        wake_.notify_one();
+    }
+}
+
 void LogWorker::runInOrder(std::function<void()> work)
 {
     if (onLogThread) {
@@ -317,14 +338,20 @@ void LogWorker::run()
                 sleeping_ = false;
             }
             urgent_ = false;
-            // The callers go on with the emptied vector of the previous batch, capacity kept.
+            // The callers go on with the emptied vector and text of the previous batch, capacity kept.
             batch_.swap(pending_);
+            batchText_.swap(pendingText_);
         }
         progress_.notify_all();
         process(batch_);
         const auto count = std::count_if(batch_.begin(), batch_.end(),
                                          [](const LogRecord& record) { return !record.raisedByTheLog; });
         batch_.clear();
+        if (batchText_.capacity() > kKeptTextCapacity) {
+            batchText_ = QByteArray();
+        } else {
+            batchText_.resize(0);
+        }
         {
             std::lock_guard lock(mutex_);
             done_ += quint64(count);
@@ -358,26 +385,22 @@ void LogWorker::process(std::vector<LogRecord>& batch)
             record.work();
             continue;
         }
-        writeEntry(record);
+        writeEntry(record, batchText_);
     }
     if (core_) {
         core_->commit();
     }
 }
 
-void LogWorker::writeEntry(LogRecord& record)
+void LogWorker::writeEntry(LogRecord& record, QByteArrayView text)
 {
     writingOwnMessage = record.raisedByTheLog;
-    if (record.label != nullptr) {
-        utf8Message_.resize(0);
-        utf8Message_.append(record.label).append(record.utf8);
-        if (writtenAsItCame(utf8Message_, personal_)) {
-            core(record.threadName).write(record, utf8Message_);
+    if (record.textOffset >= 0) {
+        const QByteArrayView message = text.sliced(record.textOffset, record.textSize);
+        if (writtenAsItCame(message, personal_)) {
+            core(record.threadName).write(record, message);
         } else {
-            core(record.threadName).write(record, entryText(QString::fromUtf8(utf8Message_), personal_));
-        }
-        if (utf8Message_.capacity() > kKeptMessageCapacity) {
-            utf8Message_ = QByteArray(); // an exceptionally long text does not stay for the run
+            core(record.threadName).write(record, entryText(QString::fromUtf8(message), personal_));
         }
         writingOwnMessage = false;
         return;
@@ -398,7 +421,7 @@ void LogWorker::writeOwnMessages()
         pending_.erase(pending_.begin(), firstOther);
     }
     for (LogRecord& record : own) {
-        writeEntry(record);
+        writeEntry(record, {}); // Qt's messages: never text of the buffer
     }
 }
 

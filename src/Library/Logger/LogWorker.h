@@ -4,6 +4,9 @@
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/PersonalValueMask.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -14,7 +17,8 @@
 class LoggerCore;
 
 // The log's own thread. Callers hand over records (a lock, a move into a vector that keeps its
-// capacity, and a wake-up only when the thread sleeps and is not gathering a batch); the thread
+// capacity, received text copied into a buffer that does too, and a wake-up only when the thread
+// sleeps and is not gathering a batch); the thread
 // takes everything handed over so far as one batch, builds, redacts and caps each message, lays the entries out and
 // writes the batch to the file with one write (the system log gets its error entries one by one).
 //
@@ -36,6 +40,8 @@ public:
     LogWorker& operator=(const LogWorker&) = delete;
 
     void handOver(LogRecord&& record);
+    // An entry whose message is the two texts joined, copied into the log's text buffer.
+    void handOver(LogRecord&& record, QByteArrayView label, QByteArrayView text);
     // Replaces the destinations after the records handed over so far; waits until it is done.
     void configure(Logger::Configuration configuration);
     // Empties the file after the records handed over so far.
@@ -75,7 +81,7 @@ private:
     // Writes the messages the log's thread has raised since its batch began (they were queued
     // behind it), so that a flush or a new configuration after that batch includes them.
     void writeOwnMessages();
-    void writeEntry(LogRecord& record);
+    void writeEntry(LogRecord& record, QByteArrayView text);
     // Runs the work on the log's thread after everything handed over so far and waits for it.
     void runInOrder(std::function<void()> work);
     void refreshPersonalValues();
@@ -85,6 +91,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable progress_; // a batch was written or room was made
     std::vector<LogRecord> pending_;
+    QByteArray pendingText_; // the messages of pending entries handed over as bytes
     bool sleeping_ = false;
     bool gathering_ = false; // asleep for at most kGatherTime after the first record of a batch
     bool urgent_ = false;    // a record that a caller waits for is pending
@@ -94,7 +101,7 @@ private:
 
     // The log's thread only.
     std::vector<LogRecord> batch_;
-    QByteArray utf8Message_; // a label and its text, joined (its capacity kept)
+    QByteArray batchText_; // the text buffer of batch_ (swapped with pendingText_, capacity kept)
     std::unique_ptr<LoggerCore> core_;
     PersonalValueMask personal_;
     QStringList knownEmails_;

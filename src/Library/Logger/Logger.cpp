@@ -285,16 +285,15 @@ void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std:
     LogWorker::shared().handOver(std::move(entry));
 }
 
-void Logger::logUtf8(const char* label, QByteArray text, LogType type, Level level, std::source_location location)
+void Logger::logUtf8(QByteArrayView label, QByteArrayView text, LogType type, Level level,
+                     std::source_location location)
 {
-    if (label == nullptr || !accepts(level, type)) {
+    if (!accepts(level, type)) {
         return;
     }
     const Inside inside;
-    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
-    entry.label = label;
-    entry.utf8 = std::move(text);
-    LogWorker::shared().handOver(std::move(entry));
+    LogWorker::shared().handOver(record(level, location.file_name(), int(location.line()), location.function_name()),
+                                 label, text);
 }
 
 QList<Logger::LogType> Logger::enabledLogTypes()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
@@ -76,11 +75,12 @@ public:
                             std::source_location location = std::source_location::current());
 
     // For the hottest path (every feed message): the entry's message is the label followed by the
-    // text, UTF-8 as received. Nothing is built on the calling thread and the text is shared, not
-    // copied. On the log's thread, an ASCII text in which nothing can need masking (see
-    // mayRedact() and PersonalValueMask::mayChange()) is written as it came; any other goes
-    // through redacted() like every message. The label must live as long as the process (a literal).
-    static void logUtf8(const char* label, QByteArray text, LogType type, Level level,
+    // text, UTF-8 as received. The caller copies both into the log's own text buffer, which keeps
+    // its memory from batch to batch (no allocation, and nothing for the log's thread to free).
+    // On the log's thread, an ASCII text in which nothing can need masking (see mayRedact() and
+    // PersonalValueMask::mayChange()) is written as it came; any other goes through redacted()
+    // like every message.
+    static void logUtf8(QByteArrayView label, QByteArrayView text, LogType type, Level level,
                         std::source_location location = std::source_location::current());
 
     // The switched-on categories in stored order, read afresh on every call.

@@ -56,7 +56,7 @@ LoggerCore::~LoggerCore()
     sync();
 }
 
-void LoggerCore::write(const LogRecord& record, const QByteArray& message)
+void LoggerCore::write(const LogRecord& record, QByteArrayView message)
 {
     const auto level = toSpdlog(record.level);
     const bool toSystemLog = systemLog_->should_log(level);
@@ -69,7 +69,7 @@ void LoggerCore::write(const LogRecord& record, const QByteArray& message)
     const spdlog::details::log_msg entry(timePoint(record.timeMs),
                                          spdlog::source_loc { record.file, record.line, record.function },
                                          spdlog::string_view_t(threadName.data(), threadName.size()), level,
-                                         spdlog::string_view_t(message.constData(), size_t(message.size())));
+                                         spdlog::string_view_t(message.data(), size_t(message.size())));
     if (toSystemLog) {
         systemLog_->log(entry);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArrayView>
+
 #include "Library/Logger/Logger.h"
 
 #include <QByteArray>
@@ -27,7 +29,7 @@ public:
 
     // Lays out one entry: an error goes to the system log at once; the file's copy is buffered
     // until commit().
-    void write(const LogRecord& record, const QByteArray& message);
+    void write(const LogRecord& record, QByteArrayView message);
     // Writes the buffered file entries.
     void commit();
     void truncateFile();

@@ -458,15 +458,17 @@ TEST_F(LoggerTest, FeedAndReplyEntriesAreWrittenExactlyAsLaidOut)
     QThread::currentThread()->setObjectName(QString());
 }
 
-TEST_F(LoggerTest, EntriesKeepTheOrderOfTheCallsAcrossBothKindsOfCall)
+TEST_F(LoggerTest, EntriesKeepTheOrderOfTheCallsAcrossEveryKindOfCall)
 {
     Logger::truncateLogFile();
     for (int index = 0; index < 300; ++index) {
-        if (index % 2 == 0) {
+        if (index % 3 == 0) {
             Logger::log(QStringLiteral("entry %1;").arg(index), LogType::socketsResponse, Level::debug);
-        } else {
+        } else if (index % 3 == 1) {
             Logger::logDeferred([index] { return QStringLiteral("entry %1;").arg(index); }, LogType::socketsResponse,
                                 Level::debug);
+        } else {
+            Logger::logUtf8("entry ", QByteArray::number(index) + ";", LogType::socketsResponse, Level::debug);
         }
     }
     const QByteArray file = fileContent();
@@ -496,16 +498,23 @@ TEST_F(LoggerTest, LongMessageKeepsItsStartAndCountsWhatWasLeftOut)
     };
     const QByteArray prefix = "\n \xE2\x84\xB9\xEF\xB8\x8F ";
     for (const auto& testCase : cases) {
-        Logger::truncateLogFile();
-        Logger::log(testCase.message, LogType::default_, Level::info);
         const QByteArray whole = testCase.message.toUtf8();
         QByteArray expected = whole.left(testCase.keptBytes);
         if (whole.size() > testCase.keptBytes) {
             expected += " \xE2\x80\xA6 [" + QByteArray::number(whole.size() - testCase.keptBytes) + " bytes left out]";
         }
-        const QByteArray written = onlyMessage(fileContent(), prefix);
-        EXPECT_EQ(written.size(), expected.size()) << testCase.name;
-        EXPECT_TRUE(written == expected) << testCase.name;
+        // As a message and as received bytes (a label and then the text).
+        for (const bool asBytes : { false, true }) {
+            Logger::truncateLogFile();
+            if (asBytes) {
+                Logger::logUtf8(whole.first(5), whole.sliced(5), LogType::default_, Level::info);
+            } else {
+                Logger::log(testCase.message, LogType::default_, Level::info);
+            }
+            const QByteArray written = onlyMessage(fileContent(), prefix);
+            EXPECT_EQ(written.size(), expected.size()) << testCase.name << asBytes;
+            EXPECT_TRUE(written == expected) << testCase.name << asBytes;
+        }
     }
 }
 

@@ -249,9 +249,11 @@ void SocketsManager::receiveAll()
     if (!receiving_) {
         return;
     }
+    QByteArray& text = receiveBuffer_;
     while (socket_) {
-        // Received straight into the text that is handed on (and kept by the log entry).
-        QByteArray text(kReceiveBufferSize, Qt::Uninitialized);
+        // Every frame is received into the same buffer, in place while no one else holds it (a
+        // receiver that keeps a frame keeps a copy of its own: the buffer then detaches).
+        text.resize(kReceiveBufferSize);
         try {
             const auto received = socket_->recv(zmq::mutable_buffer(text.data(), kReceiveBufferSize),
                                                 zmq::recv_flags::dontwait);
@@ -260,8 +262,6 @@ void SocketsManager::receiveAll()
             }
             // A longer frame arrives cut to the buffer.
             text.truncate(static_cast<qsizetype>(std::min<std::size_t>(received->size, kReceiveBufferSize)));
-            // The log may hold the text a while: the unused rest of the buffer goes back (shrunk in place).
-            text.squeeze();
         } catch (const zmq::error_t& error) {
             report(SocketError::make(error.num()));
             return;

@@ -104,6 +104,7 @@ private:
     // Socket queue.
     std::optional<zmq::socket_t> socket_;
     bool receiving_ = false;
+    QByteArray receiveBuffer_;
 
     mutable std::mutex blocksMutex_;
     ReceiveBlock receiveBlock_;
