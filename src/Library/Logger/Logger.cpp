@@ -12,8 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -202,6 +205,48 @@ unsigned familiesAt(const Char* data, qsizetype size, qsizetype i, char current)
 constexpr std::array<std::string_view, 12> kWordStarts = { "to", "te", "pa", "ph", "se", "ke",
                                                            "au", "ma", "us", "lo", "be", "ba" };
 constexpr std::array<char, 3> kSigns = { '@', '+', '%' };
+
+// Sixteen bytes as one vector (the compiler's vector extension: SSE2 on x86-64, NEON on ARM).
+constexpr qsizetype kLanes = 16;
+using Bytes = std::uint8_t __attribute__((vector_size(kLanes)));
+using LaneMask = std::int8_t __attribute__((vector_size(kLanes))); // what comparing two Bytes gives
+
+Bytes loadBytes(const unsigned char* at)
+{
+    Bytes bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// The places among at[0] to at[15] (a bit each, at[0] lowest) where one of the families' words
+// or signs, or "00" after a character that is no word character, may start: a superset of the
+// places the pair table takes. Reads at[-1] to at[16].
+unsigned candidateLanes(const unsigned char* at)
+{
+    const Bytes before = loadBytes(at - 1);
+    const Bytes first = loadBytes(at);
+    const Bytes second = loadBytes(at + 1);
+    // Setting bit 5 lower-cases a letter, and no other byte becomes a letter by it.
+    const Bytes firstFolded = first | 0x20;
+    const Bytes secondFolded = second | 0x20;
+    LaneMask found {};
+    for (const std::string_view start : kWordStarts) {
+        found |= (firstFolded == std::uint8_t(start[0])) & (secondFolded == std::uint8_t(start[1]));
+    }
+    for (const char sign : kSigns) {
+        found |= first == std::uint8_t(sign);
+    }
+    const Bytes beforeFolded = before | 0x20;
+    const LaneMask beforeIsWord = (Bytes(before - std::uint8_t('0')) < 10)
+        | (Bytes(beforeFolded - std::uint8_t('a')) < 26) | (before == std::uint8_t('_'));
+    found |= (first == std::uint8_t('0')) & (second == std::uint8_t('0')) & ~beforeIsWord;
+    // One bit per lane: the lanes' low bits gathered by a multiplication, eight lanes at a time.
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
+    constexpr std::uint64_t kGather = 0x0102040810204080ull;
+    return unsigned(((halves[0] & kLowBits) * kGather) >> 56) | unsigned(((halves[1] & kLowBits) * kGather) >> 56) << 8;
+}
 
 // Which families' texts the line holds: one pass over the case-folded characters that looks at
 // a word only where its first two letters stand (a table of those pairs keeps the pass free of
@@ -400,9 +445,10 @@ void Logger::configure(Configuration configuration)
 
 bool Logger::mayRedact(QByteArrayView asciiText)
 {
-    // The same look as patternFamilies() and holdsInternationalZeros() in one pass over the bytes,
-    // by pairs: a bit per pair of (ASCII-lower-cased) bytes says whether a word, a sign or "00"
-    // can start there, and only those places are looked at further.
+    // The same look as patternFamilies() and holdsInternationalZeros() over the bytes, by pairs: a
+    // bit per pair of (ASCII-lower-cased) bytes says whether a word, a sign or "00" can start
+    // there, and only those places are looked at further. Sixteen places at a time are first
+    // sifted for such pairs (candidateLanes()), so most of a feed message is passed over in blocks.
     struct PairBits {
         std::array<std::uint64_t, 1024> bits {};
         void set(unsigned first, unsigned second) { bits[(first << 8 | second) >> 6] |= 1ull << (second & 63); }
@@ -421,24 +467,50 @@ bool Logger::mayRedact(QByteArrayView asciiText)
         return pairs;
     }();
     const auto lower = [](unsigned char c) -> unsigned { return unsigned(c - 'A') < 26u ? c | 0x20u : c; };
-    const auto isWord = [](unsigned char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const auto isWord = [isDigit](unsigned char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    // Digits, blanks (ASCII white space, as "\\s" takes it) and ( ) . -
+    const auto isPhoneCharacter = [isDigit](unsigned char c) {
+        return isDigit(c) || c == ' ' || (c >= '\t' && c <= '\r') || c == '(' || c == ')' || c == '.' || c == '-';
     };
     const auto* data = reinterpret_cast<const unsigned char*>(asciiText.data());
     const qsizetype size = asciiText.size();
-    unsigned pair = size > 0 ? lower(data[0]) : 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        pair = (pair << 8 | (i + 1 < size ? lower(data[i + 1]) : 0u)) & 0xFFFFu;
+    const auto foundAt = [&](qsizetype i) {
+        const unsigned pair = lower(data[i]) << 8 | (i + 1 < size ? lower(data[i + 1]) : 0u);
         if (!((candidates.bits[pair >> 6] >> (pair & 63)) & 1u)) {
-            continue;
+            return false;
         }
         const char current = char(pair >> 8);
         if (current == '0') {
-            if (i + 2 < size && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
-                && (i == 0 || !isWord(data[i - 1]))) {
+            if (!(i + 2 < size && data[i + 1] == '0' && isDigit(data[i + 2]) && (i == 0 || !isWord(data[i - 1])))) {
+                return false;
+            }
+            // The phone pattern's "\\b00\\d[\\d\\s().-]{5,}\\d" needs six more of those characters: a
+            // price such as 77.0019 has its zeros at the start of a word but is no number to mask.
+            qsizetype run = 0;
+            for (qsizetype k = i + 3; k < size && run < 6 && isPhoneCharacter(data[k]); ++k) {
+                ++run;
+            }
+            return run == 6;
+        }
+        return familiesAt(data, size, i, current) != 0;
+    };
+    qsizetype i = 0;
+    if (size > 0 && foundAt(0)) {
+        return true;
+    }
+    // Blocks read the byte before and the byte after their sixteen places.
+    for (i = 1; i + kLanes + 1 <= size; i += kLanes) {
+        for (unsigned lanes = candidateLanes(data + i); lanes != 0; lanes &= lanes - 1) {
+            if (foundAt(i + std::countr_zero(lanes))) {
                 return true;
             }
-        } else if (familiesAt(data, size, i, current) != 0) {
+        }
+    }
+    for (i = std::max<qsizetype>(i, 1); i < size; ++i) {
+        if (foundAt(i)) {
             return true;
         }
     }

@@ -801,12 +801,12 @@ std::vector<QByteArray> generatedLines(std::initializer_list<const char*> pieces
                                 "-",         "(",  ")",
                                 "x",         "A",  "_",
                                 "}",         "0",  "00",
-                                "\\" }) {
+                                "\\",        "\t", "\n" }) {
         all.push_back(common);
     }
     std::mt19937 random(20261216);
     std::uniform_int_distribution<std::size_t> piece(0, all.size() - 1);
-    std::uniform_int_distribution<int> length(1, 12);
+    std::uniform_int_distribution<int> length(1, 24);
     std::vector<QByteArray> lines;
     for (int line = 0; line < count; ++line) {
         QByteArray text;
@@ -831,12 +831,16 @@ TEST(LoggerRedaction, MayRedactWheneverRedactionChangesTheText)
         R"("PriceDateTime":1700000000.125,"PriceCurrency":"CHF","DistanceToStrikePct":-3.25,"LastTraded":123.45,)"
         R"("Title":"Demo Product 42 AG","MaxLastTraded":125.9,"DistanceToStopLossLevel":7.5,"YTDPerformance":12.5})",
         "Socket string received: p000042",
+        R"({"Id":7,"PriceBidMaxYear":77.0019,"PriceAsk":0.0025,"PriceBid":0.00125,"Volume":100.000})",
         "GET /api/Shares?page=3&pageSize=100 took 0.25 s",
     };
     for (const QByteArray& line : feedLines) {
         EXPECT_FALSE(Logger::mayRedact(line)) << line.toStdString();
         lines.push_back(line);
     }
+    // The shortest number the phone pattern takes after "00", and one digit less.
+    lines.push_back("call 004123456, now");
+    EXPECT_FALSE(Logger::mayRedact("call 00412345, now"));
     int changed = 0;
     for (const QByteArray& line : lines) {
         if (Logger::redacted(QString::fromLatin1(line)) != QString::fromLatin1(line)) {
