@@ -6,7 +6,10 @@
 //   outruns it waits, so the figure includes keeping up;
 // - BM_LogDeferredWritten: the same, each iteration also waiting until the batch is in the file
 //   (the log's throughput);
+// - BM_LogUtf8 / BM_LogUtf8Written: the same two for Logger::logUtf8, the feed's call (the bytes
+//   are copied into the log's text buffer; a message with nothing to mask is written as it came);
 // - BM_RedactFeedMessage: redaction of one feed message (runs on the log's thread);
+// - BM_MayRedactFeedMessage: the check by which logUtf8's messages are spared redaction;
 // - BM_ReplyOnCaller / BM_ReplyDeferred: a 600 KB reply's "Response JSON" entry, written out as
 //   text and redacted on the calling thread (as the transport did) against handing it over.
 
@@ -112,6 +115,40 @@ void BM_LogDeferredWritten(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+void BM_LogUtf8(benchmark::State& state)
+{
+    LogSetup setup;
+    const QByteArray& message = feedMessage();
+    for (auto _ : state) {
+        Logger::logUtf8("Socket string received: ", message, Logger::LogType::socketsResponse, Logger::Level::debug);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_LogUtf8Written(benchmark::State& state)
+{
+    LogSetup setup;
+    const QByteArray& message = feedMessage();
+    constexpr int kBatch = 1000;
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            Logger::logUtf8("Socket string received: ", message, Logger::LogType::socketsResponse,
+                            Logger::Level::debug);
+        }
+        Logger::flush();
+    }
+    state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void BM_MayRedactFeedMessage(benchmark::State& state)
+{
+    const QByteArray text = "Socket string received: " + feedMessage();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Logger::mayRedact(text));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_RedactFeedMessage(benchmark::State& state)
 {
     const QString text = QStringLiteral("Socket string received: ") + QString::fromUtf8(feedMessage());
@@ -155,7 +192,10 @@ void BM_ReplyDeferred(benchmark::State& state)
 BENCHMARK(BM_CopyAnchor);
 BENCHMARK(BM_LogDeferred);
 BENCHMARK(BM_LogDeferredWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogUtf8);
+BENCHMARK(BM_LogUtf8Written)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedactFeedMessage);
+BENCHMARK(BM_MayRedactFeedMessage);
 BENCHMARK(BM_ReplyOnCaller)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyDeferred)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 

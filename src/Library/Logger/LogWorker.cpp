@@ -26,8 +26,8 @@ constexpr qsizetype kRememberedValues = 4;
 thread_local bool onLogThread = false;
 thread_local bool writingOwnMessage = false;
 
-// The text buffers keep their memory up to this size from one batch to the next (a backlog of a
-// flood may grow them far beyond; that does not stay for the run).
+// The text buffers keep their memory from one batch to the next. A flood's backlog may grow them
+// far beyond this size: they keep it while batches fill a quarter of it, and give it back after.
 constexpr qsizetype kKeptTextCapacity = 1024 * 1024;
 
 // Redaction runs on this much more than the kept part of a long message, so that a credential
@@ -347,7 +347,7 @@ void LogWorker::run()
         const auto count = std::count_if(batch_.begin(), batch_.end(),
                                          [](const LogRecord& record) { return !record.raisedByTheLog; });
         batch_.clear();
-        if (batchText_.capacity() > kKeptTextCapacity) {
+        if (batchText_.capacity() > kKeptTextCapacity && batchText_.size() < batchText_.capacity() / 4) {
             batchText_ = QByteArray();
         } else {
             batchText_.resize(0);
