@@ -18,9 +18,9 @@ class LoggerCore;
 
 // The log's own thread. Callers hand over records (a lock, a move into a vector that keeps its
 // capacity, received text copied into a buffer that does too, and a wake-up only when the thread
-// sleeps and is not gathering a batch); the thread
-// takes everything handed over so far as one batch, builds, redacts and caps each message, lays the entries out and
-// writes the batch to the file with one write (the system log gets its error entries one by one).
+// sleeps and is not gathering a batch); the thread takes everything handed over so far as one
+// batch, builds, redacts and caps each message, lays the entries out and writes the batch to the
+// file with one write (the system log gets its error entries one by one).
 //
 // The order of the file is the order of the hand-over. The backlog is bounded: a caller waits
 // while kMaxBacklog records are pending, so a flood cannot exhaust memory; the log's own thread
