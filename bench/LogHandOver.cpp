@@ -99,20 +99,28 @@ void BM_LogDeferred(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_LogDeferredWritten(benchmark::State& state)
+// Batches of 1000 calls, each batch waited for until it is in the file: the log's throughput.
+template<typename Call>
+void writtenInBatches(benchmark::State& state, const Call& call)
 {
     LogSetup setup;
-    const QByteArray& message = feedMessage();
     constexpr int kBatch = 1000;
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
-            Logger::logDeferred(
-                [bytes = message] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(bytes); },
-                Logger::LogType::socketsResponse, Logger::Level::debug);
+            call(feedMessage());
         }
         Logger::flush();
     }
     state.SetItemsProcessed(state.iterations() * kBatch);
+}
+
+void BM_LogDeferredWritten(benchmark::State& state)
+{
+    writtenInBatches(state, [](const QByteArray& message) {
+        Logger::logDeferred(
+            [bytes = message] { return QStringLiteral("Socket string received: ") + QString::fromUtf8(bytes); },
+            Logger::LogType::socketsResponse, Logger::Level::debug);
+    });
 }
 
 void BM_LogUtf8(benchmark::State& state)
@@ -127,17 +135,9 @@ void BM_LogUtf8(benchmark::State& state)
 
 void BM_LogUtf8Written(benchmark::State& state)
 {
-    LogSetup setup;
-    const QByteArray& message = feedMessage();
-    constexpr int kBatch = 1000;
-    for (auto _ : state) {
-        for (int i = 0; i < kBatch; ++i) {
-            Logger::logUtf8("Socket string received: ", message, Logger::LogType::socketsResponse,
-                            Logger::Level::debug);
-        }
-        Logger::flush();
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
+    writtenInBatches(state, [](const QByteArray& message) {
+        Logger::logUtf8("Socket string received: ", message, Logger::LogType::socketsResponse, Logger::Level::debug);
+    });
 }
 
 void BM_MayRedactFeedMessage(benchmark::State& state)

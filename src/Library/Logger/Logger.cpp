@@ -251,8 +251,7 @@ unsigned candidateLanes(const unsigned char* at)
 // Which families' texts the line holds: one pass over the case-folded characters that looks at
 // a word only where its first two letters stand (a table of those pairs keeps the pass free of
 // branches that are hard to predict).
-template<typename Char>
-unsigned patternFamilies(const Char* data, qsizetype size)
+unsigned patternFamilies(const QString& text)
 {
     using Pairs = std::array<std::array<bool, 129>, 129>;
     static const Pairs startsWord = [] {
@@ -265,6 +264,8 @@ unsigned patternFamilies(const Char* data, qsizetype size)
         }
         return pairs;
     }();
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     unsigned families = 0;
     auto current = std::size_t(std::uint8_t(size > 0 ? foldedAscii(data[0]) : 0));
     for (qsizetype i = 0; i < size && families != kAllFamilies; ++i) {
@@ -280,12 +281,13 @@ unsigned patternFamilies(const Char* data, qsizetype size)
 // Whether the text has "00" at the start of a word followed by a digit, where the phone
 // pattern's "\\b00\\d" can begin. Time stamps and prices ("1700000000.125") have their zeros
 // inside numbers and are spared the pattern.
-template<typename Char>
-bool holdsInternationalZeros(const Char* data, qsizetype size)
+bool holdsInternationalZeros(const QString& text)
 {
     const auto isWord = [](char16_t c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     };
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype size = text.size();
     for (qsizetype i = 0; i + 2 < size; ++i) {
         if (data[i] == '0' && data[i + 1] == '0' && data[i + 2] >= '0' && data[i + 2] <= '9'
             && (i == 0 || !isWord(data[i - 1]))) {
@@ -564,7 +566,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
             result.replace(secret, mask);
         }
     }
-    const unsigned families = patternFamilies(reinterpret_cast<const char16_t*>(result.constData()), result.size());
+    const unsigned families = patternFamilies(result);
     if (families & kSchemeFamily) {
         result.replace(scheme, QStringLiteral("\\1 ") + mask);
     }
@@ -581,9 +583,7 @@ QString Logger::redacted(const QString& text, const QStringList& secrets)
     if (families & kTelephoneFamily) {
         result.replace(telephone, QStringLiteral("\\1") + mask);
     }
-    // (on the text as the replacements above left it)
-    if ((families & kPhoneFamily)
-        || holdsInternationalZeros(reinterpret_cast<const char16_t*>(result.constData()), result.size())) {
+    if ((families & kPhoneFamily) || holdsInternationalZeros(result)) {
         result.replace(phone, mask);
     }
     return result;
