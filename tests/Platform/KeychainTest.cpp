@@ -2,6 +2,7 @@
 #include "Platform/Core/SecretServiceKeychain.h"
 
 #include "support/PrivateSecretService.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
 
 #include <csignal>
@@ -248,4 +250,61 @@ TEST(SecretServiceKeychainOutage, ChildSide)
             EXPECT_FALSE(file.readAll().contains("second-token")) << file.fileName().toStdString();
         }
     }
+}
+
+// Waiting to read without blocking the main thread: a caller of whenReadable() is called once the
+// start's reads of its keys are answered, or once their time has run out while the service is
+// silent; callers are called in the order they asked, and never from inside the call while the
+// reads are outstanding.
+TEST(SecretServiceKeychainOutage, WaitingToReadLeavesTheMainThreadFree)
+{
+    PrivateSecretService().runChild(QStringLiteral("SecretServiceKeychainOutage.WaitingToReadChildSide"));
+}
+
+// Runs only as the child of WaitingToReadLeavesTheMainThreadFree.
+TEST(SecretServiceKeychainOutage, WaitingToReadChildSide)
+{
+    const QByteArray keyringPid = qgetenv(kOutageKeyringPid);
+    if (keyringPid.isEmpty()) {
+        GTEST_SKIP() << "runs only as the child of WaitingToReadLeavesTheMainThreadFree";
+    }
+    const QString service = QStringLiteral("pbm-waiting");
+    const QString token = QStringLiteral("kUserTokenKey");
+    const QString phone = QStringLiteral("kPhoneKey");
+    {
+        SecretServiceKeychain keychain(service);
+        ASSERT_TRUE(keychain.set(token, QStringLiteral("stored-token")));
+    }
+
+    const auto pid = static_cast<pid_t>(keyringPid.toLongLong());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    std::vector<QString> called;
+    {
+        SecretServiceKeychain silent(service, Keychain::knownKeys(), std::chrono::milliseconds(300));
+        silent.whenReadable({ token }, [&] { called.push_back(QStringLiteral("first")); });
+        silent.whenReadable({ token, phone }, [&] { called.push_back(QStringLiteral("second")); });
+        EXPECT_TRUE(called.empty()) << "called while the service had not answered";
+        bool timerRan = false;
+        QTimer::singleShot(0, [&] { timerRan = true; });
+        ASSERT_TRUE(testwait::waitUntil([&] { return called.size() == 2; }));
+        EXPECT_TRUE(timerRan) << "the main thread's event loop ran while they waited";
+        EXPECT_EQ(called, (std::vector<QString> { QStringLiteral("first"), QStringLiteral("second") }));
+        EXPECT_FALSE(silent.read(token).isKnown()) << "the time to answer has run out";
+    }
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+
+    SecretServiceKeychain answering(service);
+    bool answered = false;
+    std::optional<QString> seen;
+    answering.whenReadable({ token }, [&] {
+        answered = true;
+        seen = answering.get(token);
+    });
+    ASSERT_TRUE(testwait::waitUntil([&] { return answered; }));
+    EXPECT_EQ(seen, QStringLiteral("stored-token"));
+    // Once the read is in, a caller on the main thread is called at once.
+    bool atOnce = false;
+    answering.whenReadable({ token }, [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+    answering.remove(token);
 }

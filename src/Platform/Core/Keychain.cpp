@@ -1,6 +1,7 @@
 #include "Platform/Core/Keychain.h"
 
 #include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Core/MainQueue.h"
 #include "Platform/Core/SharedInstance.h"
 
 namespace {
@@ -21,6 +22,11 @@ Keychain& Keychain::shared()
 std::shared_ptr<Keychain> Keychain::sharedPointer()
 {
     return sharedKeychain().pointer();
+}
+
+void Keychain::whenReadable(const QStringList& /*keys*/, std::function<void()> ready) const
+{
+    MainQueue::asyncOrNow(std::move(ready));
 }
 
 void Keychain::setShared(std::shared_ptr<Keychain> keychain)

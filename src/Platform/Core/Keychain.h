@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,12 @@ public:
     // the outcome: reads in this process give the value at once, and the store writes it after
     // every operation begun before. This one waits, as set() does.
     virtual void store(const QString& key, const QString& value) { set(key, value); }
+    // Calls `ready` on the main thread once reading the keys no longer waits for the secret
+    // store (it has answered for them, or the time it is given to answer has run out): at once,
+    // from inside the call, when that is already so and the caller is the main thread; otherwise
+    // on a later pass of the main thread's event loop. Callers waiting for the same keys are
+    // called in the order they asked. A keychain that never waits to read calls at once.
+    virtual void whenReadable(const QStringList& keys, std::function<void()> ready) const;
 
     // The process-wide keychain. Until one is installed, an in-memory keychain is used.
     static Keychain& shared();

@@ -1,12 +1,17 @@
 #include "Platform/Core/SecretServiceKeychain.h"
 
+#include "Platform/Core/MainQueue.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
+#include <QTimer>
 #include <qt6keychain/keychain.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <list>
 
 namespace {
 
@@ -98,6 +103,61 @@ const char* actionName(int operation)
 
 } // namespace
 
+// Touched on the main thread only.
+class SecretServiceKeychain::ReadableWaiters : public std::enable_shared_from_this<ReadableWaiters>
+{
+public:
+    explicit ReadableWaiters(std::chrono::steady_clock::time_point deadline)
+        : deadline_(deadline)
+    {
+    }
+
+    void add(std::vector<Pending> pending, std::function<void()> ready)
+    {
+        waiting_.push_back({ std::move(pending), std::move(ready) });
+        if (!deadlineTimerStarted_) {
+            deadlineTimerStarted_ = true;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_
+                                                                           - std::chrono::steady_clock::now());
+            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)),
+                               [self = shared_from_this()] { self->callAnswered(); });
+        }
+        callAnswered();
+    }
+
+    // Calls, in the order they asked, the waiters whose reads have all been answered; all of
+    // them once the reads' time has run out.
+    void callAnswered()
+    {
+        const bool timeIsUp = std::chrono::steady_clock::now() >= deadline_;
+        const auto answered = [](const Pending& pending) {
+            return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        std::vector<std::function<void()>> due;
+        for (auto waiter = waiting_.begin(); waiter != waiting_.end();) {
+            if (timeIsUp || std::all_of(waiter->pending.begin(), waiter->pending.end(), answered)) {
+                due.push_back(std::move(waiter->ready));
+                waiter = waiting_.erase(waiter);
+            } else {
+                ++waiter;
+            }
+        }
+        // Called after the list is settled: a caller may ask again from inside.
+        for (const std::function<void()>& ready : due) {
+            ready();
+        }
+    }
+
+private:
+    struct Waiter {
+        std::vector<Pending> pending;
+        std::function<void()> ready;
+    };
+    std::chrono::steady_clock::time_point deadline_;
+    std::list<Waiter> waiting_;
+    bool deadlineTimerStarted_ = false;
+};
+
 QString SecretServiceKeychain::defaultServiceName()
 {
     const QString name = QCoreApplication::applicationName();
@@ -109,6 +169,7 @@ SecretServiceKeychain::SecretServiceKeychain(const QString& serviceName, const Q
     : serviceName_(serviceName)
     , answerTimeout_(answerTimeout)
     , preloadDeadline_(std::chrono::steady_clock::now() + answerTimeout)
+    , waiters_(std::make_shared<ReadableWaiters>(preloadDeadline_))
 {
     // All reads start together: the worker runs them back to back, and nobody waits for them
     // until an item is needed.
@@ -116,7 +177,8 @@ SecretServiceKeychain::SecretServiceKeychain(const QString& serviceName, const Q
     for (const QString& key : preloadKeys) {
         requests.push_back({ Operation::read, key, {} });
     }
-    const std::vector<Pending> pending = start(requests);
+    const std::vector<Pending> pending = start(
+        requests, [waiters = waiters_] { MainQueue::async([waiters] { waiters->callAnswered(); }); });
     for (size_t i = 0; i < pending.size(); ++i) {
         preload_.insert(requests[i].key, pending[i]);
     }
@@ -178,6 +240,29 @@ Keychain::Read SecretServiceKeychain::read(const QString& key) const
     std::lock_guard lock(cacheMutex_);
     cache_.insert(key, known->value());
     return *known;
+}
+
+void SecretServiceKeychain::whenReadable(const QStringList& keys, std::function<void()> ready) const
+{
+    std::vector<Pending> outstanding;
+    {
+        std::lock_guard lock(cacheMutex_);
+        for (const QString& key : keys) {
+            const auto found = preload_.constFind(key);
+            if (!cache_.contains(key) && found != preload_.constEnd()
+                && found->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                outstanding.push_back(*found);
+            }
+        }
+    }
+    if (outstanding.empty()) {
+        MainQueue::asyncOrNow(std::move(ready));
+        return;
+    }
+    MainQueue::asyncOrNow(
+        [waiters = waiters_, outstanding = std::move(outstanding), ready = std::move(ready)]() mutable {
+            waiters->add(std::move(outstanding), std::move(ready));
+        });
 }
 
 bool SecretServiceKeychain::set(const QString& key, const QString& value)
@@ -292,7 +377,8 @@ void SecretServiceKeychain::noteNoAnswer(Operation operation, const QString& key
     noteOutcome(silence, operation, key);
 }
 
-std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const std::vector<Request>& requests) const
+std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const std::vector<Request>& requests,
+                                                                         std::function<void()> answered) const
 {
     std::vector<std::shared_ptr<std::promise<Outcome>>> promises;
     std::vector<Pending> pending;
@@ -313,7 +399,7 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
     const QString service = serviceName_;
     const bool queued = QMetaObject::invokeMethod(
         agent,
-        [agent, service, requests, promises] {
+        [agent, service, requests, promises, answered] {
             for (size_t i = 0; i < requests.size(); ++i) {
                 const Request& request = requests[i];
                 QKeychain::Job* job = nullptr;
@@ -332,8 +418,8 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
                 job->setAutoDelete(true);
                 job->setKey(request.key);
                 QObject::connect(job, &QKeychain::Job::finished, agent,
-                                 [promise = promises[i], background = request.background,
-                                  key = request.key](QKeychain::Job* finished) {
+                                 [promise = promises[i], background = request.background, key = request.key,
+                                  answered](QKeychain::Job* finished) {
                                      Outcome outcome;
                                      outcome.succeeded = finished->error() == QKeychain::NoError;
                                      outcome.notFound = finished->error() == QKeychain::EntryNotFound;
@@ -346,6 +432,9 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
                                          finishBackgroundWrite(key, outcome.succeeded, outcome.error);
                                      }
                                      promise->set_value(std::move(outcome));
+                                     if (answered) {
+                                         answered();
+                                     }
                                  });
                 // qtkeychain runs its jobs one after the other, in the order they were started.
                 job->start();
@@ -360,6 +449,9 @@ std::vector<SecretServiceKeychain::Pending> SecretServiceKeychain::start(const s
                 finishBackgroundWrite(requests[i].key, false, refused.error);
             }
             promises[i]->set_value(std::move(refused));
+        }
+        if (answered) {
+            answered();
         }
     }
     return pending;

@@ -2,7 +2,12 @@
 #include "LocalServiceFixture.h"
 
 #include "Library/BusinessLogic/Network/Session/AuthorizationHandler.h"
+#include "Library/Extensions/InstallationIdManager.h"
+#include "Platform/Core/InMemoryKeychain.h"
 #include "Platform/Core/MainQueue.h"
+#include "support/Waits.h"
+
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -123,6 +128,79 @@ TEST_F(AuthorizationHandlerTest, FailedRegistrationKeepsTheOldDeviceToken)
     spinUntil([] { return false; }, 300);
     EXPECT_EQ(keychain(StoredSettings::kFirebaseTokenKey), QStringLiteral("dev-1"));
     EXPECT_FALSE(keychain(StoredSettings::kUserTokenKey));
+}
+
+// A keychain whose secret store has not answered yet: the callers of whenReadable() wait until
+// the test lets the answers in. Reads are counted per key.
+class AnsweringLaterKeychain : public InMemoryKeychain
+{
+public:
+    Read read(const QString& key) const override
+    {
+        ++reads[key];
+        return InMemoryKeychain::read(key);
+    }
+    void whenReadable(const QStringList& keys, std::function<void()> ready) const override
+    {
+        waiting.push_back({ keys, std::move(ready) });
+    }
+    // The store answers: the callers waiting so far are called in the order they asked. Returns
+    // the keys they waited for.
+    QStringList answer()
+    {
+        QStringList keys;
+        for (auto& [waitedFor, ready] : std::exchange(waiting, {})) {
+            keys += waitedFor;
+            ready();
+        }
+        return keys;
+    }
+
+    mutable QHash<QString, int> reads;
+    mutable std::vector<std::pair<QStringList, std::function<void()>>> waiting;
+};
+
+// Until the secret store has answered for the token, a request waits on the event loop without
+// reading it; the renewal it needs waits likewise for the device token and the installation id.
+// Once the store has answered, both go out as they would have.
+TEST_F(AuthorizationHandlerTest, ExchangesWaitForTheSecretStoreOnTheEventLoop)
+{
+    const QString tokenKey = QString::fromLatin1(StoredSettings::kUserTokenKey);
+    const QString deviceKey = QString::fromLatin1(StoredSettings::kFirebaseTokenKey);
+    auto keychain = std::make_shared<AnsweringLaterKeychain>();
+    keychain->set(deviceKey, QStringLiteral("dev-1"));
+    Keychain::setShared(keychain);
+    const auto restore = qScopeGuard([] { Keychain::setShared(nullptr); });
+
+    StreamEvent<QJsonValue> event;
+    JsonReply::values(transport_->requestWith("api/Promotion", HTTPMethod::get, URLEncoding::methodDependent,
+                                              std::nullopt, {}, /*needsToken*/ true, false))
+        .subscribe([&event](QJsonValue value) { event.value = std::move(value); },
+                   [&event](ErrorBuilder error) { event.error = std::move(error); });
+    testwait::drainPostedEvents();
+    EXPECT_EQ(keychain->reads.value(tokenKey), 0);
+    ASSERT_EQ(keychain->answer(), QStringList { tokenKey });
+
+    // No token is stored: the renewal starts, and waits in turn.
+    testwait::drainPostedEvents();
+    EXPECT_EQ(keychain->reads.value(deviceKey), 0);
+    EXPECT_TRUE(AuthorizationHandler::isRefreshing());
+    ASSERT_EQ(keychain->answer(),
+              (QStringList { deviceKey, QString::fromLatin1(InstallationIdManager::kKeychainKey) }));
+
+    // The token request and the repeated request wait for the token key again on their way.
+    ASSERT_TRUE(spinUntil([&] {
+        keychain->answer();
+        return event.arrived();
+    }));
+    ASSERT_TRUE(event.value) << ::testing::PrintToString(*event.error);
+    const QList<QJsonObject> renewals = requests("POST", "/token");
+    ASSERT_EQ(renewals.size(), 1);
+    EXPECT_EQ(formFields(renewals[0]).value("device_token"), QStringLiteral("dev-1"));
+    const QList<QJsonObject> sent = requests("GET", "/api/Promotion");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(header(sent[0], "Authorization"),
+              QStringLiteral("Bearer ") + keychain->get(tokenKey).value_or(QString()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Library/BusinessLogic/Network/Base/URLFormEncoder.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/Bundle.h"
+#include "Platform/Core/Keychain.h"
 #include "Platform/Core/MainQueue.h"
 
 #include <QCoreApplication>
@@ -314,6 +315,14 @@ void NetworkTransport::startSend(const std::shared_ptr<Exchange>& exchange)
 }
 
 void NetworkTransport::tokenStep(const std::shared_ptr<Exchange>& exchange)
+{
+    // The secret store may still be answering the start's reads: the main thread goes on
+    // meanwhile, and the request follows once the stored token can be read.
+    Keychain::shared().whenReadable({ QString::fromLatin1(StoredToken::kUserTokenKey) },
+                                    [self = shared_from_this(), exchange] { self->renewalStep(exchange); });
+}
+
+void NetworkTransport::renewalStep(const std::shared_ptr<Exchange>& exchange)
 {
     auto proceed = [self = shared_from_this(), exchange] {
         // send tests reachability after the token step; requestWith tested it at subscription.

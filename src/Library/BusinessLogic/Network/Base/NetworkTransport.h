@@ -179,7 +179,10 @@ private:
 
     void startRequest(const std::shared_ptr<Exchange>& exchange);
     void startSend(const std::shared_ptr<Exchange>& exchange);
+    // Waits (on the event loop) until the stored token can be read, then renewalStep().
     void tokenStep(const std::shared_ptr<Exchange>& exchange);
+    // Renews the token first when the exchange needs one and none is stored, then dispatches.
+    void renewalStep(const std::shared_ptr<Exchange>& exchange);
     void dispatch(const std::shared_ptr<Exchange>& exchange);
     QNetworkRequest makeRequest(const Exchange& exchange) const;
     void watchBodySize(QNetworkReply* reply, const std::shared_ptr<QByteArray>& body, bool announcedLengthCounts);

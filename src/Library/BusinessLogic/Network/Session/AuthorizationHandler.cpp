@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Network/Session/StoredSettings.h"
 #include "Library/BusinessLogic/Network/User/UserTransportService.h"
 #include "Library/Constants/InstallationId.h"
+#include "Library/Extensions/InstallationIdManager.h"
 #include "Library/Logger/Logger.h"
 #include "Platform/Core/Keychain.h"
 #include "Platform/Core/MainQueue.h"
@@ -39,6 +40,15 @@ void AuthorizationHandler::startRefresh(Completion completion)
         return; // joined the renewal in flight
     }
     refreshing = true;
+    // The request carries the device token and the installation id, read once the secret store
+    // has answered for them; the main thread goes on meanwhile.
+    Keychain::shared().whenReadable({ QString::fromLatin1(StoredSettings::kFirebaseTokenKey),
+                                      QString::fromLatin1(InstallationIdManager::kKeychainKey) },
+                                    [] { sendRefresh(); });
+}
+
+void AuthorizationHandler::sendRefresh()
+{
     const std::optional<QString> deviceToken = Keychain::shared().get(
         QString::fromLatin1(StoredSettings::kFirebaseTokenKey));
     transportService()

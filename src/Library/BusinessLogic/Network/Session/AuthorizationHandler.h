@@ -42,6 +42,7 @@ public:
 
 private:
     static void startRefresh(Completion completion);
+    static void sendRefresh();
     static void handleRefreshReply(const std::optional<TokenReply>& reply);
     static UserTransportService& transportService();
 };
