@@ -119,17 +119,18 @@ public:
             deadlineTimerStarted_ = true;
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_
                                                                            - std::chrono::steady_clock::now());
-            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)),
-                               [self = shared_from_this()] { self->callAnswered(); });
+            // Its firing is the deadline (a coarse timer, Qt's choice from 2 s up, may fire early).
+            QTimer::singleShot(std::max(left, std::chrono::milliseconds(0)), Qt::PreciseTimer,
+                               [self = shared_from_this()] { self->callAnswered(true); });
         }
         callAnswered();
     }
 
     // Calls, in the order they asked, the waiters whose reads have all been answered; all of
     // them once the reads' time has run out.
-    void callAnswered()
+    void callAnswered(bool timeIsUp = false)
     {
-        const bool timeIsUp = std::chrono::steady_clock::now() >= deadline_;
+        timeIsUp = timeIsUp || std::chrono::steady_clock::now() >= deadline_;
         const auto answered = [](const Pending& pending) {
             return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         };
