@@ -188,7 +188,7 @@ TEST_F(AuthorizationHandlerTest, ExchangesWaitForTheSecretStoreOnTheEventLoop)
     ASSERT_EQ(keychain->answer(),
               (QStringList { deviceKey, QString::fromLatin1(InstallationIdManager::kKeychainKey) }));
 
-    // The token request and the repeated request wait for the token key again on their way.
+    // The token request itself goes through the transport, and waits for the token key in turn.
     ASSERT_TRUE(spinUntil([&] {
         keychain->answer();
         return event.arrived();
