@@ -195,6 +195,11 @@ LogWorker::~LogWorker()
 
 void LogWorker::handOver(LogRecord&& record)
 {
+    handOver(std::move(record), {}, {});
+}
+
+void LogWorker::handOver(LogRecord&& record, QByteArrayView label, QByteArrayView text)
+{
     bool wake = false;
     {
         std::unique_lock lock(mutex_);
@@ -206,28 +211,13 @@ void LogWorker::handOver(LogRecord&& record)
         if (!record.raisedByTheLog) {
             ++handedOver_;
         }
+        if (!label.isNull() || !text.isNull()) {
+            record.textOffset = pendingText_.size();
+            record.textSize = label.size() + text.size();
+            pendingText_.append(label).append(text);
+        }
         pending_.push_back(std::move(record));
         // While the thread gathers a batch, the records up to a full one need no wake-up.
-        wake = sleeping_ && (!gathering_ || pending_.size() >= kGatherRecords);
-    }
-    if (wake) {
-        wake_.notify_one();
-    }
-}
-
-void LogWorker::handOver(LogRecord&& record, QByteArrayView label, QByteArrayView text)
-{
-    bool wake = false;
-    {
-        std::unique_lock lock(mutex_);
-        if (pending_.size() >= kMaxBacklog && !onLogThread) {
-            progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
-        }
-        ++handedOver_;
-        record.textOffset = pendingText_.size();
-        record.textSize = label.size() + text.size();
-        pendingText_.append(label).append(text);
-        pending_.push_back(std::move(record));
         wake = sleeping_ && (!gathering_ || pending_.size() >= kGatherRecords);
     }
     if (wake) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QByteArrayView>
-
 #include "Library/Logger/Logger.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <memory>
 #include <string_view>
