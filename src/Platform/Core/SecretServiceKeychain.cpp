@@ -95,6 +95,13 @@ void finishBackgroundWrite(const QString& key, bool succeeded, const QString& er
     SecretServiceWorker::instance().backgroundFinished();
 }
 
+// Whether the worker has answered (or dropped) the job, without waiting.
+template<typename Outcome>
+bool answered(const std::shared_future<Outcome>& pending)
+{
+    return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 const char* actionName(int operation)
 {
     static const char* const names[] = { "reading", "writing", "removing" };
@@ -131,12 +138,9 @@ public:
     void callAnswered(bool timeIsUp = false)
     {
         timeIsUp = timeIsUp || std::chrono::steady_clock::now() >= deadline_;
-        const auto answered = [](const Pending& pending) {
-            return pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        };
         std::vector<std::function<void()>> due;
         for (auto waiter = waiting_.begin(); waiter != waiting_.end();) {
-            if (timeIsUp || std::all_of(waiter->pending.begin(), waiter->pending.end(), answered)) {
+            if (timeIsUp || std::all_of(waiter->pending.begin(), waiter->pending.end(), answered<Outcome>)) {
                 due.push_back(std::move(waiter->ready));
                 waiter = waiting_.erase(waiter);
             } else {
@@ -250,8 +254,7 @@ void SecretServiceKeychain::whenReadable(const QStringList& keys, std::function<
         std::lock_guard lock(cacheMutex_);
         for (const QString& key : keys) {
             const auto found = preload_.constFind(key);
-            if (!cache_.contains(key) && found != preload_.constEnd()
-                && found->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            if (!cache_.contains(key) && found != preload_.constEnd() && !answered(*found)) {
                 outstanding.push_back(*found);
             }
         }
@@ -310,7 +313,7 @@ std::optional<SecretServiceKeychain::Outcome> SecretServiceKeychain::run(const R
     {
         std::lock_guard lock(cacheMutex_);
         if (stalled_) {
-            if (stalled_->wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            if (!answered(*stalled_)) {
                 noteNoAnswer(request.operation, request.key);
                 return std::nullopt;
             }
