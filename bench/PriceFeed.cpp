@@ -6,7 +6,9 @@
 //   logging off. A summary line per setting gives the ratio's minimum and median over the runs;
 //   Next to the rates, the receive side's CPU time per message (thread CPU time: the threads of
 //   the receiving side, the socket library's I/O threads included, the publisher's left out) of
-//   the pipeline over that of the bare subscriber: "cpu_ratio_*" (goal: at most 1.5);
+//   the pipeline over that of the bare subscriber: "cpu_ratio_*" (goal: at most 1.5). One
+//   pipeline runs first unmeasured (a process's first pays for what is set up once), and the
+//   three settings take turns in the places after the bare subscriber;
 // - BM_Pipeline: the application's path alone, per log setting (for profiling);
 // - BM_ApplyBatch: the main-thread work of a live screen for one batch: each update finds its
 //   record by id, is applied to it, and the rows to refresh are collected.
@@ -28,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <random>
@@ -364,15 +367,32 @@ void BM_FeedRatios(benchmark::State& state)
 {
     RatioSamples& samples = ratioSamples();
     std::vector<double> rawRates;
+    // The process's first pipeline pays for what is set up once (the heap's growth, the socket
+    // library's I/O thread): measured first, a setting came out some 0.2 worse than measured
+    // later. That run is made before the measured ones, and its figures are not kept.
+    if (pipelineSeconds(Logging::everything) == 0) {
+        state.SkipWithError("updates were lost");
+        return;
+    }
+    int iteration = 0;
     for (auto _ : state) {
         ReceiveCpu rawCpu;
-        ReceiveCpu everythingCpu;
-        ReceiveCpu socketTrafficOffCpu;
-        ReceiveCpu nothingCpu;
+        std::array<ReceiveCpu, 3> cpu;
+        std::array<double, 3> seconds {};
         const double raw = rawReceiveSeconds(&rawCpu);
-        const double everything = pipelineSeconds(Logging::everything, &everythingCpu);
-        const double socketTrafficOff = pipelineSeconds(Logging::socketTrafficOff, &socketTrafficOffCpu);
-        const double nothing = pipelineSeconds(Logging::nothing, &nothingCpu);
+        // Each setting takes each place after the bare subscriber in turn, so that no setting
+        // always runs first or last.
+        for (int i = 0; i < 3; ++i) {
+            const int setting = (iteration + i) % 3;
+            seconds[std::size_t(setting)] = pipelineSeconds(static_cast<Logging>(setting), &cpu[std::size_t(setting)]);
+        }
+        ++iteration;
+        const double everything = seconds[std::size_t(Logging::everything)];
+        const double socketTrafficOff = seconds[std::size_t(Logging::socketTrafficOff)];
+        const double nothing = seconds[std::size_t(Logging::nothing)];
+        const ReceiveCpu& everythingCpu = cpu[std::size_t(Logging::everything)];
+        const ReceiveCpu& socketTrafficOffCpu = cpu[std::size_t(Logging::socketTrafficOff)];
+        const ReceiveCpu& nothingCpu = cpu[std::size_t(Logging::nothing)];
         if (everything == 0 || socketTrafficOff == 0 || nothing == 0) {
             state.SkipWithError("updates were lost");
             return;
