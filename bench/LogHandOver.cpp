@@ -9,7 +9,8 @@
 // - BM_LogUtf8 / BM_LogUtf8Written: the same two for Logger::logUtf8, the feed's call (the bytes
 //   are copied into the log's text buffer; a message with nothing to mask is written as it came);
 // - BM_RedactFeedMessage: redaction of one feed message (runs on the log's thread);
-// - BM_MayRedactFeedMessage: the check by which logUtf8's messages are spared redaction;
+// - BM_MayRedactFeedMessage: the check by which logUtf8's messages are spared redaction, with
+//   blocks of at most 16, 32 or 64 places (as far as the processor has the instructions);
 // - BM_ReplyOnCaller / BM_ReplyDeferred: a 600 KB reply's "Response JSON" entry, written out as
 //   text and redacted on the calling thread (as the transport did) against handing it over.
 
@@ -143,8 +144,9 @@ void BM_LogUtf8Written(benchmark::State& state)
 void BM_MayRedactFeedMessage(benchmark::State& state)
 {
     const QByteArray text = "Socket string received: " + feedMessage();
+    const auto widestBlock = int(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Logger::mayRedact(text));
+        benchmark::DoNotOptimize(Logger::mayRedact(text, widestBlock));
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -195,7 +197,7 @@ BENCHMARK(BM_LogDeferredWritten)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LogUtf8);
 BENCHMARK(BM_LogUtf8Written)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedactFeedMessage);
-BENCHMARK(BM_MayRedactFeedMessage);
+BENCHMARK(BM_MayRedactFeedMessage)->ArgName("widest_block")->Arg(16)->Arg(32)->Arg(64);
 BENCHMARK(BM_ReplyOnCaller)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyDeferred)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,8 @@
 //   the pipeline over that of the bare subscriber: "cpu_ratio_*" (goal: at most 1.5). One
 //   pipeline runs first unmeasured (a process's first pays for what is set up once), and the
 //   three settings take turns in the places after the bare subscriber;
-// - BM_Pipeline: the application's path alone, per log setting (for profiling);
+// - BM_Pipeline: the application's path alone, per log setting, with its receive-side CPU per
+//   message (for profiling);
 // - BM_ApplyBatch: the main-thread work of a live screen for one batch: each update finds its
 //   record by id, is applied to it, and the rows to refresh are collected.
 
@@ -132,6 +133,11 @@ double namedThreadsCpuSeconds(const QByteArray& prefix)
     return seconds;
 }
 
+// The names of the log's thread and of the application's socket I/O thread (its context sets no
+// prefix).
+const QByteArray kLogThread = QByteArrayLiteral("VYX.logger");
+const QByteArray kSocketIoThread = QByteArrayLiteral("ZMQbg/");
+
 // Name prefixes of the I/O threads of the publisher's and the bare subscriber's contexts.
 constexpr int kPublisherThreads = 917;
 constexpr int kBareSubscriberThreads = 918;
@@ -146,6 +152,11 @@ zmq::context_t namedContext(int prefix)
 // CPU seconds the receiving side spent while the stream was sent.
 struct ReceiveCpu {
     double seconds = 0;
+    // Parts of it (the pipeline only): the log's thread, the socket library's I/O thread, the
+    // main thread; the rest is the socket queue's.
+    double logThread = 0;
+    double socketIo = 0;
+    double mainThread = 0;
 };
 
 struct Message {
@@ -320,6 +331,9 @@ double pipelineSeconds(Logging logging, ReceiveCpu* cpu = nullptr)
     QElapsedTimer clock;
     const double processBefore = processCpuSeconds();
     const double publisherBefore = publisher.cpuSeconds();
+    const double logBefore = namedThreadsCpuSeconds(kLogThread);
+    const double ioBefore = namedThreadsCpuSeconds(kSocketIoThread);
+    const double mainBefore = threadCpuSeconds();
     clock.start();
     std::thread sender = publisher.sendAll();
     loop.exec();
@@ -328,6 +342,9 @@ double pipelineSeconds(Logging logging, ReceiveCpu* cpu = nullptr)
     if (cpu) {
         // Everything the process spent but the publisher's threads: the receiving side.
         cpu->seconds = (processCpuSeconds() - processBefore) - (publisher.cpuSeconds() - publisherBefore);
+        cpu->logThread = namedThreadsCpuSeconds(kLogThread) - logBefore;
+        cpu->socketIo = namedThreadsCpuSeconds(kSocketIoThread) - ioBefore;
+        cpu->mainThread = threadCpuSeconds() - mainBefore;
     }
     facade.reset();
     // The log's backlog is written before the next measurement starts.
@@ -426,14 +443,26 @@ void BM_FeedRatios(benchmark::State& state)
 void BM_Pipeline(benchmark::State& state)
 {
     const auto logging = static_cast<Logging>(state.range(0));
+    std::array<std::vector<double>, 5> parts; // all, log, socket I/O, main, socket queue
     for (auto _ : state) {
-        const double seconds = pipelineSeconds(logging);
+        ReceiveCpu cpu;
+        const double seconds = pipelineSeconds(logging, &cpu);
         if (seconds == 0) {
             state.SkipWithError("updates were lost");
             return;
         }
         state.SetIterationTime(seconds);
+        const double queue = cpu.seconds - cpu.logThread - cpu.socketIo - cpu.mainThread;
+        const std::array<double, 5> values { cpu.seconds, cpu.logThread, cpu.socketIo, cpu.mainThread, queue };
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            parts[i].push_back(values[i] / kMessages * 1e6);
+        }
     }
+    state.counters["cpu_us_per_msg"] = median(parts[0]);
+    state.counters["log_us"] = median(parts[1]);
+    state.counters["socket_io_us"] = median(parts[2]);
+    state.counters["main_us"] = median(parts[3]);
+    state.counters["queue_us"] = median(parts[4]);
     state.SetItemsProcessed(state.iterations() * kMessages);
 }
 
@@ -505,7 +534,7 @@ BENCHMARK(BM_Pipeline)
     ->Arg(int(Logging::nothing))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 BENCHMARK(BM_ApplyBatch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -21,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // The category setting lives in the configured store even before the logger exists.
@@ -205,6 +209,10 @@ unsigned familiesAt(const Char* data, qsizetype size, qsizetype i, char current)
 constexpr std::array<std::string_view, 12> kWordStarts = { "to", "te", "pa", "ph", "se", "ke",
                                                            "au", "ma", "us", "lo", "be", "ba" };
 constexpr std::array<char, 3> kSigns = { '@', '+', '%' };
+// The first three letters of the families' words, case-folded: the blocks' sifting looks for
+// these (a feed message has many pairs such as "te" and "ma", few such triples).
+constexpr std::array<std::string_view, 12> kWordTriples = { "tok", "tel", "pas", "pho", "sec", "key",
+                                                            "aut", "mai", "use", "log", "bea", "bas" };
 
 // Sixteen bytes as one vector (the compiler's vector extension: SSE2 on x86-64, NEON on ARM).
 constexpr qsizetype kLanes = 16;
@@ -220,8 +228,8 @@ Bytes loadBytes(const unsigned char* at)
 
 // The places among at[0] to at[15] (a bit each, at[0] lowest) where one of the families' words
 // or signs, or "00" after a character that is no word character, may start: a superset of the
-// places the pair table takes. Reads at[-1] to at[16].
-unsigned candidateLanes(const unsigned char* at)
+// places pairMayRedact() takes. Reads at[-1] to at[17].
+std::uint64_t candidateLanes(const unsigned char* at)
 {
     const Bytes before = loadBytes(at - 1);
     const Bytes first = loadBytes(at);
@@ -229,9 +237,11 @@ unsigned candidateLanes(const unsigned char* at)
     // Setting bit 5 lower-cases a letter, and no other byte becomes a letter by it.
     const Bytes firstFolded = first | 0x20;
     const Bytes secondFolded = second | 0x20;
+    const Bytes thirdFolded = loadBytes(at + 2) | 0x20;
     LaneMask found {};
-    for (const std::string_view start : kWordStarts) {
-        found |= (firstFolded == std::uint8_t(start[0])) & (secondFolded == std::uint8_t(start[1]));
+    for (const std::string_view start : kWordTriples) {
+        found |= (firstFolded == std::uint8_t(start[0])) & (secondFolded == std::uint8_t(start[1]))
+            & (thirdFolded == std::uint8_t(start[2]));
     }
     for (const char sign : kSigns) {
         found |= first == std::uint8_t(sign);
@@ -245,7 +255,217 @@ unsigned candidateLanes(const unsigned char* at)
     std::memcpy(halves, &found, sizeof halves);
     constexpr std::uint64_t kLowBits = 0x0101010101010101ull;
     constexpr std::uint64_t kGather = 0x0102040810204080ull;
-    return unsigned(((halves[0] & kLowBits) * kGather) >> 56) | unsigned(((halves[1] & kLowBits) * kGather) >> 56) << 8;
+    return (((halves[0] & kLowBits) * kGather) >> 56) | (((halves[1] & kLowBits) * kGather) >> 56) << 8;
+}
+
+#if defined(__x86_64__)
+// The same for at[0] to at[31] (AVX2) and at[0] to at[63] (AVX-512), in functions built for
+// those instructions; the processor's support is asked before they are called.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i load32(const unsigned char* from)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+}
+
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i is32(__m256i bytes, char c)
+{
+    return _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(c));
+}
+
+// Unsigned "below": the smaller of the two is the byte itself.
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i below32(__m256i bytes, char bound)
+{
+    return _mm256_cmpeq_epi8(_mm256_min_epu8(bytes, _mm256_set1_epi8(char(bound - 1))), bytes);
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t candidateLanes32(const unsigned char* at)
+{
+    const __m256i before = load32(at - 1);
+    const __m256i first = load32(at);
+    const __m256i second = load32(at + 1);
+    const __m256i bit5 = _mm256_set1_epi8(0x20);
+    const __m256i firstFolded = _mm256_or_si256(first, bit5);
+    const __m256i secondFolded = _mm256_or_si256(second, bit5);
+    const __m256i thirdFolded = _mm256_or_si256(load32(at + 2), bit5);
+    __m256i found = _mm256_setzero_si256();
+    for (const std::string_view start : kWordTriples) {
+        const __m256i pair = _mm256_and_si256(is32(firstFolded, start[0]), is32(secondFolded, start[1]));
+        found = _mm256_or_si256(found, _mm256_and_si256(pair, is32(thirdFolded, start[2])));
+    }
+    for (const char sign : kSigns) {
+        found = _mm256_or_si256(found, is32(first, sign));
+    }
+    const __m256i beforeFolded = _mm256_or_si256(before, bit5);
+    const __m256i beforeIsWord = _mm256_or_si256(
+        _mm256_or_si256(below32(_mm256_sub_epi8(before, _mm256_set1_epi8('0')), 10),
+                        below32(_mm256_sub_epi8(beforeFolded, _mm256_set1_epi8('a')), 26)),
+        is32(before, '_'));
+    found = _mm256_or_si256(found,
+                            _mm256_andnot_si256(beforeIsWord, _mm256_and_si256(is32(first, '0'), is32(second, '0'))));
+    return std::uint32_t(_mm256_movemask_epi8(found));
+}
+[[gnu::always_inline]] __attribute__((target("avx512bw"))) inline __mmask64 is64(__m512i bytes, char c)
+{
+    return _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(c));
+}
+__attribute__((target("avx512bw"))) inline std::uint64_t candidateLanes64(const unsigned char* at)
+{
+    const __m512i before = _mm512_loadu_si512(at - 1);
+    const __m512i first = _mm512_loadu_si512(at);
+    const __m512i second = _mm512_loadu_si512(at + 1);
+    const __m512i bit5 = _mm512_set1_epi8(0x20);
+    const __m512i firstFolded = _mm512_or_si512(first, bit5);
+    const __m512i secondFolded = _mm512_or_si512(second, bit5);
+    const __m512i thirdFolded = _mm512_or_si512(_mm512_loadu_si512(at + 2), bit5);
+    __mmask64 found = 0;
+    for (const std::string_view start : kWordTriples) {
+        found |= is64(firstFolded, start[0]) & is64(secondFolded, start[1]) & is64(thirdFolded, start[2]);
+    }
+    for (const char sign : kSigns) {
+        found |= is64(first, sign);
+    }
+    const __m512i beforeFolded = _mm512_or_si512(before, bit5);
+    const __mmask64 beforeIsWord = _mm512_cmplt_epu8_mask(_mm512_sub_epi8(before, _mm512_set1_epi8('0')),
+                                                          _mm512_set1_epi8(10))
+        | _mm512_cmplt_epu8_mask(_mm512_sub_epi8(beforeFolded, _mm512_set1_epi8('a')), _mm512_set1_epi8(26))
+        | is64(before, '_');
+    found |= is64(first, '0') & is64(second, '0') & ~beforeIsWord;
+    return found;
+}
+#endif
+
+// Whether a word, a sign or "00" that redaction looks for starts at place i: a bit per pair of
+// (ASCII-lower-cased) bytes says whether one can start there, and only those places are looked
+// at further.
+bool pairMayRedact(const unsigned char* data, qsizetype size, qsizetype i)
+{
+    struct PairBits {
+        std::array<std::uint64_t, 1024> bits {};
+        void set(unsigned first, unsigned second) { bits[(first << 8 | second) >> 6] |= 1ull << (second & 63); }
+    };
+    static const PairBits candidates = [] {
+        PairBits pairs;
+        for (const std::string_view start : kWordStarts) {
+            pairs.set(std::uint8_t(start[0]), std::uint8_t(start[1]));
+        }
+        for (const char sign : kSigns) {
+            for (unsigned second = 0; second < 256; ++second) {
+                pairs.set(std::uint8_t(sign), second);
+            }
+        }
+        pairs.set('0', '0');
+        return pairs;
+    }();
+    const auto lower = [](unsigned char c) -> unsigned { return unsigned(c - 'A') < 26u ? c | 0x20u : c; };
+    const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const auto isWord = [isDigit](unsigned char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    };
+    // Digits, blanks (ASCII white space, as "\\s" takes it) and ( ) . -
+    const auto isPhoneCharacter = [isDigit](unsigned char c) {
+        return isDigit(c) || c == ' ' || (c >= '\t' && c <= '\r') || c == '(' || c == ')' || c == '.' || c == '-';
+    };
+    const unsigned pair = lower(data[i]) << 8 | (i + 1 < size ? lower(data[i + 1]) : 0u);
+    if (!((candidates.bits[pair >> 6] >> (pair & 63)) & 1u)) {
+        return false;
+    }
+    const char current = char(pair >> 8);
+    if (current == '0') {
+        if (!(i + 2 < size && data[i + 1] == '0' && isDigit(data[i + 2]) && (i == 0 || !isWord(data[i - 1])))) {
+            return false;
+        }
+        // The phone pattern's "\\b00\\d[\\d\\s().-]{5,}\\d" needs six more of those characters: a
+        // price such as 77.0019 has its zeros at the start of a word but is no number to mask.
+        qsizetype run = 0;
+        for (qsizetype k = i + 3; k < size && run < 6 && isPhoneCharacter(data[k]); ++k) {
+            ++run;
+        }
+        return run == 6;
+    }
+    return familiesAt(data, size, i, current) != 0;
+}
+
+// Looks at the blocks of Lanes places from place i (at least 1: a block reads the byte before
+// it and the two bytes after it) while whole blocks fit; leaves i at the first place not looked
+// at.
+template<qsizetype Lanes, std::uint64_t (*Candidates)(const unsigned char*)>
+[[gnu::always_inline]] inline bool scanBlocks(const unsigned char* data, qsizetype size, qsizetype& i)
+{
+    for (; i + Lanes + 2 <= size; i += Lanes) {
+        for (std::uint64_t lanes = Candidates(data + i); lanes != 0; lanes &= lanes - 1) {
+            if (pairMayRedact(data, size, i + std::countr_zero(lanes))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+using BlockScan = bool (*)(const unsigned char*, qsizetype, qsizetype&);
+
+bool scanBlocksOf16(const unsigned char* data, qsizetype size, qsizetype& i)
+{
+    return scanBlocks<kLanes, candidateLanes>(data, size, i);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) bool scanBlocksOf32(const unsigned char* data, qsizetype size, qsizetype& i)
+{
+    return scanBlocks<32, candidateLanes32>(data, size, i);
+}
+
+__attribute__((target("avx512bw"))) bool scanBlocksOf64(const unsigned char* data, qsizetype size, qsizetype& i)
+{
+    return scanBlocks<64, candidateLanes64>(data, size, i);
+}
+#endif
+
+// The scan of the widest blocks, up to the given number of places, that the processor runs; none
+// when that is sixteen places, which every processor takes.
+BlockScan wideBlockScan(int widestBlock)
+{
+#if defined(__x86_64__)
+    static const bool avx512 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") != 0;
+    }();
+    static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+    if (widestBlock >= 64 && avx512) {
+        return scanBlocksOf64;
+    }
+    if (widestBlock >= 32 && avx2) {
+        return scanBlocksOf32;
+    }
+#else
+    Q_UNUSED(widestBlock);
+#endif
+    return nullptr;
+}
+
+// Logger::mayRedact() with the given scan of wide blocks (none: blocks of sixteen places only).
+bool mayRedactWith(QByteArrayView asciiText, BlockScan wideScan)
+{
+    // The same look as patternFamilies() and holdsInternationalZeros() over the bytes, by pairs
+    // (see pairMayRedact()). Blocks of places are first sifted for the words' first three letters
+    // and the signs (candidateLanes()), so most of a feed message is passed over in blocks: of 64
+    // or 32 places where the processor has the instructions for them, then of 16.
+    const auto* data = reinterpret_cast<const unsigned char*>(asciiText.data());
+    const qsizetype size = asciiText.size();
+    if (size > 0 && pairMayRedact(data, size, 0)) {
+        return true;
+    }
+    qsizetype i = 1;
+    if (wideScan != nullptr && wideScan(data, size, i)) {
+        return true;
+    }
+    if (scanBlocksOf16(data, size, i)) {
+        return true;
+    }
+    for (; i < size; ++i) {
+        if (pairMayRedact(data, size, i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Which families' texts the line holds: one pass over the case-folded characters that looks at
@@ -447,76 +667,12 @@ void Logger::configure(Configuration configuration)
 
 bool Logger::mayRedact(QByteArrayView asciiText)
 {
-    // The same look as patternFamilies() and holdsInternationalZeros() over the bytes, by pairs: a
-    // bit per pair of (ASCII-lower-cased) bytes says whether a word, a sign or "00" can start
-    // there, and only those places are looked at further. Sixteen places at a time are first
-    // sifted for such pairs (candidateLanes()), so most of a feed message is passed over in blocks.
-    struct PairBits {
-        std::array<std::uint64_t, 1024> bits {};
-        void set(unsigned first, unsigned second) { bits[(first << 8 | second) >> 6] |= 1ull << (second & 63); }
-    };
-    static const PairBits candidates = [] {
-        PairBits pairs;
-        for (const std::string_view start : kWordStarts) {
-            pairs.set(std::uint8_t(start[0]), std::uint8_t(start[1]));
-        }
-        for (const char sign : kSigns) {
-            for (unsigned second = 0; second < 256; ++second) {
-                pairs.set(std::uint8_t(sign), second);
-            }
-        }
-        pairs.set('0', '0');
-        return pairs;
-    }();
-    const auto lower = [](unsigned char c) -> unsigned { return unsigned(c - 'A') < 26u ? c | 0x20u : c; };
-    const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
-    const auto isWord = [isDigit](unsigned char c) {
-        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    };
-    // Digits, blanks (ASCII white space, as "\\s" takes it) and ( ) . -
-    const auto isPhoneCharacter = [isDigit](unsigned char c) {
-        return isDigit(c) || c == ' ' || (c >= '\t' && c <= '\r') || c == '(' || c == ')' || c == '.' || c == '-';
-    };
-    const auto* data = reinterpret_cast<const unsigned char*>(asciiText.data());
-    const qsizetype size = asciiText.size();
-    const auto foundAt = [&](qsizetype i) {
-        const unsigned pair = lower(data[i]) << 8 | (i + 1 < size ? lower(data[i + 1]) : 0u);
-        if (!((candidates.bits[pair >> 6] >> (pair & 63)) & 1u)) {
-            return false;
-        }
-        const char current = char(pair >> 8);
-        if (current == '0') {
-            if (!(i + 2 < size && data[i + 1] == '0' && isDigit(data[i + 2]) && (i == 0 || !isWord(data[i - 1])))) {
-                return false;
-            }
-            // The phone pattern's "\\b00\\d[\\d\\s().-]{5,}\\d" needs six more of those characters: a
-            // price such as 77.0019 has its zeros at the start of a word but is no number to mask.
-            qsizetype run = 0;
-            for (qsizetype k = i + 3; k < size && run < 6 && isPhoneCharacter(data[k]); ++k) {
-                ++run;
-            }
-            return run == 6;
-        }
-        return familiesAt(data, size, i, current) != 0;
-    };
-    qsizetype i = 0;
-    if (size > 0 && foundAt(0)) {
-        return true;
-    }
-    // Blocks read the byte before and the byte after their sixteen places.
-    for (i = 1; i + kLanes + 1 <= size; i += kLanes) {
-        for (unsigned lanes = candidateLanes(data + i); lanes != 0; lanes &= lanes - 1) {
-            if (foundAt(i + std::countr_zero(lanes))) {
-                return true;
-            }
-        }
-    }
-    for (i = std::max<qsizetype>(i, 1); i < size; ++i) {
-        if (foundAt(i)) {
-            return true;
-        }
-    }
-    return false;
+    return mayRedact(asciiText, 64);
+}
+
+bool Logger::mayRedact(QByteArrayView asciiText, int widestBlock)
+{
+    return mayRedactWith(asciiText, wideBlockScan(widestBlock));
 }
 
 QString Logger::redacted(const QString& text, const QStringList& secrets)

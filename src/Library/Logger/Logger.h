@@ -115,6 +115,9 @@ public:
     // holds none of the words and signs its patterns start with. Bytes from 0x80 count as
     // letters of no pattern; call it on ASCII text only.
     static bool mayRedact(QByteArrayView asciiText);
+    // The same, sifting blocks of at most the given number of places (16, 32 or 64; fewer where
+    // the processor lacks the instructions for them): each width gives the same answers.
+    static bool mayRedact(QByteArrayView asciiText, int widestBlock);
 
     static int rawValue(LogType type) { return static_cast<int>(type); }
     static std::optional<LogType> logTypeFromRawValue(int raw);

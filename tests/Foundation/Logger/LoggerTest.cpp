@@ -841,11 +841,21 @@ TEST(LoggerRedaction, MayRedactWheneverRedactionChangesTheText)
     // The shortest number the phone pattern takes after "00", and one digit less.
     lines.push_back("call 004123456, now");
     EXPECT_FALSE(Logger::mayRedact("call 00412345, now"));
+    // Lines long enough for the widest blocks, the words at every place of them.
+    for (int place = 0; place < 140; place += 7) {
+        lines.push_back(QByteArray(place, 'x') + " Token:abc " + QByteArray(140 - place, '1'));
+        lines.push_back(QByteArray(place, '_') + "tel:0441234567" + QByteArray(140 - place, '.'));
+        lines.push_back(QByteArray(place, '9') + " 0041 44 123 45 67" + QByteArray(140 - place, 'a'));
+    }
     int changed = 0;
     for (const QByteArray& line : lines) {
-        if (Logger::redacted(QString::fromLatin1(line)) != QString::fromLatin1(line)) {
-            ++changed;
-            ASSERT_TRUE(Logger::mayRedact(line)) << line.toStdString();
+        const bool changes = Logger::redacted(QString::fromLatin1(line)) != QString::fromLatin1(line);
+        changed += changes ? 1 : 0;
+        // Every width of the blocks' sifting, as far as this processor has the instructions.
+        for (const int widestBlock : { 16, 32, 64 }) {
+            const bool may = Logger::mayRedact(line, widestBlock);
+            ASSERT_TRUE(may || !changes) << widestBlock << ": " << line.toStdString();
+            ASSERT_EQ(may, Logger::mayRedact(line)) << widestBlock << ": " << line.toStdString();
         }
     }
     EXPECT_GT(changed, 1000); // the lines do reach the patterns

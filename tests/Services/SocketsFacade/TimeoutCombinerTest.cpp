@@ -27,6 +27,11 @@ TEST(TimeoutCombiner, FlushDeliversThePendingBatchOnce)
     combiner.flush();
     combiner.flush();
     EXPECT_EQ(batches, (Batches { { 1, 2, 3, 4, 5, 6, 6, 7, 8 } }));
+
+    // The next batch fills the delivered one's storage: none of its elements come back.
+    combiner.add(9);
+    combiner.flush();
+    EXPECT_EQ(batches, (Batches { { 1, 2, 3, 4, 5, 6, 6, 7, 8 }, { 9 } }));
 }
 
 TEST(TimeoutCombiner, BatchWithoutHandlerIsDiscarded)

@@ -62,7 +62,7 @@ QJsonValue qtValueOf(const dom::element& element)
 } // namespace
 
 JsonView::JsonView(const QJsonValue& value)
-    : value_(value)
+    : value_(std::in_place, value)
 {
 }
 
@@ -79,22 +79,22 @@ const dom::element& JsonView::element() const
 
 bool JsonView::isNull() const
 {
-    return parsed_ ? element().is_null() : value_.isNull();
+    return parsed_ ? element().is_null() : value_->isNull();
 }
 
 bool JsonView::isArray() const
 {
-    return parsed_ ? element().is_array() : value_.isArray();
+    return parsed_ ? element().is_array() : value_->isArray();
 }
 
 bool JsonView::isObject() const
 {
-    return parsed_ ? element().is_object() : value_.isObject();
+    return parsed_ ? element().is_object() : value_->isObject();
 }
 
 bool JsonView::isString() const
 {
-    return parsed_ ? element().is_string() : value_.isString();
+    return parsed_ ? element().is_string() : value_->isString();
 }
 
 QString JsonView::typeName(QJsonValue::Type type)
@@ -114,7 +114,7 @@ QString JsonView::typeName(QJsonValue::Type type)
 QString JsonView::typeName() const
 {
     if (!parsed_) {
-        return typeName(value_.type());
+        return typeName(value_->type());
     }
     switch (element().type()) {
     case dom::element_type::ARRAY: return typeName(QJsonValue::Array);
@@ -128,18 +128,23 @@ QString JsonView::typeName() const
 
 QJsonValue JsonView::toQJsonValue() const
 {
-    return parsed_ ? qtValueOf(element()) : value_;
+    return parsed_ ? qtValueOf(element()) : *value_;
 }
 
 std::optional<double> JsonView::toDouble() const
 {
     if (!parsed_) {
-        return value_.isDouble() ? std::optional<double>(value_.toDouble()) : std::nullopt;
+        return value_->isDouble() ? std::optional<double>(value_->toDouble()) : std::nullopt;
     }
     switch (element().type()) {
-    case dom::element_type::INT64:
-    case dom::element_type::UINT64:
-    case dom::element_type::DOUBLE: return numberValue(element()).toDouble();
+    // What numberValue(element()).toDouble() gives, without the Qt value in between. Qt keeps a
+    // whole double as an integer, which has no minus zero: -0.0 reads as 0.
+    case dom::element_type::INT64: return double(int64_t(element()));
+    case dom::element_type::UINT64: return double(uint64_t(element()));
+    case dom::element_type::DOUBLE: {
+        const double number = double(element());
+        return number == 0 ? 0.0 : number;
+    }
     default: return std::nullopt;
     }
 }
@@ -147,7 +152,7 @@ std::optional<double> JsonView::toDouble() const
 std::optional<QString> JsonView::toText() const
 {
     if (!parsed_) {
-        return value_.isString() ? std::optional<QString>(value_.toString()) : std::nullopt;
+        return value_->isString() ? std::optional<QString>(value_->toString()) : std::nullopt;
     }
     return element().is_string() ? std::optional<QString>(textOf(std::string_view(element()))) : std::nullopt;
 }
@@ -155,7 +160,7 @@ std::optional<QString> JsonView::toText() const
 qsizetype JsonView::arraySize() const
 {
     if (!parsed_) {
-        return value_.toArray().size();
+        return value_->toArray().size();
     }
     return element().is_array() ? qsizetype(dom::array(element()).size()) : 0;
 }
@@ -163,7 +168,7 @@ qsizetype JsonView::arraySize() const
 void JsonView::forEachElement(const std::function<bool(qsizetype, const JsonView&)>& visit) const
 {
     if (!parsed_) {
-        const QJsonArray array = value_.toArray();
+        const QJsonArray array = value_->toArray();
         for (qsizetype index = 0; index < array.size(); ++index) {
             if (!visit(index, JsonView(array.at(index)))) {
                 return;
@@ -185,7 +190,7 @@ void JsonView::forEachElement(const std::function<bool(qsizetype, const JsonView
 void JsonView::forEachMember(const std::function<bool(QByteArrayView, const JsonView&)>& visit) const
 {
     if (!parsed_) {
-        const QJsonObject object = value_.toObject();
+        const QJsonObject object = value_->toObject();
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
             const QByteArray key = it.key().toUtf8();
             if (!visit(key, JsonView(it.value()))) {

@@ -27,7 +27,7 @@ public:
     // Whether the value lies in a document of the fast parser.
     bool isParsed() const { return parsed_; }
     // The Qt value (only when not isParsed()).
-    const QJsonValue& qtValue() const { return value_; }
+    const QJsonValue& qtValue() const { return *value_; }
     // The parser's value (only when isParsed()).
     const simdjson::dom::element& element() const;
 
@@ -57,7 +57,8 @@ public:
     static QString typeName(QJsonValue::Type type);
 
 private:
-    QJsonValue value_;
+    // Only a value of Qt's holds one: a parsed value is copied and dropped without calling Qt.
+    std::optional<QJsonValue> value_;
     alignas(std::max_align_t) unsigned char element_[16] {};
     bool parsed_ = false;
 };

@@ -40,7 +40,7 @@ SocketsFacade& SocketsFacadeImpl::onProductUpdates(ProductUpdatesBlock block)
     productTimeoutCombiner_->setReceiveBlock(std::move(block));
     // The batcher outlives every call: the subscriber's queue stops before the batcher goes.
     auto* combiner = productTimeoutCombiner_.get();
-    subscriber_->setProductsBlock([combiner](ProductUpdateModel update) { combiner->add(std::move(update)); });
+    subscriber_->setProductsBlock([combiner](ProductUpdateModel&& update) { combiner->add(std::move(update)); });
     return *this;
 }
 
@@ -48,7 +48,8 @@ SocketsFacade& SocketsFacadeImpl::onCandlestickUpdates(CandlestickUpdatesBlock b
 {
     candlestickTimeoutCombiner_->setReceiveBlock(std::move(block));
     auto* combiner = candlestickTimeoutCombiner_.get();
-    subscriber_->setCandlesticksBlock([combiner](CandlestickUpdateModel update) { combiner->add(std::move(update)); });
+    subscriber_->setCandlesticksBlock(
+        [combiner](CandlestickUpdateModel&& update) { combiner->add(std::move(update)); });
     return *this;
 }
 

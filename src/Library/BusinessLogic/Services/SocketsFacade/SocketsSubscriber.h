@@ -25,8 +25,8 @@ class SocketsSubscriber
 {
 public:
     // The decoded record is handed over (moved), not copied.
-    using ProductsBlock = std::function<void(ProductUpdateModel)>;
-    using CandlesticksBlock = std::function<void(CandlestickUpdateModel)>;
+    using ProductsBlock = std::function<void(ProductUpdateModel&&)>;
+    using CandlesticksBlock = std::function<void(CandlestickUpdateModel&&)>;
 
     SocketsSubscriber();
     explicit SocketsSubscriber(std::unique_ptr<SocketsManager> socketManager);

@@ -71,6 +71,22 @@ public:
         if (const ReceiveBlock block = receiveBlock_) {
             block(batch);
         }
+        keepStorage(batch);
+    }
+
+    // Appends one element.
+    void add(T&& element)
+    {
+        std::lock_guard lock(syncObj_);
+        combinedElements_.push_back(std::move(element));
+        // The next element's place is fetched for writing while the next update is decoded
+        // (the memory was last read by the thread the batch went to).
+        if (combinedElements_.size() < combinedElements_.capacity()) {
+            const char* next = reinterpret_cast<const char*>(combinedElements_.data() + combinedElements_.size());
+            for (std::size_t offset = 0; offset < sizeof(T); offset += 64) {
+                __builtin_prefetch(next + offset, 1);
+            }
+        }
     }
 
     // Appends an element and then a list of elements, in order.
@@ -97,6 +113,19 @@ public:
     ActionTimeOutValidator timeOutValidator;
 
 private:
+    // The next batch fills the delivered one's storage: a fast feed then neither grows a vector
+    // from nothing nor writes into fresh memory for every batch. Storage that batches no longer
+    // fill a quarter of is given back (a burst's stays no longer than the next quiet interval).
+    void keepStorage(std::vector<T>& delivered)
+    {
+        const std::size_t used = delivered.size();
+        delivered.clear();
+        if (used >= delivered.capacity() / 4 && combinedElements_.empty()
+            && combinedElements_.capacity() < delivered.capacity()) {
+            combinedElements_.swap(delivered);
+        }
+    }
+
     double interval_;
     std::vector<T> combinedElements_;
     std::unique_ptr<QTimer> timer_;
