@@ -63,6 +63,8 @@ public:
     {
         std::lock_guard lock(syncObj_);
         if (combinedElements_.empty()) {
+            // A quiet interval: the storage kept for the next batch goes back.
+            std::vector<T>().swap(combinedElements_);
             return;
         }
         std::vector<T> batch;
@@ -114,8 +116,8 @@ public:
 
 private:
     // The next batch fills the delivered one's storage: a fast feed then neither grows a vector
-    // from nothing nor writes into fresh memory for every batch. Storage that batches no longer
-    // fill a quarter of is given back (a burst's stays no longer than the next quiet interval).
+    // from nothing nor writes into fresh memory for every batch. Storage that a batch fills less
+    // than a quarter of is given back, and so is the storage at an interval without updates.
     void keepStorage(std::vector<T>& delivered)
     {
         const std::size_t used = delivered.size();
