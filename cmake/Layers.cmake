@@ -103,8 +103,11 @@ function(add_layer_tests name)
   target_include_directories(${name} PRIVATE "${PBM_ROOT}/tests" "${PBM_ROOT}/${T_DIR}")
   target_link_libraries(${name} PRIVATE TestSupport ${T_LINKS})
   precompile_common_headers(${name} TESTS SHARED Tests)
+  # Without the C library's per-thread caches of freed blocks, its count of the heap in use is the
+  # bytes handed out and not given back (as the sanitizer's is): tests that bound memory read it.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION
+    "GLIBC_TUNABLES=set:glibc.malloc.tcache_count=0")
 endfunction()

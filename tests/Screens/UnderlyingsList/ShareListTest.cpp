@@ -441,11 +441,30 @@ std::size_t heapBytesInUse()
 #endif
 }
 
+// Whether the heap's count is exact: the C library counts the blocks its per-thread caches hold
+// as in use, and those caches fill and empty with every thread's work (the log's, the feed's,
+// Qt's), tens of kB from one moment to the next. CTest starts the tests without them (the tunable
+// is read once, at the process's start); a freed block is then counted free at once.
+bool heapCountIsExact()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    return qEnvironmentVariable("GLIBC_TUNABLES")
+        .split(QLatin1Char(':'))
+        .contains(QStringLiteral("glibc.malloc.tcache_count=0"));
+#endif
+}
+
 // A hundred and twenty refreshes of the shown list keep no widget and no record's worth of heap.
 // Open connections hold tens of kB each (socket and TLS buffers) and their number varies with the
 // moment, so the heap is counted with none open.
 TEST_F(ShareList, RefreshesLeaveNoMemoryBehind)
 {
+    if (!heapCountIsExact()) {
+        GTEST_SKIP() << "the C library caches freed blocks per thread and counts them in use: run with "
+                        "GLIBC_TUNABLES=glibc.malloc.tcache_count=0 (CTest sets it)";
+    }
     // A refresh every 30 ms: a hundred of them take a few seconds.
     LiveListUpdates::setTimeScale(0.01);
     show();
