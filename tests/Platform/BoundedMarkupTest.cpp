@@ -115,7 +115,7 @@ TEST(BoundedMarkup, MarkupPastAnyLimitIsRefused)
           QStringLiteral("<table><tr><td colspan=20480>x</table>") },
         { "a column span written as an entity", {}, QStringLiteral("<table><tr><td colspan=&#49;28>x</table>") },
         { "a style sheet matched against every element",
-          QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 10) + QStringLiteral("</style>")
+          QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 3) + QStringLiteral("</style>")
               + repeated(nested(bold, boldEnd, 30), 30),
           QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 1300) + QStringLiteral("</style>")
               + repeated(nested(bold, boldEnd, 30), 30) },

@@ -27,7 +27,7 @@ public:
     static constexpr int kMaxTableCells = 128;             // cells of all tables, rows x columns
     // Style rules times the elements they are matched against (each element and its
     // ancestors): what the engine's reading spends on the document's style sheets.
-    static constexpr qint64 kMaxStyleMatches = 500'000;
+    static constexpr qint64 kMaxStyleMatches = 50'000;
     static constexpr qsizetype kMaxPlainCharacters = 8000; // of the plain text shown instead
 
     struct Measure {
