@@ -170,7 +170,16 @@ int main(int argc, char** argv)
                             BoundedMarkup::kMaxTableCells / 4)
                  + QStringLiteral("</table>")) },
         { "within: elements to the limit", layOut(repeated(QStringLiteral("<i>a</i>"), BoundedMarkup::kMaxElements)) },
+        { "within: a style sheet matched to the limit",
+          layOut(QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 3) + QStringLiteral("</style>")
+                 + repeated(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30, QStringLiteral("x")), 30)) },
         { "past: tables 2,000 deep", layOut(nested(table, tableEnd, 2000, QStringLiteral("x"))) },
+        // Once past the gate unseen: 20 nested tables held the window for 50 s.
+        { "past: a stray quote before 20 nested tables",
+          layOut(QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20, QStringLiteral("x"))) },
+        { "past: 1,300 style rules over 900 elements",
+          layOut(QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 1300) + QStringLiteral("</style>")
+                 + repeated(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30, QStringLiteral("x")), 30)) },
         { "past: bold 100,000 deep",
           layOut(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000, QStringLiteral("x"))) },
         { "past: 10 MB of text", layOut(QString(10 * 1024 * 1024, QLatin1Char('y'))) },

@@ -30,8 +30,11 @@ void FuzzEnvironment::setUp(int* argc, char*** argv)
     const QByteArray root = folder->path().toLocal8Bit();
     setenv("XDG_CONFIG_HOME", (root + "/config").constData(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").constData(), 1);
-    static QCoreApplication* application = new QCoreApplication(*argc, *argv);
-    (void)application;
+    // A target that needs the window system's application has made it already.
+    if (!QCoreApplication::instance()) {
+        static QCoreApplication* application = new QCoreApplication(*argc, *argv);
+        (void)application;
+    }
 
     static UserDefaults* defaults = new UserDefaults(folder->path() + QStringLiteral("/defaults.ini"));
     Logger::Configuration configuration;

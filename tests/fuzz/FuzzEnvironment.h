@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <optional>
 
-// What every fuzz target sets up once per process: a Qt core application, private folders for
-// the user defaults and the log (under the temporary folder), and the log writing its file there
-// with the system log discarded. The log stays switched on, so that the failure paths that log
-// the offending input run as they do in the application.
+// What every fuzz target sets up once per process: a Qt core application (unless the target made
+// one of its own first), private folders for the user defaults and the log (under the temporary
+// folder), and the log writing its file there with the system log discarded. The log stays
+// switched on, so that the failure paths that log the offending input run as they do in the
+// application.
 class FuzzEnvironment
 {
 public:

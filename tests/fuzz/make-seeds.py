@@ -87,6 +87,19 @@ WATCH_MESSAGES = {
     "empty": {},
 }
 
+# Promotion descriptions as the server sends them (HTML), and the shapes the markup gate must see
+# as the text engine does: a quote inside an unquoted value, an end tag with nothing to close.
+MARKUP = {
+    "promotion": '<p>Follow <b>live prices</b> of shares, indices and currencies, set alerts and read the news of the '
+                 'markets.</p><ul><li>Watchlist</li><li>Alerts</li><li>News</li></ul>',
+    "table": '<table border="1"><tr><th>Fund</th><th>Fee</th></tr><tr><td colspan="2">none</td></tr></table>',
+    "link-and-picture": '<a href="https://bank.example/offer">Offer</a> <img src="qrc:/images/logo.png" width="20">',
+    "style": '<style>p { color: #333 } td.x { background-color: red }</style><p class="x">Text</p>',
+    "stray-quote": '<b title=x"><table><tr><td><table><tr><td>x</td></tr></table></td></tr></table></b>',
+    "unmatched-end": '<b></i><b></i><b></i>x</b></b></b>',
+    "comment-and-script": '<!-- <table> --><script>if (a<b) {}</script><p>x</p>',
+}
+
 
 def cbor(value):
     """The CBOR encoding of texts, integers, booleans, bytes, lists and dictionaries."""
@@ -138,3 +151,5 @@ for name, message in WATCH_MESSAGES.items():
 # A valid request without a paired watch, and without the watch application.
 write("watch_message", "smi-unpaired", bytes([2]) + cbor({"request": "smi"}))
 write("watch_message", "smi-not-installed", bytes([1]) + cbor({"request": "smi"}))
+for name, text in MARKUP.items():
+    write("bounded_markup", name, text.encode())

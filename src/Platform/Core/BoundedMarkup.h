@@ -5,19 +5,29 @@
 namespace ui {
 
 // Markup from outside (a server's HTML) is held against fixed limits before anything lays it
-// out: laying out a text document costs far more than its size suggests for deep nesting and
-// for tables (nested tables grow it exponentially). One pass over the text, without parsing it,
-// measures what the limits bound; markup past any of them is shown as its plain text instead,
-// cut to kMaxPlainCharacters. The limits keep the worst layout within one frame's time or so
-// (bench_MarkupAndPictureBounds); docs/ARCHITECTURE.md has the table.
+// out: laying out a text document costs far more than its size suggests for tables (nested
+// tables grow it exponentially), and the text engine's own reading of it grows with the square
+// of its nesting and with its style sheets. The measure is taken on what the engine makes of
+// the markup, in two steps: first the tags are read exactly as the engine's reader reads them
+// (quotes, comments and end tags as it takes them, elements opened and closed by its rules),
+// which bounds what reading it costs; only then is it read into a document that is never laid
+// out, whose tables, links and pictures are measured. Markup past any limit, or with a script
+// link or a picture from elsewhere, is shown as its plain text instead, cut to
+// kMaxPlainCharacters. The limits keep the worst case within one frame's time or so
+// (bench_MarkupAndPictureBounds); docs/ARCHITECTURE.md has the table. The document is made and
+// destroyed in the call, loads nothing and is never laid out, so the gate may run on a worker
+// thread as well as on the main thread.
 class BoundedMarkup
 {
 public:
     static constexpr qsizetype kMaxCharacters = 32 * 1024; // UTF-16 units of markup
     static constexpr int kMaxDepth = 32;                   // elements open at once
-    static constexpr int kMaxElements = 2000;              // start tags
-    static constexpr int kMaxTableDepth = 3;               // tables open at once
-    static constexpr int kMaxTableCells = 128;             // "td" and "th" start tags
+    static constexpr int kMaxElements = 2000;              // elements the engine makes
+    static constexpr int kMaxTableDepth = 3;               // tables inside each other
+    static constexpr int kMaxTableCells = 128;             // cells of all tables, rows x columns
+    // Style rules times the elements they are matched against (each element and its
+    // ancestors): what the engine's reading spends on the document's style sheets.
+    static constexpr qint64 kMaxStyleMatches = 50'000;
     static constexpr qsizetype kMaxPlainCharacters = 8000; // of the plain text shown instead
 
     struct Measure {
@@ -26,11 +36,13 @@ public:
         int elements = 0;
         int tableDepth = 0;
         int tableCells = 0;
+        qint64 styleMatches = 0;
+        int scriptLinks = 0;    // links to "javascript:" or "vbscript:"
+        int remotePictures = 0; // pictures (images, backgrounds) named by another scheme or host
     };
 
-    // What the markup holds. Elements that close by themselves (void elements, "<x/>") and
-    // those whose end tag may be left out (p, li, td, tr, ...) open no level; the text of
-    // comments, scripts and styles is skipped. The pass stops early once a limit is passed.
+    // What the markup holds, as the text engine reads it. Stops early once a limit is passed:
+    // the figures are then lower bounds.
     static Measure measure(const QString& html);
     static bool isWithinLimits(const Measure& measure);
     static bool isWithinLimits(const QString& html) { return isWithinLimits(measure(html)); }

@@ -22,7 +22,8 @@ namespace ui {
 // empty). Links are never followed on their own: each is offered to the navigation delegate,
 // and an allowed one loads as load() does. White behind the document. A document that is not
 // one of the application's resources and is past the limits of BoundedMarkup (size, nesting,
-// tables) is shown as its plain text, cut.
+// tables, style sheets, or a script link or a picture from elsewhere) is shown as its plain
+// text, cut.
 class WebView : public QWidget
 {
     Q_OBJECT

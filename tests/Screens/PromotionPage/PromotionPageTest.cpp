@@ -336,6 +336,11 @@ TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
         { "tables 2,000 deep", nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 2000),
           true },
         { "bold 100,000 deep", nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000), true },
+        // A stray quote once hid the tables after it from the limits (20 of them froze the window).
+        { "a stray quote before nested tables",
+          QStringLiteral("<b title=x\">")
+              + nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 4),
+          true },
         { "10 MB",
           QStringLiteral("<p>deep text ") + QString(10 * 1024 * 1024, QLatin1Char('y')) + QStringLiteral("</p>"),
           true },
