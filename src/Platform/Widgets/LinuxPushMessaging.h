@@ -36,9 +36,9 @@ class QTimer;
 // however steadily its bytes come; nothing is read from a connection once it is closed. At most
 // kMaxConnections are open at once: a new connection past them closes the one open longest, so
 // senders that take their time give way to a new one, which a sender that has its message ready
-// finishes at once. A payload "opened" by the user reaches
-// the application while it is not active, as on the phone when a notification is tapped: the
-// key window is minimised first and restored after the payload has been handed over.
+// finishes at once. A payload "opened" by the user reaches the application while it is not
+// active, as on the phone when a notification is tapped: the key window is minimised first and
+// restored after the payload has been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
 {
     Q_OBJECT
