@@ -14,6 +14,50 @@
 
 #include <QPointer>
 
+namespace {
+
+// The property a page opened for a notification carries: which page it is ("<kind> <id>").
+constexpr const char* kNotificationPageProperty = "notificationPage";
+
+QString notificationPage(const QString& kind, const QString& id)
+{
+    return kind + QLatin1Char(' ') + id;
+}
+
+// Whether the navigation controller shows that page on top.
+bool showsOnTop(ui::NavigationController* navigationController, const QString& page)
+{
+    const ui::ViewController* top = navigationController->topViewController();
+    return top && top->property(kNotificationPageProperty).toString() == page;
+}
+
+// Pushes the page, marked as the notification's page.
+void pushNotificationPage(ui::NavigationController* navigationController, ui::ViewController* page, const QString& name)
+{
+    page->setProperty(kNotificationPageProperty, name);
+    navigationController->pushViewController(page, true);
+}
+
+// The page a notification of the kind opens: products of two kinds (ETF, fund) share a page.
+QString notificationPageKind(NotificationDomainModel::ProductType productType)
+{
+    using Type = NotificationDomainModel::ProductType;
+    using Kind = K::StockDetails::ModuleType::Kind;
+    switch (productType) {
+    case Type::news: return QStringLiteral("news");
+    case Type::warrant: return QStringLiteral("warrant");
+    case Type::index: return K::StockDetails::name(Kind::indexInfo);
+    case Type::underlying: return K::StockDetails::name(Kind::underlyingInfo);
+    case Type::currencyPair: return K::StockDetails::name(Kind::currencyPairInfo);
+    case Type::preciousMetal: return K::StockDetails::name(Kind::preciousMetalInfo);
+    case Type::etf:
+    case Type::mf: return K::StockDetails::name(Kind::fundInfo);
+    }
+    return QString();
+}
+
+} // namespace
+
 DeepLinkingManager::DeepLinkingManager(AssemblyFactory* assemblyFactory,
                                        std::unique_ptr<RequiredAuthorizationWireframe> requiredAuthorizationWireframe)
     : assemblyFactory_(assemblyFactory)
@@ -44,6 +88,12 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
         application->setApplicationIconBadgeNumber(application->applicationIconBadgeNumber() - 1);
     }
 
+    // A notification tapped again while its page is on top leaves that page as it is.
+    const QString pageName = notificationPage(notificationPageKind(productType), productId);
+    if (showsOnTop(navigationController, pageName)) {
+        return;
+    }
+
     using Type = NotificationDomainModel::ProductType;
     ui::ViewController* page = nullptr;
     switch (productType) {
@@ -68,7 +118,7 @@ void DeepLinkingManager::open(const QString& productId, NotificationDomainModel:
     case Type::mf: page = openDetails(K::StockDetails::ModuleType::fundInfo(productId)); break;
     }
     if (page) {
-        navigationController->pushViewController(page, true);
+        pushNotificationPage(navigationController, page, pageName);
     }
 }
 
@@ -80,7 +130,9 @@ ui::ViewController* DeepLinkingManager::openDetails(const K::StockDetails::Modul
 
 void DeepLinkingManager::openNewsDetails(const QString& newsId, ui::NavigationController* navigationController)
 {
-    if (!navigationController) {
+    // Another tap may have opened it while the login was asked for.
+    const QString pageName = notificationPage(notificationPageKind(NotificationDomainModel::ProductType::news), newsId);
+    if (!navigationController || showsOnTop(navigationController, pageName)) {
         return;
     }
     ui::ViewController* page = assemblyFactory_->makeNewsDetailsAssembly()->buildModule(
@@ -89,5 +141,5 @@ void DeepLinkingManager::openNewsDetails(const QString& newsId, ui::NavigationCo
             module->setNewsId(newsId);
         });
     page->navigationItem()->setLargeTitleDisplayMode(ui::NavigationItem::LargeTitleDisplayMode::Never);
-    navigationController->pushViewController(page, true);
+    pushNotificationPage(navigationController, page, pageName);
 }

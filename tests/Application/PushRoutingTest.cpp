@@ -111,6 +111,49 @@ TEST_F(PushRoutingTest, OpenedNotificationsPushThePageTheyName)
     EXPECT_EQ(newsList.reloads, 0);
 }
 
+TEST_F(PushRoutingTest, TheSameNotificationOpenedAgainLeavesOnePageOfItOnTop)
+{
+    struct Case {
+        const char* type;
+        const char* id;
+        const char* page; // the page's name, empty for a news item's
+    };
+    const Case cases[] = {
+        { "1", "1001", "Product details: indexInfo 1001, pushNotification" },
+        { "3", "100001", "Warrant details: 100001, pushNotification" },
+        { "8", "3001", "Product details: fundInfo 3001, pushNotification" },
+        { "0", "541", "" },
+    };
+    const auto showsItsPage = [this](const Case& c) {
+        if (*c.page != 0) {
+            return topMostName() == QString::fromLatin1(c.page);
+        }
+        auto* news = qobject_cast<NewsDetailsVC*>(topMost());
+        return news && news->controller()->manager()->storage()->totalNumberOfItems() == 1;
+    };
+    ui::NavigationController* stack = selectedStack();
+    ASSERT_NE(stack, nullptr);
+    const qsizetype depth = stack->viewControllers().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QJsonObject tapped = payload(QString::fromLatin1(c.id), QString::fromLatin1(c.type));
+        for (int tap = 0; tap < 3; ++tap) {
+            push(tapped, true);
+            ASSERT_TRUE(spinUntil([&] { return showsItsPage(c); })) << controllerChain().toStdString();
+            EXPECT_EQ(stack->viewControllers().size(), depth + 1) << controllerChain().toStdString();
+        }
+        stack->popToRootViewController(false);
+        settle();
+    }
+
+    // Only the page on top counts: once another is above it, the notification opens its page again.
+    push(payload(QStringLiteral("1001"), QStringLiteral("1")), true);
+    push(payload(QStringLiteral("1002"), QStringLiteral("1")), true);
+    push(payload(QStringLiteral("1001"), QStringLiteral("1")), true);
+    EXPECT_EQ(stack->viewControllers().size(), depth + 3);
+    EXPECT_EQ(topMostName(), QStringLiteral("Product details: indexInfo 1001, pushNotification"));
+}
+
 TEST_F(PushRoutingTest, AnOpenedNewsNotificationShowsItsItemAndRecordsAPushReading)
 {
     // Uploads fail, so the reading stays in the statistics store.

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,30 +271,76 @@ TEST_F(LinuxPushMessagingTest, ConnectionsThatStayQuietAreClosed)
                                     LinuxPushMessaging::kMessageDeadline + testwait::kDeadline));
 }
 
-TEST_F(LinuxPushMessagingTest, ConnectionsPastTheLimitAreRefusedUntilOthersClose)
+TEST_F(LinuxPushMessagingTest, AConnectionPastTheLimitClosesTheOneOpenLongest)
 {
     LinuxPushMessaging client(&keychain);
     client.configure();
-    int delivered = 0;
-    client.setPayloadHandler([&delivered](const QJsonObject&) { ++delivered; });
 
     std::vector<std::unique_ptr<QLocalSocket>> waiting;
     for (int i = 0; i < LinuxPushMessaging::kMaxConnections; ++i) {
         waiting.push_back(connectPeer());
     }
+    ASSERT_TRUE(testwait::waitUntil([&] { return client.openConnections() == LinuxPushMessaging::kMaxConnections; }));
     const std::unique_ptr<QLocalSocket> extra = connectPeer();
-    ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*extra); }));
-    // Refused at once, not for being quiet: the others, accepted before it, are still open.
-    for (const auto& peer : waiting) {
-        EXPECT_FALSE(isClosed(*peer));
+    ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*waiting.front()); }));
+    // Closed at once, not for being quiet: the others, accepted after it, are still open, and so
+    // is the new one.
+    EXPECT_EQ(client.openConnections(), LinuxPushMessaging::kMaxConnections);
+    for (std::size_t i = 1; i < waiting.size(); ++i) {
+        EXPECT_FALSE(isClosed(*waiting[i])) << i;
     }
+    EXPECT_FALSE(isClosed(*extra));
+}
 
-    // Once they have been closed for being quiet, a sender gets through again.
-    ASSERT_TRUE(testwait::waitUntil(
-        [&] { return std::all_of(waiting.begin(), waiting.end(), [](const auto& peer) { return isClosed(*peer); }); },
-        LinuxPushMessaging::kMessageDeadline + testwait::kDeadline));
-    push(client, QJsonObject { { QStringLiteral("ProductId"), QStringLiteral("1") } }, false);
-    EXPECT_EQ(delivered, 1);
+// Sixteen peers that trickle blanks and never finish, each replaced as soon as it is closed, so
+// that every slot is taken whenever a real push arrives: each push is delivered all the same, and
+// the trickler open longest makes room for it.
+TEST_F(LinuxPushMessagingTest, PushesArriveWhileSlowPeersHoldEverySlot)
+{
+    LinuxPushMessaging client(&keychain);
+    // Only making room closes a trickler here.
+    client.setMessageDeadline(std::chrono::hours(1));
+    client.configure();
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+
+    std::vector<std::unique_ptr<QLocalSocket>> tricklers;
+    for (int i = 0; i < LinuxPushMessaging::kMaxConnections; ++i) {
+        tricklers.push_back(connectPeer());
+    }
+    const QLocalSocket* first = tricklers.front().get();
+    std::vector<std::unique_ptr<QLocalSocket>> closed;
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&tricklers, &closed] {
+        for (auto& peer : tricklers) {
+            if (isClosed(*peer)) {
+                closed.push_back(std::exchange(peer, std::make_unique<QLocalSocket>()));
+                peer->connectToServer(LinuxPushMessaging::socketPath());
+            } else if (peer->state() == QLocalSocket::ConnectedState) {
+                peer->write(" ");
+                peer->flush();
+            }
+        }
+    });
+    trickle.start(10ms);
+
+    for (int index = 0; index < 14; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(
+            testwait::waitUntil([&] { return client.openConnections() == LinuxPushMessaging::kMaxConnections; }));
+        const QJsonObject payload { { QStringLiteral("ProductId"), QString::number(1000 + index) } };
+        QLocalSocket sender;
+        sender.connectToServer(LinuxPushMessaging::socketPath());
+        ASSERT_TRUE(sender.waitForConnected(10000));
+        sender.write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, payload));
+        sender.disconnectFromServer();
+        ASSERT_TRUE(testwait::waitUntil([&] { return received.size() == index + 1; }));
+        EXPECT_EQ(received.last(), payload);
+        if (index == 0) {
+            EXPECT_TRUE(isClosed(*first)) << "the trickler open longest made room";
+        }
+    }
+    trickle.stop();
 }
 
 // Senders that keep sending a blank and never finish hold no slot past the message deadline: a

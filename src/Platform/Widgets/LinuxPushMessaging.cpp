@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -258,49 +259,57 @@ void LinuxPushMessaging::acceptConnections()
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         if (!peerIsSameUser(*socket)) {
             qWarning("Push messaging: a connection from another user was refused");
-        } else if (openConnections_ >= kMaxConnections) {
-            qWarning("Push messaging: a connection was refused, %d others are still open", openConnections_);
-        } else {
-            receive(socket);
+            socket->abort();
+            socket->deleteLater();
             continue;
         }
-        socket->abort();
-        socket->deleteLater();
+        if (connections_.size() >= std::size_t(kMaxConnections)) {
+            // The one open longest has had the most time to send its message: it gives way.
+            qWarning("Push messaging: %d connections are open; the one open longest was closed", kMaxConnections);
+            close(connections_.front().socket);
+        }
+        receive(socket);
     }
+}
+
+void LinuxPushMessaging::close(QLocalSocket* socket)
+{
+    const auto connection = std::find_if(connections_.begin(), connections_.end(),
+                                         [socket](const Connection& open) { return open.socket == socket; });
+    if (connection == connections_.end()) {
+        return;
+    }
+    connection->deadline->stop();
+    connections_.erase(connection);
+    // None of the handlers below runs for it again, so nothing is read from it after the abort.
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
 }
 
 void LinuxPushMessaging::receive(QLocalSocket* socket)
 {
-    ++openConnections_;
     auto buffer = std::make_shared<QByteArray>();
     // The whole message, from the connection on: a sender that trickles holds no slot longer.
     auto* deadline = new QTimer(socket);
     deadline->setSingleShot(true);
     deadline->setInterval(messageDeadline_);
-    // Ends the connection for good: none of the handlers below runs for it again, so nothing is
-    // read from it after the abort.
-    const auto close = [this, socket, deadline] {
-        deadline->stop();
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-        --openConnections_;
-    };
-    connect(deadline, &QTimer::timeout, this, [close] {
+    connections_.push_back({ socket, deadline });
+    connect(deadline, &QTimer::timeout, this, [this, socket] {
         qWarning("Push messaging: a connection that did not finish its message in time was closed");
-        close();
+        close(socket);
     });
-    connect(socket, &QLocalSocket::readyRead, this, [socket, buffer, close] {
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
         buffer->append(socket->readAll());
         if (buffer->size() > kMaxMessageSize) {
             qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
-            close();
+            close(socket);
         }
     });
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer, close] {
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
         // The peer closed its end; what it sent before is still to be read.
         buffer->append(socket->readAll());
-        close();
+        close(socket);
         if (buffer->isEmpty() || buffer->size() > kMaxMessageSize) {
             return;
         }

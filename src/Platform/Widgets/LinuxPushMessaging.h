@@ -7,12 +7,14 @@
 #include <QPointer>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 class Keychain;
 class QLocalServer;
 class QLocalSocket;
 class QThread;
+class QTimer;
 
 // The push-messaging client on Linux, a stand-in for the phone platform's push service.
 //
@@ -31,10 +33,12 @@ class QThread;
 // "payload" (the notification payload, a JSON object). The socket file is 0600 whatever the umask.
 // A connection is closed unread when its message grows past kMaxMessageSize, when the whole
 // message has not arrived (the peer has not closed) within kMessageDeadline of the connection,
-// however steadily its bytes come, and at once when kMaxConnections others are still open;
-// nothing is read from a connection once it is closed. A payload "opened" by the user reaches
-// the application while it is not active, as on the phone when a notification is tapped: the
-// key window is minimised first and restored after the payload has been handed over.
+// however steadily its bytes come; nothing is read from a connection once it is closed. At most
+// kMaxConnections are open at once: a new connection past them closes the one open longest, so
+// senders that take their time give way to a new one, which a sender that has its message ready
+// finishes at once. A payload "opened" by the user reaches the application while it is not
+// active, as on the phone when a notification is tapped: the key window is minimised first and
+// restored after the payload has been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
 {
     Q_OBJECT
@@ -66,6 +70,8 @@ public:
 
     // Whether configure() opened the socket.
     bool isListening() const;
+    // The connections accepted and not yet closed.
+    int openConnections() const { return static_cast<int>(connections_.size()); }
     // Replaces the message deadline for the connections accepted from now on (tests).
     void setMessageDeadline(std::chrono::milliseconds deadline) { messageDeadline_ = deadline; }
 
@@ -90,6 +96,8 @@ private:
     void startListening();
     void acceptConnections();
     void receive(QLocalSocket* socket);
+    // Closes an open connection for good: nothing is read from it afterwards.
+    void close(QLocalSocket* socket);
     void deliver(Delivery delivery, const QJsonObject& payload);
 
     Keychain* keychain_;
@@ -97,7 +105,12 @@ private:
     std::optional<QString> deviceToken_;
     PayloadHandler payloadHandler_;
     QLocalServer* server_ = nullptr;
-    int openConnections_ = 0;
+    // The open connections in the order they were accepted, each with its message deadline.
+    struct Connection {
+        QLocalSocket* socket;
+        QTimer* deadline;
+    };
+    std::deque<Connection> connections_;
     std::chrono::milliseconds messageDeadline_ = kMessageDeadline;
     // Reads the device token; joined before the client goes.
     std::unique_ptr<QThread> tokenLoader_;

@@ -45,7 +45,8 @@
 // A reply body is read into records as the reply mapping reads it, and a text holding JSON as the
 // mapper's text path reads it. Both are held to Qt's JSON document followed by the record's
 // decoder: every body gives the same records as that reading, or fails with the same error (the
-// logged line of a body, the decoder's text of a text).
+// logged line of a body, the decoder's text of a text). Only a raw control character in a text,
+// which Qt's document takes as it stands, is refused either way: it is no JSON.
 
 namespace {
 
@@ -126,7 +127,21 @@ enum class Reads {
     records,   // the valid records
     asNoJson,  // as an empty list (not JSON, or no object or list at the top)
     corrupted, // a text without a UTF-8 form
+    // Not JSON for a raw control character (U+0000 to U+001F) in a text, which Qt's document takes
+    // as it stands: as no JSON, and on the text path as an illegal value at the first one.
+    rawControl,
 };
+
+// The offset of the first control character of a text (for bodies that have one only in a text).
+qsizetype firstControl(const QByteArray& text)
+{
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (static_cast<unsigned char>(text.at(index)) < 0x20) {
+            return index;
+        }
+    }
+    return -1;
+}
 
 class ReplyBodyOutcomesTest : public ::testing::Test
 {
@@ -207,11 +222,13 @@ protected:
     void expectRead(const QByteArray& body, Reads expected, const std::optional<Target>& records)
     {
         SCOPED_TRACE(body.left(300).constData());
-        const Outcome<Target> reference = qtOutcome<Target>(body);
+        const bool rawControl = expected == Reads::rawControl;
+        const Outcome<Target> reference = qtOutcome<Target>(rawControl ? QByteArray() : body);
         EXPECT_EQ(replyOutcome<Target>(body), reference);
         switch (expected) {
         case Reads::records: EXPECT_EQ(reference.value, records); break;
-        case Reads::asNoJson: EXPECT_EQ(reference, qtOutcome<Target>(QByteArray())); break;
+        case Reads::asNoJson:
+        case Reads::rawControl: EXPECT_EQ(reference, qtOutcome<Target>(QByteArray())); break;
         case Reads::corrupted:
             EXPECT_TRUE(reference.error.contains(QStringLiteral("without a UTF-8 form")))
                 << reference.error.toStdString();
@@ -226,7 +243,15 @@ protected:
         }
         const char opening = first < body.size() ? body.at(first) : 0;
         if (!utf8.hasError() && !body.contains('\0') && (opening == '{' || opening == '[')) {
-            EXPECT_EQ(textOutcome<Target>(text.toUtf8()), qtTextOutcome<Target>(body));
+            if (rawControl) {
+                QJsonParseError illegal;
+                illegal.error = QJsonParseError::IllegalValue;
+                const QString error = QStringLiteral("dataCorrupted: The given data was not valid JSON: ")
+                    + illegal.errorString() + QStringLiteral(" at offset ") + QString::number(firstControl(body));
+                EXPECT_EQ(textOutcome<Target>(text.toUtf8()), (Outcome<Target> { std::nullopt, error }));
+            } else {
+                EXPECT_EQ(textOutcome<Target>(text.toUtf8()), qtTextOutcome<Target>(body));
+            }
         }
     }
 
@@ -299,11 +324,13 @@ protected:
             { "{\"Deep\":" + nested(1024, "{\"a\":", "1", "}") + "," + inner + "}", Reads::asNoJson },
             { "{\"Deep\":" + nested(5000, "[", "1", "]") + "," + inner + "}", Reads::asNoJson },
             { nested(5000, "[", "", "]"), Reads::asNoJson },
-            // Qt's document takes a byte-order mark and control characters in texts as they stand.
+            // Qt's document takes a byte-order mark as it stands.
             { "\xEF\xBB\xBF" + object, Reads::records },
-            { "{\"Extra\":\"a\tb\x01\x1f\"," + inner + "}", Reads::records },
-            { "{\"Extra\":\"a\nb\"," + inner + "}", Reads::records },
-            { "{\"Ex\ttra\":1," + inner + "}", Reads::records },
+            // ... and raw control characters in texts, which are no JSON.
+            { "{\"Extra\":\"a\tb\x01\x1f\"," + inner + "}", Reads::rawControl },
+            { "{\"Extra\":\"a\nb\"," + inner + "}", Reads::rawControl },
+            { "{\"Ex\ttra\":1," + inner + "}", Reads::rawControl },
+            { "{\"Extra\":\"a" + QByteArray(1, '\0') + "b\"," + inner + "}", Reads::rawControl },
             // ... and numbers without a digit on one side of the point, and unknown escapes.
             { "{\"Extra\":[1.,.5,-.5]," + inner + "}", Reads::records },
             { "{\"Extra\":\"\\x41\\a\\'\"," + inner + "}", Reads::records },

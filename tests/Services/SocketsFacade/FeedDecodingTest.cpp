@@ -150,7 +150,6 @@ TEST(FeedDecoding, PriceUpdatesDecodeAsTheJsonDocumentReadsThem)
         { "trailing comma", price().chopped(1) + ",}", false },
         { "text after the object", price() + "x", false },
         { "cut short", price().chopped(1), false },
-        { "control character in the title", price("1", "\"Demo\tAG\""), false },
         { "lone surrogate in the title", price("1", R"("Demo \ud800")"), false },
         { "byte-order mark", "\xEF\xBB\xBF" + price(), false },
         { "minus zero for the identifier", price().replace(R"("Id":1234,)", R"("Id":-0,)"), true },
@@ -188,6 +187,61 @@ TEST(FeedDecoding, CandlesDecodeAsTheJsonDocumentReadsThem)
         { "misspelt literal", candle("tru"), false },
         { "a price update", price(), true },
     });
+}
+
+// A raw control character (U+0000 to U+001F) inside a text is not JSON, although Qt's parser takes
+// it as it stands: both ways refuse it, as an illegal value at its offset, wherever it stands. The
+// same character written as an escape reads as it always did.
+TEST(FeedDecoding, RawControlCharactersInTextsAreRefused)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+        char control;
+    } cases[] = {
+        { "NUL in the title", price("1", QByteArray("\"Demo") + '\0' + "AG\""), '\0' },
+        { "U+0001 in the title",
+          price("1",
+                "\"Demo\x01"
+                "AG\""),
+          '\x01' },
+        { "tab in the title", price("1", "\"Demo\tAG\""), '\t' },
+        { "U+001F ending the title", price("1", "\"Demo\x1f\""), '\x1f' },
+        { "line feed in a key", price("1", R"("t")", ",\"Ex\ntra\":1"), '\n' },
+        { "NUL in a text of an extra member", price("1", R"("t")", QByteArray(",\"Extra\":[\"") + '\0' + "\"]"), '\0' },
+        { "NUL in a candle's title", candle().replace("Demo Index", QByteArray("Demo") + '\0' + "Index"), '\0' },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(ParsedJson(c.text).ok());
+        const qsizetype offset = c.text.indexOf(c.control);
+        const auto expectRefused = [&](const ErrorBuilder* error) {
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(error->domain(), QString::fromLatin1(SocketMapper::kParseErrorDomain));
+            EXPECT_EQ(error->code(), QJsonParseError::IllegalValue);
+            EXPECT_TRUE(error->localizedDescription().endsWith(QStringLiteral(" at offset %1").arg(offset)))
+                << error->localizedDescription().toStdString();
+        };
+        const auto product = SocketMapper().mapProduct(c.text);
+        expectRefused(std::get_if<ErrorBuilder>(&product));
+        const auto candlestick = SocketMapper().mapCandlestick(c.text);
+        expectRefused(std::get_if<ErrorBuilder>(&candlestick));
+        // As a text (the same bytes), and after a backslash.
+        const auto text = SocketMapper().mapProduct(QString::fromUtf8(c.text));
+        expectRefused(std::get_if<ErrorBuilder>(&text));
+        const QByteArray afterBackslash = QByteArray(c.text).insert(offset, '\\');
+        const auto escaped = SocketMapper().mapProduct(afterBackslash);
+        ASSERT_NE(std::get_if<ErrorBuilder>(&escaped), nullptr);
+        EXPECT_EQ(std::get_if<ErrorBuilder>(&escaped)->domain(), QString::fromLatin1(SocketMapper::kParseErrorDomain));
+    }
+
+    // Written as escapes, the same characters are read into the title.
+    const auto written = SocketMapper().mapProduct(price("1", R"("Demo\u0000\u0001\t\u001fAG")"));
+    ASSERT_TRUE(std::holds_alternative<ProductUpdateModel>(written));
+    EXPECT_EQ(std::get<ProductUpdateModel>(written).title,
+              QStringLiteral("Demo") + QChar(0) + QChar(1) + QChar(9) + QChar(0x1f) + QStringLiteral("AG"));
+    // The first character past them is a text's own.
+    EXPECT_TRUE(std::holds_alternative<ProductUpdateModel>(SocketMapper().mapProduct(price("1", "\"Demo AG\x7f\""))));
 }
 
 // A key's position comes from the table's index: every key of the table at its own position, a text

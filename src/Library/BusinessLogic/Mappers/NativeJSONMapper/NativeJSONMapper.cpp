@@ -100,7 +100,7 @@ Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
     const QByteArray bytes = jsonString.toUtf8();
     QJsonParseError error;
     if (startsLikeContainer(bytes)) {
-        const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+        const QJsonDocument document = ParsedJson::readWithQt(bytes, &error);
         if (error.error == QJsonParseError::NoError) {
             return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
         }
@@ -109,7 +109,7 @@ Decoded<QJsonValue> NativeJSONMapper::parseValue(const QString& jsonString)
     }
     // The document parser takes only an object or a list at the top; a bare value (a number, a
     // text, null) is read as the one element of a list around it.
-    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
+    const QJsonDocument document = ParsedJson::readWithQt('[' + bytes + ']', &error);
     if (error.error == QJsonParseError::NoError && document.array().size() == 1) {
         return document.array().at(0);
     }
@@ -147,7 +147,7 @@ Mapped<QJsonObject> NativeJSONMapper::dictionary(const QString& jsonString)
         return ErrorBuilder(K::ErrorsConstant::mappingError);
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(jsonString.toUtf8(), &error);
+    const QJsonDocument document = ParsedJson::readWithQt(jsonString.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
         return ErrorBuilder::otherError(parserErrorDomain, static_cast<int>(error.error), parseErrorText(error, 0));
     }
@@ -171,7 +171,7 @@ std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)
         return std::nullopt;
     }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    const QJsonDocument document = ParsedJson::readWithQt(body, &error);
     if (error.error != QJsonParseError::NoError) {
         return std::nullopt;
     }

@@ -293,6 +293,55 @@ ParsedJson::ParsedJson(QByteArrayView utf8)
 
 ParsedJson::~ParsedJson() = default;
 
+namespace {
+
+// The offset of the first raw control character inside a string of a text Qt's parser has read;
+// none when there is none. Outside strings Qt's parser takes no control character but the
+// blanks, so only strings are followed. The byte after a backslash is looked at as well: Qt takes a backslash before
+// any character as an escape of it.
+std::optional<qsizetype> rawControlInString(QByteArrayView utf8)
+{
+    bool inString = false;
+    for (qsizetype index = 0; index < utf8.size(); ++index) {
+        const auto c = static_cast<unsigned char>(utf8[index]);
+        if (!inString) {
+            inString = c == '"';
+            continue;
+        }
+        if (c < 0x20) {
+            return index;
+        }
+        if (c == '"') {
+            inString = false;
+        } else if (c == '\\' && index + 1 < utf8.size()) {
+            ++index;
+            if (static_cast<unsigned char>(utf8[index]) < 0x20) {
+                return index;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QJsonDocument ParsedJson::readWithQt(const QByteArray& utf8, QJsonParseError* error)
+{
+    QJsonParseError parseError;
+    QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
+    if (parseError.error == QJsonParseError::NoError) {
+        if (const std::optional<qsizetype> offset = rawControlInString(utf8)) {
+            document = QJsonDocument();
+            parseError.error = QJsonParseError::IllegalValue;
+            parseError.offset = static_cast<int>(*offset);
+        }
+    }
+    if (error) {
+        *error = parseError;
+    }
+    return document;
+}
+
 JsonView ParsedJson::root() const
 {
     return JsonView(parser_->root);

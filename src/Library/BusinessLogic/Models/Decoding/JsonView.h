@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonDocument>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QString>
 
@@ -65,14 +68,19 @@ private:
 
 // A JSON text parsed by the fast parser (simdjson), or refused by it. A text is taken only when
 // Qt's parser would read it to the same values; any other text (ill-formed, or one of the few that
-// Qt reads differently: unescaped control characters, lone surrogates, numbers beyond the fast
-// parser's range, a number too small to hold, which Qt refuses) is refused, and the caller reads
-// it with Qt's parser, which also words the failure.
+// Qt reads differently: lone surrogates, numbers beyond the fast parser's range, a number too
+// small to hold, which Qt refuses) is refused, and the caller reads it with readWithQt(), which
+// also words the failure.
 class ParsedJson
 {
 public:
     explicit ParsedJson(QByteArrayView utf8);
     ~ParsedJson();
+
+    // Qt's parser under the rule both parsers keep: QJsonDocument::fromJson, except that a raw
+    // control character (U+0000 to U+001F) inside a string, which Qt's parser takes as it stands
+    // and the fast parser refuses, is refused here too, as an illegal value at its offset.
+    static QJsonDocument readWithQt(const QByteArray& utf8, QJsonParseError* error);
 
     ParsedJson(const ParsedJson&) = delete;
     ParsedJson& operator=(const ParsedJson&) = delete;

@@ -28,8 +28,8 @@ bool hasUtf8Form(const QString& text)
 template<typename T>
 SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
 {
-    // The fast parser takes what Qt's parser reads the same; Qt's parser reads the rest and
-    // words the failures.
+    // The fast parser takes what Qt's parser reads the same; Qt's parser (under the same rules)
+    // reads the rest and words the failures.
     {
         const ParsedJson fast(utf8);
         if (fast.ok()) {
@@ -43,7 +43,7 @@ SocketMapper::Result<T> SocketMapper::map(const QByteArray& utf8)
         }
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(utf8, &parseError);
+    const QJsonDocument document = ParsedJson::readWithQt(utf8, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         return ErrorBuilder::otherError(
             QString::fromLatin1(kParseErrorDomain), parseError.error,
