@@ -105,6 +105,13 @@ public:
     // Insets of the root view that the window's safe area covers.
     QMargins safeAreaInsets() const;
 
+    // The orientation this screen asks for when it is presented full screen: the window turns to
+    // it while the screen covers the window (Window::interfaceOrientation). Portrait by default.
+    virtual Qt::ScreenOrientation preferredInterfaceOrientationForPresentation() const
+    {
+        return Qt::PortraitOrientation;
+    }
+
     // The status-bar style this screen wants while shown (the system's by default).
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::standard; }
 

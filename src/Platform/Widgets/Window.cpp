@@ -341,20 +341,51 @@ QList<ViewController*> Window::shownLayerControllers() const
 void Window::updateLayerVisibility()
 {
     const auto shown = shownLayerControllers();
-    rootHost_->setVisible(root_ && shown.contains(root_));
+    // The covered layers go before the window turns and the others show after it: no layer is
+    // laid out in an orientation it does not show in.
+    setLayersVisible(shown, false);
+    followOrientation(shown);
+    setLayersVisible(shown, true);
+    refreshTitle();
+}
+
+void Window::setLayersVisible(const QList<ViewController*>& shown, bool visible)
+{
+    if ((root_ && shown.contains(root_)) == visible) {
+        rootHost_->setVisible(visible);
+    }
     bool anyPresented = false;
     for (ViewController* presented : presentedViewControllers()) {
         if (presented->presentationHost_) {
-            const bool visible = shown.contains(presented);
-            presented->presentationHost_->setVisible(visible);
-            anyPresented = anyPresented || visible;
+            const bool presentedShows = shown.contains(presented);
+            if (presentedShows == visible) {
+                presented->presentationHost_->setVisible(visible);
+            }
+            anyPresented = anyPresented || presentedShows;
         }
     }
-    presentationLayer_->setVisible(anyPresented);
-    if (anyPresented) {
-        presentationLayer_->raise();
+    if (anyPresented == visible) {
+        presentationLayer_->setVisible(visible);
+        if (visible) {
+            presentationLayer_->raise();
+        }
     }
-    refreshTitle();
+}
+
+void Window::followOrientation(const QList<ViewController*>& shown)
+{
+    ViewController* cover = shown.isEmpty() ? nullptr : shown.first();
+    const Qt::ScreenOrientation orientation = cover && cover != root_
+            && cover->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen
+        ? cover->preferredInterfaceOrientationForPresentation()
+        : Qt::PortraitOrientation;
+    if (orientation == orientation_) {
+        return;
+    }
+    orientation_ = orientation;
+    const bool landscape = orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
+    // The layers follow in resizeEvent.
+    setFixedSize(landscape ? QSize(kHeight, kWidth) : QSize(kWidth, kHeight));
 }
 
 void Window::forEachController(const std::function<void(ViewController*)>& visit) const

@@ -12,7 +12,8 @@ namespace ui {
 class ViewController;
 
 // The phone window: a 375 x 812 point portrait surface (one point is one pixel) with a replaceable
-// root controller and a layer above it for presented controllers.
+// root controller and a layer above it for presented controllers. It turns to 812 x 375 points
+// while the controller presented full screen on top asks for a landscape orientation.
 //
 // The window owns its root controller and deletes a replaced one. Showing the window (or setting a
 // root while it is shown) makes the root appear; hiding it makes the shown controllers disappear;
@@ -41,6 +42,11 @@ public:
     QList<ViewController*> presentedViewControllers() const;
     // The last presented controller, or the root when nothing is presented.
     ViewController* topPresentedViewController() const;
+
+    // Portrait, or the orientation the full-screen presented controller that covers the window
+    // asks for (ViewController::preferredInterfaceOrientationForPresentation); the window's size
+    // follows it (landscape: kHeight x kWidth). Covered again or gone, the window turns back.
+    Qt::ScreenOrientation interfaceOrientation() const { return orientation_; }
 
     // Insets of the window that its content keeps clear of (0 by default).
     QMargins safeAreaInsets() const;
@@ -73,8 +79,12 @@ private:
     void pushPresentation(ViewController* presented);
     void rootDestroyed(ViewController* root);
     void removePresentations(const QList<ViewController*>& removed);
-    // Shows the layers that are not covered by a full-screen layer above them.
+    // Shows the layers that are not covered by a full-screen layer above them, and turns the
+    // window to the orientation of the one below all others that show.
     void updateLayerVisibility();
+    // Shows (or hides) the layers of `shown` that are to be shown (or the others).
+    void setLayersVisible(const QList<ViewController*>& shown, bool visible);
+    void followOrientation(const QList<ViewController*>& shown);
     // The controllers whose views fill a shown layer (the root and the presented ones not covered).
     QList<ViewController*> shownLayerControllers() const;
     void forEachController(const std::function<void(ViewController*)>& visit) const;
@@ -85,6 +95,7 @@ private:
     QList<QPointer<ViewController>> presented_;
     QMargins safeAreaInsets_;
     QString applicationTitle_;
+    Qt::ScreenOrientation orientation_ = Qt::PortraitOrientation;
 };
 
 } // namespace ui
