@@ -269,26 +269,37 @@ void Window::setApplicationTitle(const QString& title)
 
 void Window::refreshTitle()
 {
+    // An untitled layer on top (an alert, a sheet) leaves the name of the screen below it.
+    QList<ViewController*> layers = presentedViewControllers();
+    if (root_) {
+        layers.prepend(root_);
+    }
     QString title;
-    ViewController* c = root_;
-    while (c) {
-        if (!c->title().isEmpty()) {
-            title = c->title();
-        }
-        if (ViewController* presented = c->presentedViewController()) {
-            c = presented;
-        } else if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
-            c = tabBar->selectedViewController();
-        } else if (auto* navigation = qobject_cast<NavigationController*>(c)) {
-            c = navigation->visibleViewController();
-        } else {
-            c = nullptr;
-        }
+    for (auto it = layers.crbegin(); it != layers.crend() && title.isEmpty(); ++it) {
+        title = nameInLayer(*it);
     }
     const QString shown = title.isEmpty() ? applicationTitle_ : title;
     if (windowTitle() != shown) {
         setWindowTitle(shown);
     }
+}
+
+QString Window::nameInLayer(ViewController* layer)
+{
+    QString name;
+    for (ViewController* c = layer; c;) {
+        if (!c->desktopTitle().isEmpty()) {
+            name = c->desktopTitle();
+        }
+        if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
+            c = tabBar->selectedViewController();
+        } else if (auto* navigation = qobject_cast<NavigationController*>(c)) {
+            c = navigation->topViewController();
+        } else {
+            c = nullptr;
+        }
+    }
+    return name;
 }
 
 void Window::pushPresentation(ViewController* presented)

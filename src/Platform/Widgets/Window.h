@@ -52,9 +52,10 @@ public:
     QMargins safeAreaInsets() const;
     void setSafeAreaInsets(const QMargins& insets);
 
-    // The desktop window's title is the title of the screen on top: the deepest controller with a
-    // title (ViewController::title) along the tab, navigation and presentation chain; without one, the application's
-    // title set here. It follows appearances, presentations and title changes.
+    // The desktop window's title names the screen on top (ViewController::desktopTitle): in the
+    // top-most presented layer that names one (else the root's), the deepest controller with a
+    // name along its tab and navigation chain; without any, the application's title set here. It
+    // follows appearances, presentations, tab changes and title changes.
     QString applicationTitle() const { return applicationTitle_; }
     void setApplicationTitle(const QString& title);
     void refreshTitle();
@@ -88,6 +89,8 @@ private:
     // The controllers whose views fill a shown layer (the root and the presented ones not covered).
     QList<ViewController*> shownLayerControllers() const;
     void forEachController(const std::function<void(ViewController*)>& visit) const;
+    // The deepest name along the tab and navigation chain from `layer`, or empty.
+    static QString nameInLayer(ViewController* layer);
 
     QWidget* rootHost_ = nullptr;
     QWidget* presentationLayer_ = nullptr;
