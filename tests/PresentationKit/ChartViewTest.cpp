@@ -22,6 +22,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+#include <iterator>
+
 namespace {
 
 using K::Chart::Period;
@@ -239,7 +242,7 @@ TEST(ChartView, ExpandTapReachesTheDelegate)
     EXPECT_TRUE(delegate.periods.empty());
 }
 
-TEST(ChartView, FourTabsSetBeforeTheFirstLayoutAreAQuarterWideEach)
+TEST(ChartView, FourTabsSetBeforeTheFirstLayoutShareTheWidthInWholePoints)
 {
     ChartView view(ChartView::ViewType::details);
     view.setTabs({ Period::intraday, Period::oneMonth, Period::sixMonths, Period::year });
@@ -247,10 +250,54 @@ TEST(ChartView, FourTabsSetBeforeTheFirstLayoutAreAQuarterWideEach)
     showLaidOut(view, QSize(375, 196));
 
     EXPECT_EQ(view.tabsCollectionView()->numberOfItems(0), 4);
+    const qreal lefts[] = { 0, 94, 188, 281, 375 };
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(view.tabsCollectionView()->frameForItem({ 0, i }), QRectF(i * 93.75, 0, 93.75, 44)) << i;
+        EXPECT_EQ(view.tabsCollectionView()->frameForItem({ 0, i }), QRectF(lefts[i], 0, lefts[i + 1] - lefts[i], 44))
+            << i;
     }
     EXPECT_EQ(tab(view, 2)->titleLabel()->text(), QStringLiteral("6 Months"));
+}
+
+// Whatever the view's width (the full-screen chart in either orientation of the window, odd
+// widths whose half is no whole point) and the number of tabs, the tabs lie side by side on one
+// line from the strip's left edge to its right edge, each a whole number of points wide, and
+// every tab's cell shows inside the strip.
+TEST(ChartView, TheTabsTileTheirStripAtAnyWidthAndCount)
+{
+    const int widths[] = { 375, 812, 374, 377, 343, 811, 600, 375 };
+    for (const ChartView::ViewType type :
+         { ChartView::ViewType::details, ChartView::ViewType::fullScreenLandscapeOnly }) {
+        for (std::size_t count = 1; count <= std::size(K::Chart::allPeriods); ++count) {
+            ChartView view(type);
+            view.setTabs(
+                std::vector<Period>(std::begin(K::Chart::allPeriods), std::begin(K::Chart::allPeriods) + count));
+            view.tabsCollectionView()->reloadData();
+            // One view through every width: it is laid out again as the window turns.
+            for (const int width : widths) {
+                SCOPED_TRACE(testing::Message() << "type " << int(type) << ", " << count << " tabs, width " << width);
+                showLaidOut(view, QSize(width, 300));
+                ui::CollectionView* strip = view.tabsCollectionView();
+                const qreal stripWidth = strip->viewport()->width();
+                EXPECT_EQ(strip->geometry().right() + 1, width) << "the strip ends at the right edge";
+                EXPECT_NEAR(stripWidth, type == ChartView::ViewType::details ? width : width / 2.0, 0.5);
+                qreal left = 0;
+                for (int i = 0; i < int(count); ++i) {
+                    const QRectF frame = strip->frameForItem({ 0, i });
+                    EXPECT_EQ(frame.left(), left) << i;
+                    EXPECT_EQ(frame.top(), 0) << i;
+                    EXPECT_EQ(frame.width(), std::round(frame.width())) << i;
+                    EXPECT_GE(frame.width(), std::floor(stripWidth / qreal(count))) << i;
+                    EXPECT_LE(frame.width(), std::ceil(stripWidth / qreal(count))) << i;
+                    ChartTabCell* cell = tab(view, i);
+                    ASSERT_TRUE(cell) << i;
+                    EXPECT_TRUE(strip->viewport()->rect().contains(cell->geometry())) << i;
+                    left = frame.right();
+                }
+                EXPECT_EQ(left, stripWidth);
+                EXPECT_EQ(strip->contentSize(), QSizeF(stripWidth, ChartView::kTabsHeight)) << "one line";
+            }
+        }
+    }
 }
 
 TEST(ChartView, ForgetsADelegateThatIsGone)

@@ -254,13 +254,22 @@ void CollectionView::computeLayout()
                     size = *own;
                 }
             }
-            const qreal itemAcross = horizontal() ? size.height() : size.width();
+            qreal itemAcross = horizontal() ? size.height() : size.width();
             const qreal itemAlong = horizontal() ? size.width() : size.height();
-            if (!lineEmpty && across + itemAcross > acrossEnd + 0.001) {
+            const int place = layout_.itemsPerLine > 0 ? item % layout_.itemsPerLine : 0;
+            if (layout_.itemsPerLine > 0) {
+                itemAcross = sharedItemEnd(place, acrossStart, acrossEnd)
+                    - sharedItemStart(place, acrossStart, acrossEnd);
+            }
+            const bool lineFull = layout_.itemsPerLine > 0 ? place == 0 : across + itemAcross > acrossEnd + 0.001;
+            if (!lineEmpty && lineFull) {
                 along += lineThickness + layout_.minimumLineSpacing;
                 across = acrossStart;
                 lineThickness = 0;
                 lineEmpty = true;
+            }
+            if (layout_.itemsPerLine > 0) {
+                across = sharedItemStart(place, acrossStart, acrossEnd);
             }
             frames.push_back(horizontal() ? QRectF(along, across, itemAlong, itemAcross)
                                           : QRectF(across, along, itemAcross, itemAlong));
@@ -275,6 +284,23 @@ void CollectionView::computeLayout()
     }
     const qreal acrossSize = std::max(widest + (horizontal() ? inset.bottom() : inset.right()), acrossExtent);
     contentSize_ = horizontal() ? QSizeF(along, acrossSize) : QSizeF(acrossSize, along);
+}
+
+qreal CollectionView::sharedItemStart(int place, qreal lineStart, qreal lineEnd) const
+{
+    // Whole points from the line's start: the rounding error never adds up along the line.
+    const int count = layout_.itemsPerLine;
+    const qreal spacing = layout_.minimumInteritemSpacing;
+    const qreal shared = std::max<qreal>(0, lineEnd - lineStart - spacing * (count - 1));
+    return lineStart + place * spacing + std::round(shared * place / count);
+}
+
+qreal CollectionView::sharedItemEnd(int place, qreal lineStart, qreal lineEnd) const
+{
+    if (place + 1 >= layout_.itemsPerLine) {
+        return std::max(lineEnd, sharedItemStart(place, lineStart, lineEnd));
+    }
+    return sharedItemStart(place + 1, lineStart, lineEnd) - layout_.minimumInteritemSpacing;
 }
 
 QPointF CollectionView::maxOffset() const

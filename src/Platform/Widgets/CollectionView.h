@@ -107,6 +107,9 @@ protected:
 private:
     bool horizontal() const;
     void computeLayout();
+    // Where the item at `place` of a line of itemsPerLine items begins and ends across the line.
+    qreal sharedItemStart(int place, qreal lineStart, qreal lineEnd) const;
+    qreal sharedItemEnd(int place, qreal lineStart, qreal lineEnd) const;
     QPointF maxOffset() const;
     QPointF clampedOffset(const QPointF& offset) const;
     void applyOffset(const QPointF& offset, bool notify);

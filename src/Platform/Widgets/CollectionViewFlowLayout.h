@@ -12,6 +12,10 @@ struct CollectionViewFlowLayout {
 
     ScrollDirection scrollDirection = ScrollDirection::vertical;
     QSizeF itemSize = QSizeF(50, 50);
+    // Above 0: that many items fill each line. They share its length (less the spacing between
+    // them) in whole points, ending on the line's end whatever its length, and the item size (or
+    // the delegate's) gives only their thickness along the scroll direction.
+    int itemsPerLine = 0;
     qreal minimumLineSpacing = 10;      // between lines (rows, or columns when horizontal)
     qreal minimumInteritemSpacing = 10; // between items of one line
     QMarginsF sectionInset;

@@ -118,6 +118,22 @@ void ViewController::setTitle(const QString& title)
     }
 }
 
+QString ViewController::desktopTitle() const
+{
+    return desktopTitle_.isEmpty() ? title_ : desktopTitle_;
+}
+
+void ViewController::setDesktopTitle(const QString& title)
+{
+    if (desktopTitle_ == title) {
+        return;
+    }
+    desktopTitle_ = title;
+    if (Window* shownIn = window()) {
+        shownIn->refreshTitle();
+    }
+}
+
 NavigationItem* ViewController::navigationItem()
 {
     if (!navigationItem_) {

@@ -64,6 +64,11 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+    // The name the desktop window's title gives this screen while it is on top: the one set here,
+    // or the title. A page whose navigation bar shows no title (a product's page, named in its
+    // header) sets its name here.
+    QString desktopTitle() const;
+    void setDesktopTitle(const QString& title);
 
     // The items the navigation bar shows while this controller is on top of a navigation stack.
     NavigationItem* navigationItem();
@@ -104,6 +109,13 @@ public:
 
     // Insets of the root view that the window's safe area covers.
     QMargins safeAreaInsets() const;
+
+    // The orientation this screen asks for when it is presented full screen: the window turns to
+    // it while the screen covers the window (Window::interfaceOrientation). Portrait by default.
+    virtual Qt::ScreenOrientation preferredInterfaceOrientationForPresentation() const
+    {
+        return Qt::PortraitOrientation;
+    }
 
     // The status-bar style this screen wants while shown (the system's by default).
     virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::standard; }
@@ -176,6 +188,7 @@ private:
     bool viewWasLoaded_ = false;
     bool loadingView_ = false;
     QString title_;
+    QString desktopTitle_;
     NavigationItem* navigationItem_ = nullptr;
     ViewController* parent_ = nullptr; // the parent owns this controller and outlives it
     QList<ViewController*> children_;

@@ -269,26 +269,37 @@ void Window::setApplicationTitle(const QString& title)
 
 void Window::refreshTitle()
 {
+    // An untitled layer on top (an alert, a sheet) leaves the name of the screen below it.
+    QList<ViewController*> layers = presentedViewControllers();
+    if (root_) {
+        layers.prepend(root_);
+    }
     QString title;
-    ViewController* c = root_;
-    while (c) {
-        if (!c->title().isEmpty()) {
-            title = c->title();
-        }
-        if (ViewController* presented = c->presentedViewController()) {
-            c = presented;
-        } else if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
-            c = tabBar->selectedViewController();
-        } else if (auto* navigation = qobject_cast<NavigationController*>(c)) {
-            c = navigation->visibleViewController();
-        } else {
-            c = nullptr;
-        }
+    for (auto it = layers.crbegin(); it != layers.crend() && title.isEmpty(); ++it) {
+        title = nameInLayer(*it);
     }
     const QString shown = title.isEmpty() ? applicationTitle_ : title;
     if (windowTitle() != shown) {
         setWindowTitle(shown);
     }
+}
+
+QString Window::nameInLayer(ViewController* layer)
+{
+    QString name;
+    for (ViewController* c = layer; c;) {
+        if (!c->desktopTitle().isEmpty()) {
+            name = c->desktopTitle();
+        }
+        if (auto* tabBar = qobject_cast<TabBarController*>(c)) {
+            c = tabBar->selectedViewController();
+        } else if (auto* navigation = qobject_cast<NavigationController*>(c)) {
+            c = navigation->topViewController();
+        } else {
+            c = nullptr;
+        }
+    }
+    return name;
 }
 
 void Window::pushPresentation(ViewController* presented)
@@ -341,20 +352,51 @@ QList<ViewController*> Window::shownLayerControllers() const
 void Window::updateLayerVisibility()
 {
     const auto shown = shownLayerControllers();
-    rootHost_->setVisible(root_ && shown.contains(root_));
+    // The covered layers go before the window turns and the others show after it: no layer is
+    // laid out in an orientation it does not show in.
+    setLayersVisible(shown, false);
+    followOrientation(shown);
+    setLayersVisible(shown, true);
+    refreshTitle();
+}
+
+void Window::setLayersVisible(const QList<ViewController*>& shown, bool visible)
+{
+    if ((root_ && shown.contains(root_)) == visible) {
+        rootHost_->setVisible(visible);
+    }
     bool anyPresented = false;
     for (ViewController* presented : presentedViewControllers()) {
         if (presented->presentationHost_) {
-            const bool visible = shown.contains(presented);
-            presented->presentationHost_->setVisible(visible);
-            anyPresented = anyPresented || visible;
+            const bool presentedShows = shown.contains(presented);
+            if (presentedShows == visible) {
+                presented->presentationHost_->setVisible(visible);
+            }
+            anyPresented = anyPresented || presentedShows;
         }
     }
-    presentationLayer_->setVisible(anyPresented);
-    if (anyPresented) {
-        presentationLayer_->raise();
+    if (anyPresented == visible) {
+        presentationLayer_->setVisible(visible);
+        if (visible) {
+            presentationLayer_->raise();
+        }
     }
-    refreshTitle();
+}
+
+void Window::followOrientation(const QList<ViewController*>& shown)
+{
+    ViewController* cover = shown.isEmpty() ? nullptr : shown.first();
+    const Qt::ScreenOrientation orientation = cover && cover != root_
+            && cover->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen
+        ? cover->preferredInterfaceOrientationForPresentation()
+        : Qt::PortraitOrientation;
+    if (orientation == orientation_) {
+        return;
+    }
+    orientation_ = orientation;
+    const bool landscape = orientation == Qt::LandscapeOrientation || orientation == Qt::InvertedLandscapeOrientation;
+    // The layers follow in resizeEvent.
+    setFixedSize(landscape ? QSize(kHeight, kWidth) : QSize(kWidth, kHeight));
 }
 
 void Window::forEachController(const std::function<void(ViewController*)>& visit) const

@@ -101,6 +101,50 @@ TEST(CollectionViewTest, VerticalFlowWrapsItemsIntoRowsAndReusesCells)
     EXPECT_EQ(shownNumber(view.cellForItem({ 0, 299 })), QStringLiteral("299"));
 }
 
+// A given number of items per line share the line in whole points, the spacing between them,
+// end on the line's end and wrap after the last; the item size gives only their height.
+TEST(CollectionViewTest, ItemsPerLineShareTheLineExactly)
+{
+    const struct {
+        int width;
+        int perLine;
+        qreal spacing;
+        qreal inset;
+        std::vector<qreal> lefts; // of the first line's items, then the line's end
+    } cases[] = {
+        { 187, 4, 0, 0, { 0, 47, 94, 140, 187 } },
+        { 406, 4, 0, 0, { 0, 102, 203, 305, 406 } },
+        { 343, 3, 0, 0, { 0, 114, 229, 343 } },
+        { 100, 1, 0, 0, { 0, 100 } },
+        { 100, 7, 0, 0, { 0, 14, 29, 43, 57, 71, 86, 100 } },
+        // Spacing and insets: 80 points shared by three, 5 between.
+        { 100, 3, 5, 10, { 10, 38, 67, 90 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " wide, " << c.perLine << " a line");
+        CollectionViewFlowLayout layout;
+        layout.itemSize = QSizeF(1000, 30);
+        layout.itemsPerLine = c.perLine;
+        layout.minimumInteritemSpacing = c.spacing;
+        layout.minimumLineSpacing = 2;
+        layout.sectionInset = QMarginsF(c.inset, 0, c.inset, 0);
+        CollectionView view(layout);
+        view.resize(c.width, 100);
+        view.show();
+        Items items(view, c.perLine + 1);
+        view.reloadData();
+
+        for (int i = 0; i < c.perLine; ++i) {
+            const qreal right = std::size_t(i + 2) < c.lefts.size() ? c.lefts[std::size_t(i + 1)] - c.spacing
+                                                                    : c.lefts.back();
+            EXPECT_EQ(view.frameForItem({ 0, i }),
+                      QRectF(c.lefts[std::size_t(i)], 0, right - c.lefts[std::size_t(i)], 30))
+                << i;
+        }
+        EXPECT_EQ(view.frameForItem({ 0, c.perLine }).topLeft(), QPointF(c.inset, 32)) << "the next item starts a line";
+    }
+}
+
 TEST(CollectionViewTest, TapSelectsTheItemUnderThePointer)
 {
     CollectionViewFlowLayout layout;

@@ -6,6 +6,8 @@
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/Window.h"
 
+#include <QResizeEvent>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,6 +148,85 @@ TEST_F(Presentation, FullScreenHidesTheLayersBelowAndASheetKeepsThemShown)
 
     root->dismiss(false);
     EXPECT_TRUE(root->view()->isVisible());
+}
+
+// A screen that asks for landscape when it is presented.
+class LandscapeScreen : public ui::ViewController
+{
+public:
+    Qt::ScreenOrientation preferredInterfaceOrientationForPresentation() const override
+    {
+        return Qt::InvertedLandscapeOrientation;
+    }
+};
+
+// The sizes a widget is given while it shows.
+class ShownSizes : public QObject
+{
+public:
+    explicit ShownSizes(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && static_cast<QWidget*>(watched)->isVisible()) {
+            sizes.append(static_cast<QResizeEvent*>(event)->size());
+        }
+        return false;
+    }
+    QList<QSize> sizes;
+};
+
+TEST_F(Presentation, TheWindowTurnsToLandscapeWhileAFullScreenScreenAskingForItCoversIt)
+{
+    const QSize upright(ui::Window::kWidth, ui::Window::kHeight);
+    const QSize turned(ui::Window::kHeight, ui::Window::kWidth);
+    ShownSizes rootSizes(root->view());
+    EXPECT_EQ(window.size(), upright);
+    EXPECT_EQ(window.interfaceOrientation(), Qt::PortraitOrientation);
+
+    // As a sheet it turns nothing.
+    root->present(new LandscapeScreen, false);
+    EXPECT_EQ(window.size(), upright);
+    root->dismiss(false);
+    uitest::drainEvents();
+
+    auto* chart = new LandscapeScreen;
+    chart->setModalPresentationStyle(Style::FullScreen);
+    root->present(chart, false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.size(), turned);
+    EXPECT_EQ(window.interfaceOrientation(), Qt::InvertedLandscapeOrientation);
+    EXPECT_EQ(chart->view()->size(), turned);
+
+    // An alert over it leaves the window turned; a full-screen screen over it that asks for nothing
+    // turns it upright until it goes.
+    auto* alert = new ui::ViewController;
+    alert->setModalPresentationStyle(Style::OverFullScreen);
+    chart->present(alert, false);
+    EXPECT_EQ(window.size(), turned);
+    EXPECT_EQ(alert->view()->size(), turned);
+    chart->dismiss(false);
+    uitest::drainEvents();
+    auto* cover = new ui::ViewController;
+    cover->setModalPresentationStyle(Style::FullScreen);
+    chart->present(cover, false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.size(), upright);
+    EXPECT_EQ(cover->view()->size(), upright);
+    chart->dismiss(false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.size(), turned);
+    EXPECT_EQ(chart->view()->size(), turned);
+
+    root->dismiss(false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.size(), upright);
+    EXPECT_EQ(window.interfaceOrientation(), Qt::PortraitOrientation);
+    EXPECT_TRUE(root->view()->isVisible());
+    EXPECT_EQ(root->view()->size(), upright);
+    // The screen below never showed turned.
+    for (const QSize& size : rootSizes.sizes) {
+        EXPECT_EQ(size, upright);
+    }
 }
 
 TEST_F(Presentation, DeletingThePresenterTakesThePresentedAlongAndShowsTheLayersBelow)

@@ -1,5 +1,6 @@
 // The desktop window's title follows the screen on top.
 #include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
@@ -57,6 +58,43 @@ TEST(WindowTitle, IsTheTitleOfTheScreenOnTopOrTheApplicationsWithoutOne)
     window.setRootViewController(new ui::ViewController);
     uitest::drainEvents();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Markets"));
+}
+
+// A product's page shows no title in its bar and names itself for the desktop once its record is
+// there; what one of its inner pages presents is the screen on top.
+TEST(WindowTitle, NamesAPageByItsDesktopTitleAndALayerPresentedFromInsideAPage)
+{
+    ui::Window window;
+    window.setApplicationTitle(QStringLiteral("Markets"));
+    auto* navigation = new ui::NavigationController(screen(QStringLiteral("Indices")));
+    window.setRootViewController(navigation);
+    window.show();
+    auto* page = new ui::ViewController;
+    auto* innerPage = new ui::ViewController;
+    page->addChild(innerPage);
+    navigation->pushViewController(page, false);
+    uitest::drainEvents();
+
+    page->setDesktopTitle(QStringLiteral("Alpenwerk AG"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Alpenwerk AG"));
+    EXPECT_TRUE(page->title().isEmpty());
+    EXPECT_TRUE(page->navigationItem()->title().isEmpty()) << "the bar still shows no title";
+
+    // A full-screen chart the inner page presents: untitled, it leaves the page's name.
+    auto* chart = new ui::ViewController;
+    chart->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+    innerPage->present(chart, false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Alpenwerk AG"));
+    chart->setTitle(QStringLiteral("Chart"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Chart"));
+    chart->dismiss(false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Alpenwerk AG"));
+
+    navigation->popViewController(false);
+    uitest::drainEvents();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Indices"));
 }
 
 } // namespace

@@ -222,6 +222,7 @@ TEST_F(MiniFutureDetailsPage, TheHeaderShowsTheNamesAndTheLongOrShortBadgeInItsP
         EXPECT_FALSE(view()->previousProductLabel()->text().isEmpty());
         EXPECT_EQ(view()->titleLabel()->text(), vc->viewModel()->domainModel.title);
         EXPECT_TRUE(vc->title().isEmpty()) << "the bar shows no title";
+        EXPECT_EQ(window()->windowTitle(), vc->viewModel()->domainModel.title) << "the desktop window's title does";
 
         ui::Layout::layoutIfNeeded(view());
         const QRectF band = ui::Layout::frame(view()->containerView());

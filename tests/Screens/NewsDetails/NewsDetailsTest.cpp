@@ -184,6 +184,7 @@ TEST_F(NewsDetails, OpenedPagesShowTheItemAndTellOnlyTheList)
         openLoaded(opener);
         EXPECT_FALSE(loadingShown());
         EXPECT_EQ(view()->titleLabel()->text(), expected.headline);
+        EXPECT_EQ(window()->windowTitle(), expected.headline);
 
         ASSERT_EQ(storage()->numberOfSections(), 1);
         const auto row = std::dynamic_pointer_cast<NewsTextExpandableCellViewModel>(storage()->item({ 0, 0 }));

@@ -4,8 +4,12 @@
 #include "PerformancePageFixture.h"
 
 #include "Library/Extensions/BrandFont.h"
+#include "Library/UI/ReusableViews/Chart/ChartTabCell.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/ViewLook.h"
+#include "support/PointerDrag.h"
 
 #include <QFontMetricsF>
 
@@ -31,6 +35,28 @@ protected:
         QTest::mouseClick(backButton(), Qt::LeftButton);
         KeyWindow::settle();
         ASSERT_FALSE(landscape());
+    }
+
+    // The tab of a chart that reads `title`, among the cells the strip shows.
+    static ChartTabCell* shownTab(ChartView* chart, const QString& title)
+    {
+        for (ui::CollectionViewCell* cell : chart->tabsCollectionView()->visibleCells()) {
+            auto* tab = qobject_cast<ChartTabCell*>(cell);
+            if (tab && tab->titleLabel()->text() == title) {
+                return tab;
+            }
+        }
+        return nullptr;
+    }
+    // A click at the widget's centre as the system delivers it: to the window, whose widget under
+    // the pointer gets it. The widget must show there, not be clipped or covered.
+    void clickThroughWindow(QWidget* widget)
+    {
+        const QPoint point = testinput::centreInWindow(widget);
+        QWidget* under = window()->childAt(point);
+        ASSERT_TRUE(under == widget || widget->isAncestorOf(under)) << "the widget shows at its centre";
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, point);
+        KeyWindow::settle();
     }
 };
 
@@ -123,6 +149,66 @@ TEST_F(LandscapeChartTest, ClosingOnAnotherPeriodReloadsThePageAndOnTheSameNothi
     settleReplies();
     EXPECT_EQ(seriesRequests(), QStringList { "2001 1year" });
     EXPECT_EQ(chartCell()->chartView()->selectedTab(), Period::year);
+}
+
+// As a person does it, with the mouse: the full-screen chart turns the window to landscape, where
+// every tab reads in full; a click on the last tab picks its period, and back on the page (the
+// window upright again) the page loads that period and shows its tab selected.
+TEST_F(LandscapeChartTest, TheLastTabIsPickedInTheTurnedWindowAndThePageFollows)
+{
+    const QSize upright(ui::Window::kWidth, ui::Window::kHeight);
+    const QSize turned(ui::Window::kHeight, ui::Window::kWidth);
+    const struct {
+        Kind kind;
+        const char* id;
+        const char* lastTab;
+        Period period;
+        const char* request;
+    } cases[] = {
+        { Kind::underlying, "2001", "1 Year", Period::year, "2001 1year" },
+        { Kind::currencyPair, "4001", "6 Months", Period::sixMonths, "4001 6months" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        open(record(c.kind, QString::fromLatin1(c.id)));
+        settleReplies();
+        EXPECT_EQ(window()->size(), upright);
+
+        expand();
+        EXPECT_EQ(window()->size(), turned);
+        EXPECT_EQ(window()->interfaceOrientation(), Qt::InvertedLandscapeOrientation);
+        ui::Layout::layoutIfNeeded(landscape()->view());
+        KeyWindow::settle();
+        EXPECT_EQ(landscape()->view()->size(), turned);
+        const std::vector<ui::CollectionViewCell*> tabs = chart()->tabsCollectionView()->visibleCells();
+        EXPECT_EQ(tabs.size(), chart()->tabs().size());
+        for (ui::CollectionViewCell* cell : tabs) {
+            auto* tab = qobject_cast<ChartTabCell*>(cell);
+            ASSERT_TRUE(tab);
+            EXPECT_FALSE(tab->titleLabel()->isTruncated(tab->width())) << tab->titleLabel()->text().toStdString();
+        }
+        ChartTabCell* last = shownTab(chart(), QString::fromLatin1(c.lastTab));
+        ASSERT_TRUE(last);
+        clickThroughWindow(last);
+        ASSERT_TRUE(testwait::waitUntil([&] { return points(chart()) == seriesLength(c.period); }));
+        EXPECT_EQ(chart()->selectedTab(), c.period);
+        settleReplies();
+        clearRequests();
+
+        clickThroughWindow(backButton());
+        ASSERT_FALSE(landscape());
+        EXPECT_EQ(window()->size(), upright);
+        EXPECT_EQ(window()->interfaceOrientation(), Qt::PortraitOrientation);
+        EXPECT_EQ(navigation->view()->size(), upright);
+        ASSERT_TRUE(testwait::waitUntil([&] { return graphPoints() == seriesLength(c.period); }));
+        settleReplies();
+        EXPECT_EQ(seriesRequests(), QStringList { QString::fromLatin1(c.request) });
+        EXPECT_EQ(chartCell()->chartView()->selectedTab(), c.period);
+        EXPECT_TRUE(testwait::waitUntil([&] {
+            ChartTabCell* tab = shownTab(chartCell()->chartView(), QString::fromLatin1(c.lastTab));
+            return tab && ui::ViewLook::of(tab->borderView())->borderWidth() == 1;
+        })) << "the page's tab shows the period selected";
+    }
 }
 
 TEST_F(LandscapeChartTest, ACryptocurrencysExpandOpensNothing)

@@ -219,6 +219,7 @@ TEST_F(StockDetailsPage, EachKindShowsItsPagesTitleBadgeAndBar)
         EXPECT_EQ(vc->contentView()->pagerView()->controller()->items().front().containerView,
                   vc->pages().front()->view());
         EXPECT_EQ(shownTitle(), c.title);
+        EXPECT_EQ(window()->windowTitle(), c.title) << "the desktop window names the page on top";
         EXPECT_FALSE(loadingShown());
 
         MetalTypeView* badge = vc->contentView()->metalTypeViewIfMade();
@@ -238,6 +239,7 @@ TEST_F(StockDetailsPage, EachKindShowsItsPagesTitleBadgeAndBar)
         EXPECT_TRUE(waitUntil([&] { return seriesRequested(c.type.id); }));
         navigation->popToRootViewController(false);
         KeyWindow::settle();
+        EXPECT_EQ(window()->windowTitle(), QStringLiteral("List"));
     }
 }
 

@@ -112,6 +112,7 @@ TEST_F(WarrantDetailsPage, TheHeaderShowsTheNamesAndTheBadgesOfTheCategoryAndSid
         open();
         WarrantDetailsView* view = vc->contentView();
         EXPECT_EQ(view->titleLabel()->text(), interactor()->warrant()->title);
+        EXPECT_EQ(window()->windowTitle(), interactor()->warrant()->title);
         EXPECT_EQ(view->previousProductLabel()->text(), interactor()->warrant()->parentName.value_or(QString()));
         EXPECT_FALSE(view->previousProductLabel()->text().isEmpty());
         EXPECT_EQ(!view->categoryTypeView()->isHidden(), c.category != nullptr);

@@ -98,9 +98,26 @@ void ChartView::setupViews()
     Layout::setFirstLayoutHook(this, [this] { layoutOnce(); });
 }
 
+void ChartView::setTabs(std::vector<K::Chart::Period> tabs)
+{
+    tabs_ = std::move(tabs);
+    tabsCollectionView_->setLayout(tabsLayout());
+}
+
+ui::CollectionViewFlowLayout ChartView::tabsLayout() const
+{
+    // One line of tabs sharing the strip.
+    ui::CollectionViewFlowLayout flow;
+    flow.minimumLineSpacing = 0;
+    flow.minimumInteritemSpacing = 0;
+    flow.itemSize = QSizeF(0, kTabsHeight);
+    flow.itemsPerLine = std::max(1, int(tabs_.size()));
+    return flow;
+}
+
 void ChartView::setupTabsCollectionView()
 {
-    tabsCollectionView_ = new ui::CollectionView(ui::CollectionViewFlowLayout {}, this);
+    tabsCollectionView_ = new ui::CollectionView(tabsLayout(), this);
     tabsCollectionView_->setScrollEnabled(false);
     tabsCollectionView_->setDataSource(this);
     tabsCollectionView_->setDelegate(this);
@@ -173,18 +190,13 @@ void ChartView::layoutOnce()
         return;
     }
     firstLayout_ = false;
-    const qreal width = Layout::frame(this).width();
-    const qreal stripWidth = type_ == ViewType::details ? width : width / 2;
-    ui::CollectionViewFlowLayout flow;
-    flow.minimumLineSpacing = 0;
-    flow.minimumInteritemSpacing = 0;
-    flow.itemSize = QSizeF(tabs_.empty() ? 0 : stripWidth / qreal(tabs_.size()), kTabsHeight);
-    tabsCollectionView_->setLayout(flow);
-
     Layout::equal(tabsCollectionView_, A::top, this, A::top);
     Layout::equal(tabsCollectionView_, A::right, this, A::right);
-    Layout::equal(tabsCollectionView_, A::left, this, A::left, width - stripWidth);
+    tabsLeft_ = Layout::equal(tabsCollectionView_, A::left, this, A::left, tabsLeft());
     Layout::equal(tabsCollectionView_, A::height, kTabsHeight);
+    if (type_ == ViewType::fullScreenLandscapeOnly) {
+        Layout::setLayoutHook(this, [this] { tabsLeft_.setConstant(tabsLeft()); });
+    }
 
     Layout::equal(placeholderLabel_, A::top, tabsCollectionView_, A::bottom);
     Layout::equal(chartWidget_, A::top, tabsCollectionView_, A::bottom, -kChartOverlap);
@@ -204,6 +216,12 @@ void ChartView::layoutOnce()
     Layout::equal(expandButton_, A::height, kExpandButtonSize);
     Layout::equal(expandButton_, A::top, chartWidget_, A::top, -kExpandButtonRaise);
     Layout::equal(expandButton_, A::right, this, A::right, -kExpandButtonRightInset);
+}
+
+qreal ChartView::tabsLeft() const
+{
+    // The full-screen strip covers the right half.
+    return type_ == ViewType::details ? 0 : Layout::frame(this).width() / 2;
 }
 
 // ---- tabs ----

@@ -3,6 +3,8 @@
 #include "Library/Constants/Chart.h"
 #include "Platform/Widgets/CollectionViewDataSource.h"
 #include "Platform/Widgets/CollectionViewDelegate.h"
+#include "Platform/Widgets/CollectionViewFlowLayout.h"
+#include "Platform/Widgets/LayoutConstraint.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -35,7 +37,9 @@ class Label;
 // period after every selectTab() (the tab strip's own taps do so themselves), and hands each new
 // series to update(). A tap on another tab tells the delegate while selectedTab() still holds
 // the previous period; the strip shows the new choice on its next reload, posted to the event
-// loop. The geometry is fixed by the first layout pass (tab width included).
+// loop. The constraints are made by the first layout pass; the tabs share the strip's width in
+// whole points, and the full-screen strip stays on the right half as the view's width changes
+// (the window turning).
 class ChartView : public QWidget, private ui::CollectionViewDataSource, private ui::CollectionViewDelegate
 {
     Q_OBJECT
@@ -58,7 +62,7 @@ public:
 
     ViewType type() const { return type_; }
     const std::vector<K::Chart::Period>& tabs() const { return tabs_; }
-    void setTabs(std::vector<K::Chart::Period> tabs) { tabs_ = std::move(tabs); }
+    void setTabs(std::vector<K::Chart::Period> tabs);
     K::Chart::Period selectedTab() const { return selectedTab_; }
     void setSelectedTab(K::Chart::Period period) { selectedTab_ = period; }
     // Whether the last series handed to update() had no points.
@@ -94,6 +98,9 @@ private:
     void setupExpandButton();
     void setValuePrecision(int precision);
     void layoutOnce();
+    // The left edge of the tab strip for the view's width.
+    qreal tabsLeft() const;
+    ui::CollectionViewFlowLayout tabsLayout() const;
     void scheduleTabsReload();
     qreal tabFontSize() const;
 
@@ -108,6 +115,7 @@ private:
     ChartPlot* chartPlot_ = nullptr;
     QWidget* chartWidget_ = nullptr;
     ui::CollectionView* tabsCollectionView_ = nullptr;
+    ui::LayoutConstraint tabsLeft_;
     ProgressButton* expandButton_ = nullptr;
     std::vector<K::Chart::Period> tabs_;
     K::Chart::Period selectedTab_ = K::Chart::Period::intraday;

@@ -9,8 +9,8 @@
 class LandscapeChartModuleInterface;
 class LandscapeChartView;
 
-// The full-screen chart, presented over everything. It fills the phone's portrait window; it
-// prefers landscape-left at presentation and does not rotate by itself.
+// The full-screen chart, presented over everything. It asks for landscape-left at presentation,
+// so the window turns to landscape while the chart covers it, and does not rotate by itself.
 class LandscapeChartVC : public ModuleVC<LandscapeChartViewInterface>, public LandscapeChartViewDelegate
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     LandscapeChartView* contentView() const { return contentView_; }
 
     // The orientation asked for at presentation, and no rotation of its own.
-    Qt::ScreenOrientation preferredInterfaceOrientationForPresentation() const
+    Qt::ScreenOrientation preferredInterfaceOrientationForPresentation() const override
     {
         return Qt::InvertedLandscapeOrientation;
     }

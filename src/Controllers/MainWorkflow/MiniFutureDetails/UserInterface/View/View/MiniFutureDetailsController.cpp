@@ -146,6 +146,7 @@ void MiniFutureDetailsController::showRecord(const MiniFutureDetailsViewModel& v
 {
     contentView_->previousProductLabel()->setText(viewModel.name);
     contentView_->titleLabel()->setText(viewModel.title);
+    setDesktopTitle(viewModel.title);
     if (viewModel.strikeType) {
         contentView_->strikeTypeView()->configure(*viewModel.strikeType);
     }

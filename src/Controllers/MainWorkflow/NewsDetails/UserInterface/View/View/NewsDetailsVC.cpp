@@ -72,6 +72,7 @@ void NewsDetailsVC::viewWillLayoutSubviews()
 void NewsDetailsVC::showHeadline(const QString& headline)
 {
     contentView_->setHeadline(headline);
+    setDesktopTitle(headline);
 }
 
 void NewsDetailsVC::showPublishDate(const QDateTime& date)

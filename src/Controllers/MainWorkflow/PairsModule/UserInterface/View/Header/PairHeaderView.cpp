@@ -16,12 +16,14 @@ namespace {
 constexpr qreal kInset = 16;
 constexpr qreal kTabHeight = 28;
 
-ui::CollectionViewFlowLayout tabsLayout(qreal width)
+// The three tabs share the strip's width.
+ui::CollectionViewFlowLayout tabsLayout()
 {
     ui::CollectionViewFlowLayout layout;
     layout.minimumLineSpacing = 0;
     layout.minimumInteritemSpacing = 0;
-    layout.itemSize = QSizeF(std::max<qreal>(0, width) / 3, kTabHeight);
+    layout.itemSize = QSizeF(0, kTabHeight);
+    layout.itemsPerLine = 3;
     return layout;
 }
 
@@ -29,7 +31,7 @@ ui::CollectionViewFlowLayout tabsLayout(qreal width)
 
 PairHeaderView::PairHeaderView(QWidget* parent)
     : TableViewHeaderFooterView(parent)
-    , tabsCollectionView_(new ui::CollectionView(tabsLayout(0), contentView()))
+    , tabsCollectionView_(new ui::CollectionView(tabsLayout(), contentView()))
     , dateLabel_(makeKitLabel(contentView(), 13, BrandFontWeight::regular, QStringLiteral("#717C7D"), Qt::AlignCenter))
 {
     ui::ViewLook::of(contentView())->setBackgroundColor(Qt::white);
@@ -48,15 +50,6 @@ PairHeaderView::PairHeaderView(QWidget* parent)
     Layout::equal(dateLabel_, A::top, tabsCollectionView_, A::bottom, 18);
     Layout::equal(dateLabel_, A::height, 18);
     Layout::equal(dateLabel_, A::centerX, contentView(), A::centerX);
-    Layout::setLayoutHook(contentView(), [this] { sizeTabs(); });
-}
-
-void PairHeaderView::sizeTabs()
-{
-    const ui::CollectionViewFlowLayout layout = tabsLayout(Layout::frame(contentView()).width() - 2 * kInset);
-    if (layout.itemSize != tabsCollectionView_->layout().itemSize) {
-        tabsCollectionView_->setLayout(layout);
-    }
 }
 
 void PairHeaderView::update(const std::shared_ptr<PairHeaderViewModel>& viewModel)

@@ -38,9 +38,6 @@ public:
     void didSelectItem(ui::CollectionView& view, const ui::IndexPath& indexPath) override;
 
 private:
-    // The tabs share the header's width less the insets.
-    void sizeTabs();
-
     const std::vector<K::Pairs::Currency> tabs_ { K::Pairs::Currency::chf, K::Pairs::Currency::usd,
                                                   K::Pairs::Currency::eur };
     K::Pairs::Currency selectedTab_ = K::Pairs::Currency::chf;

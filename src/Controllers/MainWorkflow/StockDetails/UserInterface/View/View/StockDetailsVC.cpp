@@ -88,6 +88,7 @@ void StockDetailsVC::addNavigationButtons()
 void StockDetailsVC::setProductTitle(const QString& title)
 {
     contentView_->titleLabel()->setText(title);
+    setDesktopTitle(title);
 }
 
 void StockDetailsVC::showMetalType(MetalType type)

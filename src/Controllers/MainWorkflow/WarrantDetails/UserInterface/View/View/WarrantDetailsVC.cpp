@@ -67,6 +67,7 @@ void WarrantDetailsVC::showTitles(const QString& title, const QString& underlyin
 {
     contentView_->titleLabel()->setText(title);
     contentView_->previousProductLabel()->setText(underlyingName);
+    setDesktopTitle(title);
 }
 
 void WarrantDetailsVC::showCategory(K::CategoryType category)
