@@ -1,5 +1,6 @@
 #include "Platform/Core/LinuxMailComposer.h"
 
+#include "support/DesktopMailStandIn.h"
 #include "support/FileModes.h"
 #include "support/RecordingMailer.h"
 #include "support/Waits.h"
@@ -112,6 +113,37 @@ TEST_F(MailComposerTest, ReportsFailureWhenTheMailProgramRefusesOrIsMissing)
     EXPECT_EQ(composeAndWait(without, mailWith(QStringLiteral("logs"), "x")), Result::failed);
     EXPECT_FALSE(LinuxMailComposer(QStringLiteral("/nonexistent/xdg-email")).canSendMail());
     EXPECT_FALSE(LinuxMailComposer(QStringLiteral("xdg-email")).canSendMail()) << "only an absolute path";
+}
+
+// Without MAILER the desktop's handler of mailto addresses decides: none, no mail; one that
+// refuses the mail, a failure.
+TEST_F(MailComposerTest, AnswersWhetherTheDesktopHasAMailProgram)
+{
+    struct Case {
+        const char* name;
+        bool namesHandler;
+        int openerStatus;
+        bool canSend;
+        Result result;
+    };
+    const Case cases[] = {
+        { "no handler", false, 0, false, Result::failed },
+        { "a handler that takes the mail", true, 0, true, Result::sent },
+        { "a handler that fails (xdg-open's status 4)", true, 4, true, Result::failed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopMailStandIn desktop(c.namesHandler, c.openerStatus);
+        LinuxMailComposer onDesktop;
+        EXPECT_EQ(onDesktop.canSendMail(), c.canSend);
+        EXPECT_EQ(composeAndWait(onDesktop, mailWith(QStringLiteral("logs"), "x")), c.result);
+        const QStringList opened = desktop.openedAddresses();
+        ASSERT_EQ(opened.size(), c.canSend ? 1 : 0);
+        if (c.canSend) {
+            EXPECT_EQ(RecordingMailer::values(opened[0], QStringLiteral("to")),
+                      QStringList { QStringLiteral("a@b.c") });
+        }
+    }
 }
 
 TEST_F(MailComposerTest, ReportReachesOnlyALivingReceiver)

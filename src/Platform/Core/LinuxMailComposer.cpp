@@ -14,6 +14,10 @@
 
 namespace {
 
+// How long the desktop may take to name its mail program (xdg-mime is a shell script that reads a
+// few small files; its answer is awaited on the main thread).
+constexpr int kMimeQueryTimeoutMs = 5000;
+
 void finish(const QPointer<QObject>& receiver, const MailComposer::Finished& finished, MailComposer::Result result)
 {
     if (receiver && finished) {
@@ -30,12 +34,18 @@ LinuxMailComposer::LinuxMailComposer()
 
 LinuxMailComposer::LinuxMailComposer(QString program)
     : program_(std::move(program))
+    , mimeTool_(findMimeTool())
 {
 }
 
 QString LinuxMailComposer::findProgram()
 {
     return QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+}
+
+QString LinuxMailComposer::findMimeTool()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
 }
 
 QString LinuxMailComposer::attachmentFolder()
@@ -58,7 +68,34 @@ bool LinuxMailComposer::canSendMail() const
         return false;
     }
     const QFileInfo info(program_);
-    return info.isAbsolute() && info.isFile() && info.isExecutable();
+    return info.isAbsolute() && info.isFile() && info.isExecutable() && hasMailProgram();
+}
+
+bool LinuxMailComposer::hasMailProgram() const
+{
+    if (!qEnvironmentVariableIsEmpty("MAILER")) {
+        return true;
+    }
+    if (mimeTool_.isEmpty()) {
+        return false;
+    }
+    QProcess query;
+    query.setProgram(mimeTool_);
+    query.setArguments(
+        { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/mailto") });
+    query.setStandardInputFile(QProcess::nullDevice());
+    query.setStandardErrorFile(QProcess::nullDevice());
+    query.start();
+    if (!query.waitForFinished(kMimeQueryTimeoutMs)) {
+        // Not started, or no answer in time.
+        query.kill();
+        query.waitForFinished();
+        qInfo("mail: xdg-mime did not answer");
+        return false;
+    }
+    // The handler's desktop file name, or nothing where there is none.
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0
+        && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QString LinuxMailComposer::storeAttachment(const Attachment& attachment)

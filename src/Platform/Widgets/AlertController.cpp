@@ -4,8 +4,12 @@
 #include "Platform/Widgets/PlainButtonText.h"
 #include "Platform/Widgets/TextField.h"
 
+#include "Platform/Widgets/Window.h"
+
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -205,6 +209,148 @@ void AlertController::loadView()
         delete buttons;
     }
     setView(backdrop);
+}
+
+int AlertController::cancelActionIndex() const
+{
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style() == AlertAction::Style::Cancel) {
+            return i;
+        }
+    }
+    return actions_.size() == 1 ? 0 : -1;
+}
+
+int AlertController::preferredActionIndex() const
+{
+    if (actions_.size() == 1) {
+        return 0;
+    }
+    int preferred = -1;
+    for (int i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].style() == AlertAction::Style::Default) {
+            if (preferred >= 0) {
+                return -1; // two candidates: neither is the obvious one
+            }
+            preferred = i;
+        }
+    }
+    return preferred;
+}
+
+void AlertController::viewDidAppear(bool animated)
+{
+    ViewController::viewDidAppear(animated);
+    if (keyboardTaken_) {
+        return;
+    }
+    keyboardTaken_ = true;
+    QWidget* top = view()->window();
+    focusBefore_ = top->focusWidget();
+    if (contains(focusBefore_)) {
+        focusBefore_ = nullptr;
+    }
+    qApp->installEventFilter(this);
+    const QList<TextField*> fields = textFields();
+    if (!fields.isEmpty()) {
+        fields.first()->setFocus(Qt::OtherFocusReason);
+    } else {
+        view()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void AlertController::viewDidDisappear(bool animated)
+{
+    ViewController::viewDidDisappear(animated);
+    if (!keyboardTaken_) {
+        return;
+    }
+    keyboardTaken_ = false;
+    qApp->removeEventFilter(this);
+    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled()) {
+        focusBefore_->setFocus(Qt::PopupFocusReason);
+    }
+    focusBefore_ = nullptr;
+}
+
+bool AlertController::contains(const QWidget* widget) const
+{
+    const QWidget* root = viewIfLoaded();
+    return root && widget && (widget == root || root->isAncestorOf(widget));
+}
+
+bool AlertController::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (keyboardTaken_ && watched->isWidgetType() && handleKey(static_cast<QWidget*>(watched), event)) {
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+bool AlertController::handleKey(QWidget* receiver, QEvent* event)
+{
+    Window* window = this->window();
+    if (!window || window->topPresentedViewController() != this || receiver->window() != view()->window()) {
+        return false;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // No shortcut of the window runs; the key comes as a key press (which a field of the
+        // alert may use, as for its own shortcuts).
+        event->accept();
+        return true;
+    }
+    const bool inside = contains(receiver);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        // A key the alert's fields and buttons leave reaches the alert's view last.
+        const bool forAlert = !inside || receiver == view();
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(modifiers & ~Qt::ShiftModifier)) {
+            moveFocus(key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier);
+            return true;
+        }
+        const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (const auto button = buttons_.indexOf(receiver); button >= 0 && isReturn && modifiers == Qt::NoModifier) {
+            actionTapped(int(button));
+            return true;
+        }
+        if (forAlert && modifiers == Qt::NoModifier) {
+            if (key->key() == Qt::Key_Escape) {
+                actionTapped(cancelActionIndex());
+                return true;
+            }
+            if (isReturn) {
+                actionTapped(preferredActionIndex());
+                return true;
+            }
+        }
+    }
+    // The alert's own widgets get their keys; the screen behind gets none.
+    return !inside;
+}
+
+void AlertController::moveFocus(bool forward)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = view()->nextInFocusChain(); w && w != view(); w = w->nextInFocusChain()) {
+        if (contains(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(view()) && w->isEnabled()) {
+            chain.append(w);
+        }
+    }
+    if (chain.isEmpty()) {
+        return;
+    }
+    const auto at = chain.indexOf(view()->window()->focusWidget());
+    const qsizetype next = at < 0 ? (forward ? 0 : chain.size() - 1)
+                                  : (at + (forward ? 1 : chain.size() - 1)) % chain.size();
+    chain.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void AlertController::actionTapped(int index)

@@ -175,12 +175,11 @@ void Application::dropDesktopOpener()
 void Application::tellNoProgramOpens(const QUrl& url)
 {
     Window* window = keyWindow();
-    ViewController* top = window ? window->rootViewController() : nullptr;
+    // The last controller presented in the window, whichever controller presented it (a page
+    // presented by a navigation controller inside the tab bar is not the root's own).
+    ViewController* top = window && window->rootViewController() ? window->topPresentedViewController() : nullptr;
     if (!top) {
         return;
-    }
-    while (top->presentedViewController()) {
-        top = top->presentedViewController();
     }
     if (qobject_cast<AlertController*>(top)) {
         return; // one alert at a time

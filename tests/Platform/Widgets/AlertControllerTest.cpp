@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 
 using Style = ui::AlertAction::Style;
 
@@ -104,6 +105,138 @@ TEST_F(Alert, TextFieldsAreConfiguredAndShown)
     EXPECT_TRUE(field->isVisible());
     QTest::keyClicks(field, QStringLiteral("secret"));
     EXPECT_EQ(field->text(), QStringLiteral("secret"));
+}
+
+// Keys as the desktop delivers them: to the window, which hands them to its focus widget.
+void pressKey(ui::Window& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    uitest::drainEvents();
+}
+
+void typeText(ui::Window& window, const char* text)
+{
+    for (const char* c = text; *c; ++c) {
+        QTest::keyClick(window.windowHandle(), *c);
+    }
+    uitest::drainEvents();
+}
+
+TEST_F(Alert, KeysDoNotReachTheScreenBehindAndTheFocusComesBack)
+{
+    auto* behind = new QTextBrowser(root->view());
+    behind->setPlainText(QStringLiteral("The terms of use"));
+    behind->resize(200, 100);
+    behind->show();
+    behind->setFocus();
+    uitest::drainEvents();
+    Seen seen;
+    auto* alert = presentAlert(std::nullopt, { Style::Default, Style::Cancel }, seen);
+    EXPECT_TRUE(alert->view()->isAncestorOf(window.focusWidget()) || window.focusWidget() == alert->view());
+
+    pressKey(window, Qt::Key_A, Qt::ControlModifier);
+    pressKey(window, Qt::Key_End, Qt::ShiftModifier);
+    pressKey(window, Qt::Key_Tab);
+    EXPECT_FALSE(behind->textCursor().hasSelection());
+    EXPECT_NE(window.focusWidget(), behind);
+    EXPECT_EQ(window.topPresentedViewController(), alert);
+
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(seen.runs, 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Button 1"));
+    EXPECT_EQ(window.topPresentedViewController(), root);
+    // The screen has its keyboard back.
+    EXPECT_EQ(window.focusWidget(), behind);
+    pressKey(window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(behind->textCursor().selectedText(), behind->toPlainText());
+}
+
+TEST_F(Alert, EscapeRunsTheCancelActionAndReturnThePreferredOne)
+{
+    struct Case {
+        const char* name;
+        QList<Style> styles;
+        int escape; // the action Escape runs, -1 for none
+        int enter;  // the action Return and Enter run
+    };
+    const Case cases[] = {
+        { "default and cancel", { Style::Default, Style::Cancel }, 1, 0 },
+        { "only an OK", { Style::Cancel }, 0, 0 },
+        { "only a default action", { Style::Default }, 0, 0 },
+        { "destructive and cancel: Return deletes nothing", { Style::Destructive, Style::Cancel }, 1, -1 },
+        { "two default actions", { Style::Default, Style::Default, Style::Cancel }, 2, -1 },
+        { "no cancel action", { Style::Default, Style::Destructive }, -1, 0 },
+    };
+    for (const Case& c : cases) {
+        for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter }) {
+            SCOPED_TRACE(testing::Message() << c.name << ", key " << QKeySequence(key).toString().toStdString());
+            Seen seen;
+            presentAlert(std::nullopt, c.styles, seen);
+            pressKey(window, key);
+            const int expected = key == Qt::Key_Escape ? c.escape : c.enter;
+            if (expected < 0) {
+                EXPECT_EQ(seen.runs, 0);
+                ASSERT_NE(root->presentedViewController(), nullptr) << "the alert stays";
+                root->dismiss(false);
+                uitest::drainEvents();
+            } else {
+                EXPECT_EQ(seen.runs, 1);
+                EXPECT_EQ(seen.title, QStringLiteral("Button %1").arg(expected));
+                EXPECT_EQ(root->presentedViewController(), nullptr);
+            }
+        }
+    }
+}
+
+TEST_F(Alert, TypingGoesToItsFieldReturnThereRunsThePreferredActionAndTabStaysInside)
+{
+    auto* behind = new QLineEdit(root->view());
+    behind->show();
+    behind->setFocus();
+    uitest::drainEvents();
+    const auto present = [this](QString* seenText, QString* seenAction) {
+        auto* alert = new ui::AlertController(std::nullopt, QStringLiteral("Email"));
+        // The field's text as the handler finds it (the alert is gone by then).
+        alert->addTextField([seenText](ui::TextField* field) {
+            QObject::connect(field, &QLineEdit::textChanged, field,
+                             [seenText](const QString& now) { *seenText = now; });
+        });
+        for (const auto& [title, style] :
+             { std::pair { "OK", Style::Default }, std::pair { "Cancel", Style::Cancel } }) {
+            alert->addAction(
+                ui::AlertAction(QString::fromLatin1(title), style,
+                                [seenAction](const ui::AlertAction& action) { *seenAction = action.title(); }));
+        }
+        root->present(alert, false);
+        uitest::drainEvents();
+        return alert;
+    };
+
+    QString text;
+    QString action;
+    present(&text, &action);
+    typeText(window, "ops@example.com");
+    pressKey(window, Qt::Key_Return);
+    EXPECT_EQ(action, QStringLiteral("OK"));
+    EXPECT_EQ(text, QStringLiteral("ops@example.com"));
+    EXPECT_TRUE(behind->text().isEmpty());
+
+    // Tab goes round the alert's field and buttons only; Return on a button runs that button.
+    action.clear();
+    auto* alert = present(&text, &action);
+    QWidget* cancel = alert->buttonForAction(1);
+    for (int tabs = 0; tabs < 6 && window.focusWidget() != cancel; ++tabs) {
+        pressKey(window, Qt::Key_Tab);
+        ASSERT_TRUE(alert->view()->isAncestorOf(window.focusWidget()));
+    }
+    ASSERT_EQ(window.focusWidget(), cancel);
+    pressKey(window, Qt::Key_Backtab);
+    EXPECT_NE(window.focusWidget(), cancel);
+    EXPECT_TRUE(alert->view()->isAncestorOf(window.focusWidget()));
+    pressKey(window, Qt::Key_Tab);
+    pressKey(window, Qt::Key_Return);
+    EXPECT_EQ(action, QStringLiteral("Cancel"));
+    EXPECT_EQ(window.focusWidget(), behind);
 }
 
 TEST(AlertWithoutView, OwnsItsTextFields)

@@ -3,48 +3,16 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
+#include "support/StandInPrograms.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <optional>
-
-namespace {
-
-// A stand-in for the desktop's opener: a script that writes the arguments it got, one per line,
-// into a file beside it, and ends as told.
-class OpenerScript
-{
-public:
-    explicit OpenerScript(const QByteArray& ending)
-    {
-        path_ = dir_.filePath(QStringLiteral("opener"));
-        QFile script(path_);
-        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/arguments\"; done\n"
-                     + ending + "\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QString path() const { return path_; }
-    QByteArray arguments() const
-    {
-        QFile file(dir_.filePath(QStringLiteral("arguments")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QString path_;
-};
-
-} // namespace
 
 TEST(DesktopLauncher, TellsWhetherTheOpenerTookTheAddress)
 {
@@ -59,15 +27,15 @@ TEST(DesktopLauncher, TellsWhetherTheOpenerTookTheAddress)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        OpenerScript opener(c.ending);
-        ui::DesktopLauncher launcher(opener.path());
+        StandInPrograms programs;
+        ui::DesktopLauncher launcher(programs.add(QStringLiteral("opener"), c.ending));
         QSignalSpy refused(&launcher, &ui::DesktopLauncher::refused);
         // A number with a blank and a quote reaches the opener as one argument, as written.
         const QUrl url(QStringLiteral("tel:+41 44 668'18 00"));
         launcher.open(url);
 
         ASSERT_TRUE(testwait::waitUntil([&] { return launcher.findChildren<QObject*>().isEmpty(); }));
-        EXPECT_EQ(opener.arguments(), url.toString(QUrl::FullyEncoded).toUtf8() + "\n");
+        EXPECT_EQ(programs.arguments(QStringLiteral("opener")), url.toString(QUrl::FullyEncoded).toUtf8() + "\n");
         EXPECT_EQ(refused.size(), c.refused ? 1 : 0);
         if (c.refused) {
             EXPECT_EQ(refused.first().first().toUrl(), url);
@@ -86,9 +54,9 @@ TEST(DesktopLauncher, AnOpenerThatCannotStartRefuses)
 
 TEST(DesktopLauncher, TheApplicationShowsTheAlertWhenTheOpenerFindsNoProgram)
 {
-    OpenerScript opener("exit 3");
+    StandInPrograms programs;
     auto* app = ui::Application::shared();
-    app->useDesktopOpener(opener.path());
+    app->useDesktopOpener(programs.add(QStringLiteral("opener"), "exit 3"));
     ui::Window window;
     auto* root = new ui::ViewController();
     window.setRootViewController(root);

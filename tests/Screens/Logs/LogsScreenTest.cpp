@@ -2,12 +2,14 @@
 
 #include "Library/BaseModule/AlertManager.h"
 #include "Library/Extensions/TextFieldConfig.h"
+#include "support/DesktopMailStandIn.h"
 #include "support/FileModes.h"
 #include "support/RecordingMailer.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTextCursor>
 
 #include <sys/stat.h>
@@ -284,6 +286,56 @@ TEST_F(LogsScreenTest, EmailPromptCancelsAndWithoutXdgEmailShowsError)
     EXPECT_TRUE(composer->mails.empty());
     QTest::mouseClick(error->buttonForAction(0), Qt::LeftButton);
     EXPECT_EQ(keyWindow->topAlert(), nullptr);
+}
+
+// The desktop's own mail program: without one, or when it refuses the mail, the user sees the
+// "Error" alert; one that takes the mail gets it and nothing is shown.
+TEST_F(LogsScreenTest, SendingOnADesktopWithoutAMailProgramShowsError)
+{
+    if (LinuxMailComposer::findProgram().isEmpty()) {
+        GTEST_SKIP() << "xdg-email is not installed (scripts/install-deps installs xdg-utils)";
+    }
+    writeLogFile("entries\n");
+    struct Case {
+        const char* name;
+        bool namesHandler;
+        int openerStatus;
+        bool handedOver;
+        bool error;
+    };
+    const Case cases[] = {
+        { "no mail handler", false, 0, false, true },
+        { "a handler that refuses the mail", true, 4, true, true },
+        { "a handler that takes the mail", true, 0, true, false },
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesktopMailStandIn desktop(c.namesHandler, c.openerStatus);
+        MailComposer::setCurrent(std::make_shared<LinuxMailComposer>());
+        tapRow(Item::sendLogs);
+        answerEmailPrompt(QStringLiteral("ops@example.com"), 0);
+        // Every hand-off has ended and reported.
+        ASSERT_TRUE(testwait::waitUntil([] { return qApp->findChildren<QProcess*>().isEmpty(); }));
+        KeyWindow::settle();
+        const QStringList opened = desktop.openedAddresses();
+        ASSERT_EQ(opened.size(), c.handedOver ? 1 : 0);
+        if (c.handedOver) {
+            EXPECT_EQ(RecordingMailer::values(opened[0], QStringLiteral("to")),
+                      QStringList { QStringLiteral("ops@example.com") });
+        }
+        ui::AlertController* error = keyWindow->topAlert();
+        if (!c.error) {
+            EXPECT_EQ(error, nullptr);
+            continue;
+        }
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->alertTitle(), QStringLiteral("Error"));
+        EXPECT_EQ(error->message(), std::nullopt);
+        QTest::mouseClick(error->buttonForAction(0), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    }
 }
 
 TEST_F(LogsScreenTest, AnUnreadableLogSendsNothing)

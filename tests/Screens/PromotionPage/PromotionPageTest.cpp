@@ -10,13 +10,19 @@
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Platform/Core/BoundedMarkup.h"
+#include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
+#include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/Screen.h"
+#include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/WebView.h"
+#include "support/StandInPrograms.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -257,6 +263,61 @@ TEST_F(PromotionPage, ButtonOpensThePromotionsAddressAndDescriptionLinksGoToTheO
     EXPECT_FALSE(page.isNull());
     EXPECT_EQ(window()->topPresentedViewController(), page);
     EXPECT_TRUE(view->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
+}
+
+// As the promotion manager shows it: presented by the navigation controller of the tab bar's
+// selected tab. Where no program opens web addresses, the button and the description's link
+// show the address with "Copy", as every link of the application does.
+TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy)
+{
+    StandInPrograms programs;
+    ui::Application::shared()->useDesktopOpener(programs.add(QStringLiteral("xdg-open"), "exit 3"));
+    auto* tabs = new ui::TabBarController;
+    auto* navigation = new ui::NavigationController(
+        new PlaceholderVC(QStringLiteral("Markets"), assemblyFactory.serviceFactory()->makeErrorHandler()));
+    tabs->setViewControllers({ navigation }, false);
+    window()->setRootViewController(tabs);
+    KeyWindow::settle();
+    const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
+    page = qobject_cast<PromotionPageVC*>(assemblyFactory.makePromotionPageAssembly()->buildModule(
+        [&promotion](PromotionPageModuleInterface& module) { module.configure(promotion); }));
+    ASSERT_NE(page, nullptr);
+    view = page->contentView();
+    page->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
+    navigation->present(page, false);
+    KeyWindow::settle();
+    ui::Layout::layoutIfNeeded(page->view());
+
+    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
+    QTextCursor link(browser->document());
+    link.setPosition(int(browser->document()->toPlainText().indexOf(QStringLiteral("See how it works"))) + 1);
+    const struct {
+        const char* name;
+        std::function<void()> click;
+        QString address;
+    } cases[] = {
+        { "LEARN MORE", [this] { QTest::mouseClick(view->informationButton(), Qt::LeftButton); }, promotion.urlString },
+        { "the description's link",
+          [&] { QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center()); },
+          QStringLiteral("https://example.com/promotion/details") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.click();
+        ASSERT_TRUE(testwait::waitUntil([this] { return keyWindow->topAlert() != nullptr; }));
+        ui::AlertController* alert = keyWindow->topAlert();
+        EXPECT_EQ(alert->message(), c.address);
+        ASSERT_EQ(alert->actions().size(), 2);
+        ASSERT_EQ(alert->actions()[0].title(), QStringLiteral("Copy"));
+        QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.address);
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+        EXPECT_EQ(window()->topPresentedViewController(), page);
+    }
+    EXPECT_EQ(programs.argumentList(QStringLiteral("xdg-open")),
+              (QStringList { promotion.urlString, QStringLiteral("https://example.com/promotion/details") }));
+    ui::Application::shared()->useDesktopOpener(QString());
 }
 
 TEST_F(PromotionPage, WithoutPromotionTheButtonOpensTheBanksFixedPage)

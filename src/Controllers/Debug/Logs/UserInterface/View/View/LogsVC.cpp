@@ -159,10 +159,7 @@ void LogsVC::sendLogsTo(const QString& address)
     }
     MailComposer& composer = MailComposer::current();
     if (!composer.canSendMail()) {
-        auto* alert = new ui::AlertController(QStringLiteral("Error"), std::nullopt);
-        alert->addAction(
-            ui::AlertAction(AlertManager::title(AlertManager::AlertButton::ok), ui::AlertAction::Style::Cancel, {}));
-        AlertManager::present(alert);
+        showMailError();
         return;
     }
     MailComposer::Mail mail;
@@ -180,8 +177,19 @@ void LogsVC::sendLogsTo(const QString& address)
     });
 }
 
-void LogsVC::mailComposeFinished(MailComposer::Result)
+void LogsVC::mailComposeFinished(MailComposer::Result result)
 {
+    if (result == MailComposer::Result::failed) {
+        showMailError();
+    }
+}
+
+void LogsVC::showMailError()
+{
+    auto* alert = new ui::AlertController(QStringLiteral("Error"), std::nullopt);
+    alert->addAction(
+        ui::AlertAction(AlertManager::title(AlertManager::AlertButton::ok), ui::AlertAction::Style::Cancel, {}));
+    AlertManager::present(alert);
 }
 
 void LogsVC::openLogsSettings()

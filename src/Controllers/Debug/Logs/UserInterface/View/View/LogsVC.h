@@ -51,7 +51,8 @@ public:
 
     // What the mail composer reports back. The phone's composer is a sheet that this screen
     // closes here, whatever the result; the desktop's mail program is a window of its own, so
-    // there is nothing of this screen to close.
+    // there is nothing of this screen to close. A mail that could not be handed over after all
+    // (the desktop's mail program refused it) gets the same "Error" as a computer without one.
     void mailComposeFinished(MailComposer::Result result);
 
 protected:
@@ -60,6 +61,8 @@ protected:
 
 private:
     void sendLogsTo(const QString& address);
+    // The "Error" alert of a mail that cannot be sent.
+    static void showMailError();
 
     ServiceFactory* serviceFactory_;
     std::unique_ptr<DebugTable> table_;
