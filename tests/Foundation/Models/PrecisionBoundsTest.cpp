@@ -31,8 +31,8 @@ const QByteArray series = R"({"Data": [{"X": 1, "Y": 1.5}], "XAxisInterval": 360
 template<typename Record>
 qint64 decimalsRead(const QByteArray& json, qint64 sent)
 {
-    const Decoded<Record> record
-        = decodeAs<Record>(withMember(parseJson(json), QStringLiteral("Precision"), QJsonValue(sent)));
+    const Decoded<Record> record = decodeAs<Record>(
+        withMember(parseJson(json), QStringLiteral("Precision"), QJsonValue(sent)));
     EXPECT_TRUE(record.hasValue());
     return record.hasValue() ? qint64(record.value().precision) : -1;
 }
@@ -69,12 +69,13 @@ TEST(PrecisionBoundsTest, EveryRecordBoundsItsDecimalsWhereItIsRead)
 
 TEST(PrecisionBoundsTest, DecimalsOfAnotherTypeStillFailTheRecord)
 {
-    for (const QJsonValue& sent : { QJsonValue(2.5), QJsonValue(1e30), QJsonValue(QStringLiteral("2")), QJsonValue() }) {
+    for (const QJsonValue& sent :
+         { QJsonValue(2.5), QJsonValue(1e30), QJsonValue(QStringLiteral("2")), QJsonValue() }) {
         SCOPED_TRACE(QJsonDocument(QJsonArray { sent }).toJson(QJsonDocument::Compact).toStdString());
         EXPECT_FALSE(decodeAs<CurrencyPairDomainModel>(withMember(parseJson(pair), QStringLiteral("Precision"), sent))
                          .hasValue());
-        EXPECT_FALSE(
-            decodeAs<ChartDataDomainModel>(withMember(parseJson(series), QStringLiteral("Precision"), sent)).hasValue());
+        EXPECT_FALSE(decodeAs<ChartDataDomainModel>(withMember(parseJson(series), QStringLiteral("Precision"), sent))
+                         .hasValue());
     }
 }
 
