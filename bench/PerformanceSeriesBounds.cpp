@@ -156,8 +156,7 @@ int main(int argc, char** argv)
         bool reduced;
         std::vector<Result> results;
     };
-    std::vector<Case> cases = { { "100 points (anchor)", 100, true, {} },
-                                { "1,000,000 points", 1'000'000, true, {} } };
+    std::vector<Case> cases = { { "100 points (anchor)", 100, true, {} }, { "1,000,000 points", 1'000'000, true, {} } };
     if (unreduced) {
         cases.push_back({ "1,000,000 points, not reduced (as before)", 1'000'000, false, {} });
     }
@@ -186,8 +185,8 @@ int main(int argc, char** argv)
     const double anchorPeak = worst(anchor, &Result::peakGrowthMiB);
     const double anchorStretch = std::max(worst(anchor, &Result::longestStretchMs), 0.001);
     const double anchorShown = std::max(median(anchor), 0.001);
-    std::printf("%-44s %8s %10s %8s %12s %8s %10s %8s\n", "series (worst of rounds)", "drawn", "peak MiB",
-                "- anchor", "stretch ms", "ratio", "shown ms", "ratio");
+    std::printf("%-44s %8s %10s %8s %12s %8s %10s %8s\n", "series (worst of rounds)", "drawn", "peak MiB", "- anchor",
+                "stretch ms", "ratio", "shown ms", "ratio");
     for (const Case& c : cases) {
         const double peak = worst(c, &Result::peakGrowthMiB);
         const double stretch = worst(c, &Result::longestStretchMs);

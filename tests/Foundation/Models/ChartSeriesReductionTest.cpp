@@ -51,15 +51,16 @@ std::vector<Extent> extents(const Points& points, std::size_t columns, quint64 s
 
 TEST(ChartSeriesReductionTest, ALongSeriesKeepsEachColumnsEndsAndExtremesInItsOrder)
 {
-    for (const std::size_t columns : { std::size_t(1), std::size_t(7), std::size_t(300), ChartSeriesReduction::kColumns }) {
+    for (const std::size_t columns :
+         { std::size_t(1), std::size_t(7), std::size_t(300), ChartSeriesReduction::kColumns }) {
         SCOPED_TRACE(columns);
         const Points all = walk(200'000, unsigned(columns));
         Points kept = all;
         ChartSeriesReduction::reduce(kept, columns);
 
         EXPECT_LE(kept.size(), columns * ChartSeriesReduction::kPointsPerColumn);
-        const auto [first, last]
-            = std::minmax_element(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.date < b.date; });
+        const auto [first, last] = std::minmax_element(all.begin(), all.end(),
+                                                       [](const auto& a, const auto& b) { return a.date < b.date; });
         EXPECT_EQ(extents(kept, columns, first->date, last->date), extents(all, columns, first->date, last->date));
         // A subsequence of the series: every kept point is found after the one before it.
         auto from = all.begin();
