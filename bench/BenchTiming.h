@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-// Timing helpers the list benchmarks share.
+// Timing and memory helpers the benchmarks share.
 namespace benchtiming {
 
 // CPU time of the calling thread, in seconds.
@@ -19,6 +20,31 @@ inline double threadSeconds()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Kibibytes of a line of /proc/self/status ("VmHWM", "VmRSS").
+inline long statusKiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(key.size()).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+// Starts a new peak: the kernel resets the high-water mark to the present size.
+inline void resetPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) {
+        clear.write("5");
+    }
 }
 
 inline double median(std::vector<double> values)

@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBrowser>
@@ -28,31 +27,6 @@ namespace {
 
 using ui::BoundedMarkup;
 
-// Kibibytes of a line of /proc/self/status ("VmHWM", "VmRSS").
-long statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key)) {
-            return line.mid(key.size()).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel resets the high-water mark to the present size.
-void resetPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly)) {
-        clear.write("5");
-    }
-}
-
 struct Result {
     double threadMs = 0;
     double wallMs = 0;
@@ -65,15 +39,15 @@ Result measure(const std::function<void()>& work, int repetitions)
     std::vector<double> wall;
     double peak = 0;
     for (int i = 0; i < repetitions; ++i) {
-        resetPeakMemory();
-        const long before = statusKiB("VmRSS");
+        benchtiming::resetPeakMemory();
+        const long before = benchtiming::statusKiB("VmRSS");
         QElapsedTimer timer;
         timer.start();
         const double start = benchtiming::threadSeconds();
         work();
         thread.push_back((benchtiming::threadSeconds() - start) * 1000);
         wall.push_back(double(timer.nsecsElapsed()) / 1e6);
-        peak = std::max(peak, double(statusKiB("VmHWM") - before) / 1024);
+        peak = std::max(peak, double(benchtiming::statusKiB("VmHWM") - before) / 1024);
     }
     return { *std::max_element(thread.begin(), thread.end()), *std::max_element(wall.begin(), wall.end()), peak };
 }

@@ -102,6 +102,26 @@ TEST_F(LocalServiceRoutesTest, PerformanceSeriesCoverEveryPeriod)
     EXPECT_EQ(get("/api/PerformanceSeries/2001", token)->status, 400);
 }
 
+TEST_F(LocalServiceRoutesTest, ASeriesLengthSetByTheControlHoldsUntilCleared)
+{
+    const std::string token = tokenFor("unconfirmed@example.com");
+    const auto points = [&token] {
+        return json(get("/api/PerformanceSeries/2001?period=1year", token)).object().value("Data").toArray();
+    };
+    control("POST", "/_control/series", { { "points", 6 } });
+    const QJsonArray six = points();
+    ASSERT_EQ(six.size(), 6);
+    expectShape(six, shapes::chartPoint, "six points");
+    EXPECT_EQ(six[5]["X"].toInteger() - six[0]["X"].toInteger(), 5 * 60);
+    EXPECT_EQ(six[2]["Y"].toDouble(), 200);
+    EXPECT_EQ(six[4]["Y"].toDouble(), 50);
+    EXPECT_EQ(six[0]["Y"].toDouble(), 100);
+    EXPECT_EQ(send("POST", "/_control/series", {}, R"({"points": -1})")->status, 400);
+    EXPECT_EQ(send("POST", "/_control/series", {}, R"({"points": 10000001})")->status, 400);
+    control("POST", "/_control/clear");
+    EXPECT_EQ(points().size(), 261);
+}
+
 TEST_F(LocalServiceRoutesTest, WatchlistAndSearchListHaveTheNineSections)
 {
     const std::string token = tokenFor("subscriber@example.com");

@@ -34,6 +34,13 @@ const std::vector<FixedCase> kFixedCases {
     { 12.34, -1, "12" },
     { 0.5, 0, "1" },
     { 1e22, 2, "10000000000000000000000.00" },
+    // No more decimals than a double carries, whatever count a caller hands over.
+    { 1.5, 17, "1.50000000000000000" },
+    { 1.5, 18, "1.50000000000000000" },
+    { 1.5, 1000, "1.50000000000000000" },
+    { 1.5, 1000000, "1.50000000000000000" },
+    { 1.5, std::numeric_limits<int>::max(), "1.50000000000000000" },
+    { -1.5, std::numeric_limits<int>::min(), "-2" },
 };
 
 struct ShortestCase {

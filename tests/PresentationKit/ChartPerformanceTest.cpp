@@ -1,10 +1,12 @@
 // A performance series loaded from the local service, drawn by the chart view.
 #include "Services/Common/ContentServiceTest.h"
 
+#include "Library/BusinessLogic/Models/Markets/ChartSeriesReduction.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceContentServiceImpl.h"
 #include "Library/UI/ReusableViews/Chart/ChartView.h"
 #include "Library/UI/ReusableViews/Chart/ChartXAxisRenderer.h"
 #include "Library/UI/ReusableViews/Chart/LineChartData.h"
+#include "Library/UI/ReusableViews/Chart/PerformanceChartData.h"
 #include "Platform/Widgets/Layout.h"
 #include "support/Waits.h"
 
@@ -12,6 +14,8 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +78,42 @@ TEST_F(ChartPerformanceTest, IntradaySeriesIsDrawnWithItsIntervalAndPrecision)
     for (const QString& label : valueLabels) {
         EXPECT_TRUE(decimals.match(label).hasMatch()) << label.toStdString();
     }
+}
+
+// A series of a million points (about 30 MB of JSON) reaches the chart as the few thousand points
+// it can draw, read and reduced on the decoding thread, its time and value ranges whole.
+TEST_F(ChartPerformanceTest, AMillionPointSeriesReachesTheChartReduced)
+{
+    constexpr int kPoints = 1'000'000;
+    ASSERT_EQ(service_->control("POST", "/_control/series", { { "points", kPoints } }).status, 200);
+    PerformanceContentServiceImpl performance(std::make_shared<PerformanceTransportService>(), mapper());
+    const StreamEvent<ChartDataDomainModel> loaded = awaitEvent(
+        performance.loadPerformance(QStringLiteral("2001"), K::Chart::Period::year));
+    ASSERT_TRUE(loaded.value) << (loaded.error ? loaded.error->localizedDescription().toStdString() : "nothing");
+    const std::vector<ChartItemDomainModel>& points = loaded.value->data;
+    EXPECT_GT(points.size(), ChartSeriesReduction::kColumns);
+    EXPECT_LE(points.size(), ChartSeriesReduction::kColumns * ChartSeriesReduction::kPointsPerColumn);
+    // A minute apart; the spikes at a third and two thirds are the extremes.
+    EXPECT_EQ(points.back().date - points.front().date, quint64(kPoints - 1) * 60);
+    EXPECT_TRUE(
+        std::is_sorted(points.begin(), points.end(), [](const auto& a, const auto& b) { return a.date < b.date; }));
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
+                                                       [](const auto& a, const auto& b) { return a.value < b.value; });
+    EXPECT_EQ(lowest->value, 50);
+    EXPECT_EQ(highest->value, 200);
+    EXPECT_EQ(highest->date - points.front().date, quint64(kPoints / 3) * 60);
+
+    ChartView view(ChartView::ViewType::details);
+    view.resize(375, 196);
+    view.show();
+    ui::Layout::layoutIfNeeded(&view);
+    testwait::drainPostedEvents();
+    view.update(performanceChartData(*loaded.value), loaded.value->interval, int(loaded.value->precision));
+    QCustomPlot* chart = view.chartView();
+    ASSERT_EQ(chart->graphCount(), 1);
+    EXPECT_EQ(chart->graph(0)->dataCount(), int(points.size()));
+    EXPECT_EQ(chart->xAxis->range(), QCPRange(double(points.front().date), double(points.back().date)));
+    EXPECT_EQ(chart->yAxis->range(), QCPRange(50, 200));
 }
 
 } // namespace

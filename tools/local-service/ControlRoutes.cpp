@@ -43,6 +43,23 @@ void ok(Call& call)
     sendJson(call.res, 200, QJsonObject { { "ok", true } });
 }
 
+// The body's whole number from 0 to max under key (0 when missing); none, after a 400 reply,
+// for anything else.
+std::optional<std::int64_t> wholeNumber(Call& call, const char* key, std::int64_t max)
+{
+    const auto body = object(call);
+    if (!body) {
+        return std::nullopt;
+    }
+    const double value = body->value(QLatin1StringView(key)).toDouble(0);
+    if (value < 0 || value > double(max) || value != std::floor(value)) {
+        sendError(call.res, 400,
+                  QStringLiteral("\"%1\" must be a whole number from 0 to %2").arg(QLatin1StringView(key)).arg(max));
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(value);
+}
+
 // Reads a fault rule's body and hands its method, path and count to arm; false (after a 400
 // reply) when the body is no object or names no path.
 bool rule(Call& call, const std::function<void(const QJsonObject&, const std::string&, const std::string&, int)>& arm)
@@ -253,7 +270,14 @@ void registerControlRoutes(Router& router, ServiceState& state)
     router.add("POST", "/_control/clear", Access::Open, [&state](Call& call) {
         state.faults.clear();
         state.nextResetEmail.reset();
+        state.seriesPoints = 0;
         ok(call);
+    });
+    router.add("POST", "/_control/series", Access::Open, [&state](Call& call) {
+        if (const auto points = wholeNumber(call, "points", 10'000'000)) {
+            state.seriesPoints = static_cast<std::size_t>(*points);
+            ok(call);
+        }
     });
     router.add("POST", "/_control/expire-tokens", Access::Open, [&state](Call& call) {
         for (auto& [token, session] : state.sessions) {
@@ -343,17 +367,10 @@ void registerControlRoutes(Router& router, ServiceState& state)
     // {"staleSeconds": N}: the REST routes serve the catalogue as it is now with its price
     // times N seconds old, frozen, while the feed goes on; 0 (or {}) serves live prices again.
     router.add("POST", "/_control/snapshot", Access::Open, [&state](Call& call) {
-        const auto body = object(call);
-        if (!body) {
-            return;
+        if (const auto seconds = wholeNumber(call, "staleSeconds", 86400 * 365)) {
+            state.catalog.serveStaleSnapshot(*seconds);
+            ok(call);
         }
-        const double seconds = body->value("staleSeconds").toDouble(0);
-        if (seconds < 0 || seconds > 86400 * 365 || seconds != std::floor(seconds)) {
-            sendError(call.res, 400, QStringLiteral("\"staleSeconds\" must be a whole number from 0 to 31536000"));
-            return;
-        }
-        state.catalog.serveStaleSnapshot(static_cast<std::int64_t>(seconds));
-        ok(call);
     });
 
     // The price feed.

@@ -193,6 +193,12 @@ void registerProductsRoutes(Router& router, ServiceState& state)
             sendError(call.res, 400, QStringLiteral("Unknown period"));
             return;
         }
+        if (state.seriesPoints > 0) {
+            call.res.status = 200;
+            call.res.set_content(WireFormat::longPerformance(*product, state.seriesPoints),
+                                 "application/json; charset=utf-8");
+            return;
+        }
         sendJson(call.res, 200, *series);
     });
 

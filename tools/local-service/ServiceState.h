@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -63,6 +64,7 @@ struct ServiceState {
     std::map<std::string, std::string> clientUsers; // client id -> e-mail address of its last login
     std::map<std::string, UserData> users;          // by e-mail address
     std::optional<QJsonValue> nextResetEmail;
+    std::size_t seriesPoints = 0; // every performance series this long (WireFormat::longPerformance); 0: the demo's
     QJsonObject promotion;
     QJsonArray statistics;
     QJsonArray requests;

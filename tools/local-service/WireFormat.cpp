@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -377,6 +379,37 @@ std::optional<QJsonObject> performance(const Product& p, const std::string& peri
         return o;
     }
     return std::nullopt;
+}
+
+std::string longPerformance(const Product& p, std::size_t points)
+{
+    constexpr std::int64_t kStep = 60;
+    const std::int64_t end = p.priceTime - p.priceTime % kStep;
+    std::string text;
+    text.reserve(points * 32 + 64);
+    text += R"({"Data":[)";
+    std::array<char, 64> number {};
+    const auto append = [&](auto value) {
+        const auto written = std::to_chars(number.data(), number.data() + number.size(), value);
+        text.append(number.data(), written.ptr);
+    };
+    for (std::size_t i = 0; i < points; ++i) {
+        double value = rounded(100 + 10 * std::sin(double(i) / 1000), 4);
+        if (points >= 3 && i == points / 3) {
+            value = 200;
+        } else if (points >= 3 && i == 2 * points / 3) {
+            value = 50;
+        }
+        text += i == 0 ? R"({"X":)" : R"(,{"X":)";
+        append(end - std::int64_t(points - 1 - i) * kStep);
+        text += R"(,"Y":)";
+        append(value);
+        text += '}';
+    }
+    text += R"(],"XAxisInterval":3600,"Precision":)";
+    append(p.precision);
+    text += '}';
+    return text;
 }
 
 QJsonObject priceUpdate(const Product& p)

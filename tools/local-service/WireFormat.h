@@ -5,8 +5,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The JSON shapes of the REST replies and feed messages, with the wire's PascalCase keys,
 // dates as seconds since 1970 and product ids as integers.
@@ -38,6 +40,11 @@ int alertProductType(DemoCatalog::Kind kind);
 
 // A performance series ending at the product's current price; nothing for an unknown period.
 std::optional<QJsonObject> performance(const Product& p, const std::string& period);
+
+// A series of `points` points whose ranges a test knows, as JSON text: a minute apart, the last at
+// the product's price time (rounded down to the minute), values 100 + 10 sin(i / 1000) rounded to
+// four places, except 200 at the third of the series and 50 at two thirds (from 3 points on).
+std::string longPerformance(const Product& p, std::size_t points);
 
 // Feed messages: a price update of any product and a daily candle.
 QJsonObject priceUpdate(const Product& p);

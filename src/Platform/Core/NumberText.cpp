@@ -1,5 +1,6 @@
 #include "Platform/Core/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -16,14 +17,12 @@ QString fromChars(const char* first, const char* last)
 
 QString NumberText::fixed(double value, int decimals)
 {
-    if (decimals < 0) {
-        decimals = 0;
-    }
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;
     // Past the precision of a double (or for a value that is not finite) there is nothing to round.
     const double rounded = std::isfinite(scaled) ? std::round(scaled) / scale : value;
-    // Wide enough for the largest double written in full with many decimals.
+    // Wide enough for the largest double written in full with every decimal allowed.
     std::array<char, 400> buffer {};
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded,
                                             std::chars_format::fixed, decimals);

@@ -6,9 +6,12 @@
 class NumberText
 {
 public:
+    // The most decimals fixed() writes: a double carries no more than 17 significant digits.
+    static constexpr int kMaxDecimals = 17;
+
     // The value rounded to `decimals` places (halves away from zero) and written with exactly
     // that many decimals. A negative value that rounds to zero keeps its sign ("-0.00").
-    // A negative count is taken as 0.
+    // A negative count is taken as 0, one above kMaxDecimals as kMaxDecimals.
     static QString fixed(double value, int decimals);
 
     // The shortest decimal text that reads back as the same double, always with a fractional

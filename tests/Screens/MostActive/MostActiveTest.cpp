@@ -38,16 +38,13 @@
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/TableView.h"
+#include "support/HeldDecoding.h"
 #include "support/Waits.h"
 
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 // Catches the "tel:" addresses the application hands to the desktop, while it exists.
 class MostActiveTelRecorder : public QObject
@@ -456,12 +453,7 @@ TEST_F(MostActive, AListArrivingAfterTheScreenClosedIsNotRead)
     }
     fault("GET", kRoute, 200, 1, list);
     // The decoding thread is held, so the reply waits there while the screen closes.
-    auto released = std::make_shared<std::atomic<bool>>(false);
-    ReplyDecoding::async([released] {
-        while (!released->load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
+    HeldDecoding held;
     const ReplyDecoding::Counts before = ReplyDecoding::counts();
     show();
     ASSERT_TRUE(waitUntil([&] { return ReplyDecoding::counts().handedOver > before.handedOver; }));
@@ -469,7 +461,7 @@ TEST_F(MostActive, AListArrivingAfterTheScreenClosedIsNotRead)
     window()->setRootViewController(nullptr);
     KeyWindow::settle();
     ASSERT_TRUE(waitUntil([&] { return closed.isNull(); }));
-    released->store(true);
+    held.release();
     ASSERT_TRUE(waitUntil([&] { return ReplyDecoding::counts().dropped > before.dropped; }));
     EXPECT_EQ(ReplyDecoding::counts().read, before.read);
 }

@@ -15,6 +15,7 @@
 #include "Library/UI/ReusableViews/Cell/ItemDetailsInfoCell/ItemDetailsInfoCell.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/MemoryStorage.h"
+#include "support/HeldDecoding.h"
 
 namespace {
 
@@ -384,6 +385,28 @@ TEST_F(PerformancePeriodTest, ALateReplyForAnEarlierTabIsDropped)
     EXPECT_EQ(graphPoints(), seriesLength(Period::sixMonths));
     EXPECT_EQ(chart->selectedTab(), Period::sixMonths);
     EXPECT_FALSE(chartCell()->activityIndicator()->isVisible());
+}
+
+TEST_F(PerformancePeriodTest, ASeriesArrivingAfterThePageClosedIsNotRead)
+{
+    const K::Performance::ModuleType type = record(Kind::underlying, QStringLiteral("2001"));
+    settleReplies();
+    // The decoding thread is held, so the series waits there while the page closes.
+    HeldDecoding held;
+    const ReplyDecoding::Counts before = ReplyDecoding::counts();
+    build();
+    module.input->configure(type);
+    ASSERT_TRUE(testwait::waitUntil([&] { return ReplyDecoding::counts().handedOver > before.handedOver; }));
+    QPointer<PerformanceVC> closed = page;
+    window()->setRootViewController(nullptr);
+    module = {};
+    page = nullptr;
+    navigation = nullptr;
+    KeyWindow::settle();
+    ASSERT_TRUE(testwait::waitUntil([&] { return closed.isNull(); }));
+    held.release();
+    ASSERT_TRUE(testwait::waitUntil([&] { return ReplyDecoding::counts().dropped > before.dropped; }));
+    EXPECT_EQ(ReplyDecoding::counts().read, before.read);
 }
 
 } // namespace

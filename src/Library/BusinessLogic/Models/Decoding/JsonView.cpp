@@ -7,6 +7,7 @@
 
 #include <simdjson.h>
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 #include <string_view>
@@ -235,8 +236,16 @@ struct ParsedJson::Parser {
     {
         if (borrowed) {
             lent = false;
+            // The thread's parser keeps the buffers of the longest text it read; past a large
+            // list's they go with the document, so that one long reply (a series of a million
+            // points) does not hold several times its size for the life of the thread.
+            if (threadParser.capacity() > kKeptCapacity) {
+                threadParser = dom::parser();
+            }
         }
     }
+
+    static constexpr std::size_t kKeptCapacity = 16 * 1024 * 1024;
 };
 
 thread_local dom::parser ParsedJson::Parser::threadParser;

@@ -599,6 +599,11 @@ QString RecordReader::identifier(QLatin1StringView key)
     return QString::fromLatin1(digits, written.ptr - digits);
 }
 
+qint64 RecordReader::decimalPlaces(QLatin1StringView key)
+{
+    return std::clamp<qint64>(required<qint64>(key), 0, kMaxDecimalPlaces);
+}
+
 void RecordReader::fail(QLatin1StringView key, DecodingError::Kind kind, const QString& message)
 {
     if (!error_) {

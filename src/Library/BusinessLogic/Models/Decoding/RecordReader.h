@@ -63,6 +63,14 @@ public:
     // The same key sent as a JSON string fails the record.
     QString identifier(QLatin1StringView key);
 
+    // The most decimal places a price or a chart's values are shown with. The service sends 2 to
+    // 4; 8 leaves room for a coin priced in hundred-millionths.
+    static constexpr qint64 kMaxDecimalPlaces = 8;
+    // A required number of decimal places ("Precision"), read as a required integer and brought
+    // into 0 ... kMaxDecimalPlaces: a negative count reads as 0, a larger one as the bound. Every
+    // record reads its decimals here, so that no screen is handed a count it cannot write.
+    qint64 decimalPlaces(QLatin1StringView key);
+
     // Enumerations read from a code of type Raw (text or integer) and turned into a case by
     // fromRaw (Raw -> std::optional<E>): a code that names no case fails the record (required,
     // optional) or gives no value (lenient).

@@ -12,6 +12,6 @@ Decoded<ChartDataDomainModel> ChartDataDomainModel::decode(const JsonView& json,
     record.data = reader.requiredNested<std::vector<ChartItemDomainModel>>(
         QLatin1StringView("Data"), &JsonForm<std::vector<ChartItemDomainModel>>::decode);
     record.interval = reader.required<qint64>(QLatin1StringView("XAxisInterval"));
-    record.precision = reader.required<qint64>(QLatin1StringView("Precision"));
+    record.precision = reader.decimalPlaces(QLatin1StringView("Precision"));
     return reader.finish(std::move(record));
 }

@@ -11,7 +11,8 @@
 
 // One performance chart series: the points in the order the service sends them (neither sorted
 // nor filtered; an empty series is valid), the spacing of the time-axis labels in the unit of
-// the points' `date`, and the number of decimals the chart prints values with.
+// the points' `date`, and the number of decimals the chart prints values with (bounded as every
+// record's decimals are, RecordReader::decimalPlaces).
 // Strict decoding: "Data", "XAxisInterval" and "Precision" are required, and one point that
 // fails fails the whole series. A chart may also start from a series it builds itself.
 struct ChartDataDomainModel {

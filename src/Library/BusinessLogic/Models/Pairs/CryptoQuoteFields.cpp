@@ -12,5 +12,5 @@ void CryptoQuoteFields::readFields(RecordReader& reader)
     priceDateTime = reader.required<QDateTime>(QLatin1StringView("PriceDateTime"));
     priceChangePct = reader.required<double>(QLatin1StringView("PriceChangePct"));
     lastTraded = reader.required<double>(QLatin1StringView("LastTraded"));
-    precision = reader.required<qint64>(QLatin1StringView("Precision"));
+    precision = reader.decimalPlaces(QLatin1StringView("Precision"));
 }

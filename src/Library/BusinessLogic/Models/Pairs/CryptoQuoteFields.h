@@ -20,7 +20,7 @@ struct CryptoQuoteFields {
     QDateTime priceDateTime;
     double priceChangePct = 0;
     double lastTraded = 0;
-    qint64 precision = 0;
+    qint64 precision = 0; // decimal places of the prices (RecordReader::decimalPlaces)
 
     friend bool operator==(const CryptoQuoteFields&, const CryptoQuoteFields&) = default;
 

@@ -17,7 +17,7 @@ void PairQuoteFields::readFields(RecordReader& reader)
     averagePriceFor50days = reader.optional<double>(QLatin1StringView("AveragePriceFor50days"));
     averagePriceFor100days = reader.optional<double>(QLatin1StringView("AveragePriceFor100days"));
     averagePriceFor200days = reader.optional<double>(QLatin1StringView("AveragePriceFor200days"));
-    precision = reader.required<qint64>(QLatin1StringView("Precision"));
+    precision = reader.decimalPlaces(QLatin1StringView("Precision"));
     isInWatchList = reader.optional<bool>(QLatin1StringView("IsInWatchList"));
     notificationReceived = reader.optional<bool>(QLatin1StringView("NotificationReceived"));
     priceBidMaxYear = reader.optional<double>(QLatin1StringView("PriceBidMaxYear"));

@@ -25,7 +25,7 @@ struct PairQuoteFields {
     std::optional<double> averagePriceFor50days;
     std::optional<double> averagePriceFor100days;
     std::optional<double> averagePriceFor200days;
-    qint64 precision = 0;              // decimal places of the pair's prices
+    qint64 precision = 0;              // decimal places of the pair's prices (RecordReader::decimalPlaces)
     std::optional<bool> isInWatchList; // absent reads as not on the watchlist
     std::optional<bool> notificationReceived;
     std::optional<double> priceBidMaxYear;

@@ -7,7 +7,8 @@
 #include <QString>
 
 // The performance chart series of any product. The stream issues its request when subscribed
-// and delivers on the main thread.
+// and delivers on the main thread; a long series comes reduced to what a chart can draw (at most
+// ChartSeriesReduction's points, its time and value ranges kept).
 class PerformanceContentService
 {
 public:

@@ -1,5 +1,6 @@
 #include "Library/BusinessLogic/Services/Performance/PerformanceContentServiceImpl.h"
 
+#include "Library/BusinessLogic/Models/Markets/ChartSeriesReduction.h"
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 
 PerformanceContentServiceImpl::PerformanceContentServiceImpl(
@@ -12,5 +13,12 @@ PerformanceContentServiceImpl::PerformanceContentServiceImpl(
 Single<ChartDataDomainModel> PerformanceContentServiceImpl::loadPerformance(const QString& productId,
                                                                             K::Chart::Period period)
 {
-    return ReplyMapping::map<ChartDataDomainModel>(transportService_->loadPerformance(productId, period), mapper_);
+    return ReplyMapping::mapArranged<ChartDataDomainModel>(transportService_->loadPerformance(productId, period),
+                                                           mapper_, &drawable);
+}
+
+ChartDataDomainModel PerformanceContentServiceImpl::drawable(ChartDataDomainModel series)
+{
+    ChartSeriesReduction::reduce(series.data);
+    return series;
 }

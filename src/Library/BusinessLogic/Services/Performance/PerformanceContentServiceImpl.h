@@ -14,6 +14,10 @@ public:
 
     Single<ChartDataDomainModel> loadPerformance(const QString& productId, K::Chart::Period period) override;
 
+    // What the charts keep of a series, on the decoding thread with its reading: a long one
+    // reduced to what a chart can draw (ChartSeriesReduction).
+    static ChartDataDomainModel drawable(ChartDataDomainModel series);
+
 private:
     std::shared_ptr<PerformanceTransportService> transportService_;
     NativeJSONMapper mapper_;

@@ -14,17 +14,21 @@ void LandscapeChartInteractor::loadPerformance(K::Chart::Period period)
         return;
     }
     awaitedPeriod_ = period;
-    auto self = shared_from_this();
+    // Read on the decoding thread for as long as the interactor lives (its chart open).
+    std::weak_ptr<LandscapeChartInteractor> weakSelf = weak_from_this();
     contentService_->loadPerformance(*productId_, period)
         .subscribe(
-            [self, period](ChartDataDomainModel series) {
-                auto output = self->output_.lock();
+            weakSelf,
+            [weakSelf, period](ChartDataDomainModel series) {
+                auto self = weakSelf.lock();
+                auto output = self ? self->output_.lock() : nullptr;
                 if (output && self->awaitedPeriod_ == period) {
                     output->didLoadPerformance(series);
                 }
             },
-            [self, period](ErrorBuilder error) {
-                auto output = self->output_.lock();
+            [weakSelf, period](ErrorBuilder error) {
+                auto self = weakSelf.lock();
+                auto output = self ? self->output_.lock() : nullptr;
                 if (output && self->awaitedPeriod_ == period) {
                     output->didFailToLoadPerformance(error);
                 }

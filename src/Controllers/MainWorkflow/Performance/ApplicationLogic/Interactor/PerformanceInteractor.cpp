@@ -28,17 +28,21 @@ void PerformanceInteractor::loadPerformance(const QString& productId)
     }
     const K::Chart::Period period = *period_;
     awaitedProductId_ = productId;
-    auto self = shared_from_this();
+    // Read on the decoding thread for as long as the interactor lives (its page open).
+    std::weak_ptr<PerformanceInteractor> weakSelf = weak_from_this();
     contentService_->loadPerformance(productId, period)
         .subscribe(
-            [self, productId, period](ChartDataDomainModel series) {
-                auto output = self->output_.lock();
+            weakSelf,
+            [weakSelf, productId, period](ChartDataDomainModel series) {
+                auto self = weakSelf.lock();
+                auto output = self ? self->output_.lock() : nullptr;
                 if (output && self->isAwaited(productId, period)) {
                     output->didLoadPerformance(series);
                 }
             },
-            [self, productId, period](ErrorBuilder error) {
-                auto output = self->output_.lock();
+            [weakSelf, productId, period](ErrorBuilder error) {
+                auto self = weakSelf.lock();
+                auto output = self ? self->output_.lock() : nullptr;
                 if (output && self->isAwaited(productId, period)) {
                     output->didFailToLoadPerformance(error);
                 }
