@@ -315,7 +315,8 @@ TEST_F(WatchlistScreen, ARowSwipedOpenKeepsItsButtonsThroughLiveBatchesAndItsTra
     ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 1 } }).status, 200);
     const QString id = QStringLiteral("2001");
     int rebound = 0;
-    QObject::connect(watchlistStorage(), &ui::MemoryStorage::updated, vc, [&](const ui::StorageUpdate& update) {
+    QObject counting; // ends the count with this test's locals
+    QObject::connect(watchlistStorage(), &ui::MemoryStorage::updated, &counting, [&](const ui::StorageUpdate& update) {
         const auto path = pathOf(id);
         if (update.kind == ui::StorageUpdate::Kind::reloadRows && path
             && std::find(update.rows.begin(), update.rows.end(), *path) != update.rows.end()) {
