@@ -10,7 +10,7 @@ TEST(BrandFont, FallsBackToSystemFontOfMatchingWeight)
     const std::pair<BrandFontWeight, QFont::Weight> cases[] = {
         { BrandFontWeight::black, QFont::Black },    { BrandFontWeight::bold, QFont::Bold },
         { BrandFontWeight::regular, QFont::Normal }, { BrandFontWeight::light, QFont::Light },
-        { BrandFontWeight::xLight, QFont::Thin },
+        { BrandFontWeight::xLight, QFont::Light },
     };
     for (const auto& [weight, expected] : cases) {
         const QFont font = brandFont(15, weight);

@@ -22,7 +22,9 @@ Cut cut(BrandFontWeight weight)
     case BrandFontWeight::bold: return { "Bold", QFont::Bold };
     case BrandFontWeight::regular: return { "Regular", QFont::Normal };
     case BrandFontWeight::light: return { "Light", QFont::Light };
-    case BrandFontWeight::xLight: return { "XLight", QFont::Thin };
+    // Our Thin cut is fainter than the phone's thin: small prices in it stayed below 4.5:1
+    // against their tiles. The extra-light weight takes the next cut.
+    case BrandFontWeight::xLight: return { "XLight", QFont::Light };
     }
     return { "Regular", QFont::Normal };
 }

@@ -599,10 +599,11 @@ void LayoutNode::setHost(QWidget* layoutParent, QWidget* host)
     for (QWidget* w = layoutParent; w && w != host; w = w->parentWidget()) {
         w->installEventFilter(this);
     }
-    hiddenByParent_ = false;
     const bool hidden = widget_->isHidden();
+    // Shown only while its layout parent shows in the host (a row's closed part hides it).
+    hiddenByParent_ = !hidden && !layoutParent->isVisibleTo(host);
     widget_->setParent(host);
-    widget_->setVisible(!hidden);
+    widget_->setVisible(!hidden && !hiddenByParent_);
     // It goes with its layout parent, as it would as its child.
     connect(layoutParent, &QObject::destroyed, widget_, [view = widget_] {
         view->hide();
@@ -636,6 +637,13 @@ bool LayoutNode::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::Resize: setNeedsLayout(); break;
     case QEvent::Show:
+        if (host_ && layoutParent_ && !layoutParent_->isVisibleTo(host_)) {
+            // Shown (by its owner, or with the host) while its layout parent is hidden: it waits
+            // for the parent, as a child would, and draws nothing where the parent is not.
+            hiddenByParent_ = true;
+            widget_->hide();
+            return false;
+        }
         // Own sizes of children that changed while this view was hidden went unannounced.
         if (!laidOut_) {
             setNeedsLayout();

@@ -172,8 +172,6 @@ void NavigationBar::refresh()
     back_->setPalette(backPalette);
     back_->setFont(NavigationBarAppearance::defaultFont(17, QFont::Normal));
 
-    const QString title = item_ ? item_->title() : QString();
-    largeTitle_->setText(title);
     largeTitle_->setVisible(largeTitleShown_);
     title_->setVisible(!largeTitleShown_);
 
@@ -263,8 +261,10 @@ void NavigationBar::layoutContent()
     const QString title = item_ ? item_->title() : QString();
     title_->setText(QFontMetrics(title_->font()).elidedText(title, Qt::ElideRight, 2 * half));
     title_->setGeometry(width() / 2 - half, rowTop, 2 * half, kBarHeight);
-    largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, qMax(0, width() - 2 * kLargeTitleMargin),
-                             kLargeTitleHeight);
+    // The large title has its row to itself; a longer one ends in an ellipsis.
+    const int largeWidth = qMax(0, width() - 2 * kLargeTitleMargin);
+    largeTitle_->setText(QFontMetrics(largeTitle_->font()).elidedText(title, Qt::ElideRight, largeWidth));
+    largeTitle_->setGeometry(kLargeTitleMargin, rowTop + kBarHeight, largeWidth, kLargeTitleHeight);
     if (SearchField* field = searchField()) {
         const int top = searchActive() ? rowTop : rowTop + kBarHeight + (largeTitleShown_ ? kLargeTitleHeight : 0);
         field->setGeometry(0, top, width(), field->sizeHint().height());

@@ -180,7 +180,7 @@ int TableView::numberOfRows(int section) const
 
 void TableView::reloadData()
 {
-    closeOpenSwipe();
+    keepSwipeThroughChange();
     cells_.recycleAll();
     sectionViews_.recycleAll();
     sections_.clear();
@@ -194,8 +194,10 @@ void TableView::reloadData()
     if (selected_ && (selected_->section >= numberOfSections() || selected_->row >= numberOfRows(selected_->section))) {
         selected_.reset();
     }
+    followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    dropSwipeUnlessShown();
 }
 
 void TableView::reloadRows(const std::vector<IndexPath>& indexPaths)
@@ -212,14 +214,17 @@ void TableView::reloadRows(const std::vector<IndexPath>& indexPaths)
         reloadData();
         return;
     }
+    keepSwipeThroughChange();
     for (const IndexPath& path : indexPaths) {
         Section& section = sections_[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
         cells_.recycle(path);
     }
+    followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    dropSwipeUnlessShown();
 }
 
 void TableView::insertRows(std::vector<IndexPath> indexPaths)
@@ -250,11 +255,13 @@ void TableView::finishRowChange(const std::vector<IndexPath>& indexPaths)
             return;
         }
     }
-    closeOpenSwipe();
+    keepSwipeThroughChange();
     cells_.recycleAll();
     sectionViews_.recycleAll();
+    followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    dropSwipeUnlessShown();
 }
 
 void TableView::deleteRows(std::vector<IndexPath> indexPaths)
@@ -337,8 +344,10 @@ void TableView::moveRow(const IndexPath& from, const IndexPath& to)
     if (selected_) {
         selected_ = follow(*selected_);
     }
+    followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    dropSwipeUnlessShown();
 }
 
 void TableView::reloadSectionHeaders(const std::vector<int>& sections)
@@ -532,12 +541,105 @@ void TableView::setHighlightedRow(TableViewCell* cell)
     }
 }
 
+TableViewCell* TableView::openSwipe()
+{
+    if (openSwipeCell_ && !openSwipeCell_->isSwipeOpen()) {
+        // Closed by one of its buttons (or from code).
+        openSwipeCell_.clear();
+        swipedRow_.reset();
+    }
+    return openSwipeCell_;
+}
+
 void TableView::closeOpenSwipe()
 {
+    swipedRow_.reset();
     if (openSwipeCell_) {
         openSwipeCell_->hideSwipe();
         openSwipeCell_.clear();
     }
+}
+
+void TableView::beginSwipe(const IndexPath& path, const TableViewCell& cell)
+{
+    std::shared_ptr<const void> identity = dataSource_ ? dataSource_->rowIdentity(*this, path) : nullptr;
+    if (identity) {
+        swipedRow_ = SwipedRow { path, identity, cell.swipeOffset() };
+    } else {
+        swipedRow_.reset();
+    }
+}
+
+void TableView::keepSwipeThroughChange()
+{
+    const bool dragging = dragMode_ == DragMode::swipe && press_;
+    TableViewCell* cell = dragging ? press_->cell.data() : openSwipe();
+    if (!swipedRow_ || !cell) {
+        // Rows the data source does not tell apart close.
+        closeOpenSwipe();
+        return;
+    }
+    swipedRow_->offset = cell->swipeOffset();
+}
+
+void TableView::followSwipeAfterChange()
+{
+    if (!swipedRow_) {
+        return;
+    }
+    const std::shared_ptr<const void> identity = swipedRow_->identity.lock();
+    const std::optional<IndexPath> found = identity && dataSource_ ? rowWithIdentity(identity, swipedRow_->path)
+                                                                   : std::nullopt;
+    if (found) {
+        swipedRow_->path = *found;
+        return;
+    }
+    // The row left the list.
+    closeOpenSwipe();
+    if (dragMode_ == DragMode::swipe && press_) {
+        press_->cell.clear();
+    }
+}
+
+void TableView::restoreSwipe(const IndexPath& path, TableViewCell* cell)
+{
+    if (!swipedRow_ || swipedRow_->path != path) {
+        return;
+    }
+    cell->setSwipeOffset(swipedRow_->offset);
+    if (dragMode_ == DragMode::swipe && press_) {
+        press_->cell = cell;
+        press_->row = path;
+    } else if (cell->isSwipeOpen()) {
+        openSwipeCell_ = cell;
+    }
+}
+
+void TableView::dropSwipeUnlessShown()
+{
+    if (swipedRow_ && !cells_.visible(swipedRow_->path)) {
+        closeOpenSwipe();
+        if (dragMode_ == DragMode::swipe && press_) {
+            press_->cell.clear();
+        }
+    }
+}
+
+std::optional<IndexPath> TableView::rowWithIdentity(const std::shared_ptr<const void>& identity, const IndexPath& hint)
+{
+    const auto matches = [&](const IndexPath& path) { return dataSource_->rowIdentity(*this, path) == identity; };
+    if (hint.section >= 0 && hint.section < numberOfSections() && hint.row >= 0 && hint.row < numberOfRows(hint.section)
+        && matches(hint)) {
+        return hint;
+    }
+    for (int section = 0; section < numberOfSections(); ++section) {
+        for (int row = 0; row < numberOfRows(section); ++row) {
+            if (matches({ section, row })) {
+                return IndexPath { section, row };
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // ---- layout ----
@@ -555,6 +657,7 @@ TableViewCell* TableView::obtainCell(const IndexPath& indexPath, std::vector<Ind
         cell->setParent(viewport());
     }
     cell->setSelected(selected_ == indexPath);
+    restoreSwipe(indexPath, cell);
     cells_.setVisible(indexPath, cell);
     created.push_back(indexPath);
     return cell;
@@ -803,7 +906,7 @@ bool TableView::viewportEvent(QEvent* event)
         dragMode_ = DragMode::none;
         handOff_.cancel();
         // A press that only closes open swipe buttons does not light its row.
-        setHighlightedRow(openSwipeCell_ ? nullptr : press.cell.data());
+        setHighlightedRow(openSwipe() ? nullptr : press.cell.data());
         return true;
     }
     case QEvent::MouseMove: {
@@ -823,13 +926,14 @@ bool TableView::viewportEvent(QEvent* event)
             const bool firstMove = !press_->moved;
             press_->moved = press_->moved || horizontal || vertical;
             if (horizontal && cell && cell->hasSwipeButtons() && (delta.x() < 0 || cell->isSwipeOpen())) {
-                if (openSwipeCell_ && openSwipeCell_ != cell) {
+                if (openSwipe() && openSwipeCell_ != cell) {
                     closeOpenSwipe();
                 }
                 dragMode_ = DragMode::swipe;
+                beginSwipe(*press_->row, *cell);
             } else if (vertical) {
                 dragMode_ = DragMode::scroll;
-            } else if (horizontal && firstMove && !openSwipeCell_
+            } else if (horizontal && firstMove && !openSwipe()
                        && handOff_.begin(viewport(), press_->position, *mouse, Qt::Horizontal)) {
                 // Sideways over a row without buttons: the pager around the table turns.
                 dragMode_ = DragMode::handedOff;
@@ -866,12 +970,14 @@ bool TableView::viewportEvent(QEvent* event)
                 press.cell->settleSwipe();
                 if (press.cell->isSwipeOpen()) {
                     openSwipeCell_ = press.cell;
+                } else {
+                    swipedRow_.reset();
                 }
             }
             return true;
         }
         if (mode == DragMode::none) {
-            if (openSwipeCell_) {
+            if (openSwipe()) {
                 // A tap while a row shows its buttons only closes them.
                 closeOpenSwipe();
                 return true;

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -162,7 +163,17 @@ private:
     void placeBackgroundAndOverlays();
     void updateScrollBar();
     void applyOffset(qreal y, bool notify);
+    // Swipe buttons across changes of rows: before one, the swiped row's offset is noted; once
+    // the data source has changed, the row is looked up by its identity; its new cell gets the
+    // offset back as it is made.
+    TableViewCell* openSwipe();
     void closeOpenSwipe();
+    void beginSwipe(const IndexPath& path, const TableViewCell& cell);
+    void keepSwipeThroughChange();
+    void followSwipeAfterChange();
+    void restoreSwipe(const IndexPath& path, TableViewCell* cell);
+    void dropSwipeUnlessShown();
+    std::optional<IndexPath> rowWithIdentity(const std::shared_ptr<const void>& identity, const IndexPath& hint);
     void setHighlightedRow(TableViewCell* cell);
 
     Style style_;
@@ -209,6 +220,13 @@ private:
     DragMode dragMode_ = DragMode::none;
     DragHandOff handOff_;
     QPointer<TableViewCell> openSwipeCell_;
+    // The row whose buttons show or are being dragged, when the data source tells rows apart.
+    struct SwipedRow {
+        IndexPath path;
+        std::weak_ptr<const void> identity;
+        qreal offset = 0;
+    };
+    std::optional<SwipedRow> swipedRow_;
     // The cell under a resting press, shown highlighted until release, drag or cancel.
     QPointer<TableViewCell> highlighted_;
 };

@@ -89,6 +89,11 @@ TableViewCell* TableViewManager::cellForRow(TableView& table, const IndexPath& i
     return cell;
 }
 
+std::shared_ptr<const void> TableViewManager::rowIdentity(TableView&, const IndexPath& indexPath)
+{
+    return storage_ ? storage_->item(indexPath) : nullptr;
+}
+
 qreal TableViewManager::heightForRow(TableView& table, const IndexPath& indexPath)
 {
     const ViewModelPtr model = storage_ ? storage_->item(indexPath) : nullptr;

@@ -143,6 +143,8 @@ public:
     int numberOfSections(TableView& table) override;
     int numberOfRows(TableView& table, int section) override;
     TableViewCell* cellForRow(TableView& table, const IndexPath& indexPath) override;
+    // The row's view model.
+    std::shared_ptr<const void> rowIdentity(TableView& table, const IndexPath& indexPath) override;
 
     // TableViewDelegate
     qreal heightForRow(TableView& table, const IndexPath& indexPath) override;

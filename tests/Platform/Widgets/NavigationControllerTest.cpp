@@ -130,6 +130,34 @@ TEST_F(Navigation, BarFollowsTheTopItemAfterItChanges)
     EXPECT_EQ(bar()->titleLabel()->textFormat(), Qt::PlainText);
 }
 
+// The large title has its own row: a title longer than the row ends in an ellipsis within it
+// rather than being cut off mid-letter; a short one shows whole.
+TEST_F(Navigation, ALargeTitleTooLongForItsRowEndsInAnEllipsis)
+{
+    ui::NavigationBarAppearance appearance;
+    appearance.prefersLargeTitles = true;
+    appearance.largeTitleFont.setPixelSize(24);
+    appearance.largeTitleFont.setBold(true);
+    bar()->setAppearance(appearance);
+    root->navigationItem()->setLargeTitleDisplayMode(LargeTitle::Always);
+    root->setTitle(QStringLiteral("Set alert on SMI Call Warrant"));
+    uitest::drainEvents();
+    ASSERT_TRUE(bar()->largeTitleLabel()->isVisible());
+    EXPECT_EQ(bar()->largeTitleLabel()->text(), QStringLiteral("Set alert on SMI Call Warrant"));
+
+    const QString longTitle = QStringLiteral("Set alert on Matterhorn Watches Put Range Warrant 2027");
+    root->setTitle(longTitle);
+    uitest::drainEvents();
+    QLabel* label = bar()->largeTitleLabel();
+    EXPECT_TRUE(label->text().endsWith(QChar(0x2026))) << label->text().toStdString();
+    EXPECT_TRUE(longTitle.startsWith(label->text().chopped(1)));
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+
+    root->setTitle(QStringLiteral("Alerts"));
+    uitest::drainEvents();
+    EXPECT_EQ(label->text(), QStringLiteral("Alerts"));
+}
+
 TEST_F(Navigation, HiddenBarLeavesTheWholeViewToTheContent)
 {
     navigation->setNavigationBarHidden(true, false);

@@ -3,6 +3,7 @@
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/StorageError.h"
 #include "Platform/Widgets/TableViewManager.h"
+#include "support/PointerDrag.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace ui;
@@ -634,6 +636,170 @@ TEST_F(TableViewTest, SwipeActionsAreOfferedAsAContextMenu)
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Delete"));
     menu->actions()[0]->trigger();
     EXPECT_EQ(log, QStringList { QStringLiteral("delete") });
+}
+
+namespace {
+
+struct SwipeModel : BaseViewModel<QString> {
+    using BaseViewModel::BaseViewModel;
+};
+
+// A row that always carries two swipe buttons, as the lists' rows do; "Delete" closes them.
+class SwipeCell : public TextCell
+{
+public:
+    SwipeCell()
+    {
+        setRightSwipeButtons({
+            SwipeButton { QString(), QStringLiteral("Delete"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0),
+                          [this](TableViewCell&) {
+                              deleted << label->text();
+                              return true;
+                          } },
+            SwipeButton { QString(), QStringLiteral("Alert"), QColor(0xE9, 0xE9, 0xE9), QMargins(8, 0, 8, 0), {} },
+        });
+    }
+    void update(const std::shared_ptr<SwipeModel>& model) { label->setText(model->item); }
+    static inline QStringList deleted;
+};
+
+std::vector<ViewModelPtr> swipeRows(int count, const QString& prefix = QString())
+{
+    std::vector<ViewModelPtr> rows;
+    for (int i = 0; i < count; ++i) {
+        rows.push_back(std::make_shared<SwipeModel>(prefix + QString::number(i)));
+    }
+    return rows;
+}
+
+class SwipeTableViewTest : public TableViewTest
+{
+protected:
+    SwipeTableViewTest()
+    {
+        manager.registerCell<SwipeCell, SwipeModel>();
+        manager.setRowHeight<SwipeModel>(50);
+        SwipeCell::deleted.clear();
+    }
+
+    // Drags the row to the left through the window, far enough to open it.
+    void swipeOpen(int row, int distance = 200)
+    {
+        const QRect rect = table.cellForRow({ 0, row })->geometry();
+        const QPoint from = table.viewport()->mapTo(&table, QPoint(300, rect.center().y()));
+        testinput::drag(table.viewport(), testinput::Pointer::mouse, from, from - QPoint(distance, 0), 10);
+    }
+
+    // The texts of the rows that show their buttons.
+    QStringList openRows() const
+    {
+        QStringList result;
+        for (TableViewCell* cell : table.visibleCells()) {
+            if (cell->isSwipeOpen()) {
+                result << shownText(cell);
+            }
+        }
+        return result;
+    }
+
+    QPoint inWindow(QWidget* widget) const { return widget->mapTo(&table, widget->rect().center()); }
+};
+
+} // namespace
+
+TEST_F(SwipeTableViewTest, AnOpenRowKeepsItsButtonsThroughChangesOfRowsUntilItLeavesTheList)
+{
+    using Rows = std::vector<ViewModelPtr>;
+    const struct {
+        const char* change;
+        std::function<void(MemoryStorage&, const Rows&, TableView&)> apply;
+        QStringList open;
+    } cases[] = {
+        { "the row bound again",
+          [](MemoryStorage& s, const Rows& rows, TableView&) { s.reloadItem(rows[3]); },
+          { "3" } },
+        { "a live batch: rows bound again, then the table reloaded",
+          [](MemoryStorage& s, const Rows& rows, TableView& t) {
+              s.reloadItems(rows);
+              t.reloadData();
+          },
+          { "3" } },
+        { "a row inserted above",
+          [](MemoryStorage& s, const Rows&, TableView&) {
+              s.insertItem(std::make_shared<SwipeModel>("new"), { 0, 0 });
+          },
+          { "3" } },
+        { "a row above removed",
+          [](MemoryStorage& s, const Rows& rows, TableView&) { s.removeItem(rows[0]); },
+          { "3" } },
+        { "the row moved",
+          [](MemoryStorage& s, const Rows&, TableView&) {
+              s.moveItem({ 0, 3 }, { 0, 6 });
+          },
+          { "3" } },
+        { "the row removed", [](MemoryStorage& s, const Rows& rows, TableView&) { s.removeItem(rows[3]); }, {} },
+        { "another row in its place",
+          [](MemoryStorage& s, const Rows& rows, TableView&) {
+              s.replaceItem(rows[3], std::make_shared<SwipeModel>("3"));
+          },
+          {} },
+        { "the list filled anew", [](MemoryStorage& s, const Rows&, TableView&) { s.setItems(swipeRows(10)); }, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const Rows rows = swipeRows(10);
+        storage->setItems(rows);
+        swipeOpen(3);
+        ASSERT_EQ(openRows(), QStringList { "3" });
+        c.apply(*storage, rows, table);
+        EXPECT_EQ(openRows(), c.open);
+        table.reloadData();
+        EXPECT_EQ(openRows(), c.open) << "and after the next reload";
+        if (c.open.isEmpty()) {
+            continue;
+        }
+        // The buttons still take the click, on the row that shows them.
+        const auto path = storage->indexPath(rows[3]);
+        ASSERT_TRUE(path);
+        TableViewCell* cell = table.cellForRow(*path);
+        ASSERT_TRUE(cell->swipeButtonWidgets().at(0)->isVisible());
+        SwipeCell::deleted.clear();
+        QTest::mouseClick(table.windowHandle(), Qt::LeftButton, {}, inWindow(cell->swipeButtonWidgets().at(0)));
+        EXPECT_EQ(SwipeCell::deleted, QStringList { "3" });
+        EXPECT_EQ(openRows(), QStringList());
+        table.reloadData();
+        EXPECT_EQ(openRows(), QStringList()) << "closed by its button, it stays closed";
+    }
+}
+
+TEST_F(SwipeTableViewTest, ADragGoesOnThroughAReloadAndATapElsewhereStillCloses)
+{
+    storage->setItems(swipeRows(10));
+    int taps = 0;
+    manager.setTapHandler<SwipeCell, SwipeModel>(
+        [&](SwipeCell&, const std::shared_ptr<SwipeModel>&, const IndexPath&) { ++taps; });
+    QWindow* window = table.windowHandle();
+    const QPoint from = inWindow(table.cellForRow({ 0, 2 }));
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, from - QPoint(20, 0));
+    QTest::mouseMove(window, from - QPoint(40, 0));
+    const qreal halfway = table.cellForRow({ 0, 2 })->swipeOffset();
+    ASSERT_LT(halfway, 0);
+    storage->reloadItems(storage->items(0));
+    table.reloadData();
+    EXPECT_EQ(table.cellForRow({ 0, 2 })->swipeOffset(), halfway);
+    QTest::mouseMove(window, from - QPoint(150, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from - QPoint(150, 0));
+    EXPECT_EQ(openRows(), QStringList { "2" });
+
+    table.reloadData();
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(table.cellForRow({ 0, 5 })));
+    EXPECT_EQ(openRows(), QStringList());
+    EXPECT_EQ(taps, 0) << "the tap only closed the buttons";
+    table.reloadData();
+    EXPECT_EQ(openRows(), QStringList());
+    QTest::mouseClick(window, Qt::LeftButton, {}, inWindow(table.cellForRow({ 0, 5 })));
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(TableViewTest, ReusedCellComesBackClosedAndUnselected)

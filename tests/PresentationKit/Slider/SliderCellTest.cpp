@@ -384,3 +384,56 @@ TEST_F(SliderCellTable, TheExpiryTipAtTheScaleStartStaysInsideTheRow)
     const qreal pointerTip = tip->pointer().at(0).x();
     EXPECT_NEAR(tip->mapTo(cell(0), QPoint(0, 0)).x() + pointerTip, thumbInRow.x(), 1.0);
 }
+
+// A row switched off shows its title and switch only: nothing of its slider (the tips and the
+// thumbs reach beyond the slider into the row) shows in the gap under its card, whether it was
+// bound off, switched off, or refreshed while off.
+TEST_F(SliderCellTable, ASwitchedOffRowDrawsNothingOfItsSlider)
+{
+    const auto expiry = model(Criteria::expiry, 1, 30, true);
+    const auto price = model(Criteria::price, 0, 300);
+    add(expiry);
+    add(price);
+    const auto gapIsBlank = [this](int row) {
+        const QImage image = cell(row)->grab().toImage();
+        // Under the switch, where the slider's part of an open row starts: only the gap's white
+        // and the row's own grey.
+        const int top = int(cell(row)->openView()->mapTo(cell(row), QPoint()).y() * image.devicePixelRatio());
+        for (int y = top; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour != QColor(Qt::white) && colour != QColor(0xF9, 0xF9, 0xF9)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto shownTips = [this](int row) {
+        int shown = 0;
+        for (TipView* tip : { cell(row)->sliderView()->leftTipView(), cell(row)->sliderView()->rightTipView() }) {
+            shown += tip->isVisible() ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_EQ(shownTips(0), 1) << "switched on, the expiry shows its one tip";
+    EXPECT_EQ(shownTips(1), 0);
+    EXPECT_TRUE(gapIsBlank(1)) << "bound off";
+
+    QTest::mouseClick(cell(0)->selectionSwitch(), Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(expiry->selected);
+    ASSERT_EQ(height(0), 78);
+    EXPECT_EQ(shownTips(0), 0);
+    EXPECT_TRUE(gapIsBlank(0)) << "switched off";
+
+    // A refresh of the slider (every layout pass makes one) leaves the tips hidden.
+    cell(0)->sliderView()->sliderValueChanged();
+    settle();
+    EXPECT_EQ(shownTips(0), 0);
+    EXPECT_TRUE(gapIsBlank(0)) << "refreshed while off";
+
+    QTest::mouseClick(cell(0)->selectionSwitch(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shownTips(0), 1) << "switched on again";
+}

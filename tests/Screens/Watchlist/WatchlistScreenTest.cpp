@@ -35,6 +35,7 @@
 #include "Platform/Widgets/TextField.h"
 #include "Screens/Auth/LoginScreen.h"
 #include "Screens/StockDetails/DetailPageName.h"
+#include "support/PointerDrag.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -299,6 +300,55 @@ TEST_F(WatchlistScreen, DeleteAsksThenRemovesTheRowAloneAndTheLastRowLeavesTheEm
     answerAlert(0);
     ASSERT_TRUE(waitUntil([this] { return rows().isEmpty() && !loadingShown(); }));
     EXPECT_EQ(emptyState(), QStringLiteral("Your watchlist is empty"));
+}
+
+TEST_F(WatchlistScreen, ARowSwipedOpenKeepsItsButtonsThroughLiveBatchesAndItsTrashDeletesIt)
+{
+    // Batches every 0.3 s; the service moves the watchlist's products every 0.9 s.
+    LiveListUpdates::setTimeScale(0.1);
+    answerWatchlist(sections({ { "Underlyings",
+                                 QJsonArray { record("Underlyings", 2001, QStringLiteral("Alpha")),
+                                              record("Underlyings", 2002, QStringLiteral("Beta")) } } }),
+                    1);
+    open();
+    ASSERT_TRUE(waitUntil([this] { return liveFeedRunning(); }));
+    ASSERT_EQ(service_->control("POST", "/_control/feed/rate", { { "perSecond", 1 } }).status, 200);
+    const QString id = QStringLiteral("2001");
+    int rebound = 0;
+    QObject counting; // ends the count with this test's locals
+    QObject::connect(watchlistStorage(), &ui::MemoryStorage::updated, &counting, [&](const ui::StorageUpdate& update) {
+        const auto path = pathOf(id);
+        if (update.kind == ui::StorageUpdate::Kind::reloadRows && path
+            && std::find(update.rows.begin(), update.rows.end(), *path) != update.rows.end()) {
+            ++rebound;
+        }
+    });
+    // The first batch has landed: the row shows live prices.
+    ASSERT_TRUE(waitUntil([&] { return rebound > 0; }));
+
+    WatchlistCell* cell = cellOf(id);
+    ASSERT_NE(cell, nullptr);
+    const QPoint from = testinput::centreInWindow(cell) + QPoint(100, 0);
+    testinput::drag(table()->viewport(), testinput::Pointer::mouse, from, from - QPoint(200, 0), 10);
+    ASSERT_TRUE(cellOf(id)->isSwipeOpen());
+
+    const int before = rebound;
+    ASSERT_TRUE(waitUntil([&] { return rebound >= before + 3; }));
+    cell = cellOf(id);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isSwipeOpen());
+    ASSERT_EQ(cell->swipeButtonWidgets().size(), 2);
+    ui::Button* trash = cell->swipeButtonWidgets().at(0);
+    EXPECT_TRUE(trash->isVisible());
+    EXPECT_FALSE(cellOf(QStringLiteral("2002"))->isSwipeOpen());
+
+    QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, testinput::centreInWindow(trash));
+    ASSERT_NE(keyWindow->topAlert(), nullptr) << "the trash asks; no page opened";
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
+    answerAlert(0); // delete
+    ASSERT_TRUE(waitUntil([this] { return rows().size() == 1 && !loadingShown(); }));
+    EXPECT_EQ(rows(), QStringList { "0:2002" });
+    EXPECT_EQ(navigation->viewControllers().size(), 1);
 }
 
 TEST_F(WatchlistScreen, NoDeleteConfirmationWhileAnAlertIsOnTop)

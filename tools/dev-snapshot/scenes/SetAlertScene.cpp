@@ -1,6 +1,7 @@
-// Scene "set-alert": the alert editor for the demo warrant, presented full screen from a page as
-// its openers present it, for the demo subscriber, whose stored expiry and price alerts switch both
-// rows on.
+// Scenes "set-alert" and "set-alert-switched-off": the alert editor for the demo warrant,
+// presented full screen from a page as its openers present it, for the demo subscriber, whose
+// stored expiry and price alerts switch both rows on; in the second the expiry row is then switched
+// off with its switch, as a user does.
 
 #include "SceneRegistry.h"
 
@@ -13,7 +14,10 @@
 #include "Library/BusinessLogic/Services/Warrants/WarrantsContentService.h"
 #include "Library/Constants/AlertModuleType.h"
 #include "Library/UI/Appearance.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderCell.h"
+#include "Library/UI/ReusableViews/Cell/Alert/SliderTextField.h"
 #include "Platform/Widgets/NavigationController.h"
+#include "Platform/Widgets/Switch.h"
 #include "Platform/Widgets/ViewSnapshot.h"
 #include "Platform/Widgets/Window.h"
 
@@ -49,7 +53,9 @@ std::optional<WarrantDomainModel> demoWarrant(ServiceFactory& services)
     return warrant;
 }
 
-QImage render(const SceneRegistry::Options& options)
+enum class Expiry { on, switchedOff };
+
+QImage render(const SceneRegistry::Options& options, Expiry expiry)
 {
     const SceneRegistry::DemoSignIn session(QStringLiteral("subscriber@example.com"));
     if (!session.signedIn()) {
@@ -77,6 +83,16 @@ QImage render(const SceneRegistry::Options& options)
         navigation->setModalPresentationStyle(ui::ViewController::ModalPresentationStyle::FullScreen);
         page->present(navigation, false);
         settle();
+        if (expiry == Expiry::switchedOff) {
+            for (SliderCell* row : navigation->view()->findChildren<SliderCell*>()) {
+                // The expiry row is the one without a number field.
+                if (row->isVisible() && row->textField()->isHidden() && row->selectionSwitch()->isOn()) {
+                    row->selectionSwitch()->click();
+                    break;
+                }
+            }
+            settle();
+        }
         image = ui::ViewSnapshot::image(navigation, options.scale);
         page->dismiss(false);
         settle();
@@ -90,7 +106,15 @@ const SceneRegistry::Registration registration({
     QStringLiteral("set-alert"),
     QStringLiteral("The alert editor for the demo warrant: its expiry and price rows switched on by the stored "
                    "alerts, and the save row."),
-    render,
+    [](const SceneRegistry::Options& options) { return render(options, Expiry::on); },
+    true,
+});
+
+const SceneRegistry::Registration switchedOffRegistration({
+    QStringLiteral("set-alert-switched-off"),
+    QStringLiteral("The alert editor for the demo warrant after its expiry row was switched off: the closed row "
+                   "above the open price row, and the save row."),
+    [](const SceneRegistry::Options& options) { return render(options, Expiry::switchedOff); },
     true,
 });
 
