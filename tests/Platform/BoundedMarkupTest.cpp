@@ -163,6 +163,10 @@ TEST(BoundedMarkup, PlainTextKeepsTheWordsAndIsCut)
         { "a lone less-than", QStringLiteral("1 < 2"), QStringLiteral("1 < 2") },
         { "nested tables", nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 2000),
           QStringLiteral("x") },
+        // A quote inside a word opens nothing: the tag ends at its ">" and the words after it stay.
+        { "a stray quote", QStringLiteral("<b title=x\">deep <i class='a>b'>text</i></b>"),
+          QStringLiteral("deep text") },
+        { "quoted values", QStringLiteral("<a href=\"x>y\" title='it\\'s'>link</a>"), QStringLiteral("link") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

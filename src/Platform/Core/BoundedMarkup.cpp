@@ -76,20 +76,29 @@ Tag readTag(QStringView html, qsizetype at)
         return tag; // a "<" of the text
     }
     tag.name = html.mid(nameStart, nameEnd - nameStart);
-    // The tag ends at the first ">" outside quoted attribute values.
-    QChar quote;
+    // The tag ends at the first ">" outside quoted words. As the text engine reads a tag, a quote
+    // opens a quoted word only where a word starts (after a blank or "="): `title=x">` ends at
+    // its ">".
     qsizetype end = nameEnd;
-    for (; end < size; ++end) {
+    bool wordStart = true;
+    while (end < size) {
         const QChar c = html[end];
-        if (!quote.isNull()) {
-            if (c == quote) {
-                quote = QChar();
-            }
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
+        if (c == QLatin1Char('>')) {
             break;
         }
+        if (wordStart && (c == QLatin1Char('"') || c == QLatin1Char('\''))) {
+            // A single-quoted word is not ended by a quote after a backslash.
+            ++end;
+            while (end < size
+                   && !(html[end] == c && (c == QLatin1Char('"') || html[end - 1] != QLatin1Char('\\')))) {
+                ++end;
+            }
+            end = std::min(end + 1, size);
+            wordStart = false;
+            continue;
+        }
+        wordStart = c.isSpace() || c == QLatin1Char('=');
+        ++end;
     }
     tag.kind = closing ? Tag::Kind::end : Tag::Kind::start;
     tag.selfClosing = end > nameEnd && end < size && html[end - 1] == QLatin1Char('/');
