@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QString>
@@ -68,10 +69,18 @@ private:
 // Qt reads differently: unescaped control characters, lone surrogates, numbers beyond the fast
 // parser's range, a number too small to hold, which Qt refuses) is refused, and the caller reads
 // it with Qt's parser, which also words the failure.
+//
+// The parser reads a little past a text's end (kPadding bytes, whatever they hold). A QByteArray
+// with that much spare capacity after its bytes is parsed where it lies; any other text is first
+// copied into a buffer of the parser's, as large as the text. Whoever collects a long text (the
+// transport a reply body) keeps that room with reserveWithPadding.
 class ParsedJson
 {
 public:
+    static constexpr qsizetype kPadding = 64;
+
     explicit ParsedJson(QByteArrayView utf8);
+    explicit ParsedJson(const QByteArray& utf8);
     ~ParsedJson();
 
     ParsedJson(const ParsedJson&) = delete;
@@ -81,7 +90,13 @@ public:
     // The top-level value (only when ok()).
     JsonView root() const;
 
+    // Makes room in text for `more` bytes appended to it and kPadding spare bytes after them,
+    // growing its capacity by half again at least, as appending does.
+    static void reserveWithPadding(QByteArray& text, qsizetype more);
+
 private:
+    void parse(QByteArrayView utf8, bool padded);
+
     struct Parser;
     std::unique_ptr<Parser> parser_;
     bool ok_ = false;
