@@ -1,8 +1,8 @@
 // A series read point by point from its body reads to what the whole body reads to, or is left to
 // the whole body's reading.
+#include "Library/BusinessLogic/Models/Markets/ChartSeriesReader.h"
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
-#include "Library/BusinessLogic/Models/Markets/ChartSeriesReader.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@ QByteArray points(int count, const QByteArray& between = ",")
 {
     QByteArray text;
     for (int i = 0; i < count; ++i) {
-        text += (i == 0 ? QByteArray() : between) + R"({"X":)" + QByteArray::number(1'700'000'000 + 60 * i)
-            + R"(,"Y":)" + QByteArray::number(100 + (i % 977) * 0.25) + '}';
+        text += (i == 0 ? QByteArray() : between) + R"({"X":)" + QByteArray::number(1'700'000'000 + 60 * i) + R"(,"Y":)"
+            + QByteArray::number(100 + (i % 977) * 0.25) + '}';
     }
     return text;
 }
@@ -47,7 +47,8 @@ TEST(ChartSeriesReaderTest, ReadsAsTheWholeBodyOrLeavesIt)
         { " {\"Precision\":3, \"Data\" : [ " + points(3, " ,\n ") + " ] ,\"XAxisInterval\":60} \n", true },
         // Members the series does not read, scalars in the points, zeros and other number forms.
         { R"({"Name":{"a":[1,{"b":null}]},"Data":[{"X":1,"Y":0.0,"V":"x"},{"Y":-0e-999,"X":2,"X":3},)"
-          R"({"X":4,"Y":1E2}])" + kTail,
+          R"({"X":4,"Y":1E2}])"
+              + kTail,
           true },
         // The points' own failures and forms: every outcome as the whole body's.
         { "{\"Data\":[" + many + R"(,{"X":-1,"Y":1}])" + kTail, false },

@@ -68,7 +68,8 @@ bool readPoints(const QByteArray& body, const JSONDecoder& decoder, Points& foun
     ondemand::document document;
     ondemand::object top;
     const simdjson::padded_string_view text(body.constData(), std::size_t(body.size()), std::size_t(body.capacity()));
-    if (parser.iterate(text).get(document) != simdjson::SUCCESS || document.get_object().get(top) != simdjson::SUCCESS) {
+    if (parser.iterate(text).get(document) != simdjson::SUCCESS
+        || document.get_object().get(top) != simdjson::SUCCESS) {
         return false;
     }
     for (auto member : top) {
@@ -84,7 +85,8 @@ bool readPoints(const QByteArray& body, const JSONDecoder& decoder, Points& foun
         const std::string_view opening = value.raw_json_token();
         ondemand::array list;
         std::size_t count = 0;
-        if (found.open != nullptr || value.get_array().get(list) != simdjson::SUCCESS || list.count_elements().get(count) != simdjson::SUCCESS) {
+        if (found.open != nullptr || value.get_array().get(list) != simdjson::SUCCESS
+            || list.count_elements().get(count) != simdjson::SUCCESS) {
             return false;
         }
         // The opening token runs from the bracket to the next structural character: the first
