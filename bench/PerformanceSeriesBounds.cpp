@@ -5,7 +5,8 @@
 // peak memory (the body included, as the network would hand it over), the main thread's longest
 // stretch (between two ticks of a 1 ms timer) and the time to the painted chart, each with its
 // ratio to the 100-point series in the same run.
-// Goal: the long series costs under 150 MB more than the short one, and no stretch over 50 ms.
+// Goal: the long series costs under 150 MB more than the short one, and no stretch over 50 ms;
+// also when it holds values written "0.0".
 //
 //     bench_PerformanceSeriesBounds [rounds] [--unreduced]
 //
@@ -14,6 +15,7 @@
 #include "BenchTiming.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceContentServiceImpl.h"
 #include "Library/UI/ReusableViews/Chart/ChartView.h"
@@ -41,11 +43,16 @@
 
 namespace {
 
-// The series text as the service sends it: a minute apart, values on a random walk.
-QByteArray seriesBody(std::size_t points)
+constexpr qsizetype kLongestPoint = 64;
+
+// The series text as the service sends it: a minute apart, values on a random walk. It grows as
+// the transport grows a body it collects (ParsedJson::reserveWithPadding before each piece).
+// With `zeros`, the values are the change in percent from the first point, written "0.0" where
+// they round to zero (the first one always): doubles that read as zero, which the parser's check
+// for numbers too small to hold looks at.
+QByteArray seriesBody(std::size_t points, bool zeros)
 {
     QByteArray text;
-    text.reserve(qsizetype(points * 32 + 64));
     text += R"({"Data":[)";
     std::array<char, 64> number {};
     // A random walk, the same for every call.
@@ -57,13 +64,20 @@ QByteArray seriesBody(std::size_t points)
         text.append(number.data(), written.ptr - number.data());
     };
     for (std::size_t i = 0; i < points; ++i) {
+        ParsedJson::reserveWithPadding(text, kLongestPoint);
         text += i == 0 ? R"({"X":)" : R"(,{"X":)";
         append(std::int64_t(1'640'000'000 + 60 * i));
         text += R"(,"Y":)";
         level *= std::exp(move(rng));
-        append(std::round(level * 1e4) / 1e4);
+        const double value = std::round((zeros ? level - 100 : level) * 1e4) / 1e4;
+        if (zeros && (i == 0 || value == 0)) {
+            text += "0.0";
+        } else {
+            append(value);
+        }
         text += '}';
     }
+    ParsedJson::reserveWithPadding(text, kLongestPoint);
     text += R"(],"XAxisInterval":3600,"Precision":2})";
     return text;
 }
@@ -76,7 +90,7 @@ struct Result {
 };
 
 // One series taken as the page takes it, while a 1 ms timer ticks on the main thread.
-Result showSeries(ChartView& view, std::size_t points, bool reduced)
+Result showSeries(ChartView& view, std::size_t points, bool reduced, bool zeros = false)
 {
     using Clock = std::chrono::steady_clock;
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
@@ -87,7 +101,7 @@ Result showSeries(ChartView& view, std::size_t points, bool reduced)
     const long before = benchtiming::statusKiB("VmRSS");
     // The body as the transport hands it on; made before the clock starts, as the network
     // delivers it in pieces.
-    QByteArray body = seriesBody(points);
+    QByteArray body = seriesBody(points, zeros);
     QEventLoop loop;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
@@ -106,7 +120,7 @@ Result showSeries(ChartView& view, std::size_t points, bool reduced)
     QTimer::singleShot(0, [&] {
         const Single<JsonReply> reply = Single<JsonReply>::just(JsonReply(std::move(body)));
         const Single<ChartDataDomainModel> series = reduced
-            ? ReplyMapping::mapArranged<ChartDataDomainModel>(reply, mapper, &PerformanceContentServiceImpl::drawable)
+            ? PerformanceContentServiceImpl::drawableSeries(reply, mapper)
             : ReplyMapping::map<ChartDataDomainModel>(reply, mapper);
         series.subscribe(
             [&](const ChartDataDomainModel& model) {
@@ -154,15 +168,18 @@ int main(int argc, char** argv)
         const char* name;
         std::size_t points;
         bool reduced;
+        bool zeros;
         std::vector<Result> results;
     };
-    std::vector<Case> cases = { { "100 points (anchor)", 100, true, {} }, { "1,000,000 points", 1'000'000, true, {} } };
+    std::vector<Case> cases = { { "100 points (anchor)", 100, true, false, {} },
+                                { "1,000,000 points", 1'000'000, true, false, {} },
+                                { "1,000,000 points in percent, \"0.0\" among them", 1'000'000, true, true, {} } };
     if (unreduced) {
-        cases.push_back({ "1,000,000 points, not reduced (as before)", 1'000'000, false, {} });
+        cases.push_back({ "1,000,000 points, not reduced (as before)", 1'000'000, false, false, {} });
     }
     for (int round = 0; round < rounds; ++round) {
         for (Case& c : cases) {
-            c.results.push_back(showSeries(view, c.points, c.reduced));
+            c.results.push_back(showSeries(view, c.points, c.reduced, c.zeros));
         }
     }
 

@@ -12,9 +12,11 @@
 #include "Library/BusinessLogic/Models/Alerts/NotificationDomainModel.h"
 #include "Library/BusinessLogic/Models/Alerts/ProductAlertDomainModel.h"
 #include "Library/BusinessLogic/Models/Alerts/SetAlertDomainModel.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Markets/CandlestickDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/ChartDataDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/ChartItemDomainModel.h"
+#include "Library/BusinessLogic/Models/Markets/ChartSeriesReader.h"
 #include "Library/BusinessLogic/Models/Markets/FundDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/IndexDomainModel.h"
 #include "Library/BusinessLogic/Models/Markets/TitleDomainModel.h"
@@ -37,6 +39,7 @@
 #include <QJsonArray>
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -56,10 +59,29 @@ constexpr bool sentAsJson<MiniFuturesFilterDomainModel> = true;
 template<>
 constexpr bool sentAsJson<MiniFuturesFilterRangesDomainModel> = true;
 
+// A series read point by point reads to what the whole body reads to, when it is taken.
+void readSeries(const QByteArray& text, const NativeJSONMapper& mapper)
+{
+    QByteArray body;
+    ParsedJson::reserveWithPadding(body, text.size());
+    body += text;
+    const std::optional<ChartDataDomainModel> read = ChartSeriesReader::read(body, mapper.decoder());
+    if (read) {
+        const Mapped<ChartDataDomainModel> whole = mapper.mapBody<ChartDataDomainModel>(body);
+        FuzzEnvironment::check(whole.hasValue(), "a series read point by point fails as a whole body");
+        if (whole.hasValue()) {
+            FuzzEnvironment::check(whole.value() == *read, "a series read point by point differs from the whole body");
+        }
+    }
+}
+
 template<typename Record>
 void decode(const QByteArray& body)
 {
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
+    if constexpr (std::is_same_v<Record, ChartDataDomainModel>) {
+        readSeries(body, mapper);
+    }
     const std::optional<QJsonValue> parsed = NativeJSONMapper::replyBody(body);
     std::optional<Mapped<Record>> one;
     if (parsed) {

@@ -361,6 +361,13 @@ protected:
             { "{\"Extra\":1e400," + inner + "}", Reads::asNoJson },
             { "{\"Extra\":-1e400," + inner + "}", Reads::asNoJson },
             { "{\"Extra\":1e-400," + inner + "}", Reads::asNoJson },
+            // A number too small to hold beside numbers that read as zero; zeros alone, and the
+            // same digits in strings, read.
+            { "{\"Extra\":[0.0,-0e-999,1e-400]," + inner + "}", Reads::asNoJson },
+            { "{\"Extra\":[0.0,\"\\\\\",0." + QByteArray(400, '0') + "1]," + inner + "}", Reads::asNoJson },
+            { "{\"Extra\":[2.4703282292062328e-324,0.0,2.4703282292062327e-324]," + inner + "}", Reads::asNoJson },
+            { "{\"Extra\":[0.0,-0e-999,0.000e5,2.4703282292062328e-324,\"1e-400\",\"\\\"1e-400\",\"a\"]," + inner + "}",
+              Reads::records },
             { "{\"Extra\":+1," + inner + "}", Reads::asNoJson },
             { "{\"Extra\":01," + inner + "}", Reads::asNoJson },
             { "{\"Extra\":0x10," + inner + "}", Reads::asNoJson },

@@ -1,12 +1,11 @@
 #include "JsonView.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -253,25 +252,106 @@ thread_local bool ParsedJson::Parser::lent = false;
 
 namespace {
 
-// Whether the document holds a number that reads as zero as a double: the fast parser takes a
-// number too small to hold (1e-400) as zero, which Qt's parser refuses. The tape holds each
-// double in the word after its tag.
-bool holdsZeroDouble(const dom::document& document)
+static_assert(ParsedJson::kPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+
+// The numbers of a document in their order, as the tape holds them: each number's tag word is
+// followed by a word holding its value.
+class TapeNumbers
 {
-    const uint64_t* tape = document.tape.get();
-    constexpr uint64_t payloadMask = 0x00FFFFFFFFFFFFFFull;
-    const uint64_t end = tape[0] & payloadMask;
-    for (uint64_t index = 1; index < end; ++index) {
-        const auto tag = char(tape[index] >> 56);
-        if (tag == 'd') {
-            double number = 0;
-            std::memcpy(&number, &tape[index + 1], sizeof number);
-            if (number == 0) {
+public:
+    explicit TapeNumbers(const dom::document& document)
+        : tape_(document.tape.get())
+        , end_(tape_[0] & kPayloadMask)
+    {
+    }
+
+    // Whether the document holds a double that reads as zero (the cheap test first).
+    bool anyZeroDouble() const
+    {
+        for (uint64_t index = 1; index < end_; ++index) {
+            const auto tag = char(tape_[index] >> 56);
+            if (tag == 'd' && doubleAt(index + 1) == 0) {
                 return true;
             }
-            ++index;
-        } else if (tag == 'l' || tag == 'u') {
-            ++index;
+            if (isNumber(tag)) {
+                ++index;
+            }
+        }
+        return false;
+    }
+
+    // Whether the next number is a double that reads as zero.
+    bool nextIsZeroDouble()
+    {
+        while (next_ < end_ && !isNumber(char(tape_[next_] >> 56))) {
+            ++next_;
+        }
+        if (next_ >= end_) {
+            return false;
+        }
+        const bool zero = char(tape_[next_] >> 56) == 'd' && doubleAt(next_ + 1) == 0;
+        next_ += 2;
+        return zero;
+    }
+
+private:
+    static constexpr uint64_t kPayloadMask = 0x00FFFFFFFFFFFFFFull;
+
+    static bool isNumber(char tag) { return tag == 'd' || tag == 'l' || tag == 'u'; }
+
+    double doubleAt(uint64_t index) const
+    {
+        double number = 0;
+        std::memcpy(&number, &tape_[index], sizeof number);
+        return number;
+    }
+
+    const uint64_t* tape_;
+    uint64_t end_;
+    uint64_t next_ = 1;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether a valid JSON text holds a number too small to hold: one with a non-zero digit before
+// its exponent that still reads as zero (1e-400, 0.000...1 with hundreds of zeros). The fast
+// parser takes it as zero; Qt's parser refuses it, and with it the whole text. "0.0", "-0e-999"
+// and every other number read the same by both. The text's numbers (outside its strings) are
+// met in the order the tape holds them.
+bool holdsUnderflow(QByteArrayView text, const dom::document& document)
+{
+    TapeNumbers numbers(document);
+    if (!numbers.anyZeroDouble()) {
+        return false;
+    }
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at < end) {
+        const char c = *at;
+        if (c == '"') {
+            // To the string's closing quote, over escaped characters.
+            for (++at; at < end && *at != '"'; ++at) {
+                if (*at == '\\') {
+                    ++at;
+                }
+            }
+            ++at;
+        } else if (c == '-' || isDigit(c)) {
+            bool nonZeroDigit = false;
+            bool exponent = false;
+            for (; at < end && (isDigit(*at) || *at == '-' || *at == '+' || *at == '.' || *at == 'e' || *at == 'E');
+                 ++at) {
+                exponent = exponent || *at == 'e' || *at == 'E';
+                nonZeroDigit = nonZeroDigit || (!exponent && *at >= '1' && *at <= '9');
+            }
+            if (numbers.nextIsZeroDouble() && nonZeroDigit) {
+                return true;
+            }
+        } else {
+            ++at;
         }
     }
     return false;
@@ -282,22 +362,33 @@ bool holdsZeroDouble(const dom::document& document)
 ParsedJson::ParsedJson(QByteArrayView utf8)
     : parser_(std::make_unique<Parser>())
 {
+    parse(utf8, false);
+}
+
+ParsedJson::ParsedJson(const QByteArray& utf8)
+    : parser_(std::make_unique<Parser>())
+{
+    parse(utf8, utf8.capacity() - utf8.size() >= kPadding);
+}
+
+void ParsedJson::parse(QByteArrayView utf8, bool padded)
+{
     // No text is no JSON (and an empty view may have no data to copy from).
     if (utf8.isEmpty()) {
         return;
     }
-    if (parser_->parser->parse(utf8.data(), size_t(utf8.size()), true).get(parser_->root) != simdjson::SUCCESS) {
+    if (parser_->parser->parse(utf8.data(), size_t(utf8.size()), !padded).get(parser_->root) != simdjson::SUCCESS) {
         return;
     }
-    if (holdsZeroDouble(parser_->parser->doc)) {
-        // Rare: "0.0" is read the same by both; only a number Qt refuses differs.
-        QJsonParseError error;
-        QJsonDocument::fromJson(utf8.toByteArray(), &error);
-        if (error.error != QJsonParseError::NoError) {
-            return;
-        }
+    ok_ = !holdsUnderflow(utf8, parser_->parser->doc);
+}
+
+void ParsedJson::reserveWithPadding(QByteArray& text, qsizetype more)
+{
+    const qsizetype needed = text.size() + more + kPadding;
+    if (text.capacity() < needed) {
+        text.reserve(std::max(needed, text.capacity() + text.capacity() / 2));
     }
-    ok_ = true;
 }
 
 ParsedJson::~ParsedJson() = default;

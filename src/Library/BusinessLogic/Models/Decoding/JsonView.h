@@ -68,13 +68,21 @@ private:
 
 // A JSON text parsed by the fast parser (simdjson), or refused by it. A text is taken only when
 // Qt's parser would read it to the same values; any other text (ill-formed, or one of the few that
-// Qt reads differently: lone surrogates, numbers beyond the fast parser's range, a number too
-// small to hold, which Qt refuses) is refused, and the caller reads it with readWithQt(), which
-// also words the failure.
+// Qt reads differently: unescaped control characters, lone surrogates, numbers beyond the fast
+// parser's range, a number too small to hold, which Qt refuses) is refused, and the caller reads
+// it with readWithQt(), which also words the failure.
+//
+// The parser reads a little past a text's end (kPadding bytes, whatever they hold). A QByteArray
+// with that much spare capacity after its bytes is parsed where it lies; any other text is first
+// copied into a buffer of the parser's, as large as the text. Whoever collects a long text (the
+// transport a reply body) keeps that room with reserveWithPadding.
 class ParsedJson
 {
 public:
+    static constexpr qsizetype kPadding = 64;
+
     explicit ParsedJson(QByteArrayView utf8);
+    explicit ParsedJson(const QByteArray& utf8);
     ~ParsedJson();
 
     // Qt's parser under the rule both parsers keep: QJsonDocument::fromJson, except that a raw
@@ -89,7 +97,13 @@ public:
     // The top-level value (only when ok()).
     JsonView root() const;
 
+    // Makes room in text for `more` bytes appended to it and kPadding spare bytes after them,
+    // growing its capacity by half again at least, as appending does.
+    static void reserveWithPadding(QByteArray& text, qsizetype more);
+
 private:
+    void parse(QByteArrayView utf8, bool padded);
+
     struct Parser;
     std::unique_ptr<Parser> parser_;
     bool ok_ = false;

@@ -1,6 +1,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Network/Base/StoredToken.h"
@@ -508,6 +509,9 @@ bool NetworkTransport::takeAvailable(QNetworkReply* reply, QByteArray& body)
         return false;
     }
     if (available > 0) {
+        // Room for the fast parser to read past the body's end, so that it parses the body where
+        // it lies instead of copying it.
+        ParsedJson::reserveWithPadding(body, available);
         body += reply->read(available);
         largestReplyBodyKept_ = std::max(largestReplyBodyKept_, static_cast<qint64>(body.size()));
     }

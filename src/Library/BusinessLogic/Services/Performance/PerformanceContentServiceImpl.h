@@ -17,6 +17,10 @@ public:
     // What the charts keep of a series, on the decoding thread with its reading: a long one
     // reduced to what a chart can draw (ChartSeriesReduction).
     static ChartDataDomainModel drawable(ChartDataDomainModel series);
+    // A series reply read and made drawable on the decoding thread: read without the whole
+    // body's parsed tree where it can be (ChartSeriesReader), otherwise as every reply is; the
+    // same series or failure either way.
+    static Single<ChartDataDomainModel> drawableSeries(const Single<JsonReply>& reply, const NativeJSONMapper& mapper);
 
 private:
     std::shared_ptr<PerformanceTransportService> transportService_;
