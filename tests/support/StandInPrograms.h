@@ -73,8 +73,9 @@ public:
     void setVariable(const QByteArray& name, const std::optional<QByteArray>& value)
     {
         saved_.append({ name,
-                        qEnvironmentVariableIsSet(name.constData()) ? std::optional<QByteArray>(qgetenv(name.constData()))
-                                                                    : std::nullopt });
+                        qEnvironmentVariableIsSet(name.constData())
+                            ? std::optional<QByteArray>(qgetenv(name.constData()))
+                            : std::nullopt });
         if (value) {
             qputenv(name.constData(), *value);
         } else {

@@ -89,8 +89,7 @@ Tag readTag(QStringView html, qsizetype at)
         if (wordStart && (c == QLatin1Char('"') || c == QLatin1Char('\''))) {
             // A single-quoted word is not ended by a quote after a backslash.
             ++end;
-            while (end < size
-                   && !(html[end] == c && (c == QLatin1Char('"') || html[end - 1] != QLatin1Char('\\')))) {
+            while (end < size && !(html[end] == c && (c == QLatin1Char('"') || html[end - 1] != QLatin1Char('\\')))) {
                 ++end;
             }
             end = std::min(end + 1, size);
