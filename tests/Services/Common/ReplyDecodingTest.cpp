@@ -8,6 +8,7 @@
 #include "Library/BusinessLogic/Models/Warrants/WarrantDomainModel.h"
 #include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 #include "Platform/Core/MainQueue.h"
+#include "support/HeldDecoding.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -35,25 +36,6 @@ QByteArray warrantList(int count)
     return json + ']';
 }
 
-// Holds the decoding thread until released, so that replies queue up behind it.
-class DecodingThreadHold
-{
-public:
-    DecodingThreadHold()
-    {
-        ReplyDecoding::async([released = released_] {
-            while (!released->load()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
-    }
-    ~DecodingThreadHold() { release(); }
-    void release() { released_->store(true); }
-
-private:
-    std::shared_ptr<std::atomic<bool>> released_ = std::make_shared<std::atomic<bool>>(false);
-};
-
 const NativeJSONMapper& mapper()
 {
     static const NativeJSONMapper instance(JSONDecoder::secondsSince1970());
@@ -69,7 +51,7 @@ Single<std::vector<WarrantDomainModel>> readWarrants(JsonReply reply)
 
 TEST(ReplyDecoding, OutcomesComeBackOnTheMainThreadInTheOrderTheRepliesWereHandedOver)
 {
-    DecodingThreadHold hold;
+    HeldDecoding hold;
     const struct {
         const char* name;
         QByteArray body;
@@ -101,7 +83,7 @@ TEST(ReplyDecoding, OutcomesComeBackOnTheMainThreadInTheOrderTheRepliesWereHande
 TEST(ReplyDecoding, AReplyWhoseSubscriberIsGoneIsNeitherReadNorDelivered)
 {
     const ReplyDecoding::Counts before = ReplyDecoding::counts();
-    DecodingThreadHold hold;
+    HeldDecoding hold;
     auto closing = std::make_shared<const int>(0);
     auto staying = std::make_shared<const int>(0);
 
