@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -18,10 +19,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +40,103 @@ using namespace std::chrono_literals;
 struct TokenRecorder : PushMessagingDelegate {
     QStringList tokens;
     void messagingDidReceiveRegistrationToken(const QString& token) override { tokens << token; }
+};
+
+// A same-user process that floods the push socket from a thread of its own: waves of 64
+// connections opened at once, the first sending the start of a message and the others nothing,
+// each wave held open while the next four are opened. A new wave starts as soon as the client has
+// closed one of the connections held, so the client is kept at its connection limit however fast
+// it runs.
+class ConnectionBurst
+{
+public:
+    explicit ConnectionBurst(const QString& path)
+    {
+        const QByteArray native = QFile::encodeName(path);
+        address_.sun_family = AF_UNIX;
+        std::copy_n(native.constData(), std::min<std::size_t>(native.size(), sizeof(address_.sun_path) - 1),
+                    address_.sun_path);
+        EXPECT_EQ(::pipe2(stop_, O_CLOEXEC), 0);
+        thread_ = std::thread([this] { run(); });
+    }
+    ConnectionBurst(const ConnectionBurst&) = delete;
+    ConnectionBurst& operator=(const ConnectionBurst&) = delete;
+    ~ConnectionBurst()
+    {
+        const char stop = 0;
+        EXPECT_EQ(::write(stop_[1], &stop, 1), 1);
+        thread_.join();
+        ::close(stop_[0]);
+        ::close(stop_[1]);
+    }
+
+private:
+    void run()
+    {
+        static constexpr int kWave = 64;
+        static constexpr std::size_t kWavesHeld = 4;
+        const QByteArray start = LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, {}).left(12);
+        std::deque<std::vector<int>> waves;
+        for (;;) {
+            std::vector<int>& wave = waves.emplace_back();
+            for (int i = 0; i < kWave; ++i) {
+                const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                // A full backlog refuses the connection at once: the client is busy enough.
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&address_), sizeof(address_)) != 0) {
+                    ::close(fd);
+                    continue;
+                }
+                if (i == 0) {
+                    ::send(fd, start.constData(), start.size(), MSG_NOSIGNAL);
+                }
+                wave.push_back(fd);
+            }
+            if (waves.size() > kWavesHeld) {
+                std::for_each(waves.front().begin(), waves.front().end(), ::close);
+                waves.pop_front();
+            }
+            if (!awaitClosing(waves)) {
+                break;
+            }
+        }
+        for (const auto& held : waves) {
+            std::for_each(held.begin(), held.end(), ::close);
+        }
+    }
+
+    // Waits until the client has closed one of the connections held (they are let go), or the
+    // burst is to stop (false).
+    bool awaitClosing(std::deque<std::vector<int>>& waves) const
+    {
+        std::vector<pollfd> watched { { stop_[0], POLLIN, 0 } };
+        for (const auto& wave : waves) {
+            for (const int fd : wave) {
+                watched.push_back({ fd, POLLIN | POLLRDHUP, 0 });
+            }
+        }
+        if (::poll(watched.data(), watched.size(), -1) < 0 || watched.front().revents != 0) {
+            return false;
+        }
+        for (auto& wave : waves) {
+            wave.erase(std::remove_if(wave.begin(), wave.end(),
+                                      [&watched](int fd) {
+                                          const auto entry = std::find_if(
+                                              watched.begin(), watched.end(),
+                                              [fd](const pollfd& watchedFd) { return watchedFd.fd == fd; });
+                                          if (entry->revents == 0) {
+                                              return false;
+                                          }
+                                          ::close(fd);
+                                          return true;
+                                      }),
+                       wave.end());
+        }
+        return true;
+    }
+
+    sockaddr_un address_ {};
+    int stop_[2] { -1, -1 };
+    std::thread thread_;
 };
 
 // Each test gets its own runtime folder, which the push tool finds through the same variable.
@@ -46,13 +151,12 @@ protected:
     }
     void TearDown() override { qputenv("XDG_RUNTIME_DIR", previous); }
 
-    // Runs the push tool with the payload and waits until the client has handed it on.
-    void push(LinuxPushMessaging& client, const QJsonObject& payload, bool opened)
+    // Starts the push tool on the payload, written to a file of its own.
+    std::unique_ptr<QProcess> startPush(const QJsonObject& payload, bool opened = false)
     {
-        QSignalSpy delivered(&client, &LinuxPushMessaging::payloadDelivered);
-        const QString file = runtime.filePath(QStringLiteral("payload.json"));
+        const QString file = runtime.filePath(QStringLiteral("payload-%1.json").arg(++payloadFiles));
         QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(QJsonDocument(payload).toJson());
         out.close();
         QStringList arguments;
@@ -60,11 +164,25 @@ protected:
             arguments << QStringLiteral("--opened");
         }
         arguments << file;
-        QProcess tool;
-        tool.start(QStringLiteral(PUSH_TOOL_BINARY), arguments);
-        ASSERT_TRUE(tool.waitForStarted());
-        ASSERT_TRUE(testwait::waitUntil([&tool] { return tool.state() == QProcess::NotRunning; }, 30s));
-        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+        auto tool = std::make_unique<QProcess>();
+        tool->start(QStringLiteral(PUSH_TOOL_BINARY), arguments);
+        EXPECT_TRUE(tool->waitForStarted());
+        return tool;
+    }
+
+    [[nodiscard]] static bool finishes(const QProcess& tool)
+    {
+        return testwait::waitUntil([&tool] { return tool.state() == QProcess::NotRunning; }, 60s);
+    }
+
+    // Runs the push tool with the payload and waits until the client has handed it on.
+    void push(LinuxPushMessaging& client, const QJsonObject& payload, bool opened)
+    {
+        QSignalSpy delivered(&client, &LinuxPushMessaging::payloadDelivered);
+        const std::unique_ptr<QProcess> tool = startPush(payload, opened);
+        ASSERT_TRUE(finishes(*tool));
+        ASSERT_EQ(tool->exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(tool->exitCode(), 0) << tool->readAllStandardError().toStdString();
         ASSERT_TRUE(delivered.count() > 0 || delivered.wait(10000));
     }
 
@@ -88,6 +206,7 @@ protected:
     QTemporaryDir runtime;
     QByteArray previous;
     InMemoryKeychain keychain;
+    int payloadFiles = 0;
 };
 
 TEST_F(LinuxPushMessagingTest, DeviceTokenIsMadeOncePerInstallationUnderItsOwnItem)
@@ -257,6 +376,134 @@ TEST_F(LinuxPushMessagingTest, PushToolDeliversInTheApplicationStateItNames)
     QTRY_COMPARE(ui::Application::shared()->applicationState(), ui::Application::State::Active);
 }
 
+TEST_F(LinuxPushMessagingTest, AWholeNotificationIsAnsweredOnceTakenAndAnythingElseIsClosedUnanswered)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+
+    // Brackets and an escaped quote inside a text do not end the message.
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("5") },
+                                { QStringLiteral("Title"), QStringLiteral("a } ] \" { [") } };
+    const QByteArray compact = LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, payload);
+    const QByteArray indented = "\n  "
+        + QJsonDocument(QJsonObject { { QStringLiteral("delivery"), QStringLiteral("active") },
+                                      { QStringLiteral("payload"), payload } })
+              .toJson(QJsonDocument::Indented);
+    struct Case {
+        const char* name;
+        QByteArray message;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "compact", compact, true },
+        { "indented over lines", indented, true },
+        { "a list", "[]", false },
+        { "not JSON", "not json", false },
+        { "an unknown delivery", R"({"delivery":"later","payload":{}})", false },
+        { "no payload", R"({"delivery":"active"})", false },
+    };
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.name);
+        received.clear();
+        // The peer sends and waits, as the push tool does, until the client closes.
+        const std::unique_ptr<QLocalSocket> peer = connectPeer();
+        QByteArray answer;
+        QObject::connect(peer.get(), &QLocalSocket::readyRead, [&answer, &peer] { answer += peer->readAll(); });
+        peer->write(sent.message);
+        peer->flush();
+        ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*peer); }));
+        if (sent.taken) {
+            EXPECT_EQ(answer, QByteArray(LinuxPushMessaging::kAcknowledgement));
+            EXPECT_EQ(received, QList<QJsonObject> { payload });
+        } else {
+            EXPECT_TRUE(answer.isEmpty()) << answer.constData();
+            EXPECT_TRUE(received.isEmpty());
+        }
+        EXPECT_EQ(client.openConnections(), 0);
+    }
+
+    // A sender that closes once it has written, without waiting for the answer, is served too.
+    received.clear();
+    const std::unique_ptr<QLocalSocket> peer = connectPeer();
+    peer->write(compact);
+    peer->flush();
+    peer->disconnectFromServer();
+    ASSERT_TRUE(testwait::waitUntil([&] { return received.size() == 1; }));
+    EXPECT_EQ(received.first(), payload);
+}
+
+TEST_F(LinuxPushMessagingTest, PushToolFailsWhenTheApplicationDoesNotTakeTheNotification)
+{
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("9") } };
+    {
+        SCOPED_TRACE("nothing listens");
+        const std::unique_ptr<QProcess> tool = startPush(payload);
+        ASSERT_TRUE(finishes(*tool));
+        EXPECT_EQ(tool->exitCode(), 1);
+        EXPECT_TRUE(tool->readAllStandardError().contains("not running"));
+    }
+    {
+        SCOPED_TRACE("the message is read and the connection closed without an answer");
+        ASSERT_TRUE(LinuxPushMessaging::preparePrivateFolder(LinuxPushMessaging::socketFolder()));
+        QLocalServer refusing;
+        ASSERT_TRUE(refusing.listen(LinuxPushMessaging::socketPath()));
+        QByteArray read;
+        QObject::connect(&refusing, &QLocalServer::newConnection, [&refusing, &read] {
+            QLocalSocket* socket = refusing.nextPendingConnection();
+            QObject::connect(socket, &QLocalSocket::readyRead, [socket, &read] {
+                read += socket->readAll();
+                if (read.endsWith('}')) {
+                    socket->disconnectFromServer();
+                }
+            });
+        });
+        const std::unique_ptr<QProcess> tool = startPush(payload);
+        ASSERT_TRUE(finishes(*tool));
+        const auto message = LinuxPushMessaging::decodeMessage(read);
+        ASSERT_TRUE(message.has_value()) << read.constData();
+        EXPECT_EQ(message->second, payload);
+        EXPECT_EQ(tool->exitCode(), 1);
+        EXPECT_TRUE(tool->readAllStandardError().contains("did not take"));
+    }
+}
+
+// The shape of a same-user process holding the socket busy: pushes sent by the tool while a burst
+// keeps every slot taken, most connections sending nothing. Each push is delivered, once, and its
+// tool says so; a connection that has its message waiting is read before it gives way.
+TEST_F(LinuxPushMessagingTest, PushesSentDuringABurstOfConnectionsAreDeliveredAndConfirmed)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+
+    std::vector<QJsonObject> payloads;
+    std::vector<std::unique_ptr<QProcess>> tools;
+    {
+        const ConnectionBurst burst(LinuxPushMessaging::socketPath());
+        ASSERT_TRUE(
+            testwait::waitUntil([&] { return client.openConnections() == LinuxPushMessaging::kMaxConnections; }, 60s));
+        for (int index = 0; index < 12; ++index) {
+            payloads.push_back({ { QStringLiteral("ProductId"), QString::number(2000 + index) } });
+            tools.push_back(startPush(payloads.back()));
+        }
+        ASSERT_TRUE(testwait::waitUntil(
+            [&] {
+                return std::all_of(tools.begin(), tools.end(),
+                                   [](const auto& tool) { return tool->state() == QProcess::NotRunning; });
+            },
+            60s));
+    }
+    for (std::size_t index = 0; index < tools.size(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(tools[index]->exitCode(), 0) << tools[index]->readAllStandardError().toStdString();
+        EXPECT_EQ(received.count(payloads[index]), 1);
+    }
+    EXPECT_EQ(received.size(), qsizetype(payloads.size()));
+}
+
 TEST_F(LinuxPushMessagingTest, ConnectionsThatStayQuietAreClosed)
 {
     LinuxPushMessaging client(&keychain);
@@ -271,25 +518,50 @@ TEST_F(LinuxPushMessagingTest, ConnectionsThatStayQuietAreClosed)
                                     LinuxPushMessaging::kMessageDeadline + testwait::kDeadline));
 }
 
-TEST_F(LinuxPushMessagingTest, AConnectionPastTheLimitClosesTheOneOpenLongest)
+TEST_F(LinuxPushMessagingTest, AConnectionPastTheLimitClosesTheIdleOneOpenLongestOnceTheOthersAreRead)
 {
     LinuxPushMessaging client(&keychain);
     client.configure();
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
 
     std::vector<std::unique_ptr<QLocalSocket>> waiting;
     for (int i = 0; i < LinuxPushMessaging::kMaxConnections; ++i) {
         waiting.push_back(connectPeer());
     }
     ASSERT_TRUE(testwait::waitUntil([&] { return client.openConnections() == LinuxPushMessaging::kMaxConnections; }));
-    const std::unique_ptr<QLocalSocket> extra = connectPeer();
-    ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*waiting.front()); }));
-    // Closed at once, not for being quiet: the others, accepted after it, are still open, and so
-    // is the new one.
-    EXPECT_EQ(client.openConnections(), LinuxPushMessaging::kMaxConnections);
-    for (std::size_t i = 1; i < waiting.size(); ++i) {
+    // The one open longest is under way; the next has sent its whole message and closed, and the
+    // client need not have read it yet.
+    const QJsonObject payload { { QStringLiteral("ProductId"), QStringLiteral("3") } };
+    waiting[0]->write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, payload).left(10));
+    waiting[0]->flush();
+    waiting[1]->write(LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, payload));
+    waiting[1]->flush();
+    waiting[1]->disconnectFromServer();
+
+    // The finished message is taken, which makes room: nothing is closed for the new connection.
+    const std::unique_ptr<QLocalSocket> first = connectPeer();
+    ASSERT_TRUE(testwait::waitUntil(
+        [&] { return received.size() == 1 && client.openConnections() == LinuxPushMessaging::kMaxConnections; }));
+    EXPECT_EQ(received.first(), payload);
+    EXPECT_FALSE(isClosed(*waiting[0]));
+    for (std::size_t i = 2; i < waiting.size(); ++i) {
         EXPECT_FALSE(isClosed(*waiting[i])) << i;
     }
-    EXPECT_FALSE(isClosed(*extra));
+
+    // The next one closes the connection open longest among those that have sent nothing, at once
+    // and not for being quiet: the others, accepted after it, are still open, and so is the
+    // sender under way.
+    const std::unique_ptr<QLocalSocket> second = connectPeer();
+    ASSERT_TRUE(testwait::waitUntil([&] { return isClosed(*waiting[2]); }));
+    EXPECT_EQ(client.openConnections(), LinuxPushMessaging::kMaxConnections);
+    EXPECT_FALSE(isClosed(*waiting[0]));
+    for (std::size_t i = 3; i < waiting.size(); ++i) {
+        EXPECT_FALSE(isClosed(*waiting[i])) << i;
+    }
+    EXPECT_FALSE(isClosed(*first));
+    EXPECT_FALSE(isClosed(*second));
+    EXPECT_EQ(received.size(), 1);
 }
 
 // Sixteen peers that trickle blanks and never finish, each replaced as soon as it is closed, so

@@ -5,11 +5,15 @@
 // The payload is a JSON object (a file, or standard input with "-"). Without --opened it is
 // delivered as received while the application is active; with --opened as tapped by the user,
 // which reaches the application while it is not active.
+//
+// Exit status: 0 once the application has confirmed that it took the notification; 1 when it
+// is not running or did not take it; 2 for a payload or command line that cannot be sent.
 
 #include "Platform/Widgets/LinuxPushMessaging.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -74,9 +78,27 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "push: sending failed (%s)\n", qPrintable(socket.errorString()));
         return 1;
     }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState) {
-        socket.waitForDisconnected(5000);
+    // The application answers once it has taken the whole message, before it hands the payload
+    // on; when it closes the connection without that answer, the notification was not delivered.
+    const QByteArray acknowledgement(LinuxPushMessaging::kAcknowledgement);
+    QByteArray answer;
+    const QDeadlineTimer deadline(10000);
+    for (;;) {
+        answer += socket.read(acknowledgement.size() - answer.size());
+        if (answer.size() == acknowledgement.size() || socket.state() != QLocalSocket::ConnectedState
+            || deadline.hasExpired()) {
+            break;
+        }
+        socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
     }
-    return 0;
+    if (answer == acknowledgement) {
+        return 0;
+    }
+    if (!answer.isEmpty() || socket.state() == QLocalSocket::ConnectedState) {
+        std::fprintf(stderr,
+                     "push: the application did not confirm the notification; it may not have been delivered\n");
+    } else {
+        std::fprintf(stderr, "push: the application did not take the notification\n");
+    }
+    return 1;
 }

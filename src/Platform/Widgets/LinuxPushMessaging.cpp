@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -264,63 +265,191 @@ void LinuxPushMessaging::acceptConnections()
             continue;
         }
         if (connections_.size() >= std::size_t(kMaxConnections)) {
-            // The one open longest has had the most time to send its message: it gives way.
-            qWarning("Push messaging: %d connections are open; the one open longest was closed", kMaxConnections);
-            close(connections_.front().socket);
+            makeRoom();
         }
         receive(socket);
     }
 }
 
-void LinuxPushMessaging::close(QLocalSocket* socket)
+void LinuxPushMessaging::makeRoom()
 {
-    const auto connection = std::find_if(connections_.begin(), connections_.end(),
-                                         [socket](const Connection& open) { return open.socket == socket; });
-    if (connection == connections_.end()) {
+    // A peer may have sent its whole message, and even closed, before the event loop got to it:
+    // it is read, not dropped. Taking a message frees its connection's slot.
+    std::vector<QLocalSocket*> open;
+    open.reserve(connections_.size());
+    for (const Connection& connection : connections_) {
+        open.push_back(connection.socket);
+    }
+    for (QLocalSocket* socket : open) {
+        readWaiting(socket);
+    }
+    if (connections_.size() < std::size_t(kMaxConnections)) {
         return;
+    }
+    // A connection that has sent nothing of a message gives way before a sender under way, and
+    // among either the one open longest goes: it has had the most time.
+    const auto idle = std::find_if(connections_.begin(), connections_.end(),
+                                   [](const Connection& connection) { return connection.idle(); });
+    if (idle != connections_.end()) {
+        qWarning("Push messaging: %d connections are open; the one open longest that sent nothing was closed",
+                 kMaxConnections);
+        close(idle->socket);
+    } else {
+        qWarning("Push messaging: %d connections are open; the one open longest was closed", kMaxConnections);
+        close(connections_.front().socket);
+    }
+}
+
+std::deque<LinuxPushMessaging::Connection>::iterator LinuxPushMessaging::find(const QLocalSocket* socket)
+{
+    return std::find_if(connections_.begin(), connections_.end(),
+                        [socket](const Connection& open) { return open.socket == socket; });
+}
+
+bool LinuxPushMessaging::isOpen(const QLocalSocket* socket)
+{
+    return find(socket) != connections_.end();
+}
+
+bool LinuxPushMessaging::release(QLocalSocket* socket)
+{
+    const auto connection = find(socket);
+    if (connection == connections_.end()) {
+        return false;
     }
     connection->deadline->stop();
     connections_.erase(connection);
-    // None of the handlers below runs for it again, so nothing is read from it after the abort.
+    // None of the handlers below runs for it again, so nothing more is read from it.
     socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    return true;
+}
+
+void LinuxPushMessaging::close(QLocalSocket* socket)
+{
+    if (release(socket)) {
+        socket->abort();
+        socket->deleteLater();
+    }
 }
 
 void LinuxPushMessaging::receive(QLocalSocket* socket)
 {
-    auto buffer = std::make_shared<QByteArray>();
     // The whole message, from the connection on: a sender that trickles holds no slot longer.
     auto* deadline = new QTimer(socket);
     deadline->setSingleShot(true);
     deadline->setInterval(messageDeadline_);
-    connections_.push_back({ socket, deadline });
+    connections_.push_back({ socket, deadline, {} });
     connect(deadline, &QTimer::timeout, this, [this, socket] {
-        qWarning("Push messaging: a connection that did not finish its message in time was closed");
-        close(socket);
-    });
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-        buffer->append(socket->readAll());
-        if (buffer->size() > kMaxMessageSize) {
-            qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
+        // Its message may be waiting whole: that is read first.
+        readWaiting(socket);
+        if (isOpen(socket)) {
+            qWarning("Push messaging: a connection that did not finish its message in time was closed");
             close(socket);
         }
     });
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
-        // The peer closed its end; what it sent before is still to be read.
-        buffer->append(socket->readAll());
-        close(socket);
-        if (buffer->isEmpty() || buffer->size() > kMaxMessageSize) {
-            return;
-        }
-        const auto message = decodeMessage(*buffer);
-        if (!message) {
-            qWarning("Push messaging: a message that is not a notification was dropped");
-            return;
-        }
-        deliver(message->first, message->second);
-    });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket, false); });
+    // The peer closed its end; what it sent before is still to be read.
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { readMessage(socket, true); });
     deadline->start();
+}
+
+void LinuxPushMessaging::readWaiting(QLocalSocket* socket)
+{
+    // Each pass reads what has arrived and hands it to readMessage() through readyRead (or
+    // disconnected), which may take the message or close the connection.
+    while (isOpen(socket) && socket->waitForReadyRead(0)) { }
+}
+
+LinuxPushMessaging::Scan LinuxPushMessaging::scan(Connection& connection)
+{
+    const QByteArray& bytes = connection.received;
+    for (; connection.scanned < bytes.size(); ++connection.scanned) {
+        const char byte = bytes[connection.scanned];
+        if (connection.inString) {
+            if (connection.escaped) {
+                connection.escaped = false;
+            } else if (byte == '\\') {
+                connection.escaped = true;
+            } else if (byte == '"') {
+                connection.inString = false;
+            }
+            continue;
+        }
+        if (connection.depth == 0) {
+            if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\r') {
+                continue;
+            }
+            if (byte != '{') {
+                return Scan::notAMessage;
+            }
+        }
+        switch (byte) {
+        case '"': connection.inString = true; break;
+        case '{':
+        case '[': ++connection.depth; break;
+        case '}':
+        case ']':
+            if (--connection.depth == 0) {
+                ++connection.scanned;
+                return Scan::whole;
+            }
+            break;
+        default: break;
+        }
+    }
+    return Scan::incomplete;
+}
+
+void LinuxPushMessaging::readMessage(QLocalSocket* socket, bool peerClosed)
+{
+    const auto connection = find(socket);
+    if (connection == connections_.end()) {
+        return;
+    }
+    connection->received.append(socket->readAll());
+    const Scan scanned = scan(*connection);
+    if (scanned == Scan::whole && connection->scanned <= kMaxMessageSize) {
+        take(socket, connection->received.left(connection->scanned));
+        return;
+    }
+    if (scanned == Scan::whole || connection->received.size() > kMaxMessageSize) {
+        qWarning("Push messaging: a message over %lld bytes was dropped", kMaxMessageSize);
+        close(socket);
+        return;
+    }
+    if (scanned == Scan::notAMessage || (peerClosed && !connection->received.trimmed().isEmpty())) {
+        qWarning("Push messaging: a message that is not a notification was dropped");
+        close(socket);
+        return;
+    }
+    if (peerClosed) {
+        close(socket);
+    }
+}
+
+void LinuxPushMessaging::take(QLocalSocket* socket, const QByteArray& message)
+{
+    const auto notification = decodeMessage(message);
+    if (!notification) {
+        qWarning("Push messaging: a message that is not a notification was dropped");
+        close(socket);
+        return;
+    }
+    release(socket);
+    // The answer is a few bytes on a connection that has had none: it goes out at once, and the
+    // connection closes behind it. What the peer sent after its message is not read. A peer that
+    // has closed already gets none.
+    if (socket->state() == QLocalSocket::ConnectedState) {
+        socket->write(kAcknowledgement);
+        socket->flush();
+        socket->disconnectFromServer();
+    }
+    if (socket->state() == QLocalSocket::UnconnectedState) {
+        socket->deleteLater();
+    } else {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    }
+    deliver(notification->first, notification->second);
 }
 
 void LinuxPushMessaging::deliver(Delivery delivery, const QJsonObject& payload)

@@ -29,16 +29,23 @@ class QTimer;
 // user can enter (mode 0700): the user's runtime folder, or a private folder in the home folder
 // when XDG_RUNTIME_DIR is unset. A connecting peer must run as the same user (checked through
 // the socket's peer credentials), else it is dropped unread. A peer sends one message, encoded
-// by encodeMessage(), and closes: a JSON object with "delivery" ("active" or "opened") and
-// "payload" (the notification payload, a JSON object). The socket file is 0600 whatever the umask.
-// A connection is closed unread when its message grows past kMaxMessageSize, when the whole
-// message has not arrived (the peer has not closed) within kMessageDeadline of the connection,
-// however steadily its bytes come; nothing is read from a connection once it is closed. At most
-// kMaxConnections are open at once: a new connection past them closes the one open longest, so
-// senders that take their time give way to a new one, which a sender that has its message ready
-// finishes at once. A payload "opened" by the user reaches the application while it is not
-// active, as on the phone when a notification is tapped: the key window is minimised first and
-// restored after the payload has been handed over.
+// by encodeMessage(): a JSON object with "delivery" ("active" or "opened") and "payload" (the
+// notification payload, a JSON object). The message ends where its object closes; what follows
+// it is not read. Once the client has taken a whole message that is a notification it answers
+// kAcknowledgement and closes, and only then hands the payload on; a message it does not take
+// gets no answer. A peer may also close once it has sent its message, without waiting for the
+// answer. The socket file is 0600 whatever the umask.
+// A connection is closed unread when its message grows past kMaxMessageSize, when it does not
+// begin with an object, or when the whole message has not arrived within kMessageDeadline of the
+// connection, however steadily its bytes come. At most kMaxConnections are open at once: a new
+// connection past them first has the client read what the open ones have sent, which may finish
+// their messages, and then close the one open longest among those that have sent nothing of a
+// message yet, else the one open longest. So idle connections give way before senders that are
+// under way, senders that take their time give way to a new one, and a sender that has its
+// message ready finishes at once. Nothing is read from a connection once it is closed. A payload
+// "opened" by the user reaches the application while it is not active, as on the phone when a
+// notification is tapped: the key window is minimised first and restored after the payload has
+// been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
 {
     Q_OBJECT
@@ -50,6 +57,8 @@ public:
     static constexpr qint64 kMaxMessageSize = 64 * 1024;
     static constexpr std::chrono::milliseconds kMessageDeadline { 3000 };
     static constexpr int kMaxConnections = 16;
+    // The client's answer to a message it has taken.
+    static constexpr const char* kAcknowledgement = "taken\n";
 
     enum class Delivery { active, opened };
 
@@ -95,7 +104,19 @@ private:
     void tokenKnown(const QString& token);
     void startListening();
     void acceptConnections();
+    // Closes the idle connection open longest, else the one open longest, once what the open
+    // connections have been sent has been read.
+    void makeRoom();
     void receive(QLocalSocket* socket);
+    // Reads what the peer has sent, as far as the event loop has not yet done so.
+    void readWaiting(QLocalSocket* socket);
+    // Takes in what the socket has buffered; takes the message once it is whole.
+    void readMessage(QLocalSocket* socket, bool peerClosed);
+    // Answers the peer and hands the payload on.
+    void take(QLocalSocket* socket, const QByteArray& message);
+    // Forgets an open connection: its deadline stops and nothing more is read from it. False when
+    // it is not open.
+    bool release(QLocalSocket* socket);
     // Closes an open connection for good: nothing is read from it afterwards.
     void close(QLocalSocket* socket);
     void deliver(Delivery delivery, const QJsonObject& payload);
@@ -105,12 +126,26 @@ private:
     std::optional<QString> deviceToken_;
     PayloadHandler payloadHandler_;
     QLocalServer* server_ = nullptr;
-    // The open connections in the order they were accepted, each with its message deadline.
+    // An open connection: its message deadline and what it has sent, scanned for the end of the
+    // message's object as the bytes come.
     struct Connection {
         QLocalSocket* socket;
         QTimer* deadline;
+        QByteArray received;
+        qsizetype scanned = 0;
+        int depth = 0;
+        bool inString = false;
+        bool escaped = false;
+        // Whether only blanks have arrived so far.
+        bool idle() const { return depth == 0; }
     };
+    enum class Scan { incomplete, whole, notAMessage };
+    // Scans the bytes received since the last scan; for a whole message, `scanned` is its length.
+    static Scan scan(Connection& connection);
+    // The open connections in the order they were accepted.
     std::deque<Connection> connections_;
+    std::deque<Connection>::iterator find(const QLocalSocket* socket);
+    bool isOpen(const QLocalSocket* socket);
     std::chrono::milliseconds messageDeadline_ = kMessageDeadline;
     // Reads the device token; joined before the client goes.
     std::unique_ptr<QThread> tokenLoader_;
