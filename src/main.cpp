@@ -2,6 +2,7 @@
 #include "Application/AppDelegate.h"
 #include "Application/AppDependencies.h"
 #include "Application/FirstFrameReport.h"
+#include "Application/PrivateRuntimeFolder.h"
 #include "Application/TerminationSignals.h"
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/Logger/Logger.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     // Qt's own warnings go to the log from here on, the platform plugin's included.
     Logger::installQtMessageHandler();
     applyWindowScale();
+    // Outlives the Qt application object, whose runtime files it holds.
+    const PrivateRuntimeFolder runtimeFolder;
     // The machine's font configuration is read while Qt starts.
     SystemFont::prepare();
     QApplication app(argc, argv);
@@ -81,6 +84,10 @@ int main(int argc, char** argv)
         AfterFirstFrame::run([] { NetworkReachability::loadBackend(); }, AppDependencies::kLatestDeferredStart);
         AfterFirstFrame::run([] { ui::Application::shared()->finishLaunching(); },
                              AppDependencies::kLatestDeferredStart);
+        // The desktop's programs for links, so that a link no program takes is answered at once.
+        AfterFirstFrame::run(
+            [] { ui::Application::shared()->askDesktopForHandlers(ui::DesktopLauncher::findMimeTool()); },
+            AppDependencies::kLatestDeferredStart);
         status = app.exec();
     }
     fontWarmUp.join();

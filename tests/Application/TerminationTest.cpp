@@ -5,10 +5,13 @@
 #include "Application/FirstFrameReport.h"
 #include "Application/TerminationSignals.h"
 
+#include "support/Waits.h"
+
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -147,6 +150,37 @@ TEST(Termination, WithoutASecretServiceTheApplicationStartsAndLogsTheOutageOnce)
     EXPECT_TRUE(PrivateInstallation::endsWithZero(application, SIGTERM))
         << application.readAllStandardError().toStdString();
     EXPECT_EQ(installation.log().count("secret service is unavailable"), 1) << installation.log().toStdString();
+}
+
+// Without a runtime folder from the session, the application makes a private one (mode 0700) in
+// the temporary folder, which holds its runtime files (the push socket's folder, Qt's), and
+// removes it on the way out: neither the home folder nor the temporary folder keeps anything.
+TEST(Termination, WithoutARuntimeFolderFromTheSessionNoneIsLeftBehind)
+{
+    PrivateInstallation installation;
+    const QString home = installation.path() + QStringLiteral("/home");
+    const QString temporary = installation.path() + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(temporary));
+    installation.environment().remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    installation.environment().insert(QStringLiteral("HOME"), home);
+    installation.environment().insert(QStringLiteral("TMPDIR"), temporary);
+    QProcess application;
+    ASSERT_TRUE(installation.launch(application)) << application.readAllStandardError().toStdString();
+
+    const QStringList made = QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1) << made.join(QLatin1Char(' ')).toStdString();
+    const QString runtime = QDir(temporary).filePath(made.first());
+    EXPECT_EQ(QFileInfo(runtime).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(testwait::waitUntil(
+        [&] { return QFileInfo::exists(runtime + QStringLiteral("/private-bank-markets/push.socket")); }));
+
+    EXPECT_TRUE(PrivateInstallation::endsWithZero(application, SIGTERM))
+        << application.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_EQ(QDir(home).entryList({ QStringLiteral(".private-bank-markets*") },
+                                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 // The handlers in a child process whose main thread is stuck (it never returns to the event loop,

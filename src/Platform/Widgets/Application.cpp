@@ -161,6 +161,18 @@ void Application::useDesktopOpener(const QString& program)
     }
 }
 
+void Application::askDesktopForHandlers(const QString& mimeTool)
+{
+    if (launcher_) {
+        launcher_->askForHandlers(mimeTool, openableSchemes());
+    }
+}
+
+bool Application::knowsDesktopHandlers() const
+{
+    return !launcher_ || launcher_->knowsHandlers();
+}
+
 void Application::dropDesktopOpener()
 {
     if (!launcher_) {
@@ -184,9 +196,11 @@ void Application::tellNoProgramOpens(const QUrl& url)
     if (qobject_cast<AlertController*>(top)) {
         return; // one alert at a time
     }
-    // A phone number reads as the number; any other address as a whole.
-    const QString address = url.scheme().compare(QStringLiteral("tel"), Qt::CaseInsensitive) == 0 ? url.path()
-                                                                                                  : url.toString();
+    // A phone number reads (and is copied) as the number, a mail address as the address; any other
+    // address as a whole.
+    const bool bare = url.scheme().compare(QStringLiteral("tel"), Qt::CaseInsensitive) == 0
+        || url.scheme().compare(QStringLiteral("mailto"), Qt::CaseInsensitive) == 0;
+    const QString address = bare ? url.path() : url.toString();
     auto* alert = new AlertController(QStringLiteral("No program on this computer opens such links"), address);
     alert->addAction(AlertAction(QStringLiteral("Copy"), AlertAction::Style::Default,
                                  [address](const AlertAction&) { QGuiApplication::clipboard()->setText(address); }));

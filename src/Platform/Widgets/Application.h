@@ -60,6 +60,11 @@ public:
     // failure, reported when it ends, brings the same alert; the completion has by then had true.
     // An empty path leaves the desktop services of the toolkit in charge.
     void useDesktopOpener(const QString& program);
+    // Has that opener ask the desktop (xdg-mime, an absolute path) beforehand which openable
+    // schemes have a program, so that an address no program takes brings the alert at once rather
+    // than when the opener gives up (see DesktopLauncher). knowsDesktopHandlers() once all answered.
+    void askDesktopForHandlers(const QString& mimeTool);
+    bool knowsDesktopHandlers() const;
 
     // The phone version runs in portrait only.
     static Qt::ScreenOrientations supportedInterfaceOrientations() { return Qt::PortraitOrientation; }

@@ -17,6 +17,8 @@
 #include "Library/UI/ReusableViews/CopyableLabel.h"
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/StringTable.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/BarButtonItem.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
@@ -24,8 +26,11 @@
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
+#include "support/StandInPrograms.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
@@ -289,6 +294,43 @@ TEST_F(Contact, TappedNumbersDialPlusAndTheirDigitsAndAddressesOpenAsTheyAre)
                             QUrl(QStringLiteral("https://www.example.com/markets")),
                             QUrl(QStringLiteral("mailto:markets@example.com")),
                             QUrl(QStringLiteral("http://www.example.com/products")) }));
+}
+
+// Where no program takes a link, the alert shows what the link stands for and "Copy" copies just
+// that: the number, the mail address, the web address.
+TEST_F(Contact, CopyInTheNoProgramAlertCopiesTheNumberTheMailAddressOrTheWebAddress)
+{
+    StandInPrograms programs;
+    ui::Application::shared()->useDesktopOpener(programs.add(QStringLiteral("xdg-open"), "exit 3"));
+    build();
+    const struct {
+        const char* name;
+        int section;
+        QString text;
+        QString copied;
+    } cases[] = {
+        { "phone", 1, QStringLiteral("+44 20 7946 0100"), QStringLiteral("+442079460100") },
+        { "e-mail", 2, QStringLiteral("markets@example.com"), QStringLiteral("markets@example.com") },
+        { "web", 0, QStringLiteral("https://www.example.com/markets"),
+          QStringLiteral("https://www.example.com/markets") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* cell = cellAt<ContactCell>(c.section);
+        ASSERT_NE(cell, nullptr);
+        tapText(cell->body(), c.text);
+        ASSERT_TRUE(testwait::waitUntil([this] { return keyWindow->topAlert() != nullptr; }));
+        ui::AlertController* alert = keyWindow->topAlert();
+        EXPECT_EQ(alert->message(), c.copied);
+        ASSERT_EQ(alert->actions().size(), 2);
+        ASSERT_EQ(alert->actions()[0].title(), QStringLiteral("Copy"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.copied);
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    }
+    ui::Application::shared()->useDesktopOpener(QString());
 }
 
 TEST_F(Contact, NumbersInEveryNotationDialPlusAndTheirDigitsInOrder)

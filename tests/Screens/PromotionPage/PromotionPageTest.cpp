@@ -22,6 +22,8 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -318,6 +320,51 @@ TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy
     EXPECT_EQ(programs.argumentList(QStringLiteral("xdg-open")),
               (QStringList { promotion.urlString, QStringLiteral("https://example.com/promotion/details") }));
     ui::Application::shared()->useDesktopOpener(QString());
+}
+
+// Where the desktop has said beforehand that it has no program for web addresses, the alert
+// answers a click on the next passes of the event loop: no program is waited for (the opener here
+// would take ten minutes to give up, and is never started).
+TEST_F(PromotionPage, WhereTheDesktopHasNoProgramTheAlertAnswersTheClickAtOnce)
+{
+    StandInPrograms programs;
+    const QString mime = programs.add(QStringLiteral("xdg-mime"), "exit 0");
+    const QString opener = programs.add(QStringLiteral("xdg-open"), "exec /bin/sleep 600");
+    programs.setVariable("PATH", QFile::encodeName(QFileInfo(mime).absolutePath()));
+    programs.setVariable("BROWSER", std::nullopt);
+    ui::Application* app = ui::Application::shared();
+    app->useDesktopOpener(opener);
+    app->askDesktopForHandlers(mime);
+    ASSERT_TRUE(testwait::waitUntil([app] { return app->knowsDesktopHandlers(); }));
+    const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
+    present(promotion);
+
+    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
+    QTextCursor link(browser->document());
+    link.setPosition(int(browser->document()->toPlainText().indexOf(QStringLiteral("See how it works"))) + 1);
+    const struct {
+        const char* name;
+        std::function<void()> click;
+        QString address;
+    } cases[] = {
+        { "LEARN MORE", [this] { QTest::mouseClick(view->informationButton(), Qt::LeftButton); }, promotion.urlString },
+        { "the description's link",
+          [&] { QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center()); },
+          QStringLiteral("https://example.com/promotion/details") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.click();
+        KeyWindow::settle();
+        ui::AlertController* alert = keyWindow->topAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), c.address);
+        QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
+        KeyWindow::settle();
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    }
+    EXPECT_TRUE(programs.arguments(QStringLiteral("xdg-open")).isEmpty());
+    app->useDesktopOpener(QString());
 }
 
 TEST_F(PromotionPage, WithoutPromotionTheButtonOpensTheBanksFixedPage)

@@ -25,7 +25,7 @@ QString phoneKey()
     return QString::fromLatin1(StoredSettings::kPhoneKey);
 }
 
-// Outcomes the user is not told about go to the standard output, never to the log.
+// Failures the user is not told about go to the standard output, never to the log.
 void printLine(const QString& text)
 {
     std::fputs(text.toUtf8().append('\n').constData(), stdout);
@@ -145,9 +145,9 @@ void PhoneCallManager::call(const QString& number)
     if (Keychain::shared().get(phoneKey()) != number) {
         // The number is the stored one from now on, before the service has confirmed it.
         Keychain::shared().set(phoneKey(), number);
+        // A save that succeeds says nothing: the log holds the request and the service's answer.
         contentService_->saveTraderPhoneNumber(number).subscribe(
-            [](QJsonValue) { printLine(QStringLiteral("Phone number saved")); },
-            [](ErrorBuilder error) { printLine(error.localizedDescription()); });
+            [](QJsonValue) {}, [](ErrorBuilder error) { printLine(error.localizedDescription()); });
     }
     ui::Application::shared()->open(url);
 }
