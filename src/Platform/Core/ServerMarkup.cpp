@@ -456,7 +456,7 @@ std::optional<QString> pictureName(const QString& src)
     }
     const QUrl url(name);
     if (url.isValid() && url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0 && url.host().isEmpty()
-        && !url.path().isEmpty()) {
+        && url.path().startsWith(QLatin1Char('/'))) {
         return QStringLiteral("qrc:") + url.path(QUrl::FullyEncoded);
     }
     return std::nullopt;
@@ -724,6 +724,13 @@ private:
     {
         QString kept;
         appendCuttingMarks(kept, text, marks_);
+        if (out_.isEmpty()) {
+            // The parser drops blanks before the document's first element or word.
+            const auto word = std::find_if(kept.begin(), kept.end(), [](QChar c) {
+                return c != u' ' && c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r';
+            });
+            kept.remove(0, word - kept.begin());
+        }
         // The parser drops a line break right after <pre>.
         if (preOpened_ && kept.startsWith(QLatin1Char('\n'))) {
             out_ += QLatin1Char('\n');
