@@ -876,26 +876,16 @@ private:
     {
         const auto open = open_.rbegin();
         const auto end = open_.rend();
-        switch (tag) {
-        case GUMBO_TAG_P:
-        case GUMBO_TAG_DIV:
-        case GUMBO_TAG_UL:
-        case GUMBO_TAG_OL:
-        case GUMBO_TAG_BLOCKQUOTE:
-        case GUMBO_TAG_PRE:
-        case GUMBO_TAG_HR:
-        case GUMBO_TAG_H1:
-        case GUMBO_TAG_H2:
-        case GUMBO_TAG_H3:
-        case GUMBO_TAG_H4:
-        case GUMBO_TAG_H5:
-        case GUMBO_TAG_H6:
-        case GUMBO_TAG_LI: break;
-        case GUMBO_TAG_A:
+        if (tag == GUMBO_TAG_A) {
             // A link closes the link it is in, up to a cell.
             return std::none_of(open, std::find_if(open, end, [](GumboTag t) { return isCellTag(t); }),
                                 [](GumboTag t) { return t == GUMBO_TAG_A; });
-        default: return true;
+        }
+        const bool block = isHeading(tag) || tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_UL
+            || tag == GUMBO_TAG_OL || tag == GUMBO_TAG_BLOCKQUOTE || tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_HR
+            || tag == GUMBO_TAG_LI;
+        if (!block) {
+            return true;
         }
         // These close a paragraph they are in (up to a table or a cell).
         if (std::any_of(open, std::find_if(open, end, [](GumboTag t) { return t == GUMBO_TAG_TABLE || isCellTag(t); }),

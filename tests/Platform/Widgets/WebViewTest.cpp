@@ -18,7 +18,10 @@
 #include <atomic>
 #include <thread>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,9 +93,8 @@ QStringList requestedPaths(const LocalServiceProcess& service)
     return paths;
 }
 
-// A named pipe that tells whether anybody opened it for reading. A thread waits to write one byte
-// into it, so that a reader never blocks for good: either a reader takes the byte, or, once the
-// test is done, the pipe's own reading end does.
+// A named pipe that counts the readers that open it. A thread serves every reader one byte and the
+// end, so that a reader never blocks for good (a picture reader opens a name more than once).
 class WatchedPipe
 {
 public:
@@ -101,32 +103,47 @@ public:
     {
         EXPECT_EQ(mkfifo(path_.constData(), 0600), 0);
         writer_ = std::thread([this] {
-            const int fd = ::open(path_.constData(), O_WRONLY);
-            if (fd >= 0) {
-                EXPECT_EQ(::write(fd, "x", 1), 1);
+            // A reader that left before its byte makes the write fail, not end the test.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            while (true) {
+                const int fd = ::open(path_.constData(), O_WRONLY);
+                if (fd < 0) {
+                    return;
+                }
+                if (releasing_) {
+                    // The pipe's own reading end: every other reader came before.
+                    ::close(fd);
+                    return;
+                }
+                // Counted before the reader gets its byte: the count is whole once it has.
+                ++readers_;
+                (void)!::write(fd, "x", 1);
                 ::close(fd);
             }
         });
     }
-    ~WatchedPipe() { (void)wasRead(); }
+    ~WatchedPipe() { (void)readers(); }
 
-    // Ends the writer; whether a reader other than this took the byte.
-    bool wasRead()
+    // Ends the writer; how many readers opened the pipe.
+    int readers()
     {
         if (writer_.joinable()) {
+            releasing_ = true;
             const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
             writer_.join();
-            char byte = 0;
-            read_ = ::read(fd, &byte, 1) != 1;
             ::close(fd);
         }
-        return read_;
+        return readers_;
     }
 
 private:
     QByteArray path_;
     std::thread writer_;
-    bool read_ = false;
+    std::atomic<int> readers_ = 0;
+    std::atomic<bool> releasing_ = false;
 };
 
 // The bundle of the demo: the local service's throw-away CA trusted besides the system's.
@@ -347,7 +364,7 @@ TEST_F(WebViewTest, NothingInADocumentIsReadFromTheDisk)
         c.show(markup.arg(picture, pipePath));
         EXPECT_TRUE(view->plainText().contains(QStringLiteral("Pictures")));
         EXPECT_FALSE(shownRed());
-        EXPECT_FALSE(pipe.wasRead());
+        EXPECT_EQ(pipe.readers(), 0);
     }
     // A device that never ends, through server markup (given as it is, it would hold the test).
     navigate([&] { view->loadHTMLString(QStringLiteral("<p>Zero</p><img src=\"/dev/zero\">")); });
