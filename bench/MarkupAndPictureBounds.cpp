@@ -1,14 +1,17 @@
-// The worst cases of server pictures and markup, within the bounds and past them: main-thread
-// time (thread CPU time and wall time) and the growth of the process's peak memory for each.
-// Goal: every case stays under 100 ms of main-thread time and 100 MB of memory. An ordinary
-// promotion (the demo's description and picture) is the anchor the ratios are taken against.
+// The worst cases of server markup and pictures: what each costs the main thread, and the growth
+// of the process's peak memory. Markup is written again by ServerMarkup on a worker and only our
+// markup (or, past the limits, the plain text) is laid out on the main thread; both are timed
+// (thread CPU time, the slowest of the repetitions). Goal: sanitizing plus layout of every case
+// at most 50 ms, and at most 3 times the anchor, a plain paragraph of 32 KiB through the same path
+// in the same run. Pictures: decoded on a worker, then fitted on the main thread; the demo's
+// picture is their anchor.
 //
 //     bench_MarkupAndPictureBounds [repetitions]
 
 #include "BenchTiming.h"
 
 #include "Platform/Core/BoundedImage.h"
-#include "Platform/Core/BoundedMarkup.h"
+#include "Platform/Core/ServerMarkup.h"
 #include "Platform/Widgets/WebView.h"
 
 #include <QApplication>
@@ -21,11 +24,12 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
-using ui::BoundedMarkup;
+using ui::ServerMarkup;
 
 struct Result {
     double threadMs = 0;
@@ -69,7 +73,7 @@ QString nested(const QString& open, const QString& close, int depth, const QStri
 // Pieces repeated up to the size limit.
 QString filled(const QString& piece)
 {
-    return repeated(piece, BoundedMarkup::kMaxCharacters / piece.size());
+    return repeated(piece, ServerMarkup::kMaxCharacters / piece.size());
 }
 
 QByteArray png(int width, int height)
@@ -109,55 +113,113 @@ int main(int argc, char** argv)
     ui::WebView view;
     view.resize(343, 400);
     view.show();
-    const auto layOut = [&view](const QString& html) {
-        return [&view, html] {
-            view.loadHTMLString(html);
-            QTextDocument* document = view.textBrowser()->document();
-            document->setTextWidth(343);
-            (void)document->size();
-            QApplication::processEvents();
+    QTextBrowser* browser = view.textBrowser();
+    // What the view does with a server document: written again (on a worker in the view), then
+    // laid out here.
+    std::optional<QString> markup;
+    QString plain;
+    const auto sanitize = [&markup, &plain](const QString& html) {
+        return [&markup, &plain, html] {
+            markup = ServerMarkup::sanitized(html);
+            plain = markup ? QString() : ServerMarkup::plainText(html);
         };
+    };
+    const auto layOut = [&markup, &plain, browser] {
+        if (markup) {
+            browser->setHtml(*markup);
+        } else {
+            browser->setPlainText(plain);
+        }
+        QTextDocument* document = browser->document();
+        document->setTextWidth(343);
+        (void)document->size();
+        browser->viewport()->repaint();
+        QApplication::processEvents();
     };
 
     const QString table = QStringLiteral("<table><tr><td>");
     const QString tableEnd = QStringLiteral("</td></tr></table>");
+    const QString bold = QStringLiteral("<b>");
+    const QString boldEnd = QStringLiteral("</b>");
     const QString ordinary = QStringLiteral(
         "<p>Follow <b>live prices</b> of shares, indices and currencies, set alerts and read the news of the "
         "markets.</p><ul><li>Watchlist</li><li>Alerts</li><li>News</li></ul>");
+    QString reopened = QStringLiteral("<p>");
+    for (int i = 0; i < 2000; ++i) {
+        reopened += QStringLiteral("<b a%1>").arg(i);
+    }
+    reopened += repeated(QStringLiteral("x<p>"), (ServerMarkup::kMaxCharacters - reopened.size()) / 4);
+    QString attributes;
+    for (int i = 0; i < 7000; ++i) {
+        attributes += QLatin1Char(' ') + QString::number(i, 36);
+    }
     struct Case {
         const char* name;
-        std::function<void()> work;
+        QString html;
     };
-    const std::vector<Case> markup = {
-        { "anchor: an ordinary description", layOut(ordinary) },
-        { "within: paragraphs to the size limit",
-          layOut(filled(QStringLiteral("<p>Lorem ipsum <b>dolor</b> sit.</p>"))) },
-        { "within: nesting to the depth limit, to the size limit",
-          layOut(filled(nested(QStringLiteral("<span>"), QStringLiteral("</span>"), BoundedMarkup::kMaxDepth,
-                               QStringLiteral("x")))) },
-        { "within: tables nested to the limit, cells to the limit",
-          layOut(repeated(nested(table, tableEnd, BoundedMarkup::kMaxTableDepth, QStringLiteral("cell")),
-                          BoundedMarkup::kMaxTableCells / BoundedMarkup::kMaxTableDepth)) },
-        { "within: one table, cells to the limit",
-          layOut(QStringLiteral("<table>")
-                 + repeated(QStringLiteral("<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>"),
-                            BoundedMarkup::kMaxTableCells / 4)
-                 + QStringLiteral("</table>")) },
-        { "within: elements to the limit", layOut(repeated(QStringLiteral("<i>a</i>"), BoundedMarkup::kMaxElements)) },
-        { "within: a style sheet matched to the limit",
-          layOut(QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 3) + QStringLiteral("</style>")
-                 + repeated(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30, QStringLiteral("x")), 30)) },
-        { "past: tables 2,000 deep", layOut(nested(table, tableEnd, 2000, QStringLiteral("x"))) },
-        // Once past the gate unseen: 20 nested tables held the window for 50 s.
-        { "past: a stray quote before 20 nested tables",
-          layOut(QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20, QStringLiteral("x"))) },
-        { "past: 1,300 style rules over 900 elements",
-          layOut(QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 1300) + QStringLiteral("</style>")
-                 + repeated(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30, QStringLiteral("x")), 30)) },
-        { "past: bold 100,000 deep",
-          layOut(nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000, QStringLiteral("x"))) },
-        { "past: 10 MB of text", layOut(QString(10 * 1024 * 1024, QLatin1Char('y'))) },
+    const std::vector<Case> cases = {
+        { "anchor: a plain paragraph of 32 KiB",
+          QStringLiteral("<p>") + filled(QStringLiteral("Lorem ipsum dolor sit amet. ")) + QStringLiteral("</p>") },
+        { "an ordinary description", ordinary },
+        // Pictures named by a path, read from the disk before.
+        { "a picture of /dev/zero", QStringLiteral("<p>x</p><img src=\"/dev/zero\"><img src=\"/dev/urandom\">") },
+        // Style sheets: selectors x elements x ancestors.
+        { "8,000 selectors over 1,990 paragraphs",
+          QStringLiteral("<style>") + repeated(QStringLiteral("p,"), 8000) + QStringLiteral("p{color:red}</style>")
+              + repeated(QStringLiteral("<p>x"), 1990) },
+        { "1,000 bold selectors over nested bold",
+          QStringLiteral("<style>") + repeated(QStringLiteral("b,"), 1000) + QStringLiteral("b{color:red}</style>")
+              + repeated(nested(bold, boldEnd, 30, QStringLiteral("x")), 60) },
+        { "2,000 attribute selectors, 6,000 attributes",
+          QStringLiteral("<style>") + repeated(QStringLiteral("[zz],"), 2000) + QStringLiteral("p{color:red}</style><p")
+              + repeated(QStringLiteral(" zz"), 6000) + QStringLiteral(">x") },
+        { "the selectors inside @media",
+          QStringLiteral("<style>@media screen{") + repeated(QStringLiteral("p,"), 8000)
+              + QStringLiteral("p{color:red}}</style>") + repeated(QStringLiteral("<p>x"), 1990) },
+        { "a letter with 32,000 combining marks at 200 px",
+          QStringLiteral("<p style=\"font-size:200px\">a") + QString(32000, QChar(0x0301)) + QStringLiteral("</p>") },
+        // The shapes that cost the parser most.
+        { "7,000 attributes of one element", QStringLiteral("<p") + attributes + QStringLiteral(">x") },
+        { "unclosed items to the size limit", filled(QStringLiteral("<li><ul>")) },
+        { "formatting reopened in every paragraph", reopened },
+        // The old gate's cases.
+        { "paragraphs to the size limit", filled(QStringLiteral("<p>Lorem ipsum <b>dolor</b> sit.</p>")) },
+        { "nesting to the depth limit, to the size limit",
+          filled(nested(QStringLiteral("<span>"), QStringLiteral("</span>"), ServerMarkup::kMaxDepth,
+                        QStringLiteral("x"))) },
+        { "tables nested to the limit, cells to the limit",
+          repeated(nested(table, tableEnd, ServerMarkup::kMaxTableDepth, QStringLiteral("cell")),
+                   ServerMarkup::kMaxTableCells / ServerMarkup::kMaxTableDepth) },
+        { "one table, cells to the limit",
+          QStringLiteral("<table>")
+              + repeated(QStringLiteral("<tr><td>a</td><td>b</td><td>c</td><td>d</td></tr>"),
+                         ServerMarkup::kMaxTableCells / 4)
+              + QStringLiteral("</table>") },
+        { "elements to the limit", repeated(QStringLiteral("<i>a</i>"), ServerMarkup::kMaxElements) },
+        { "1,300 style rules over 900 elements",
+          QStringLiteral("<style>") + repeated(QStringLiteral("*{color:red}"), 1300) + QStringLiteral("</style>")
+              + repeated(nested(bold, boldEnd, 30, QStringLiteral("x")), 30) },
+        { "tables 2,000 deep", nested(table, tableEnd, 2000, QStringLiteral("x")) },
+        { "a stray quote before 20 nested tables",
+          QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20, QStringLiteral("x")) },
+        { "bold 100,000 deep", nested(bold, boldEnd, 100000, QStringLiteral("x")) },
+        { "10 MB of text", QString(10 * 1024 * 1024, QLatin1Char('y')) },
     };
+
+    std::printf("%-48s %8s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "worker ms", "main ms", "sum ms",
+                "peak MiB", "ratio", "shown");
+    double anchor = 0;
+    for (const Case& c : cases) {
+        const Result sanitized = measure(sanitize(c.html), repetitions);
+        const Result laidOut = measure(layOut, repetitions);
+        const double sum = sanitized.threadMs + laidOut.threadMs;
+        if (anchor == 0) {
+            anchor = std::max(sum, 0.001);
+        }
+        std::printf("%-48s %8lld %9.1f %9.1f %9.1f %8.1f %6.2f %6s\n", c.name, static_cast<long long>(c.html.size()),
+                    sanitized.threadMs, laidOut.threadMs, sum, std::max(sanitized.peakGrowthMiB, laidOut.peakGrowthMiB),
+                    sum / anchor, markup ? "markup" : "plain");
+    }
 
     // A picture: decoded (on a worker in the application; here on this thread, shown apart) and
     // fitted to the page's picture frame at three times, then made a pixmap as the label shows it.
@@ -174,17 +236,6 @@ int main(int argc, char** argv)
         { "past the bound, claims 60,000 x 60,000", claimedPng(60000, 60000) },
     };
 
-    std::printf("%-58s %10s %10s %10s %8s\n", "markup case (laid out on the main thread)", "thread ms", "wall ms",
-                "peak MiB", "ratio");
-    double anchor = 0;
-    for (const Case& c : markup) {
-        const Result r = measure(c.work, repetitions);
-        if (anchor == 0) {
-            anchor = std::max(r.threadMs, 0.001);
-        }
-        std::printf("%-58s %10.1f %10.1f %10.1f %8.1f\n", c.name, r.threadMs, r.wallMs, r.peakGrowthMiB,
-                    r.threadMs / anchor);
-    }
     std::printf("\n%-46s %12s %14s %10s %8s\n", "picture case", "decode ms", "main-thread ms", "peak MiB", "ratio");
     double pictureAnchor = 0;
     for (const Picture& p : pictures) {

@@ -87,8 +87,9 @@ WATCH_MESSAGES = {
     "empty": {},
 }
 
-# Promotion descriptions as the server sends them (HTML), and the shapes the markup gate must see
-# as the text engine does: a quote inside an unquoted value, an end tag with nothing to close.
+# Promotion descriptions as the server sends them (HTML), and hostile shapes: a quote inside an
+# unquoted value, an end tag with nothing to close, pictures named by a path, style sheets,
+# combining marks, elements that move once the ones around them are dropped.
 MARKUP = {
     "promotion": '<p>Follow <b>live prices</b> of shares, indices and currencies, set alerts and read the news of the '
                  'markets.</p><ul><li>Watchlist</li><li>Alerts</li><li>News</li></ul>',
@@ -98,6 +99,11 @@ MARKUP = {
     "stray-quote": '<b title=x"><table><tr><td><table><tr><td>x</td></tr></table></td></tr></table></b>',
     "unmatched-end": '<b></i><b></i><b></i>x</b></b></b>',
     "comment-and-script": '<!-- <table> --><script>if (a<b) {}</script><p>x</p>',
+    "device-picture": '<img src="/dev/zero"><img src=":/images/arrow.png" width="6">',
+    "selectors": '<style>' + 'p,' * 200 + 'p{color:red}</style>' + '<p>x' * 50,
+    "marks": '<p style="font-size:200px;color:red">a' + '\u0301' * 60 + '</p>',
+    "links": '<a href=" JavaScript:x()">j</a><a href="tel:+41 44">t</a><a href="mailto:a@b.example">m</a>',
+    "moved": '<p><button><div>a</div></button></p><h1><font><h2>b</h2></font></h1><li><section><li>c',
 }
 
 
@@ -152,4 +158,4 @@ for name, message in WATCH_MESSAGES.items():
 write("watch_message", "smi-unpaired", bytes([2]) + cbor({"request": "smi"}))
 write("watch_message", "smi-not-installed", bytes([1]) + cbor({"request": "smi"}))
 for name, text in MARKUP.items():
-    write("bounded_markup", name, text.encode())
+    write("server_markup", name, text.encode())

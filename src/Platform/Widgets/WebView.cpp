@@ -1,15 +1,18 @@
 #include "Platform/Widgets/WebView.h"
 
-#include "Platform/Core/BoundedMarkup.h"
-
 #include "Platform/Core/Bundle.h"
+#include "Platform/Core/ServerMarkup.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslConfiguration>
 #include <QTextBrowser>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,8 +34,26 @@ QString resourcePath(const QUrl& url)
     return url.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + url.path() : url.path();
 }
 
+// An empty resource of the type asked for. An empty value, or a null picture, would make the text
+// engine read the name itself as a file.
+QVariant emptyResource(int type)
+{
+    switch (type) {
+    case QTextDocument::ImageResource: {
+        QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
+        nothing.fill(Qt::transparent);
+        return nothing;
+    }
+    case QTextDocument::HtmlResource:
+    case QTextDocument::StyleSheetResource:
+    case QTextDocument::MarkdownResource: return QString();
+    default: return QByteArray();
+    }
+}
+
 // A text browser that takes the resources of a document (images, style sheets) only from the
 // application's resources: nothing inside a document reaches the network or the file system.
+// Every other name is answered with an empty resource.
 class ResourceOnlyBrowser : public QTextBrowser
 {
 public:
@@ -45,11 +66,11 @@ protected:
     {
         const QUrl resolved = base.isValid() ? base.resolved(name) : name;
         if (!isResource(resolved)) {
-            return {};
+            return emptyResource(type);
         }
         QFile file(resourcePath(resolved));
         if (!file.open(QIODevice::ReadOnly)) {
-            return {};
+            return emptyResource(type);
         }
         const QByteArray bytes = file.readAll();
         if (type == QTextDocument::HtmlResource || type == QTextDocument::StyleSheetResource) {
@@ -227,15 +248,43 @@ void WebView::showDocument(const QString& html, const QUrl& url)
 {
     url_ = url;
     static_cast<ResourceOnlyBrowser*>(browser_)->base = url;
-    // The application's own documents are trusted; markup from elsewhere is held to the limits.
-    if (isResource(url) || BoundedMarkup::isWithinLimits(html)) {
-        browser_->setHtml(html);
-    } else {
-        // Laying it out could hold the window for seconds or more.
-        qWarning("A document past the markup limits is shown as plain text");
-        browser_->setPlainText(BoundedMarkup::plainText(html));
-    }
     const quint64 generation = ++generation_;
+    // The application's own documents are trusted.
+    if (isResource(url)) {
+        browser_->setHtml(html);
+        finishLater(generation);
+        return;
+    }
+    // Markup from elsewhere is written again from the allowlist on a worker (parsing hostile
+    // markup may take a good part of a second); the view is empty until it is back.
+    browser_->clear();
+    QThreadPool::globalInstance()->start([html, url, generation, guard = QPointer<WebView>(this)]() mutable {
+        std::optional<QString> markup = ServerMarkup::sanitized(html, url);
+        QString plain = markup ? QString() : ServerMarkup::plainText(html);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard = std::move(guard), generation, markup = std::move(markup), plain = std::move(plain)] {
+                if (guard && guard->generation_ == generation) {
+                    guard->showSanitized(markup, plain, generation);
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void WebView::showSanitized(const std::optional<QString>& markup, const QString& plain, quint64 generation)
+{
+    if (markup) {
+        browser_->setHtml(*markup);
+    } else {
+        qWarning("A document past the markup limits is shown as plain text");
+        browser_->setPlainText(plain);
+    }
+    finishLater(generation);
+}
+
+void WebView::finishLater(quint64 generation)
+{
     QTimer::singleShot(0, this, [this, generation] {
         if (generation == generation_ && delegate_) {
             delegate_->didFinishNavigation(*this);

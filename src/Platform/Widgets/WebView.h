@@ -21,9 +21,9 @@ namespace ui {
 // document is fetched unless it is a resource of the application (an image elsewhere stays
 // empty). Links are never followed on their own: each is offered to the navigation delegate,
 // and an allowed one loads as load() does. White behind the document. A document that is not
-// one of the application's resources and is past the limits of BoundedMarkup (size, nesting,
-// tables, style sheets, or a script link or a picture from elsewhere) is shown as its plain
-// text, cut.
+// one of the application's resources is shown as ServerMarkup writes it again (on a worker; the
+// view is empty meanwhile, and the delegate hears of the end once it is shown), or, past its
+// limits, as its plain text, cut.
 class WebView : public QWidget
 {
     Q_OBJECT
@@ -56,6 +56,9 @@ private:
     void navigate(WebViewNavigationDelegate::Kind kind, const std::optional<QUrl>& url);
     void startLoad(const QUrl& url);
     void showDocument(const QString& html, const QUrl& url);
+    void showSanitized(const std::optional<QString>& markup, const QString& plain, quint64 generation);
+    // Tells the delegate, on a later pass, that the document of this generation is shown.
+    void finishLater(quint64 generation);
     void fail(const QString& reason);
     void linkActivated(const QUrl& link);
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -13,6 +14,16 @@
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ui;
 using namespace testwait;
@@ -81,6 +92,59 @@ QStringList requestedPaths(const LocalServiceProcess& service)
     }
     return paths;
 }
+
+// A named pipe that counts the readers that open it. A thread serves every reader one byte and the
+// end, so that a reader never blocks for good (a picture reader opens a name more than once).
+class WatchedPipe
+{
+public:
+    explicit WatchedPipe(const QString& path)
+        : path_(QFile::encodeName(path))
+    {
+        EXPECT_EQ(mkfifo(path_.constData(), 0600), 0);
+        writer_ = std::thread([this] {
+            // A reader that left before its byte makes the write fail, not end the test.
+            sigset_t pipeSignal;
+            sigemptyset(&pipeSignal);
+            sigaddset(&pipeSignal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
+            while (true) {
+                const int fd = ::open(path_.constData(), O_WRONLY);
+                if (fd < 0) {
+                    return;
+                }
+                if (releasing_) {
+                    // The pipe's own reading end: every other reader came before.
+                    ::close(fd);
+                    return;
+                }
+                // Counted before the reader gets its byte: the count is whole once it has.
+                ++readers_;
+                (void)!::write(fd, "x", 1);
+                ::close(fd);
+            }
+        });
+    }
+    ~WatchedPipe() { (void)readers(); }
+
+    // Ends the writer; how many readers opened the pipe.
+    int readers()
+    {
+        if (writer_.joinable()) {
+            releasing_ = true;
+            const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK);
+            writer_.join();
+            ::close(fd);
+        }
+        return readers_;
+    }
+
+private:
+    QByteArray path_;
+    std::thread writer_;
+    std::atomic<int> readers_ = 0;
+    std::atomic<bool> releasing_ = false;
+};
 
 // The bundle of the demo: the local service's throw-away CA trusted besides the system's.
 class TrustedServiceBundle
@@ -179,13 +243,14 @@ TEST_F(WebViewTest, EveryNavigationIsDecidedAndEndsOnALaterPass)
           [&] { view->loadHTMLString(html); },
           { QStringLiteral("decide other none"), QStringLiteral("finish") },
           QStringLiteral("Text page") },
+        // A text without an address has no link without one: it is written again as its text.
         { "link without address",
           [&] { clickLink(*view, QStringLiteral("Nowhere")); },
-          { QStringLiteral("decide link none") },
+          {},
           QStringLiteral("Text page") },
         { "relative link in a text without address",
           [&] { clickLink(*view, QStringLiteral("Relative")); },
-          { QStringLiteral("decide link none") },
+          {},
           QStringLiteral("Text page") },
         { "https link on the local service",
           [&] { clickLink(*view, QStringLiteral("Absolute")); },
@@ -261,4 +326,48 @@ TEST_F(WebViewTest, UntrustedCertificateFailsTheLoad)
     EXPECT_EQ(calls.calls.value(1), QStringLiteral("fail"));
     EXPECT_EQ(calls.calls.size(), 2);
     EXPECT_FALSE(untrusting.plainText().contains(QStringLiteral("News")));
+}
+
+// Pictures named by a path on this computer (a device, a named pipe, a picture file of the user's)
+// never reach the disk: server markup drops them, and the view answers every name that is not
+// one of the application's resources with an empty picture even where markup names one.
+TEST_F(WebViewTest, NothingInADocumentIsReadFromTheDisk)
+{
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("photo.png"));
+    QImage red(60, 60, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture));
+    const QString markup = QStringLiteral("<p>Pictures</p><img src=\"%1\"><img src=\"file://%1\"><img src=\"%2\">");
+    const auto shownRed = [this] {
+        const QImage shown = view->textBrowser()->viewport()->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) == QColor(Qt::red)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> show;
+    } cases[] = {
+        { "server markup", [this](const QString& html) { navigate([&] { view->loadHTMLString(html); }); } },
+        { "markup the engine is given as it is", [this](const QString& html) { view->textBrowser()->setHtml(html); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pipePath = folder.filePath(QStringLiteral("pipe-%1").arg(&c - cases));
+        WatchedPipe pipe(pipePath);
+        c.show(markup.arg(picture, pipePath));
+        EXPECT_TRUE(view->plainText().contains(QStringLiteral("Pictures")));
+        EXPECT_FALSE(shownRed());
+        EXPECT_EQ(pipe.readers(), 0);
+    }
+    // A device that never ends, through server markup (given as it is, it would hold the test).
+    navigate([&] { view->loadHTMLString(QStringLiteral("<p>Zero</p><img src=\"/dev/zero\">")); });
+    EXPECT_TRUE(view->plainText().contains(QStringLiteral("Zero")));
+    (void)view->textBrowser()->viewport()->grab();
 }

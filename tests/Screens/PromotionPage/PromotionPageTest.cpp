@@ -9,7 +9,7 @@
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentService.h"
 #include "Library/Extensions/BrandFont.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
-#include "Platform/Core/BoundedMarkup.h"
+#include "Platform/Core/ServerMarkup.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Label.h"
@@ -102,6 +102,16 @@ protected:
         KeyWindow::settle();
         if (page) // a page without promotion is gone by now
             ui::Layout::layoutIfNeeded(page->view());
+        if (page && promotion)
+            descriptionShown(promotion->formattedDescription);
+    }
+
+    // Waits for the description, which the view writes again on a worker.
+    void descriptionShown(const QString& description)
+    {
+        if (!description.isEmpty()) {
+            EXPECT_TRUE(testwait::waitUntil([this] { return !view->descriptionWebView()->plainText().isEmpty(); }));
+        }
     }
 
     // Waits for the page's one picture answer; whether it brought a picture.
@@ -289,6 +299,7 @@ TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy
     navigation->present(page, false);
     KeyWindow::settle();
     ui::Layout::layoutIfNeeded(page->view());
+    descriptionShown(promotion.formattedDescription);
 
     QTextBrowser* browser = view->descriptionWebView()->textBrowser();
     QTextCursor link(browser->document());
@@ -463,7 +474,7 @@ TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
         QTextDocument* document = view->descriptionWebView()->textBrowser()->document();
         const QString text = view->descriptionWebView()->plainText();
         EXPECT_TRUE(text.contains(QLatin1String("deep text")) || text.contains(QLatin1String("prices")));
-        EXPECT_LE(text.size(), ui::BoundedMarkup::kMaxPlainCharacters + 1);
+        EXPECT_LE(text.size(), ui::ServerMarkup::kMaxPlainCharacters + 1);
         // Plain text has no tables and no bold.
         EXPECT_EQ(document->rootFrame()->childFrames().isEmpty(), c.plain);
         root->dismiss(false);

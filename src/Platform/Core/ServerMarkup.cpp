@@ -1,0 +1,1032 @@
+#include "Platform/Core/ServerMarkup.h"
+
+#include <QColor>
+#include <QStringList>
+
+#include <gumbo.h>
+
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdlib>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// ---- Text
+
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing || QChar::combiningClass(c) != 0;
+}
+
+// Appends the text, leaving out every combining mark past kMaxCombiningMarks after one base.
+// `marks` counts the marks of the run that the text goes on with.
+void appendCuttingMarks(QString& out, QStringView text, int& marks)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t c = text[at].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            length = 2;
+        }
+        if (!isCombiningMark(c)) {
+            marks = 0;
+        } else if (++marks > ServerMarkup::kMaxCombiningMarks) {
+            at += length;
+            continue;
+        }
+        out += text.mid(at, length);
+        at += length;
+    }
+}
+
+void appendEscaped(QString& out, QStringView text)
+{
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+}
+
+// ---- Parsing within a memory budget
+
+// Every block the parser takes, in a list, so that a parse given up half-way frees them all.
+struct alignas(std::max_align_t) Block {
+    Block* previous = nullptr;
+    Block* next = nullptr;
+    std::size_t size = 0;
+};
+
+class ParseMemory
+{
+public:
+    ParseMemory() = default;
+    ParseMemory(const ParseMemory&) = delete;
+    ParseMemory& operator=(const ParseMemory&) = delete;
+    ~ParseMemory()
+    {
+        while (blocks_) {
+            Block* next = blocks_->next;
+            std::free(blocks_);
+            blocks_ = next;
+        }
+    }
+
+    // Where a parse past the budget ends (the parser is C: nothing of it needs unwinding).
+    std::jmp_buf overBudget {};
+
+    static void* allocate(void* userdata, std::size_t size)
+    {
+        auto* memory = static_cast<ParseMemory*>(userdata);
+        auto* block = size <= ServerMarkup::kMaxParseBytes - memory->used_
+            ? static_cast<Block*>(std::malloc(sizeof(Block) + size))
+            : nullptr;
+        if (!block) {
+            std::longjmp(memory->overBudget, 1);
+        }
+        block->previous = nullptr;
+        block->next = memory->blocks_;
+        block->size = size;
+        if (memory->blocks_) {
+            memory->blocks_->previous = block;
+        }
+        memory->blocks_ = block;
+        memory->used_ += size;
+        return block + 1;
+    }
+
+    static void deallocate(void* userdata, void* pointer)
+    {
+        if (!pointer) {
+            return;
+        }
+        auto* memory = static_cast<ParseMemory*>(userdata);
+        Block* block = static_cast<Block*>(pointer) - 1;
+        (block->previous ? block->previous->next : memory->blocks_) = block->next;
+        if (block->next) {
+            block->next->previous = block->previous;
+        }
+        memory->used_ -= block->size;
+        std::free(block);
+    }
+
+private:
+    Block* blocks_ = nullptr;
+    std::size_t used_ = 0;
+};
+
+// The parser's document; none when it would take more than the budget.
+GumboOutput* parse(const GumboOptions& options, ParseMemory& memory, const QByteArray& utf8)
+{
+    // Only objects without destructors live in this frame and in the parser's between here and
+    // the jump back.
+    if (setjmp(memory.overBudget) != 0) {
+        return nullptr;
+    }
+    return gumbo_parse_with_options(&options, utf8.constData(), std::size_t(utf8.size()));
+}
+
+const GumboNode* child(const GumboVector& children, unsigned int index)
+{
+    return static_cast<const GumboNode*>(children.data[index]);
+}
+
+bool isElement(const GumboNode* node)
+{
+    return node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE;
+}
+
+QString attribute(const GumboNode* element, const char* name)
+{
+    const GumboAttribute* found = gumbo_get_attribute(&element->v.element.attributes, name);
+    return found ? QString::fromUtf8(found->value) : QString();
+}
+
+bool hasAttribute(const GumboNode* element, const char* name)
+{
+    return gumbo_get_attribute(&element->v.element.attributes, name) != nullptr;
+}
+
+// ---- The limits, on the parser's tree
+
+// A cell's span as written: within 1 and `most`; 0 (to the end) and anything unreadable as given.
+int span(const GumboNode* cell, const char* name, int most)
+{
+    bool ok = false;
+    const int value = attribute(cell, name).trimmed().toInt(&ok);
+    if (!ok) {
+        return 1;
+    }
+    return value <= 0 ? most : std::min(value, most);
+}
+
+// The rows of a table (its own, not those of tables inside its cells), in order.
+std::vector<const GumboNode*> rowsOf(const GumboNode* table)
+{
+    std::vector<const GumboNode*> rows;
+    const GumboVector& children = table->v.element.children;
+    for (unsigned int i = 0; i < children.length; ++i) {
+        const GumboNode* node = child(children, i);
+        if (!isElement(node)) {
+            continue;
+        }
+        const GumboTag tag = node->v.element.tag;
+        if (tag == GUMBO_TAG_TR) {
+            rows.push_back(node);
+        } else if (tag == GUMBO_TAG_TBODY || tag == GUMBO_TAG_THEAD || tag == GUMBO_TAG_TFOOT) {
+            const GumboVector& group = node->v.element.children;
+            for (unsigned int j = 0; j < group.length; ++j) {
+                const GumboNode* row = child(group, j);
+                if (isElement(row) && row->v.element.tag == GUMBO_TAG_TR) {
+                    rows.push_back(row);
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+bool isCell(const GumboNode* node)
+{
+    return isElement(node) && (node->v.element.tag == GUMBO_TAG_TD || node->v.element.tag == GUMBO_TAG_TH);
+}
+
+// A cell's spans as the markup is written again: columns within the cell limit, rows within the
+// rows left in the table.
+int columnSpan(const GumboNode* cell)
+{
+    return span(cell, "colspan", ServerMarkup::kMaxTableCells);
+}
+
+int rowSpan(const GumboNode* cell, std::size_t rowsLeft)
+{
+    return span(cell, "rowspan", int(std::min<std::size_t>(rowsLeft, ServerMarkup::kMaxTableCells)));
+}
+
+// Rows times the columns of the widest row (cells reaching down from the rows above included).
+qint64 cellsOf(const GumboNode* table)
+{
+    const std::vector<const GumboNode*> rows = rowsOf(table);
+    std::vector<qint64> columns(rows.size(), 0);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const GumboVector& cells = rows[r]->v.element.children;
+        for (unsigned int i = 0; i < cells.length; ++i) {
+            const GumboNode* cell = child(cells, i);
+            if (!isCell(cell)) {
+                continue;
+            }
+            const int width = columnSpan(cell);
+            const std::size_t down = std::size_t(rowSpan(cell, rows.size() - r));
+            for (std::size_t below = r; below < r + down; ++below) {
+                columns[below] += width;
+            }
+        }
+    }
+    const qint64 widest = columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end());
+    return qint64(rows.size()) * widest;
+}
+
+// Whether the tree is within the limits: every element under the document's root, kept or not.
+bool isWithinLimits(const GumboNode* root)
+{
+    struct Visit {
+        const GumboNode* node;
+        int depth;
+        int tables;
+    };
+    std::vector<Visit> pending;
+    const GumboVector& top = root->v.element.children; // head and body: not counted
+    for (unsigned int i = 0; i < top.length; ++i) {
+        pending.push_back({ child(top, i), 0, 0 });
+    }
+    int elements = 0;
+    qint64 cells = 0;
+    while (!pending.empty()) {
+        const Visit visit = pending.back();
+        pending.pop_back();
+        int depth = visit.depth;
+        int tables = visit.tables;
+        if (visit.depth > 0
+            || (visit.node->v.element.tag != GUMBO_TAG_HEAD && visit.node->v.element.tag != GUMBO_TAG_BODY)) {
+            ++depth;
+            if (++elements > ServerMarkup::kMaxElements || depth > ServerMarkup::kMaxDepth) {
+                return false;
+            }
+        }
+        if (visit.node->v.element.tag == GUMBO_TAG_TABLE) {
+            cells += cellsOf(visit.node);
+            if (++tables > ServerMarkup::kMaxTableDepth || cells > ServerMarkup::kMaxTableCells) {
+                return false;
+            }
+        }
+        const GumboVector& children = visit.node->v.element.children;
+        for (unsigned int i = 0; i < children.length; ++i) {
+            if (isElement(child(children, i))) {
+                pending.push_back({ child(children, i), depth, tables });
+            }
+        }
+    }
+    return true;
+}
+
+// ---- The plain text
+
+bool isNameCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == ':';
+}
+
+// Whether the name is one of `names`, in any case.
+bool isNamed(QStringView name, const auto& names)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [name](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; });
+}
+
+bool isBlock(QStringView name)
+{
+    static const std::array<const char*, 17> names { "p",  "br", "div", "li", "tr", "table", "ul", "ol",        "h1",
+                                                     "h2", "h3", "h4",  "h5", "h6", "pre",   "hr", "blockquote" };
+    return isNamed(name, names);
+}
+
+bool holdsRawText(QStringView name)
+{
+    static const std::array<const char*, 2> names { "script", "style" };
+    return isNamed(name, names);
+}
+
+// One tag at `at` (a "<"), or what to skip there, as the plain text reads it.
+struct Tag {
+    enum class Kind { text, skipped, start, end } kind = Kind::text;
+    QStringView name; // as written
+    bool selfClosing = false;
+    qsizetype next = 0; // where the text goes on
+};
+
+Tag readTag(QStringView html, qsizetype at)
+{
+    const qsizetype size = html.size();
+    Tag tag;
+    tag.next = at + 1;
+    if (html.mid(at, std::min<qsizetype>(4, size - at)) == QLatin1String("<!--")) {
+        const qsizetype end = html.indexOf(QLatin1String("-->"), at + 4);
+        tag.kind = Tag::Kind::skipped;
+        tag.next = end < 0 ? size : end + 3;
+        return tag;
+    }
+    if (at + 1 < size && (html[at + 1] == QLatin1Char('!') || html[at + 1] == QLatin1Char('?'))) {
+        const qsizetype end = html.indexOf(QLatin1Char('>'), at + 2);
+        tag.kind = Tag::Kind::skipped;
+        tag.next = end < 0 ? size : end + 1;
+        return tag;
+    }
+    const bool closing = at + 1 < size && html[at + 1] == QLatin1Char('/');
+    const qsizetype nameStart = at + (closing ? 2 : 1);
+    qsizetype nameEnd = nameStart;
+    while (nameEnd < size && isNameCharacter(html[nameEnd])) {
+        ++nameEnd;
+    }
+    if (nameEnd == nameStart || !html[nameStart].isLetter()) {
+        return tag; // a "<" of the text
+    }
+    tag.name = html.mid(nameStart, nameEnd - nameStart);
+    // The tag ends at the first ">" outside quoted words. A quote opens a quoted word only where a
+    // word starts (after a blank or "="): `title=x">` ends at its ">".
+    qsizetype end = nameEnd;
+    bool wordStart = true;
+    while (end < size) {
+        const QChar c = html[end];
+        if (c == QLatin1Char('>')) {
+            break;
+        }
+        if (wordStart && (c == QLatin1Char('"') || c == QLatin1Char('\''))) {
+            // A single-quoted word is not ended by a quote after a backslash.
+            ++end;
+            while (end < size && !(html[end] == c && (c == QLatin1Char('"') || html[end - 1] != QLatin1Char('\\')))) {
+                ++end;
+            }
+            end = std::min(end + 1, size);
+            wordStart = false;
+            continue;
+        }
+        wordStart = c.isSpace() || c == QLatin1Char('=');
+        ++end;
+    }
+    tag.kind = closing ? Tag::Kind::end : Tag::Kind::start;
+    tag.selfClosing = end > nameEnd && end < size && html[end - 1] == QLatin1Char('/');
+    tag.next = end < size ? end + 1 : size;
+    return tag;
+}
+
+// Where the raw text of a script or style ends (at its end tag, or the end of the text).
+qsizetype rawTextEnd(QStringView html, qsizetype from, QStringView name)
+{
+    for (qsizetype end = html.indexOf(QLatin1String("</"), from); end >= 0;
+         end = html.indexOf(QLatin1String("</"), end + 2)) {
+        if (html.mid(end + 2, std::min(name.size(), html.size() - end - 2)).compare(name, Qt::CaseInsensitive) == 0) {
+            return end;
+        }
+    }
+    return html.size();
+}
+
+void appendEntity(QString& text, QStringView html, qsizetype& at)
+{
+    static const std::array<std::pair<const char*, char16_t>, 7> named { { { "&lt;", u'<' },
+                                                                           { "&gt;", u'>' },
+                                                                           { "&amp;", u'&' },
+                                                                           { "&quot;", u'"' },
+                                                                           { "&apos;", u'\'' },
+                                                                           { "&#39;", u'\'' },
+                                                                           { "&nbsp;", u' ' } } };
+    for (const auto& [entity, character] : named) {
+        const QLatin1String name(entity);
+        if (html.mid(at, std::min<qsizetype>(name.size(), html.size() - at)).compare(name, Qt::CaseInsensitive) == 0) {
+            text += QChar(character);
+            at += name.size();
+            return;
+        }
+    }
+    text += QLatin1Char('&');
+    ++at;
+}
+
+// ---- Attributes and style, written again
+
+bool isOneOf(QStringView word, std::initializer_list<const char*> words)
+{
+    return std::any_of(words.begin(), words.end(), [word](const char* w) { return word == QLatin1String(w); });
+}
+
+// Blanks and control characters around a value.
+QString trimmedValue(const QString& value)
+{
+    qsizetype from = 0;
+    qsizetype to = value.size();
+    while (from < to && value[from].unicode() <= 0x20) {
+        ++from;
+    }
+    while (to > from && value[to - 1].unicode() <= 0x20) {
+        --to;
+    }
+    return value.mid(from, to - from);
+}
+
+// A link's address, resolved against the document's own: only http, https (with a host), tel
+// and mailto.
+std::optional<QString> linkAddress(const QString& href, const QUrl& base)
+{
+    QUrl url(trimmedValue(href));
+    if (!url.isValid() || url.isEmpty()) {
+        return std::nullopt;
+    }
+    if (url.isRelative()) {
+        if (!base.isValid() || base.isRelative()) {
+            return std::nullopt;
+        }
+        url = base.resolved(url);
+    }
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (!(web && !url.host().isEmpty()) && scheme != QLatin1String("tel") && scheme != QLatin1String("mailto")) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(url.toEncoded());
+}
+
+// A picture's name when it is one of the application's resources.
+std::optional<QString> pictureName(const QString& src)
+{
+    const QString name = trimmedValue(src);
+    if (name.startsWith(QLatin1String(":/"))) {
+        return name;
+    }
+    const QUrl url(name);
+    if (url.isValid() && url.scheme().compare(QLatin1String("qrc"), Qt::CaseInsensitive) == 0 && url.host().isEmpty()
+        && url.path().startsWith(QLatin1Char('/'))) {
+        return QStringLiteral("qrc:") + url.path(QUrl::FullyEncoded);
+    }
+    return std::nullopt;
+}
+
+std::optional<int> whole(const QString& value, int least, int most)
+{
+    bool ok = false;
+    const int number = trimmedValue(value).toInt(&ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return std::clamp(number, least, most);
+}
+
+std::optional<QString> colour(const QString& value)
+{
+    QColor colour;
+    if (value.startsWith(QLatin1String("rgb(")) && value.endsWith(QLatin1Char(')'))) {
+        const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
+        if (parts.size() != 3) {
+            return std::nullopt;
+        }
+        std::array<int, 3> channels {};
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            const std::optional<int> channel = whole(parts[qsizetype(i)], 0, 255);
+            if (!channel) {
+                return std::nullopt;
+            }
+            channels[i] = *channel;
+        }
+        colour = QColor(channels[0], channels[1], channels[2]);
+    } else if (std::all_of(value.begin(), value.end(), [](QChar c) { return c.isLetterOrNumber() || c == u'#'; })) {
+        colour = QColor::fromString(value);
+    }
+    if (!colour.isValid()) {
+        return std::nullopt;
+    }
+    return colour.alpha() == 0 ? QStringLiteral("transparent") : colour.name(QColor::HexRgb);
+}
+
+std::optional<QString> fontSize(const QString& value)
+{
+    const bool points = value.endsWith(QLatin1String("pt"));
+    if (!points && !value.endsWith(QLatin1String("px"))) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const double number = value.left(value.size() - 2).toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        return std::nullopt;
+    }
+    const double pixels = points ? number * 4 / 3 : number;
+    const long shown = std::clamp(std::lround(std::clamp(pixels, -1e6, 1e6)), long(ServerMarkup::kMinFontPixels),
+                                  long(ServerMarkup::kMaxFontPixels));
+    return QString::number(shown) + QLatin1String("px");
+}
+
+std::optional<QString> textDecoration(const QString& value)
+{
+    QStringList kept;
+    for (const QString& word : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!isOneOf(word, { "none", "underline", "overline", "line-through" })) {
+            return std::nullopt;
+        }
+        if (!kept.contains(word)) {
+            kept << word;
+        }
+    }
+    return kept.isEmpty() ? std::nullopt : std::optional<QString>(kept.join(QLatin1Char(' ')));
+}
+
+// The properties kept, in the order they are written.
+constexpr std::array<const char*, 7> kStyleProperties { "color",     "background-color", "font-weight", "font-style",
+                                                        "font-size", "text-decoration",  "text-align" };
+
+std::optional<QString> styleValue(QStringView property, const QString& value)
+{
+    if (property == QLatin1String("color") || property == QLatin1String("background-color")) {
+        return colour(value);
+    }
+    if (property == QLatin1String("font-weight")) {
+        return isOneOf(value, { "normal", "bold", "100", "200", "300", "400", "500", "600", "700", "800", "900" })
+            ? std::optional<QString>(value)
+            : std::nullopt;
+    }
+    if (property == QLatin1String("font-style")) {
+        return isOneOf(value, { "normal", "italic", "oblique" }) ? std::optional<QString>(value) : std::nullopt;
+    }
+    if (property == QLatin1String("font-size")) {
+        return fontSize(value);
+    }
+    if (property == QLatin1String("text-decoration")) {
+        return textDecoration(value);
+    }
+    if (property == QLatin1String("text-align")) {
+        return isOneOf(value, { "left", "right", "center", "justify" }) ? std::optional<QString>(value) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The kept declarations of a style attribute, each once (the last one given), in one form.
+QString style(const QString& declarations)
+{
+    std::array<QString, kStyleProperties.size()> values;
+    for (const QString& declaration : declarations.split(QLatin1Char(';'))) {
+        const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            continue;
+        }
+        const QString property = declaration.left(colon).trimmed().toLower();
+        const QString value = declaration.mid(colon + 1).simplified().toLower();
+        for (std::size_t i = 0; i < kStyleProperties.size(); ++i) {
+            if (property == QLatin1String(kStyleProperties[i])) {
+                if (const std::optional<QString> kept = styleValue(property, value)) {
+                    values[i] = *kept;
+                }
+            }
+        }
+    }
+    QString result;
+    for (std::size_t i = 0; i < kStyleProperties.size(); ++i) {
+        if (!values[i].isEmpty()) {
+            result += QLatin1String(kStyleProperties[i]) + QLatin1Char(':') + values[i] + QLatin1Char(';');
+        }
+    }
+    return result;
+}
+
+// ---- Elements
+
+enum class Kept { drop, unwrap, keep, block, preformatted };
+
+bool isHeading(GumboTag tag)
+{
+    return tag >= GUMBO_TAG_H1 && tag <= GUMBO_TAG_H6;
+}
+
+// What becomes of an element of the HTML namespace (the others are dropped with their content).
+Kept keptAs(GumboTag tag)
+{
+    switch (tag) {
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_DIV:
+    case GUMBO_TAG_SPAN:
+    case GUMBO_TAG_B:
+    case GUMBO_TAG_STRONG:
+    case GUMBO_TAG_I:
+    case GUMBO_TAG_EM:
+    case GUMBO_TAG_U:
+    case GUMBO_TAG_S:
+    case GUMBO_TAG_SUB:
+    case GUMBO_TAG_SUP:
+    case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2:
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4:
+    case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6:
+    case GUMBO_TAG_UL:
+    case GUMBO_TAG_OL:
+    case GUMBO_TAG_LI:
+    case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_HR:
+    case GUMBO_TAG_PRE:
+    case GUMBO_TAG_A:
+    case GUMBO_TAG_IMG:
+    case GUMBO_TAG_TABLE: return Kept::keep;
+    // Block containers: their text keeps its lines.
+    case GUMBO_TAG_ADDRESS:
+    case GUMBO_TAG_ARTICLE:
+    case GUMBO_TAG_ASIDE:
+    case GUMBO_TAG_CENTER:
+    case GUMBO_TAG_DD:
+    case GUMBO_TAG_DETAILS:
+    case GUMBO_TAG_DIR:
+    case GUMBO_TAG_DL:
+    case GUMBO_TAG_DT:
+    case GUMBO_TAG_FIELDSET:
+    case GUMBO_TAG_FIGCAPTION:
+    case GUMBO_TAG_FIGURE:
+    case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_FORM:
+    case GUMBO_TAG_HEADER:
+    case GUMBO_TAG_HGROUP:
+    case GUMBO_TAG_LEGEND:
+    case GUMBO_TAG_MAIN:
+    case GUMBO_TAG_MENU:
+    case GUMBO_TAG_NAV:
+    case GUMBO_TAG_SECTION:
+    case GUMBO_TAG_SUMMARY: return Kept::block;
+    case GUMBO_TAG_LISTING:
+    case GUMBO_TAG_PLAINTEXT:
+    case GUMBO_TAG_XMP: return Kept::preformatted;
+    // Content that is not shown, or not text.
+    case GUMBO_TAG_HEAD:
+    case GUMBO_TAG_TITLE:
+    case GUMBO_TAG_SCRIPT:
+    case GUMBO_TAG_STYLE:
+    case GUMBO_TAG_TEMPLATE:
+    case GUMBO_TAG_NOSCRIPT:
+    case GUMBO_TAG_NOEMBED:
+    case GUMBO_TAG_NOFRAMES:
+    case GUMBO_TAG_IFRAME:
+    case GUMBO_TAG_FRAMESET:
+    case GUMBO_TAG_OBJECT:
+    case GUMBO_TAG_APPLET:
+    case GUMBO_TAG_SELECT:
+    case GUMBO_TAG_TEXTAREA:
+    case GUMBO_TAG_VIDEO:
+    case GUMBO_TAG_AUDIO:
+    case GUMBO_TAG_CANVAS:
+    case GUMBO_TAG_MAP: return Kept::drop;
+    default: return Kept::unwrap;
+    }
+}
+
+// Writes the parser's tree again. Each element is written where the parser would put it when it
+// reads the result (so that sanitizing the result changes nothing): one whose place the parser
+// would change once the elements around it were dropped (a block inside a paragraph, a heading
+// right inside a heading, an item inside an item, a link inside a link) is left out, its content
+// kept.
+class Writer
+{
+public:
+    explicit Writer(const QUrl& base)
+        : base_(base)
+    {
+    }
+
+    QString write(const GumboNode* root)
+    {
+        const GumboVector& top = root->v.element.children;
+        for (unsigned int i = 0; i < top.length; ++i) {
+            const GumboNode* node = child(top, i);
+            if (isElement(node) && node->v.element.tag == GUMBO_TAG_BODY) {
+                content(node);
+            }
+        }
+        return out_;
+    }
+
+private:
+    void content(const GumboNode* parent)
+    {
+        const GumboVector& children = parent->v.element.children;
+        for (unsigned int i = 0; i < children.length; ++i) {
+            node(child(children, i));
+        }
+    }
+
+    void node(const GumboNode* node)
+    {
+        switch (node->type) {
+        case GUMBO_NODE_TEXT:
+        case GUMBO_NODE_WHITESPACE: text(QString::fromUtf8(node->v.text.text)); return;
+        case GUMBO_NODE_ELEMENT:
+        case GUMBO_NODE_TEMPLATE: element(node); return;
+        default: return; // comments, and CDATA (foreign content only)
+        }
+    }
+
+    void text(const QString& text)
+    {
+        QString kept;
+        appendCuttingMarks(kept, text, marks_);
+        if (out_.isEmpty()) {
+            // The parser drops blanks before the document's first element or word.
+            const auto word = std::find_if(kept.begin(), kept.end(), [](QChar c) {
+                return c != u' ' && c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r';
+            });
+            kept.remove(0, word - kept.begin());
+        }
+        // The parser drops a line break right after <pre>.
+        if (preOpened_ && kept.startsWith(QLatin1Char('\n'))) {
+            out_ += QLatin1Char('\n');
+        }
+        if (!kept.isEmpty()) {
+            preOpened_ = false;
+        }
+        appendEscaped(out_, kept);
+    }
+
+    void element(const GumboNode* node)
+    {
+        const GumboTag tag = node->v.element.tag;
+        const Kept kept = node->v.element.tag_namespace == GUMBO_NAMESPACE_HTML ? keptAs(tag) : Kept::drop;
+        switch (kept) {
+        case Kept::drop: return;
+        case Kept::unwrap: content(node); return;
+        case Kept::block: writeBlock(node, GUMBO_TAG_DIV); return;
+        case Kept::preformatted: writeBlock(node, GUMBO_TAG_PRE); return;
+        case Kept::keep: break;
+        }
+        if (tag == GUMBO_TAG_TABLE) {
+            table(node);
+            return;
+        }
+        if (!fits(tag)) {
+            content(node);
+            return;
+        }
+        QString attributes;
+        if (tag == GUMBO_TAG_A) {
+            const std::optional<QString> address = linkAddress(attribute(node, "href"), base_);
+            if (!address) {
+                content(node);
+                return;
+            }
+            attributes += attributeText("href", *address);
+        } else if (tag == GUMBO_TAG_IMG) {
+            const std::optional<QString> name = pictureName(attribute(node, "src"));
+            if (!name) {
+                return;
+            }
+            attributes += attributeText("src", *name);
+            for (const char* side : { "width", "height" }) {
+                if (const std::optional<int> size = whole(attribute(node, side), 1, ServerMarkup::kMaxPictureSide)) {
+                    attributes += attributeText(side, QString::number(*size));
+                }
+            }
+        }
+        if (isHeading(tag) || tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV) {
+            alignment(node, attributes);
+        }
+        open(tag, attributes + styleText(node));
+        if (tag != GUMBO_TAG_BR && tag != GUMBO_TAG_HR && tag != GUMBO_TAG_IMG) {
+            content(node);
+            close();
+        }
+    }
+
+    // A block container written as `tag` (div or pre), where one fits.
+    void writeBlock(const GumboNode* node, GumboTag tag)
+    {
+        if (!fits(tag)) {
+            content(node);
+            return;
+        }
+        QString attributes;
+        alignment(node, attributes);
+        open(tag, attributes + styleText(node));
+        content(node);
+        close();
+    }
+
+    // Rows and cells only: row groups are left out, the caption goes before the table.
+    void table(const GumboNode* node)
+    {
+        const GumboVector& children = node->v.element.children;
+        for (unsigned int i = 0; i < children.length; ++i) {
+            const GumboNode* caption = child(children, i);
+            if (isElement(caption) && caption->v.element.tag == GUMBO_TAG_CAPTION) {
+                writeBlock(caption, GUMBO_TAG_DIV);
+            }
+        }
+        QString attributes;
+        if (const std::optional<int> border = whole(attribute(node, "border"), 0, 8)) {
+            attributes += attributeText("border", QString::number(*border));
+        }
+        for (const char* spacing : { "cellpadding", "cellspacing" }) {
+            if (const std::optional<int> size = whole(attribute(node, spacing), 0, 32)) {
+                attributes += attributeText(spacing, QString::number(*size));
+            }
+        }
+        open(GUMBO_TAG_TABLE, attributes + styleText(node));
+        const std::vector<const GumboNode*> rows = rowsOf(node);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            open(GUMBO_TAG_TR, styleText(rows[r]));
+            const GumboVector& cells = rows[r]->v.element.children;
+            for (unsigned int i = 0; i < cells.length; ++i) {
+                const GumboNode* cell = child(cells, i);
+                if (!isCell(cell)) {
+                    continue;
+                }
+                QString cellAttributes;
+                if (hasAttribute(cell, "colspan")) {
+                    cellAttributes += attributeText("colspan", QString::number(columnSpan(cell)));
+                }
+                if (hasAttribute(cell, "rowspan")) {
+                    cellAttributes += attributeText("rowspan", QString::number(rowSpan(cell, rows.size() - r)));
+                }
+                alignment(cell, cellAttributes);
+                open(cell->v.element.tag, cellAttributes + styleText(cell));
+                content(cell);
+                close();
+            }
+            close();
+        }
+        close();
+    }
+
+    static void alignment(const GumboNode* node, QString& attributes)
+    {
+        const QString align = attribute(node, "align").trimmed().toLower();
+        if (isOneOf(align, { "left", "right", "center", "justify" })) {
+            attributes += attributeText("align", align);
+        }
+    }
+
+    static QString styleText(const GumboNode* node)
+    {
+        const QString kept = style(attribute(node, "style"));
+        return kept.isEmpty() ? QString() : attributeText("style", kept);
+    }
+
+    static QString attributeText(const char* name, const QString& value)
+    {
+        QString text = QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"");
+        appendEscaped(text, value);
+        return text + QLatin1Char('"');
+    }
+
+    // Whether the parser, reading the result, would put the element where it is now.
+    bool fits(GumboTag tag) const
+    {
+        const auto open = open_.rbegin();
+        const auto end = open_.rend();
+        if (tag == GUMBO_TAG_A) {
+            // A link closes the link it is in, up to a cell.
+            return std::none_of(open, std::find_if(open, end, [](GumboTag t) { return isCellTag(t); }),
+                                [](GumboTag t) { return t == GUMBO_TAG_A; });
+        }
+        const bool block = isHeading(tag) || tag == GUMBO_TAG_P || tag == GUMBO_TAG_DIV || tag == GUMBO_TAG_UL
+            || tag == GUMBO_TAG_OL || tag == GUMBO_TAG_BLOCKQUOTE || tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_HR
+            || tag == GUMBO_TAG_LI;
+        if (!block) {
+            return true;
+        }
+        // These close a paragraph they are in (up to a table or a cell).
+        if (std::any_of(open, std::find_if(open, end, [](GumboTag t) { return t == GUMBO_TAG_TABLE || isCellTag(t); }),
+                        [](GumboTag t) { return t == GUMBO_TAG_P; })) {
+            return false;
+        }
+        // A heading closes a heading it is right inside.
+        if (isHeading(tag) && open != end && isHeading(*open)) {
+            return false;
+        }
+        if (tag == GUMBO_TAG_LI) {
+            // An item closes the item it is in, up to a block other than div and p.
+            for (auto t = open; t != end; ++t) {
+                if (*t == GUMBO_TAG_LI) {
+                    return false;
+                }
+                if (isSpecial(*t)) {
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    static bool isCellTag(GumboTag tag) { return tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH; }
+
+    // The elements written that end the parser's search for an item to close.
+    static bool isSpecial(GumboTag tag)
+    {
+        return tag == GUMBO_TAG_BLOCKQUOTE || isHeading(tag) || tag == GUMBO_TAG_OL || tag == GUMBO_TAG_UL
+            || tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_TABLE || tag == GUMBO_TAG_TR || isCellTag(tag);
+    }
+
+    void open(GumboTag tag, const QString& attributes)
+    {
+        out_ += QLatin1Char('<') + QLatin1String(gumbo_normalized_tagname(tag)) + attributes + QLatin1Char('>');
+        if (tag != GUMBO_TAG_BR && tag != GUMBO_TAG_HR && tag != GUMBO_TAG_IMG) {
+            open_.push_back(tag);
+        }
+        preOpened_ = tag == GUMBO_TAG_PRE;
+    }
+
+    void close()
+    {
+        out_ += QLatin1String("</") + QLatin1String(gumbo_normalized_tagname(open_.back())) + QLatin1Char('>');
+        open_.pop_back();
+        preOpened_ = false;
+    }
+
+    QUrl base_;
+    QString out_;
+    std::vector<GumboTag> open_;
+    int marks_ = 0;          // combining marks since the last base
+    bool preOpened_ = false; // nothing written yet inside the <pre> just opened
+};
+
+} // namespace
+
+std::optional<QString> ServerMarkup::sanitized(const QString& html, const QUrl& base)
+{
+    if (html.size() > kMaxCharacters) {
+        return std::nullopt;
+    }
+    const QByteArray utf8 = html.toUtf8();
+    ParseMemory memory;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParseMemory::allocate;
+    options.deallocator = &ParseMemory::deallocate;
+    options.userdata = &memory;
+    options.max_errors = 0; // the parser's list of markup errors is not needed
+    GumboOutput* output = parse(options, memory, utf8);
+    if (!output) {
+        return std::nullopt;
+    }
+    std::optional<QString> result;
+    if (isWithinLimits(output->root)) {
+        result = Writer(base).write(output->root);
+    }
+    gumbo_destroy_output(&options, output);
+    return result;
+}
+
+QString ServerMarkup::plainText(const QString& html)
+{
+    QString text;
+    text.reserve(std::min<qsizetype>(html.size(), kMaxPlainCharacters) + 1);
+    const qsizetype size = html.size();
+    bool blank = false; // a blank is due before the next word
+    int marks = 0;
+    const auto lineBreak = [&text, &blank] {
+        while (text.endsWith(QLatin1Char(' '))) {
+            text.chop(1);
+        }
+        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
+            text += QLatin1Char('\n');
+        }
+        blank = false;
+    };
+    qsizetype at = 0;
+    while (at < size && text.size() < kMaxPlainCharacters) {
+        const QChar c = html[at];
+        if (c == QLatin1Char('<')) {
+            const Tag tag = readTag(html, at);
+            if (tag.kind == Tag::Kind::text) {
+                // A "<" of the text itself.
+            } else {
+                at = tag.next;
+                if (tag.kind == Tag::Kind::start && holdsRawText(tag.name) && !tag.selfClosing) {
+                    at = rawTextEnd(html, at, tag.name);
+                } else if (tag.kind != Tag::Kind::skipped && isBlock(tag.name)) {
+                    lineBreak();
+                }
+                continue;
+            }
+        }
+        if (c.isSpace()) {
+            blank = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
+            ++at;
+            continue;
+        }
+        if (blank) {
+            text += QLatin1Char(' ');
+            blank = false;
+        }
+        if (c == QLatin1Char('&')) {
+            appendEntity(text, html, at);
+            marks = 0;
+        } else {
+            const qsizetype length = c.isHighSurrogate() && at + 1 < size && html[at + 1].isLowSurrogate() ? 2 : 1;
+            appendCuttingMarks(text, QStringView(html).mid(at, length), marks);
+            at += length;
+        }
+    }
+    while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    if (at < size && text.size() >= kMaxPlainCharacters) {
+        text.truncate(kMaxPlainCharacters);
+        text += QChar(0x2026);
+    }
+    return text;
+}
+
+} // namespace ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace ui {
+
+// Markup from outside (a server's HTML) never reaches the text engine as it came: it is parsed
+// by an HTML5 parser (gumbo, made for untrusted input; it reads nothing but the text it is
+// given) and written again from what the parser built, keeping only an allowlist:
+// - block and inline formatting: p, br, div, span, b, strong, i, em, u, s, sub, sup, h1-h6, ul,
+//   ol, li, blockquote, hr, pre; other block containers (section, center, dl, form, ...) become
+//   div so that their text keeps its lines;
+// - links (a) to http, https, tel and mailto addresses only (relative ones resolved against the
+//   document's address, dropped without one);
+// - tables (table, tr, td, th; the row groups are left out), their caption written before them;
+// - pictures only from the application's resources (qrc: or ":/");
+// - attributes: href, src, width and height of a picture, colspan and rowspan of a cell, border,
+//   cellpadding and cellspacing of a table, align of a block, and a style attribute holding only
+//   colour, background colour, font weight, style and size (within kMin/kMaxFontPixels) and text
+//   decoration and alignment, each written again in one form.
+// Everything else is dropped: scripts, style sheets, forms' controls, frames, foreign (SVG and
+// MathML) content, comments, unknown tags (whose text stays where it is), event and every other
+// attribute. A run of combining marks after one base keeps at most kMaxCombiningMarks (the
+// stream-safe rule of Unicode's normalization annex), in the markup and in the plain text.
+//
+// The limits are measured on the parser's tree (every element in it, kept or not); past any of
+// them, or when parsing would take more memory than kMaxParseBytes, there is no markup and the
+// plain text is shown instead. Sanitizing is linear in memory but not in time for hostile nesting
+// (about 100 ms for 32 KiB of unclosed elements in a release build): it belongs on a worker
+// thread, and is safe there (it touches no shared state). bench_MarkupAndPictureBounds measures
+// it; docs/ARCHITECTURE.md has the table of limits.
+class ServerMarkup
+{
+public:
+    static constexpr qsizetype kMaxCharacters = 32 * 1024; // UTF-16 units of markup
+    static constexpr int kMaxDepth = 32;                   // elements inside each other
+    static constexpr int kMaxElements = 2000;
+    static constexpr int kMaxTableDepth = 3;               // tables inside each other
+    static constexpr int kMaxTableCells = 128;             // cells of all tables, rows x columns
+    static constexpr qsizetype kMaxPlainCharacters = 8000; // of the plain text shown instead
+    static constexpr int kMaxCombiningMarks = 30;          // after one base
+    static constexpr int kMinFontPixels = 8;
+    static constexpr int kMaxFontPixels = 48;
+    static constexpr int kMaxPictureSide = 4096; // width or height of a picture, in points
+    // What the parser may hold at once: a document within the limits needs a few MiB at most,
+    // while 32 KiB of formatting elements reopened in every paragraph would grow it to gigabytes.
+    static constexpr std::size_t kMaxParseBytes = 16 * 1024 * 1024;
+
+    // The markup written again from the allowlist; none past a limit. `base` is the document's
+    // own address, against which relative links are resolved (none: they are dropped).
+    static std::optional<QString> sanitized(const QString& html, const QUrl& base = QUrl());
+
+    // The text of the markup without its tags, scripts, styles and comments: blanks collapsed, a
+    // line break for each block element, the common entities decoded, combining marks cut as in
+    // the markup; cut to kMaxPlainCharacters, a cut ending in an ellipsis. Reads tags on its own,
+    // in one pass, so that it serves markup of any size or shape.
+    static QString plainText(const QString& html);
+};
+
+} // namespace ui

@@ -1,0 +1,248 @@
+#include "Platform/Core/ServerMarkup.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QUrl>
+
+namespace {
+
+using ui::ServerMarkup;
+
+QString repeated(const QString& piece, qsizetype times)
+{
+    QString text;
+    for (qsizetype i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+QString nested(const QString& open, const QString& close, int depth, const QString& inner = QStringLiteral("x"))
+{
+    return repeated(open, depth) + inner + repeated(close, depth);
+}
+
+const QString kAcute(QChar(0x0301));
+
+} // namespace
+
+// What the text engine is given for a document: the markup written again, or, past a limit, no
+// markup (the plain text is shown). Writing the result again changes nothing.
+TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
+{
+    struct Case {
+        const char* name;
+        QString html;
+        QString shown;
+    };
+    const QString paragraphs = repeated(QStringLiteral("<p>x</p>"), 1990);
+    const Case cases[] = {
+        { "a promotion keeps its formatting, list, link and table",
+          QStringLiteral("<p>Follow <b>live prices</b> and <i>news</i>.</p><ul><li>Watchlist<li>Alerts</ul>"
+                         "<p><a href=\"https://bank.example/offer\">See how it works</a></p>"
+                         "<table border=\"1\"><tr><th>Fund</th><th>Fee</th></tr><tr><td colspan=\"2\">none</table>"),
+          QStringLiteral("<p>Follow <b>live prices</b> and <i>news</i>.</p><ul><li>Watchlist</li><li>Alerts</li></ul>"
+                         "<p><a href=\"https://bank.example/offer\">See how it works</a></p>"
+                         "<table border=\"1\"><tr><th>Fund</th><th>Fee</th></tr><tr><td colspan=\"2\">none</td></tr>"
+                         "</table>") },
+        { "the other kept elements",
+          QStringLiteral("<h2>T</h2><div><span>a</span><strong>b</strong><em>c</em><u>d</u><s>e</s><sub>f</sub>"
+                         "<sup>g</sup></div><ol><li>h</ol><blockquote>i</blockquote><hr><pre> j</pre>k<br>l"),
+          QStringLiteral("<h2>T</h2><div><span>a</span><strong>b</strong><em>c</em><u>d</u><s>e</s><sub>f</sub>"
+                         "<sup>g</sup></div><ol><li>h</li></ol><blockquote>i</blockquote><hr><pre> j</pre>k<br>l") },
+        // Pictures named by a path were read by the text engine from the disk: /dev/zero never ended.
+        { "a picture of a device", QStringLiteral("<img src=\"/dev/zero\">"), QString() },
+        { "pictures of files",
+          QStringLiteral("<img src=\"/tmp/fifo\"><img src=\"file:///home/user/photo.png\"><img src=\"photo.png\">x"),
+          QStringLiteral("x") },
+        { "remote pictures",
+          QStringLiteral("<img src=\"https://tracker.example/pixel.png\"><img src=\"//tracker.example/p.png\">"
+                         "<p style=\"background-image:url(http://tracker.example/p.png)\">x</p>"
+                         "<table background=\"http://tracker.example/p.png\"><tr><td background=\"p.png\">y</table>"),
+          QStringLiteral("<p>x</p><table><tr><td>y</td></tr></table>") },
+        { "the application's pictures",
+          QStringLiteral("<img src=\"qrc:/images/logo.png\" width=\"20\" height=\"99999\" alt=\"Logo\">"
+                         "<img src=\":/images/arrow.png\" onerror=\"x()\">"),
+          QStringLiteral(
+              "<img src=\"qrc:/images/logo.png\" width=\"20\" height=\"4096\"><img src=\":/images/arrow.png\">") },
+        { "script links, however written",
+          QStringLiteral("<a href=\"javascript:alert(1)\">a</a><a href=\" \tJavaScript:alert(1)\">b</a>"
+                         "<a href=\"java&#115;cript&#58;alert(1)\">c</a><a href=\"vbscript:msgbox(1)\">d</a>"
+                         "<b title=x\"><a href=javascript:alert(1)>e</a></b>"),
+          QStringLiteral("abcd<b>e</b>") },
+        { "other links",
+          QStringLiteral("<a href=\"tel:+41 44 000 00 00\">t</a><a href=\"mailto:desk@bank.example\">m</a>"
+                         "<a href=\"ftp://bank.example/f\">f</a><a href=\"data:text/html,x\">d</a>"
+                         "<a href=\"relative.html\">r</a><a href=\"#top\">n</a>"),
+          QStringLiteral(
+              "<a href=\"tel:+41%2044%20000%2000%2000\">t</a><a href=\"mailto:desk@bank.example\">m</a>fdrn") },
+        { "styles keep a few properties, written again",
+          QStringLiteral(
+              "<p style=\"COLOR: Red; background-color: rgb(0, 128, 255); font-weight: bold; "
+              "font-style: italic; font-size: 200px; text-decoration: underline; text-align: center; "
+              "position: fixed; width: 99999px\" class=\"x\" id=\"y\" onclick=\"x()\">x</p>"
+              "<span style=\"font-size:1pt;color:expression(alert(1));font-weight:bold !important\">y</span>"),
+          QStringLiteral("<p style=\"color:#ff0000;background-color:#0080ff;font-weight:bold;font-style:italic;"
+                         "font-size:48px;text-decoration:underline;text-align:center;\">x</p>"
+                         "<span style=\"font-size:8px;\">y</span>") },
+        // Style sheets cost the engine selectors x elements x ancestors.
+        { "a sheet of 8,000 selectors over 1,990 paragraphs",
+          QStringLiteral("<style>") + repeated(QStringLiteral("p,"), 8000) + QStringLiteral("p{color:red}</style>")
+              + repeated(QStringLiteral("<p>x"), 1990),
+          paragraphs },
+        { "1,000 bold selectors over nested bold",
+          QStringLiteral("<style>") + repeated(QStringLiteral("b "), 1000) + QStringLiteral("{color:red}</style>")
+              + nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30),
+          nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30) },
+        { "2,000 attribute selectors over an element with 6,000 attributes",
+          QStringLiteral("<style>") + repeated(QStringLiteral("[zz],"), 2000) + QStringLiteral("p{color:red}</style><p")
+              + repeated(QStringLiteral(" zz"), 6000) + QStringLiteral(">x"),
+          QStringLiteral("<p>x</p>") },
+        { "a sheet inside @media, an imported sheet and a linked one",
+          QStringLiteral("<style>@import url(http://x.example/a.css);@media screen{")
+              + repeated(QStringLiteral("p,"), 2000)
+              + QStringLiteral("p{color:red}}</style><link rel=\"stylesheet\" href=\"/etc/passwd\"><p>x"),
+          QStringLiteral("<p>x</p>") },
+        // One letter with tens of thousands of marks held layout for seconds.
+        { "combining marks after one base",
+          QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 32000) + QStringLiteral("</p>"),
+          QStringLiteral("<p style=\"font-size:48px;\">a") + repeated(kAcute, 30) + QStringLiteral("</p>") },
+        { "marks of another plane after a base, and after each of two bases",
+          QStringLiteral("a") + repeated(QString::fromUcs4(U"\U0001D165"), 40) + QStringLiteral("b")
+              + repeated(kAcute, 20) + QStringLiteral("c") + repeated(kAcute, 20),
+          QStringLiteral("a") + repeated(QString::fromUcs4(U"\U0001D165"), 30) + QStringLiteral("b")
+              + repeated(kAcute, 20) + QStringLiteral("c") + repeated(kAcute, 20) },
+        { "scripts, forms, frames, comments and unknown tags",
+          QStringLiteral("<script>alert(1)</script><!-- note --><form action=\"https://x.example\"><input value=\"v\">"
+                         "<label>Name</label><textarea>t</textarea><button>Send</button></form><iframe src=\"x\">"
+                         "</iframe><svg><text>s</text></svg><blink>on</blink><font color=\"red\">f</font>"),
+          QStringLiteral("<div>NameSend</div>onf") },
+        { "block containers keep their lines",
+          QStringLiteral("<section>a</section><center>b</center><dl><dt>c<dd>d</dl><xmp><b></xmp>"),
+          QStringLiteral("<div>a</div><div>b</div><div><div>c</div><div>d</div></div><pre>&lt;b&gt;</pre>") },
+        { "a table's caption before it, its row groups left out",
+          QStringLiteral("<table cellpadding=\"4\" onclick=\"x\"><caption>C</caption><thead><tr><th>h</thead>"
+                         "<tbody><tr><td rowspan=\"9\" align=\"right\">d</tbody></table>"),
+          QStringLiteral("<div>C</div><table cellpadding=\"4\"><tr><th>h</th></tr><tr><td rowspan=\"1\" "
+                         "align=\"right\">d</td></tr></table>") },
+        // Left out where the parser, reading the result, would put them elsewhere.
+        { "elements that would move once the ones around them are dropped",
+          QStringLiteral("<p><button><div>a</div></button></p><h1><font><h2>b</h2></font></h1>"
+                         "<li><section><li>c</section></li><a href=\"https://a.example/\"><marquee>"
+                         "<a href=\"https://b.example/\">d</a></marquee></a><pre><font>\ne</font></pre>"),
+          QStringLiteral(
+              "<p>a</p><h1>b</h1><li><div>c</div></li><a href=\"https://a.example/\">d</a><pre>\n\ne</pre>") },
+        { "text escaped", QStringLiteral("a < b &amp; c > \"d\" &unknown;"),
+          QStringLiteral("a &lt; b &amp; c &gt; &quot;d&quot; &amp;unknown;") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<QString> shown = ServerMarkup::sanitized(c.html);
+        ASSERT_TRUE(shown.has_value());
+        EXPECT_EQ(*shown, c.shown);
+        EXPECT_EQ(ServerMarkup::sanitized(*shown), shown);
+    }
+}
+
+TEST(ServerMarkup, RelativeLinksResolveAgainstTheDocumentsAddress)
+{
+    const QUrl base(QStringLiteral("https://bank.example/pages/news.html"));
+    EXPECT_EQ(ServerMarkup::sanitized(QStringLiteral("<a href=\"/pages/more.html\">More</a><a href=\"x.html\">X</a>"
+                                                     "<a href=\"javascript:x()\">J</a>"),
+                                      base),
+              QStringLiteral("<a href=\"https://bank.example/pages/more.html\">More</a>"
+                             "<a href=\"https://bank.example/pages/x.html\">X</a>J"));
+}
+
+// One past each limit, measured on the parser's tree, and hostile shapes far past them.
+TEST(ServerMarkup, MarkupPastAnyLimitHasNoMarkup)
+{
+    const QString table = QStringLiteral("<table><tr><td>");
+    const QString tableEnd = QStringLiteral("</td></tr></table>");
+    const QString bold = QStringLiteral("<b>");
+    const QString boldEnd = QStringLiteral("</b>");
+    struct Case {
+        const char* name;
+        QString within;
+        QString past;
+    };
+    // Formatting elements the parser opens again in every paragraph: 7.9 million elements.
+    QString reopened = QStringLiteral("<p>");
+    for (int i = 0; i < 2000; ++i) {
+        reopened += QStringLiteral("<b a%1>").arg(i);
+    }
+    const Case cases[] = {
+        { "size", QString(ServerMarkup::kMaxCharacters, QLatin1Char('x')),
+          QString(ServerMarkup::kMaxCharacters + 1, QLatin1Char('x')) },
+        { "depth", nested(bold, boldEnd, ServerMarkup::kMaxDepth), nested(bold, boldEnd, ServerMarkup::kMaxDepth + 1) },
+        { "elements", repeated(QStringLiteral("<br>"), ServerMarkup::kMaxElements),
+          repeated(QStringLiteral("<br>"), ServerMarkup::kMaxElements + 1) },
+        { "elements that are dropped", repeated(QStringLiteral("<x-y></x-y>"), ServerMarkup::kMaxElements),
+          repeated(QStringLiteral("<x-y></x-y>"), ServerMarkup::kMaxElements + 1) },
+        { "table depth", nested(table, tableEnd, ServerMarkup::kMaxTableDepth),
+          nested(table, tableEnd, ServerMarkup::kMaxTableDepth + 1) },
+        { "table cells",
+          QStringLiteral("<table><tr>") + repeated(QStringLiteral("<td>a"), ServerMarkup::kMaxTableCells),
+          QStringLiteral("<table><tr>") + repeated(QStringLiteral("<td>a"), ServerMarkup::kMaxTableCells + 1) },
+        { "cells of all tables", repeated(QStringLiteral("<table><tr><td>a<td>b</table>"), 64),
+          repeated(QStringLiteral("<table><tr><td>a<td>b</table>"), 65) },
+        { "a cell spanning columns", QStringLiteral("<table><tr><td colspan=128>x</table>"),
+          QStringLiteral("<table><tr><td>a<td colspan=20480>x</table>") },
+        { "a cell spanning rows",
+          QStringLiteral("<table><tr><td rowspan=99>a<tr>") + repeated(QStringLiteral("<td>b"), 63)
+              + QStringLiteral("</table>"),
+          QStringLiteral("<table><tr><td rowspan=99>a<tr>") + repeated(QStringLiteral("<td>b"), 64)
+              + QStringLiteral("</table>") },
+        { "tables 2,000 deep", {}, nested(table, tableEnd, 2000) },
+        { "bold 10,000 deep", {}, nested(bold, boldEnd, 10000) },
+        { "a stray quote hides nothing", QStringLiteral("<b title=x\">") + nested(table, tableEnd, 3),
+          QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20) },
+        { "formatting reopened in every paragraph",
+          {},
+          reopened + repeated(QStringLiteral("x<p>"), (ServerMarkup::kMaxCharacters - reopened.size()) / 4) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.within.isEmpty()) {
+            EXPECT_TRUE(ServerMarkup::sanitized(c.within).has_value());
+        }
+        EXPECT_FALSE(ServerMarkup::sanitized(c.past).has_value());
+    }
+}
+
+TEST(ServerMarkup, PlainTextKeepsTheWordsAndIsCut)
+{
+    struct Case {
+        const char* name;
+        QString html;
+        QString text;
+    };
+    const Case cases[] = {
+        { "tags and blanks", QStringLiteral("<p>Live   <b>prices</b>\n and <i>news</i></p><p>Second</p>"),
+          QStringLiteral("Live prices and news\nSecond") },
+        { "entities", QStringLiteral("a &lt;b&gt; &amp; &quot;c&quot; &#39;d&#39;&nbsp;e &unknown;"),
+          QStringLiteral("a <b> & \"c\" 'd' e &unknown;") },
+        { "script, style and comment", QStringLiteral("<style>p{}</style>one<script>two</script><!-- three -->four"),
+          QStringLiteral("onefour") },
+        { "a lone less-than", QStringLiteral("1 < 2"), QStringLiteral("1 < 2") },
+        { "nested tables", nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 2000),
+          QStringLiteral("x") },
+        { "a stray quote", QStringLiteral("<b title=x\">deep <i class='a>b'>text</i></b>"),
+          QStringLiteral("deep text") },
+        { "quoted values", QStringLiteral("<a href=\"x>y\" title='it\\'s'>link</a>"), QStringLiteral("link") },
+        { "combining marks after one base",
+          QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 32000) + QStringLiteral("</p>b")
+              + repeated(QString::fromUcs4(U"\U0001D165"), 40),
+          QStringLiteral("a") + repeated(kAcute, 30) + QStringLiteral("\nb")
+              + repeated(QString::fromUcs4(U"\U0001D165"), 30) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ServerMarkup::plainText(c.html), c.text);
+    }
+    const QString cut = ServerMarkup::plainText(repeated(QStringLiteral("<b>word</b> "), 1'000'000));
+    EXPECT_EQ(cut.size(), ServerMarkup::kMaxPlainCharacters + 1);
+    EXPECT_TRUE(cut.startsWith(QStringLiteral("word word")));
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+}
