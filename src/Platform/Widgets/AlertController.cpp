@@ -251,11 +251,13 @@ void AlertController::viewDidAppear(bool animated)
         focusBefore_ = nullptr;
     }
     qApp->installEventFilter(this);
+    // The alert holds the keyboard for a while, as a pop-up does: a field being edited behind it
+    // goes on editing and has the focus back once the alert has gone.
     const QList<TextField*> fields = textFields();
     if (!fields.isEmpty()) {
-        fields.first()->setFocus(Qt::OtherFocusReason);
+        fields.first()->setFocus(Qt::PopupFocusReason);
     } else {
-        view()->setFocus(Qt::OtherFocusReason);
+        view()->setFocus(Qt::PopupFocusReason);
     }
 }
 
@@ -267,8 +269,13 @@ void AlertController::viewDidDisappear(bool animated)
     }
     keyboardTaken_ = false;
     qApp->removeEventFilter(this);
-    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled()) {
+    // A field whose editing ended meanwhile stays without the focus (taking it would begin anew);
+    // one that cannot take it back ends the editing the alert interrupted.
+    auto* field = qobject_cast<TextField*>(focusBefore_.data());
+    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() && (!field || field->isEditing())) {
         focusBefore_->setFocus(Qt::PopupFocusReason);
+    } else if (field) {
+        field->endEditing();
     }
     focusBefore_ = nullptr;
 }
