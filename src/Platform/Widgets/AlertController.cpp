@@ -261,21 +261,26 @@ void AlertController::viewDidAppear(bool animated)
     }
 }
 
-void AlertController::viewDidDisappear(bool animated)
+void AlertController::viewWillDisappear(bool animated)
 {
-    ViewController::viewDidDisappear(animated);
+    ViewController::viewWillDisappear(animated);
     if (!keyboardTaken_) {
         return;
     }
     keyboardTaken_ = false;
     qApp->removeEventFilter(this);
-    // A field whose editing ended meanwhile stays without the focus (taking it would begin anew);
-    // one that cannot take it back ends the editing the alert interrupted.
+    // The focus goes back before the alert's view hides, so that it does not pass through the
+    // screen's other widgets on its way. A field whose editing ended meanwhile stays without it
+    // (taking it would begin anew), and one that cannot take it back ends the editing the alert
+    // interrupted; the alert keeps it neither.
     auto* field = qobject_cast<TextField*>(focusBefore_.data());
     if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() && (!field || field->isEditing())) {
         focusBefore_->setFocus(Qt::PopupFocusReason);
     } else if (field) {
         field->endEditing();
+        if (QWidget* focus = view()->window()->focusWidget(); contains(focus)) {
+            focus->clearFocus();
+        }
     }
     focusBefore_ = nullptr;
 }

@@ -61,7 +61,7 @@ public:
 protected:
     void loadView() override;
     void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
