@@ -276,8 +276,6 @@ protected:
         const char opening = first < body.size() ? body.at(first) : 0;
         if (!utf8.hasError() && !body.contains('\0') && (opening == '{' || opening == '[')) {
             if (rawControl) {
-                QJsonParseError illegal;
-                illegal.error = QJsonParseError::IllegalValue;
                 const QString error = QStringLiteral("dataCorrupted: The given data was not valid JSON: ")
                     + illegal.errorString() + QStringLiteral(" at offset ") + QString::number(firstControl(body));
                 EXPECT_EQ(textOutcome<Target>(text.toUtf8()), (Outcome<Target> { std::nullopt, error }));
