@@ -251,24 +251,36 @@ void AlertController::viewDidAppear(bool animated)
         focusBefore_ = nullptr;
     }
     qApp->installEventFilter(this);
+    // The alert holds the keyboard for a while, as a pop-up does: a field being edited behind it
+    // goes on editing and has the focus back once the alert has gone.
     const QList<TextField*> fields = textFields();
     if (!fields.isEmpty()) {
-        fields.first()->setFocus(Qt::OtherFocusReason);
+        fields.first()->setFocus(Qt::PopupFocusReason);
     } else {
-        view()->setFocus(Qt::OtherFocusReason);
+        view()->setFocus(Qt::PopupFocusReason);
     }
 }
 
-void AlertController::viewDidDisappear(bool animated)
+void AlertController::viewWillDisappear(bool animated)
 {
-    ViewController::viewDidDisappear(animated);
+    ViewController::viewWillDisappear(animated);
     if (!keyboardTaken_) {
         return;
     }
     keyboardTaken_ = false;
     qApp->removeEventFilter(this);
-    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled()) {
+    // The focus goes back before the alert's view hides, so that it does not pass through the
+    // screen's other widgets on its way. A field whose editing ended meanwhile stays without it
+    // (taking it would begin anew), and one that cannot take it back ends the editing the alert
+    // interrupted; the alert keeps it neither.
+    auto* field = qobject_cast<TextField*>(focusBefore_.data());
+    if (focusBefore_ && focusBefore_->isVisible() && focusBefore_->isEnabled() && (!field || field->isEditing())) {
         focusBefore_->setFocus(Qt::PopupFocusReason);
+    } else if (field) {
+        field->endEditing();
+        if (QWidget* focus = view()->window()->focusWidget(); contains(focus)) {
+            focus->clearFocus();
+        }
     }
     focusBefore_ = nullptr;
 }

@@ -24,7 +24,9 @@ namespace ui {
 // the cancel action (or the only action), Return and Enter the preferred one: the only action, else
 // the one default-style action; with none of these the key does nothing. Return in a text field
 // runs the preferred action too; on a button that has the focus it runs that button. Once the
-// alert has gone, the widget that had the focus before it gets it back.
+// alert has gone, the widget that had the focus before it gets it back. A text field being edited
+// behind the alert goes on editing: the alert's turn neither ends nor begins it (one that cannot
+// take the focus back then ends its editing; one whose editing ended meanwhile stays without it).
 class AlertController : public ViewController
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ public:
 protected:
     void loadView() override;
     void viewDidAppear(bool animated) override;
-    void viewDidDisappear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -78,6 +78,13 @@ void TextField::endEditing()
 {
     if (hasFocus()) {
         clearFocus();
+        return;
+    }
+    // The focus is away for a while (an alert, a menu, another window): the editing ends without
+    // it, and the field does not take it back.
+    if (editing_) {
+        clearFocus();
+        finishEditing();
     }
 }
 
@@ -375,10 +382,15 @@ void TextField::focusInEvent(QFocusEvent* event)
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A menu or another window taking focus for a while does not end the editing.
+    // A menu, an alert or another window taking focus for a while does not end the editing.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) {
         return;
     }
+    finishEditing();
+}
+
+void TextField::finishEditing()
+{
     updateClearButton();
     if (editing_) {
         editing_ = false;

@@ -16,8 +16,9 @@ class TextFieldDelegate;
 // A one-line text field whose delegate decides every edit from (range, replacement), whether
 // it comes from a key, a cut or paste, the clear button, an input method or undo. Editing
 // begins when the field takes focus and ends when it loses it (endEditing(), a tap elsewhere,
-// another field). Side views sit left and right of the text, the clear button left of the
-// right view. Text is always plain.
+// another field). Focus that leaves for a while and comes back (a menu, an alert, another
+// window) neither ends nor begins it. Side views sit left and right of the text, the clear
+// button left of the right view. Text is always plain.
 class TextField : public QLineEdit
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ public:
     TextFieldDelegate* delegate() const { return delegate_; }
 
     bool isEditing() const { return editing_; }
+    // Also while the focus is away for a while: the editing ends and the field stays without it.
     void endEditing();
 
     void setKeyboardType(KeyboardType type);
@@ -90,6 +92,7 @@ private:
     TextRange selectionOrCursor() const;
     void apply(const TextRange& range, const QString& replacement);
     void onEditedElsewhere(const QString& text);
+    void finishEditing();
     void cutToCharacterLimit();
     void layoutSideViews();
     void updateClearButton();

@@ -67,7 +67,7 @@ TEST_F(NativeJSONMapperTest, MapsParsedValuesToEveryForm)
     ASSERT_TRUE(optional.hasValue());
     EXPECT_TRUE(optional.value().has_value());
 
-    // The transport's stand-in for an empty or unparsable body.
+    // The transport's stand-in for an empty body.
     const auto empty = mapper_.map<std::vector<NewsDomainModel>>(QJsonValue(QJsonArray()));
     ASSERT_TRUE(empty.hasValue());
     EXPECT_TRUE(empty.value().empty());

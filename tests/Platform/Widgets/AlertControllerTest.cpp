@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -237,6 +238,65 @@ TEST_F(Alert, TypingGoesToItsFieldReturnThereRunsThePreferredActionAndTabStaysIn
     pressKey(window, Qt::Key_Return);
     EXPECT_EQ(action, QStringLiteral("Cancel"));
     EXPECT_EQ(window.focusWidget(), behind);
+}
+
+// A field being edited behind the alert: the alert taking the keyboard and giving it back is
+// neither the end nor a new beginning of its editing, and typing afterwards reaches it.
+TEST_F(Alert, AFieldEditedBehindGoesOnEditingThroughTheAlert)
+{
+    enum class Meanwhile { nothing, hidden, ended };
+    const struct {
+        const char* name;
+        bool alertField;     // the alert has a text field of its own
+        Meanwhile meanwhile; // what happens to the field behind while the alert shows
+        bool goesOn;         // its editing goes on after the alert
+    } cases[] = {
+        { "alert without fields", false, Meanwhile::nothing, true },
+        { "alert with a field", true, Meanwhile::nothing, true },
+        { "field hidden meanwhile", false, Meanwhile::hidden, false },
+        { "editing ended meanwhile", false, Meanwhile::ended, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* field = new ui::TextField(root->view());
+        field->resize(200, 30);
+        field->show();
+        uitest::drainEvents();
+        QSignalSpy begins(field, &ui::TextField::editingDidBegin);
+        QSignalSpy ends(field, &ui::TextField::editingDidEnd);
+        QTest::mouseClick(field, Qt::LeftButton);
+        uitest::drainEvents();
+        ASSERT_TRUE(field->isEditing());
+        typeText(window, "ab");
+
+        auto* alert = new ui::AlertController(QStringLiteral("Connection error"), std::nullopt);
+        if (c.alertField) {
+            alert->addTextField();
+        }
+        alert->addAction(ui::AlertAction(QStringLiteral("OK"), Style::Cancel));
+        root->present(alert, true);
+        uitest::drainEvents();
+        EXPECT_FALSE(field->hasFocus());
+        EXPECT_TRUE(field->isEditing());
+        if (c.meanwhile == Meanwhile::hidden) {
+            field->hide();
+        } else if (c.meanwhile == Meanwhile::ended) {
+            field->endEditing();
+            EXPECT_EQ(ends.size(), 1);
+        }
+        pressKey(window, Qt::Key_Escape);
+        EXPECT_EQ(window.topPresentedViewController(), root);
+        EXPECT_EQ(begins.size(), 1);
+        EXPECT_EQ(ends.size(), c.goesOn ? 0 : 1);
+        EXPECT_EQ(field->isEditing(), c.goesOn);
+        EXPECT_EQ(window.focusWidget() == field, c.goesOn);
+        if (c.goesOn) {
+            typeText(window, "c");
+            EXPECT_EQ(field->text(), QStringLiteral("abc"));
+        }
+        delete field;
+        uitest::drainEvents();
+    }
 }
 
 TEST(AlertWithoutView, OwnsItsTextFields)

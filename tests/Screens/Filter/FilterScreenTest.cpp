@@ -34,6 +34,7 @@
 #include "Platform/Widgets/TextField.h"
 #include "support/Waits.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QTest>
 
@@ -529,6 +530,38 @@ TEST_F(FilterScreen, NoWarrantsForAChosenUnderlyingShowsTheErrorAndRebuildsFromA
     QCoreApplication::processEvents();
     settle();
     EXPECT_EQ(rangesProductIds(), (QStringList { "1009", "" }));
+}
+
+TEST_F(FilterScreen, AFailureShownWhileTheUnderlyingIsEditedNeitherCommitsItNorEndsTheEditing)
+{
+    open(std::nullopt, ListType::allWarrantsList);
+    // The ranges the commit asks for fail, held until the field is edited again.
+    fault("GET", "/api/ExtremeWarrantsFilterValues", 500, -1);
+    hold("GET", "/api/ExtremeWarrantsFilterValues", 1);
+    clearRequests();
+    commitSearch("frontier 20");
+    ASSERT_TRUE(waitUntil([this] { return rangesProductIds().size() == 1; }));
+    auto* cell = cellAt<UnderlyingSearchCell>(kSearch);
+    ASSERT_NE(cell, nullptr);
+    ui::TextField* field = cell->textField();
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return field->isEditing(); }));
+    release();
+    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() != nullptr; }));
+    settle();
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(rangesProductIds().size(), 1) << "the alert committed the field";
+
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() == nullptr; }));
+    settle();
+    EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    EXPECT_EQ(rangesProductIds().size(), 1);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    const QString text = field->text();
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), text.chopped(1));
 }
 
 TEST_F(FilterScreen, TheAllWarrantsRowPushesTheListInsideTheFilterAndClosingDismissesBoth)

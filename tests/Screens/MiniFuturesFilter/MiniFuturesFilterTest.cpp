@@ -33,6 +33,7 @@
 #include "Warrants/WarrantsListName.h"
 #include "support/Waits.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTest>
@@ -622,6 +623,38 @@ TEST_F(MiniFuturesFilterScreen, NoMiniFuturesForAChosenUnderlyingShowsTheErrorAn
     QCoreApplication::processEvents();
     settle();
     EXPECT_EQ(rangesProductIds(), (QStringList { "1009", "" }));
+}
+
+TEST_F(MiniFuturesFilterScreen, AFailureShownWhileTheUnderlyingIsEditedNeitherCommitsItNorEndsTheEditing)
+{
+    open(std::nullopt, ListType::allMiniFutures);
+    // The ranges the commit asks for fail, held until the field is edited again.
+    fault("GET", "/api/ExtremeMiniFutureFilterValues", 500, -1);
+    hold("GET", "/api/ExtremeMiniFutureFilterValues", 1);
+    clearRequests();
+    commitSearch("frontier 20");
+    ASSERT_TRUE(waitUntil([this] { return rangesProductIds().size() == 1; }));
+    auto* cell = cellAt<MiniFuturesUnderlyingSearchCell>(kSearch);
+    ASSERT_NE(cell, nullptr);
+    ui::TextField* field = cell->textField();
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return field->isEditing(); }));
+    release();
+    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() != nullptr; }));
+    settle();
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(rangesProductIds().size(), 1) << "the alert committed the field";
+
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() == nullptr; }));
+    settle();
+    EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    EXPECT_EQ(rangesProductIds().size(), 1);
+    EXPECT_TRUE(field->isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    const QString text = field->text();
+    QTest::keyClick(window()->windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), text.chopped(1));
 }
 
 TEST_F(MiniFuturesFilterScreen, CheckmarkAndShowResultsHandOverTheSameFilterAndCloseWhileCloseHandsOverNothing)

@@ -338,6 +338,52 @@ TEST_F(ShareList, AFailureAnsweredOfflineRetriesForTheListOnly)
     }
 }
 
+TEST_F(ShareList, ARouteWhoseReplyIsNoJsonShowsTheConnectionError)
+{
+    // The service's own reply with the first title spoiled: a backslash before its closing quote
+    // (the text then runs on and the JSON breaks further on), or a raw control character in it.
+    const auto spoiled = [&](const char* route, const QByteArray& insert, bool beforeClosingQuote) {
+        const StreamEvent<JsonReply> reply = awaitEvent<JsonReply>(transport_->requestWith(
+            QString::fromLatin1(route).mid(1), HTTPMethod::get, URLEncoding::methodDependent, {}, {}, true, false));
+        EXPECT_TRUE(reply.value);
+        QByteArray body = reply.value ? reply.value->body() : QByteArray();
+        const qsizetype title = body.indexOf("\"Title\":\"");
+        EXPECT_GE(title, 0) << body.left(200).constData();
+        const qsizetype start = title + qsizetype(sizeof("\"Title\":\"") - 1);
+        const qsizetype end = body.indexOf('"', start);
+        EXPECT_GT(end, start + 1);
+        return body.insert(beforeClosingQuote ? end : start + 1, insert);
+    };
+    const struct {
+        const char* name;
+        const char* route;
+        QByteArray insert;
+        bool beforeClosingQuote;
+    } cases[] = {
+        // An object route read as an empty list: this failure was always shown.
+        { "index, backslash", "/api/Indices/SMI", "\\", true },
+        { "list, backslash", "/api/Underlyings/SMI", "\\", true },
+        { "list, control character", "/api/Underlyings/SMI", "\x01", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray body = spoiled(c.route, c.insert, c.beforeClosingQuote);
+        ASSERT_EQ(service_->control("DELETE", "/_control/requests").status, 200);
+        fault("GET", c.route, 200, -1, QString::fromUtf8(body));
+        show();
+        ASSERT_TRUE(waitUntil([&] { return keyWindow->topAlert() != nullptr; })) << "the failure is shown";
+        EXPECT_EQ(keyWindow->topAlert()->alertTitle(), QStringLiteral("Connection error"));
+        EXPECT_EQ(keyWindow->topAlert()->message(),
+                  ErrorBuilder(K::ErrorsConstant::mappingError).localizedDescription());
+        EXPECT_TRUE(tiles().empty());
+        EXPECT_EQ(count(c.route), 1);
+        keyWindow->topAlert()->dismiss(false);
+        window()->setRootViewController(nullptr);
+        KeyWindow::settle();
+        ASSERT_EQ(service_->control("POST", "/_control/clear").status, 200);
+    }
+}
+
 TEST_F(ShareList, AListArrivingAfterThePageHidStartsNothing)
 {
     hold("GET", "/api/Underlyings/SMI", 1);

@@ -37,6 +37,7 @@
 #include "Screens/StockDetails/DetailPageName.h"
 #include "support/PointerDrag.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -455,6 +456,46 @@ TEST_F(WatchlistScreen, SearchEventsSwitchTablesTitlesDimmingAndTheFeed)
     EXPECT_TRUE(waitUntil([&] { return watchlistRequests() == beforeCancel + 1; }));
     EXPECT_TRUE(waitUntil([this] { return liveFeedRunning(); }));
     EXPECT_EQ(search()->text(), QString());
+}
+
+TEST_F(WatchlistScreen, AFailingProductListIsShownOnceAndTheSearchGoesOnAfterTheAlert)
+{
+    open();
+    // Every product list request fails while the test runs.
+    fault("GET", kProductsListRoute, 500, -1);
+    const auto settled = [this] {
+        KeyWindow::settle();
+        EXPECT_TRUE(testwait::waitForQuietNetwork(*transport_));
+        KeyWindow::settle();
+    };
+    // Escape, then the OK button: either way the alert stays closed.
+    for (const bool escape : { true, false }) {
+        SCOPED_TRACE(escape ? "Escape" : "OK");
+        const int before = productListRequests();
+        QTest::mouseClick(search()->textField(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return keyWindow->topAlert() != nullptr; }));
+        settled();
+        EXPECT_EQ(keyWindow->topAlert()->alertTitle(), QStringLiteral("Connection error"));
+        if (escape) {
+            QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(keyWindow->topAlert()->buttonForAction(0), Qt::LeftButton);
+        }
+        ASSERT_TRUE(waitUntil([this] { return keyWindow->topAlert() == nullptr; }));
+        settled();
+        EXPECT_EQ(keyWindow->topAlert(), nullptr) << "the alert came back";
+        EXPECT_EQ(productListRequests(), before + 1);
+        EXPECT_TRUE(search()->isEditing());
+        EXPECT_EQ(QApplication::focusWidget(), search()->textField());
+        for (const char c : { 'g', 'o', 'l', 'd' }) {
+            QTest::keyClick(window()->windowHandle(), c);
+        }
+        EXPECT_EQ(search()->text(), QStringLiteral("gold"));
+        // Cancel ends this search; the next click begins another, which asks again.
+        search()->cancelButton()->click();
+        settled();
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+    }
 }
 
 TEST_F(WatchlistScreen, TheKeyboardMakesRoomAtTheBottomOfTheTable)

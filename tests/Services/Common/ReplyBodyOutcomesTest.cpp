@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -45,7 +46,8 @@
 // A reply body is read into records as the reply mapping reads it, and a text holding JSON as the
 // mapper's text path reads it. Both are held to Qt's JSON document followed by the record's
 // decoder: every body gives the same records as that reading, or fails with the same error (the
-// logged line of a body, the decoder's text of a text). Only a raw control character in a text,
+// logged line of a body, the decoder's text of a text). A body that is no JSON fails; one with
+// nothing in it or a bare value reads as an empty list. Only a raw control character in a text,
 // which Qt's document takes as it stands, is refused either way: it is no JSON.
 
 namespace {
@@ -125,10 +127,11 @@ std::ostream& operator<<(std::ostream& out, const Outcome<Target>& outcome)
 // What is expected of a body beyond reading as Qt's document reads it.
 enum class Reads {
     records,   // the valid records
-    asNoJson,  // as an empty list (not JSON, or no object or list at the top)
+    asNoJson,  // as an empty list (nothing in it, or a bare value: no object or list at the top)
+    notJson,   // the parser's error (not JSON)
     corrupted, // a text without a UTF-8 form
     // Not JSON for a raw control character (U+0000 to U+001F) in a text, which Qt's document takes
-    // as it stands: as no JSON, and on the text path as an illegal value at the first one.
+    // as it stands: an illegal value at the first one.
     rawControl,
 };
 
@@ -166,8 +169,8 @@ protected:
         return logged<Target>([&] { return ReplyMapping::mapReply<Target>(JsonReply(body), mapper_); });
     }
 
-    // The body read by Qt's JSON document, then decoded: anything but an object or a list at the
-    // top reads as an empty list.
+    // The body read by Qt's JSON document, then decoded: a body with nothing in it and a bare
+    // value (a number, a text, null) read as an empty list, a body Qt refuses fails with its error.
     template<typename Target>
     Outcome<Target> qtOutcome(const QByteArray& body)
     {
@@ -178,8 +181,31 @@ protected:
             value = document.object();
         } else if (error.error == QJsonParseError::NoError && document.isArray()) {
             value = document.array();
+        } else if (!isBlank(body) && !isBareValue(body)) {
+            return notJson<Target>(error);
         }
         return logged<Target>([&] { return mapper_.map<Target>(value); });
+    }
+
+    static bool isBlank(const QByteArray& body)
+    {
+        return std::all_of(body.begin(), body.end(), [](char c) { return QByteArrayView(" \t\r\n").contains(c); });
+    }
+    static bool isBareValue(const QByteArray& body)
+    {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+        return error.error == QJsonParseError::NoError && document.array().size() == 1;
+    }
+
+    // The logged failure of a body that is no JSON.
+    template<typename Target>
+    static Outcome<Target> notJson(const QJsonParseError& error)
+    {
+        return { std::nullopt,
+                 QStringLiteral("Mapping to ") + JsonForm<Target>::typeName()
+                     + QStringLiteral(" throw: dataCorrupted: The given data was not valid JSON: ")
+                     + error.errorString() + QStringLiteral(" at offset ") + QString::number(error.offset) };
     }
 
     // The text path: a failure is the decoder's own error, its text the logged line's.
@@ -223,12 +249,18 @@ protected:
     {
         SCOPED_TRACE(body.left(300).constData());
         const bool rawControl = expected == Reads::rawControl;
-        const Outcome<Target> reference = qtOutcome<Target>(rawControl ? QByteArray() : body);
+        QJsonParseError illegal;
+        illegal.error = QJsonParseError::IllegalValue;
+        illegal.offset = int(firstControl(body));
+        const Outcome<Target> reference = rawControl ? notJson<Target>(illegal) : qtOutcome<Target>(body);
         EXPECT_EQ(replyOutcome<Target>(body), reference);
         switch (expected) {
         case Reads::records: EXPECT_EQ(reference.value, records); break;
-        case Reads::asNoJson:
-        case Reads::rawControl: EXPECT_EQ(reference, qtOutcome<Target>(QByteArray())); break;
+        case Reads::asNoJson: EXPECT_EQ(reference, qtOutcome<Target>(QByteArray())); break;
+        case Reads::notJson:
+        case Reads::rawControl:
+            EXPECT_TRUE(reference.error.contains(QStringLiteral("not valid JSON"))) << reference.error.toStdString();
+            break;
         case Reads::corrupted:
             EXPECT_TRUE(reference.error.contains(QStringLiteral("without a UTF-8 form")))
                 << reference.error.toStdString();
@@ -244,8 +276,6 @@ protected:
         const char opening = first < body.size() ? body.at(first) : 0;
         if (!utf8.hasError() && !body.contains('\0') && (opening == '{' || opening == '[')) {
             if (rawControl) {
-                QJsonParseError illegal;
-                illegal.error = QJsonParseError::IllegalValue;
                 const QString error = QStringLiteral("dataCorrupted: The given data was not valid JSON: ")
                     + illegal.errorString() + QStringLiteral(" at offset ") + QString::number(firstControl(body));
                 EXPECT_EQ(textOutcome<Target>(text.toUtf8()), (Outcome<Target> { std::nullopt, error }));
@@ -318,12 +348,12 @@ protected:
             { "{\"Deep\":" + nested(500, "{\"a\":", "1", "}") + "," + inner + "}", Reads::records },
             // Around the parsers' nesting limits, and far beyond them.
             { "{\"Deep\":" + nested(1022, "[", "1", "]") + "," + inner + "}", Reads::records },
-            { "{\"Deep\":" + nested(1023, "[", "1", "]") + "," + inner + "}", Reads::records, Reads::asNoJson },
-            { "{\"Deep\":" + nested(1024, "[", "1", "]") + "," + inner + "}", Reads::asNoJson },
-            { "{\"Deep\":" + nested(1023, "{\"a\":", "1", "}") + "," + inner + "}", Reads::records, Reads::asNoJson },
-            { "{\"Deep\":" + nested(1024, "{\"a\":", "1", "}") + "," + inner + "}", Reads::asNoJson },
-            { "{\"Deep\":" + nested(5000, "[", "1", "]") + "," + inner + "}", Reads::asNoJson },
-            { nested(5000, "[", "", "]"), Reads::asNoJson },
+            { "{\"Deep\":" + nested(1023, "[", "1", "]") + "," + inner + "}", Reads::records, Reads::notJson },
+            { "{\"Deep\":" + nested(1024, "[", "1", "]") + "," + inner + "}", Reads::notJson },
+            { "{\"Deep\":" + nested(1023, "{\"a\":", "1", "}") + "," + inner + "}", Reads::records, Reads::notJson },
+            { "{\"Deep\":" + nested(1024, "{\"a\":", "1", "}") + "," + inner + "}", Reads::notJson },
+            { "{\"Deep\":" + nested(5000, "[", "1", "]") + "," + inner + "}", Reads::notJson },
+            { nested(5000, "[", "", "]"), Reads::notJson },
             // Qt's document takes a byte-order mark as it stands.
             { "\xEF\xBB\xBF" + object, Reads::records },
             // ... and raw control characters in texts, which are no JSON.
@@ -348,39 +378,39 @@ protected:
             { "42", Reads::asNoJson },
             { "\"text\"", Reads::asNoJson },
             { "true", Reads::asNoJson },
-            { object.chopped(1), Reads::asNoJson },
-            { object.chopped(1) + ",}", Reads::asNoJson },
-            { object + "x", Reads::asNoJson },
-            { object + object, Reads::asNoJson },
-            { object + ",", Reads::asNoJson },
-            { "\f" + object, Reads::asNoJson },
-            { object + QByteArray(1, '\0'), Reads::asNoJson },
-            { "{\"Extra\":NaN," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":-Infinity," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":nan," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":1e400," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":-1e400," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":1e-400," + inner + "}", Reads::asNoJson },
+            { object.chopped(1), Reads::notJson },
+            { object.chopped(1) + ",}", Reads::notJson },
+            { object + "x", Reads::notJson },
+            { object + object, Reads::notJson },
+            { object + ",", Reads::notJson },
+            { "\f" + object, Reads::notJson },
+            { object + QByteArray(1, '\0'), Reads::notJson },
+            { "{\"Extra\":NaN," + inner + "}", Reads::notJson },
+            { "{\"Extra\":-Infinity," + inner + "}", Reads::notJson },
+            { "{\"Extra\":nan," + inner + "}", Reads::notJson },
+            { "{\"Extra\":1e400," + inner + "}", Reads::notJson },
+            { "{\"Extra\":-1e400," + inner + "}", Reads::notJson },
+            { "{\"Extra\":1e-400," + inner + "}", Reads::notJson },
             // A number too small to hold beside numbers that read as zero; zeros alone, and the
             // same digits in strings, read.
-            { "{\"Extra\":[0.0,-0e-999,1e-400]," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":[0.0,\"\\\\\",0." + QByteArray(400, '0') + "1]," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":[2.4703282292062328e-324,0.0,2.4703282292062327e-324]," + inner + "}", Reads::asNoJson },
+            { "{\"Extra\":[0.0,-0e-999,1e-400]," + inner + "}", Reads::notJson },
+            { "{\"Extra\":[0.0,\"\\\\\",0." + QByteArray(400, '0') + "1]," + inner + "}", Reads::notJson },
+            { "{\"Extra\":[2.4703282292062328e-324,0.0,2.4703282292062327e-324]," + inner + "}", Reads::notJson },
             { "{\"Extra\":[0.0,-0e-999,0.000e5,2.4703282292062328e-324,\"1e-400\",\"\\\"1e-400\",\"a\"]," + inner + "}",
               Reads::records },
-            { "{\"Extra\":+1," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":01," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":0x10," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":\"\\u12\"," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":\"Z\xFCrich\"," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":\"\xED\xA0\x80\"," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":\"\xC0\xAF\"," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":'x'," + inner + "}", Reads::asNoJson },
-            { "{Extra:1," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":tru," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":[1,]," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\" 1," + inner + "}", Reads::asNoJson },
-            { "{\"Extra\":/*c*/1," + inner + "}", Reads::asNoJson },
+            { "{\"Extra\":+1," + inner + "}", Reads::notJson },
+            { "{\"Extra\":01," + inner + "}", Reads::notJson },
+            { "{\"Extra\":0x10," + inner + "}", Reads::notJson },
+            { "{\"Extra\":\"\\u12\"," + inner + "}", Reads::notJson },
+            { "{\"Extra\":\"Z\xFCrich\"," + inner + "}", Reads::notJson },
+            { "{\"Extra\":\"\xED\xA0\x80\"," + inner + "}", Reads::notJson },
+            { "{\"Extra\":\"\xC0\xAF\"," + inner + "}", Reads::notJson },
+            { "{\"Extra\":'x'," + inner + "}", Reads::notJson },
+            { "{Extra:1," + inner + "}", Reads::notJson },
+            { "{\"Extra\":tru," + inner + "}", Reads::notJson },
+            { "{\"Extra\":[1,]," + inner + "}", Reads::notJson },
+            { "{\"Extra\" 1," + inner + "}", Reads::notJson },
+            { "{\"Extra\":/*c*/1," + inner + "}", Reads::notJson },
         };
         for (const auto& c : cases) {
             expectRead<Record>(c.body, c.reads, record);

@@ -76,7 +76,7 @@ TEST(ReplyDecoding, OutcomesComeBackOnTheMainThreadInTheOrderTheRepliesWereHande
     }
     hold.release();
     ASSERT_TRUE(waitUntil([&] { return delivered.size() == 5; }));
-    EXPECT_EQ(delivered, QStringList({ "large 3000", "small 1", "broken failed", "medium 200", "not JSON 0" }));
+    EXPECT_EQ(delivered, QStringList({ "large 3000", "small 1", "broken failed", "medium 200", "not JSON failed" }));
     EXPECT_TRUE(allOnMainThread);
 }
 

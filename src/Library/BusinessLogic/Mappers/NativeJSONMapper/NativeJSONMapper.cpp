@@ -7,6 +7,8 @@
 #include <QJsonParseError>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 const QString decodingErrorDomain = QStringLiteral("DecodingError");
@@ -22,6 +24,23 @@ bool startsLikeContainer(const QByteArray& bytes)
         return c == '{' || c == '[';
     }
     return false;
+}
+
+// Whether the bytes are one JSON value that is no object or list (a number, a text, null).
+bool isBareValue(const QByteArray& bytes)
+{
+    if (startsLikeContainer(bytes)) {
+        return false;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = ParsedJson::readWithQt('[' + bytes + ']', &error);
+    return error.error == QJsonParseError::NoError && document.array().size() == 1;
+}
+
+bool isBlank(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 QString parseErrorText(const QJsonParseError& error, qsizetype offsetShift)
@@ -155,6 +174,20 @@ Mapped<QJsonObject> NativeJSONMapper::dictionary(const QString& jsonString)
         return ErrorBuilder(K::ErrorsConstant::mappingError);
     }
     return document.object();
+}
+
+Decoded<QJsonValue> NativeJSONMapper::refusedBody(const QByteArray& body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = ParsedJson::readWithQt(body, &error);
+    if (error.error == QJsonParseError::NoError) {
+        return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    }
+    if (isBlank(body) || isBareValue(body)) {
+        return QJsonValue(QJsonArray());
+    }
+    return DecodingError(DecodingError::Kind::dataCorrupted, QString(),
+                         QStringLiteral("The given data was not valid JSON: ") + parseErrorText(error, 0));
 }
 
 std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)

@@ -94,14 +94,19 @@ public:
         return std::move(decoded).value();
     }
 
-    // A reply body: its JSON, an object or a list (anything else reads as an empty list, see
-    // bodyValue), on the parsed-value path.
+    // A reply body: its JSON, an object or a list, on the parsed-value path. A body with nothing
+    // in it, a bare scalar or null reads as an empty list; a body that is no JSON (cut short,
+    // ill-formed) fails with the mapping error (901) like a value that does not decode.
     template<typename Target>
     Mapped<Target> mapBody(const QByteArray& body) const
     {
         const ParsedJson fast(body);
         if (!fast.ok()) {
-            return mapJsonObject<Target>(bodyValue(body));
+            Decoded<QJsonValue> value = refusedBody(body);
+            if (!value) {
+                return mappingFailure(JsonForm<Target>::typeName(), value.error());
+            }
+            return mapJsonObject<Target>(value.value());
         }
         const JsonView root = fast.root();
         if (!root.isObject() && !root.isArray()) {
@@ -178,6 +183,10 @@ private:
     static std::optional<DecodingError> unrepresentableText(const QJsonValue& json);
     // Any single JSON value, also a bare scalar or null at the top level.
     static Decoded<QJsonValue> parseValue(const QString& jsonString);
+    // A reply body the fast parser refused, read by Qt's parser: its object or list; an empty
+    // list for an empty or blank body and a bare value; the parser's error for a body that is no
+    // JSON.
+    static Decoded<QJsonValue> refusedBody(const QByteArray& body);
     // The decoder's own error as an error of the application's error type (not one of its codes).
     static ErrorBuilder decoderError(const DecodingError& error);
     static ErrorBuilder encoderError(const QString& message);
