@@ -578,6 +578,83 @@ void CollectionView::endDrag(const QPointF& startOffset, const QPointF& dragDelt
     animateTo(target, true);
 }
 
+void CollectionView::wheel(QWheelEvent& event)
+{
+    // Taken only where it moves this view; Qt offers what is left to the widgets around it, so
+    // a sideways turn over a list reaches the pager holding it, and an up-and-down one over a
+    // page with nothing (more) to scroll reaches no pager at all.
+    event.ignore();
+    if (!scrollEnabled_) {
+        return;
+    }
+    if (pagingEnabled_) {
+        wheelPage(event);
+        return;
+    }
+    QPoint steps = event.angleDelta();
+    if (horizontal() && steps.x() == 0) {
+        steps = QPoint(steps.y(), 0);
+    }
+    const QPointF next = clampedOffset(offset_ - QPointF(steps) / 120.0 * 40.0);
+    if (next == offset_) {
+        return;
+    }
+    event.accept();
+    applyOffset(next, true);
+    if (delegate_) {
+        delegate_->didEndDecelerating(*this);
+    }
+}
+
+void CollectionView::wheelPage(QWheelEvent& event)
+{
+    const Qt::ScrollPhase phase = event.phase();
+    if (phase == Qt::ScrollBegin || phase == Qt::ScrollEnd) {
+        wheelTravel_ = 0;
+    }
+    if (phase != Qt::ScrollUpdate && phase != Qt::ScrollMomentum) {
+        wheelTurnedInGesture_ = false;
+    }
+    // Only a turn along the pages counts (a sideways wheel or swipe for a row of pages); the
+    // wheel across them belongs to the page. A notch, or a swipe as long as a drag that turns
+    // the page, turns one page.
+    const qreal page = std::max(1, horizontal() ? viewport()->width() : viewport()->height());
+    const QPoint angle = event.angleDelta();
+    const QPoint pixels = event.pixelDelta();
+    const int angleAlong = horizontal() ? angle.x() : angle.y();
+    const int pixelsAlong = horizontal() ? pixels.x() : pixels.y();
+    const qreal turn = angleAlong != 0 ? angleAlong / 120.0 : pixelsAlong / (page * kPageTurnFraction);
+    if (turn == 0) {
+        return;
+    }
+    event.accept();
+    // A swipe turns one page at most, as a drag does, and its coasting after the fingers lift
+    // none.
+    if (phase == Qt::ScrollMomentum || wheelTurnedInGesture_) {
+        return;
+    }
+    if ((wheelTravel_ < 0) != (turn < 0)) {
+        wheelTravel_ = 0;
+    }
+    wheelTravel_ += turn;
+    if (std::abs(wheelTravel_) < 1) {
+        return;
+    }
+    // Turning the wheel away (a positive turn) goes back a page.
+    const qreal step = wheelTravel_ < 0 ? page : -page;
+    wheelTravel_ = 0;
+    wheelTurnedInGesture_ = phase != Qt::NoScrollPhase;
+    const QPointF base = animation_->state() == QAbstractAnimation::Running ? animation_->endValue().toPointF()
+                                                                            : offset_;
+    QPointF target = base;
+    if (horizontal()) {
+        target.setX(std::round(base.x() / page) * page + step);
+    } else {
+        target.setY(std::round(base.y() / page) * page + step);
+    }
+    animateTo(clampedOffset(target), true);
+}
+
 void CollectionView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -691,40 +768,11 @@ bool CollectionView::viewportEvent(QEvent* event)
         }
         return true;
     }
-    case QEvent::Wheel: {
-        if (!scrollEnabled_) {
-            return true;
-        }
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        QPoint steps = wheel->angleDelta();
-        if (horizontal() && steps.x() == 0) {
-            steps = QPoint(steps.y(), 0);
-        }
-        if (pagingEnabled_) {
-            // One notch turns one page.
-            const qreal turn = horizontal() ? steps.x() : steps.y();
-            if (turn != 0) {
-                const qreal page = horizontal() ? viewport()->width() : viewport()->height();
-                const QPointF base = animation_->state() == QAbstractAnimation::Running
-                    ? animation_->endValue().toPointF()
-                    : offset_;
-                QPointF target = base;
-                if (horizontal()) {
-                    target.setX(std::round(base.x() / page) * page + (turn < 0 ? page : -page));
-                } else {
-                    target.setY(std::round(base.y() / page) * page + (turn < 0 ? page : -page));
-                }
-                animateTo(clampedOffset(target), true);
-            }
-            return true;
-        }
-        const QPointF next = clampedOffset(offset_ - QPointF(steps) / 120.0 * 40.0);
-        applyOffset(next, true);
-        if (delegate_) {
-            delegate_->didEndDecelerating(*this);
-        }
+    case QEvent::Wheel:
+        wheel(*static_cast<QWheelEvent*>(event));
+        // Taken or not, the event goes no further here: a wheel this view leaves goes to the
+        // widgets around it.
         return true;
-    }
     case QEvent::UngrabMouse:
     case QEvent::Hide:
         // The press was taken away (a popup, the window hidden): no tap; a drag passed on ends.

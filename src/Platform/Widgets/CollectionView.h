@@ -15,6 +15,7 @@
 #include <vector>
 
 class QVariantAnimation;
+class QWheelEvent;
 
 namespace ui {
 
@@ -121,6 +122,9 @@ private:
     void stopAnimation();
     QPointF pageTarget(const QPointF& startOffset, const QPointF& dragDelta) const;
     void endDrag(const QPointF& startOffset, const QPointF& dragDelta);
+    // Accepts the event only where it moves the content.
+    void wheel(QWheelEvent& event);
+    void wheelPage(QWheelEvent& event);
 
     CollectionViewFlowLayout layout_;
     CollectionViewDataSource* dataSource_ = nullptr;
@@ -155,6 +159,10 @@ private:
     std::optional<Press> press_;
     // A drag this view does not scroll along, passed on to an enclosing view.
     DragHandOff handOff_;
+    // Paging by wheel: the turn so far towards the next page, in notches; whether the swipe under
+    // way (one reporting its phases) has turned its page.
+    qreal wheelTravel_ = 0;
+    bool wheelTurnedInGesture_ = false;
 };
 
 } // namespace ui

@@ -1,5 +1,6 @@
-// Drags over lists inside a pager: sideways ones turn the page, up-and-down ones scroll the
-// list, short ones are taps; none is both.
+// Drags and wheel turns over lists inside a pager: sideways ones turn the page, up-and-down ones
+// scroll the list (or nothing, where it has nothing more to scroll), short drags are taps; none
+// is both.
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/CollectionViewCell.h"
 #include "Platform/Widgets/CollectionViewDataSource.h"
@@ -9,6 +10,7 @@
 #include "Platform/Widgets/TableViewManager.h"
 
 #include "support/PointerDrag.h"
+#include "support/WheelInput.h"
 
 #include <QLabel>
 #include <QTest>
@@ -65,7 +67,8 @@ public:
     std::vector<int> selected;
 };
 
-// Three pages across: a table of rows, a vertical collection of tiles, a table again.
+// Four pages across: a table of rows, a vertical collection of tiles, a table again, a text with
+// nothing to scroll.
 class Pager : public CollectionViewDataSource, public CollectionViewDelegate
 {
 public:
@@ -106,6 +109,12 @@ public:
         tiles->registerCell(QStringLiteral("tile"), [] { return new TileCell; });
         tiles->setDataSource(&tileTaps);
         tiles->setDelegate(&tileTaps);
+        text = new QLabel(QStringLiteral("Nothing to scroll"));
+        // Each page goes into a cell when it first shows; until then it is the pager's.
+        for (QWidget* page : std::initializer_list<QWidget*> { firstTable, tiles, lastTable, text }) {
+            page->setParent(view.get());
+            page->hide();
+        }
 
         view->setDataSource(this);
         view->setDelegate(this);
@@ -120,11 +129,11 @@ public:
         view.reset();
     }
 
-    int numberOfItems(CollectionView&, int) override { return 3; }
+    int numberOfItems(CollectionView&, int) override { return 4; }
     CollectionViewCell* cellForItem(CollectionView& collection, const IndexPath& path) override
     {
         auto* cell = static_cast<PageCell*>(collection.dequeueReusableCell(QStringLiteral("page")));
-        QWidget* pages[] = { firstTable, tiles, lastTable };
+        QWidget* pages[] = { firstTable, tiles, lastTable, text };
         cell->showPage(pages[path.row]);
         return cell;
     }
@@ -145,6 +154,7 @@ public:
     TableView* firstTable = nullptr;
     TableView* lastTable = nullptr;
     CollectionView* tiles = nullptr;
+    QLabel* text = nullptr;
     std::vector<int> rowTaps;
     Tiles tileTaps;
 };
@@ -191,5 +201,87 @@ TEST(NestedDrag, SidewaysTurnsThePageUpAndDownScrollsTheListAndOnlyAStillPressTa
             EXPECT_EQ(listOffset, c.listOffset);
             EXPECT_EQ(int(pager.rowTaps.size() + pager.tileTaps.selected.size()), c.taps);
         }
+    }
+}
+
+TEST(NestedDrag, TheWheelScrollsTheListUnderItAndOnlyASidewaysTurnOrSwipeTurnsThePage)
+{
+    struct Turn {
+        QPoint angle;
+        QPoint pixels;
+        Qt::ScrollPhase phase = Qt::NoScrollPhase;
+    };
+    const Turn down { { 0, -testinput::kNotch }, {} };
+    const Turn up { { 0, testinput::kNotch }, {} };
+    const Turn right { { -testinput::kNotch, 0 }, {} };
+    const Turn left { { testinput::kNotch, 0 }, {} };
+    // A two-finger swipe to the right as a touchpad reports it, its coasting included.
+    std::vector<Turn> swipe { { {}, {}, Qt::ScrollBegin } };
+    for (int i = 0; i < 8; ++i) {
+        swipe.push_back({ { -48, 0 }, { -40, 0 }, Qt::ScrollUpdate });
+    }
+    for (int i = 0; i < 8; ++i) {
+        swipe.push_back({ { -24, 0 }, { -20, 0 }, Qt::ScrollMomentum });
+    }
+    swipe.push_back({ {}, {}, Qt::ScrollEnd });
+
+    constexpr qreal kEnd = 1e6; // the list scrolled to its end first
+    struct Case {
+        const char* name;
+        int startPage;
+        qreal listStart;
+        std::vector<Turn> turns;
+        int page;       // where the pager comes to rest
+        qreal listMove; // how far the list under the pointer scrolled down
+    };
+    const Case cases[] = {
+        { "a notch down over rows", 0, 0, { down }, 0, 60 },
+        { "a notch up over rows at their top", 0, 0, { up }, 0, 0 },
+        { "notches down over rows at their end", 0, kEnd, { down, down, down }, 0, 0 },
+        { "mostly down, a little to the right, over rows", 0, 0, { { { -40, -120 }, {} } }, 0, 60 },
+        { "a notch down over tiles", 1, 0, { down }, 1, 40 },
+        { "notches down over tiles at their end", 1, kEnd, { down, down, down }, 1, 0 },
+        { "notches up over tiles at their top", 1, 0, { up, up }, 1, 0 },
+        { "notches down over nothing to scroll", 3, 0, { down, down }, 3, 0 },
+        { "notches up over nothing to scroll", 3, 0, { up, up }, 3, 0 },
+        { "a notch to the right over rows", 0, 0, { right }, 1, 0 },
+        { "a notch to the left over tiles", 1, 0, { left }, 0, 0 },
+        { "two notches to the right over rows", 0, 0, { right, right }, 2, 0 },
+        { "a notch to the left over nothing to scroll", 3, 0, { left }, 2, 0 },
+        { "a notch to the right on the last page", 3, 0, { right }, 3, 0 },
+        { "half a notch to the right", 0, 0, { { { -60, 0 }, {} } }, 0, 0 },
+        { "two halves of a notch to the right", 0, 0, { { { -60, 0 }, {} }, { { -60, 0 }, {} } }, 1, 0 },
+        { "a touchpad swipe to the right over rows", 0, 0, swipe, 1, 0 },
+        { "a touchpad swipe to the right over tiles", 1, 0, swipe, 2, 0 },
+        { "a swipe in pixels alone", 0, 0, { { {}, { -100, 0 }, Qt::ScrollUpdate }, { {}, {}, Qt::ScrollEnd } }, 1, 0 },
+    };
+    const auto offsetOf = [](QAbstractScrollArea* list) {
+        if (auto* table = qobject_cast<TableView*>(list)) {
+            return table->contentOffset().y();
+        }
+        auto* collection = qobject_cast<CollectionView*>(list);
+        return collection ? collection->contentOffset().y() : 0.0;
+    };
+    const QPoint at(200, 300);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pager pager; // a pager of its own: no part of a turn is left over from an earlier case
+        CollectionView* pages = pager.view.get();
+        pager.turnTo(c.startPage);
+        QAbstractScrollArea* const lists[] = { pager.firstTable, pager.tiles, pager.lastTable, nullptr };
+        QAbstractScrollArea* list = lists[c.startPage];
+        if (auto* table = qobject_cast<TableView*>(list)) {
+            table->setContentOffset(QPointF(0, c.listStart));
+        } else if (list) {
+            pager.tiles->setContentOffset(QPointF(0, c.listStart));
+        }
+        const qreal start = offsetOf(list);
+        for (const Turn& turn : c.turns) {
+            testinput::wheel(pages, at, turn.angle, turn.pixels, turn.phase);
+        }
+        QTRY_VERIFY(!pages->isDecelerating());
+        EXPECT_EQ(pager.page(), c.page);
+        EXPECT_EQ(pages->contentOffset().x(), c.page * kWidth) << "at rest on a whole page";
+        EXPECT_EQ(offsetOf(list) - start, c.listMove);
     }
 }
