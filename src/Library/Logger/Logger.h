@@ -56,8 +56,9 @@ public:
     static constexpr qint64 kMaxFileAgeSeconds = 12 * 60 * 60;
     static constexpr int kArchivedFiles = 1;
     static constexpr qint64 kMaxEntryMessageBytes = 1024 * 1024;
-    // Redaction reads this much of a long message past the entry's cut, so that a credential
-    // that starts before the cut is still recognised in full.
+    // Redaction reads this much of a long message past the entry's cut (in UTF-16 units of the
+    // message, as many as the kept bytes plus these are read), so that a credential that starts
+    // before the cut is still recognised in full.
     static constexpr qint64 kRedactedPastCutBytes = 64 * 1024;
 
     // The message is built only when the call's category is switched on.
@@ -84,9 +85,9 @@ public:
     static void logDeferred(MessageBuilder message, LogType type, Level level,
                             std::source_location location = std::source_location::current());
     // The same for a message that may be far longer than an entry keeps (a reply body): the
-    // builder makes its start, at least kMaxEntryMessageBytes + kRedactedPastCutBytes of UTF-8
-    // when the message is longer, and counts the rest. The entry is the one the whole message
-    // would give.
+    // builder makes its start, kMaxEntryMessageBytes + kRedactedPastCutBytes UTF-16 units of it
+    // when the message is longer (what the log reads of a long message), and counts the bytes of
+    // the rest. The entry is the one the whole message would give.
     static void logDeferredStart(MessageStartBuilder message, LogType type, Level level,
                                  std::source_location location = std::source_location::current());
 

@@ -599,18 +599,18 @@ QString plainKey(const char* quote, const char* keyEnd)
 }
 
 // Writes a checked text as Qt's compact writer writes its parsed value, keeping at most the
-// given number of bytes and counting the rest.
+// given number of UTF-16 units and counting the bytes of the rest.
 class Writer
 {
 public:
-    Writer(const char* begin, const char* end, bool qtOnly, qint64 maxBytes)
+    Writer(const char* begin, const char* end, bool qtOnly, qint64 maxUnits)
         : p_(begin)
         , end_(end)
         , qtOnly_(qtOnly)
-        , maxBytes_(maxBytes)
+        , room_(maxUnits)
     {
         levels_.reserve(kNestingLimit + 1);
-        out_.reserve(qsizetype(std::min<qint64>(maxBytes, end - begin)));
+        out_.reserve(qsizetype(std::min<qint64>(maxUnits, end - begin)));
     }
 
     CompactJson::Start document()
@@ -632,20 +632,33 @@ private:
         const char* value;
     };
 
-    void put(const char* bytes, qsizetype size, bool divisible = true)
+    // ASCII text: a UTF-16 unit a byte, cut anywhere.
+    void put(const char* bytes, qsizetype size)
     {
         if (!full_) {
-            const qint64 room = maxBytes_ - out_.size();
-            if (size <= room) {
+            if (size <= room_) {
                 out_.append(bytes, size);
+                room_ -= size;
                 return;
             }
-            if (divisible) {
-                out_.append(bytes, qsizetype(room));
-                size -= qsizetype(room);
-            }
+            out_.append(bytes, qsizetype(room_));
+            size -= qsizetype(room_);
+            room_ = 0;
             full_ = true;
         }
+        bytesAfter_ += size;
+    }
+
+    // One character of two to four bytes (two UTF-16 units for four), kept whole or not at all.
+    void putCharacter(const char* bytes, qsizetype size)
+    {
+        const qint64 units = size == 4 ? 2 : 1;
+        if (!full_ && units <= room_) {
+            out_.append(bytes, size);
+            room_ -= units;
+            return;
+        }
+        full_ = true;
         bytesAfter_ += size;
     }
 
@@ -818,7 +831,7 @@ private:
             const char bytes[3] = { char(unit < 0x800 ? 0xC0 | (unit >> 6) : 0xE0 | (unit >> 12)),
                                     char(unit < 0x800 ? 0x80 | (unit & 0x3F) : 0x80 | ((unit >> 6) & 0x3F)),
                                     char(0x80 | (unit & 0x3F)) };
-            put(bytes, unit < 0x800 ? 2 : 3, false);
+            putCharacter(bytes, unit < 0x800 ? 2 : 3);
             return;
         }
         switch (unit) {
@@ -869,7 +882,7 @@ private:
             }
             if (*p_ != '\\') {
                 const int length = utf8Length(p_, end_);
-                put(p_, length, false);
+                putCharacter(p_, length);
                 p_ += length;
                 continue;
             }
@@ -889,7 +902,7 @@ private:
                     p_ += 6;
                     const char bytes[4] = { char(0xF0 | (codePoint >> 18)), char(0x80 | ((codePoint >> 12) & 0x3F)),
                                             char(0x80 | ((codePoint >> 6) & 0x3F)), char(0x80 | (codePoint & 0x3F)) };
-                    put(bytes, 4, false);
+                    putCharacter(bytes, 4);
                 } else {
                     putUnit(unit);
                 }
@@ -966,7 +979,7 @@ private:
     const char* p_;
     const char* end_;
     bool qtOnly_;
-    qint64 maxBytes_;
+    qint64 room_; // the UTF-16 units still to write
     QByteArray out_;
     qint64 bytesAfter_ = 0;
     bool full_ = false;
@@ -1038,11 +1051,11 @@ bool CompactJson::isPlainObjectOrList(QByteArrayView text)
     return checker.document() && !checker.qtOnly();
 }
 
-std::optional<CompactJson::Start> CompactJson::write(QByteArrayView text, qint64 maxBytes)
+std::optional<CompactJson::Start> CompactJson::write(QByteArrayView text, qint64 maxUnits)
 {
     Checker checker(text.data(), text.data() + text.size());
     if (!checker.document()) {
         return std::nullopt;
     }
-    return Writer(text.data(), text.data() + text.size(), checker.qtOnly(), maxBytes).document();
+    return Writer(text.data(), text.data() + text.size(), checker.qtOnly(), maxUnits).document();
 }

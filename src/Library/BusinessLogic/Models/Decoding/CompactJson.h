@@ -42,7 +42,8 @@ public:
         QByteArray utf8;       // the written text's start, whole characters
         qint64 bytesAfter = 0; // how many bytes of the written text follow it
     };
-    // The first maxBytes bytes of the written text (or fewer, so that no character is split), and
-    // the count of the rest; none for a text that isObjectOrList() refuses.
-    static std::optional<Start> write(QByteArrayView text, qint64 maxBytes);
+    // The start of the written text, as much as maxUnits UTF-16 units hold (no character split:
+    // an entry's message is cut by its UTF-16 units, see LogWorker::entryText), and the count of
+    // the rest; none for a text that isObjectOrList() refuses.
+    static std::optional<Start> write(QByteArrayView text, qint64 maxUnits);
 };

@@ -641,9 +641,10 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
 Logger::MessageStart NetworkTransport::responseLogEntry(const QUrl& url, int status, const QByteArray& body)
 {
     const QString head = url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ");
-    // The entry keeps its start; redaction reads a little further.
+    // As much as the log reads of a long message: the entry keeps its start, and redaction reads
+    // a little further (in UTF-16 units, see LogWorker::entryText).
     const qint64 written = std::max<qint64>(
-        0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.toUtf8().size());
+        0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
     std::optional<CompactJson::Start> text = CompactJson::write(body, written);
     if (!text) {
         return { url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
