@@ -17,7 +17,10 @@
 #endif
 
 #ifdef HEAP_PEAK_FROM_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's allocator interface (its header is not installed everywhere).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*allocation)(const volatile void*, std::size_t),
+                                                         void (*release)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
 #endif
 
 class HeapPeak
@@ -68,7 +71,7 @@ private:
     }
     static void onRelease(const volatile void* block)
     {
-        inUse() -= static_cast<long long>(__sanitizer_get_allocated_size(const_cast<const void*>(block)));
+        inUse() -= static_cast<long long>(__sanitizer_get_allocated_size(block));
     }
 #endif
 };

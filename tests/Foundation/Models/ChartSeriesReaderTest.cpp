@@ -137,7 +137,8 @@ TEST(ChartSeriesReaderTest, RefusesAListThatStartsWithNoPoint)
             QJsonParseError error;
             const QJsonDocument whole = ParsedJson::readWithQt(c.body, &error);
             ASSERT_EQ(error.error, QJsonParseError::NoError);
-            const Decoded<ChartDataDomainModel> read = ChartDataDomainModel::decode(whole.object(), mapper.decoder());
+            const Decoded<ChartDataDomainModel> read = ChartDataDomainModel::decode(
+                JsonView(QJsonValue(whole.object())), mapper.decoder());
             ASSERT_FALSE(read);
             EXPECT_EQ(*refused, read.error());
         }
