@@ -17,8 +17,9 @@ struct LogRecord {
     const char* file = nullptr;
     int line = 0;
     const char* function = nullptr;
-    QString message;                // built on the calling thread
-    Logger::MessageBuilder builder; // or built on the log's thread
+    QString message;                          // built on the calling thread
+    Logger::MessageBuilder builder;           // or built on the log's thread
+    Logger::MessageStartBuilder startBuilder; // or its start built there, the rest counted
     // Not negative: the message is these UTF-8 bytes of the log's text buffer (Logger::logUtf8).
     qsizetype textOffset = -1;
     qsizetype textSize = 0;

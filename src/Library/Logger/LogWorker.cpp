@@ -30,9 +30,8 @@ thread_local bool writingOwnMessage = false;
 // far beyond this size: they keep it while batches fill a quarter of it, and give it back after.
 constexpr qsizetype kKeptTextCapacity = 1024 * 1024;
 
-// Redaction runs on this much more than the kept part of a long message, so that a credential
-// that starts before the cut is still recognised in full.
-constexpr qsizetype kRedactionMargin = 64 * 1024;
+// Redaction runs on this much more than the kept part of a long message.
+constexpr qsizetype kRedactionMargin = Logger::kRedactedPastCutBytes;
 
 qint64 utf8Size(QStringView text)
 {
@@ -395,6 +394,12 @@ void LogWorker::writeEntry(LogRecord& record, QByteArrayView text)
         writingOwnMessage = false;
         return;
     }
+    if (record.startBuilder) {
+        const Logger::MessageStart start = record.startBuilder();
+        core(record.threadName).write(record, entryText(start.text, personal_, start.bytesAfter));
+        writingOwnMessage = false;
+        return;
+    }
     const QString message = record.builder ? record.builder() : std::move(record.message);
     core(record.threadName).write(record, entryText(message, personal_));
     writingOwnMessage = false;
@@ -421,18 +426,18 @@ bool LogWorker::writtenAsItCame(QByteArrayView message, const PersonalValueMask&
         && !personal.mayChange(message);
 }
 
-QByteArray LogWorker::entryText(const QString& message, const PersonalValueMask& personal)
+QByteArray LogWorker::entryText(const QString& message, const PersonalValueMask& personal, qint64 bytesAfter)
 {
     const qint64 limit = Logger::kMaxEntryMessageBytes;
     // Every UTF-16 unit is at most three bytes: short messages need no counting.
-    if (message.size() * 3 <= limit) {
+    if (message.size() * 3 <= limit && bytesAfter == 0) {
         QString text = message;
         personal.apply(text);
         return Logger::redacted(text).toUtf8();
     }
     // Redact only what can be kept (plus a margin), and count the rest as it is.
     const qsizetype considered = std::min(message.size(), qsizetype(limit + kRedactionMargin));
-    qint64 leftOut = utf8Size(QStringView(message).sliced(considered));
+    qint64 leftOut = bytesAfter + utf8Size(QStringView(message).sliced(considered));
     QString text = message.first(considered);
     personal.apply(text);
     text = Logger::redacted(text);

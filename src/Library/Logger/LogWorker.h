@@ -66,8 +66,9 @@ public:
     static const char* keptText(const char* text);
 
     // The message as it is written: redacted (with the personal values), then cut to
-    // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out.
-    static QByteArray entryText(const QString& message, const PersonalValueMask& personal);
+    // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out. A message of
+    // which only the start was built counts the bytes after it (bytesAfter) as left out.
+    static QByteArray entryText(const QString& message, const PersonalValueMask& personal, qint64 bytesAfter = 0);
     // Whether the UTF-8 message is written exactly as it came: ASCII, within the cap, and holding
     // nothing that redaction or the personal values could mask. Any other message takes entryText().
     static bool writtenAsItCame(QByteArrayView message, const PersonalValueMask& personal);

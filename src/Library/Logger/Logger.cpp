@@ -552,6 +552,17 @@ void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std:
     LogWorker::shared().handOver(std::move(entry));
 }
 
+void Logger::logDeferredStart(MessageStartBuilder message, LogType type, Level level, std::source_location location)
+{
+    if (!message || !accepts(level, type)) {
+        return;
+    }
+    const Inside inside;
+    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
+    entry.startBuilder = std::move(message);
+    LogWorker::shared().handOver(std::move(entry));
+}
+
 void Logger::logUtf8(QByteArrayView label, QByteArrayView text, LogType type, Level level,
                      std::source_location location)
 {

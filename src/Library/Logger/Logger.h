@@ -56,9 +56,20 @@ public:
     static constexpr qint64 kMaxFileAgeSeconds = 12 * 60 * 60;
     static constexpr int kArchivedFiles = 1;
     static constexpr qint64 kMaxEntryMessageBytes = 1024 * 1024;
+    // Redaction reads this much of a long message past the entry's cut (in UTF-16 units of the
+    // message, as many as the kept bytes plus these are read), so that a credential that starts
+    // before the cut is still recognised in full.
+    static constexpr qint64 kRedactedPastCutBytes = 64 * 1024;
 
     // The message is built only when the call's category is switched on.
     using MessageBuilder = std::function<QString()>;
+    // The start of a long message, built without the rest: its text, and how many UTF-8 bytes of
+    // the whole message follow that text.
+    struct MessageStart {
+        QString text;
+        qint64 bytesAfter = 0;
+    };
+    using MessageStartBuilder = std::function<MessageStart()>;
 
     // The builder runs on the calling thread (it may read the caller's locals); the text is
     // redacted and written on the log's thread.
@@ -73,6 +84,12 @@ public:
     // are shared, not copied) and must not log.
     static void logDeferred(MessageBuilder message, LogType type, Level level,
                             std::source_location location = std::source_location::current());
+    // The same for a message that may be far longer than an entry keeps (a reply body): the
+    // builder makes its start, kMaxEntryMessageBytes + kRedactedPastCutBytes UTF-16 units of it
+    // when the message is longer (what the log reads of a long message), and counts the bytes of
+    // the rest. The entry is the one the whole message would give.
+    static void logDeferredStart(MessageStartBuilder message, LogType type, Level level,
+                                 std::source_location location = std::source_location::current());
 
     // For the hottest path (every feed message): the entry's message is the label followed by the
     // text, UTF-8 as received. The caller copies both into the log's own text buffer, which keeps

@@ -4,6 +4,9 @@
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -91,4 +94,53 @@ TEST(ChartSeriesReaderTest, LeavesABodyWithoutRoomAfterItsEnd)
     const QByteArray text = "{\"Data\":[" + points(10) + "]" + kTail;
     EXPECT_FALSE(ChartSeriesReader::read(QByteArray::fromRawData(text.constData(), text.size()), mapper.decoder()));
     EXPECT_TRUE(ChartSeriesReader::read(padded(text), mapper.decoder()));
+}
+
+// A series whose list starts with no point is refused before the body is read whole, with the
+// error the whole body's reading gives; any other body is left to that reading.
+TEST(ChartSeriesReaderTest, RefusesAListThatStartsWithNoPoint)
+{
+    const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
+    const struct {
+        QByteArray body;
+        bool refused;
+    } cases[] = {
+        { R"({"Data":[0,0,0])" + kTail, true },
+        { R"({"Data":[0,0,0]})", true },
+        { R"({"Precision":2, "Data" : [ "x" ,{"X":1,"Y":2}],"XAxisInterval":60})", true },
+        { R"({"Data":[null])" + kTail, true },
+        { R"({"Data":[true])" + kTail, true },
+        { R"({"D\u0061ta":[-1.5e3])" + kTail, true },
+        // The first element is a point or a list, or there is none.
+        { R"({"Data":[{"X":1,"Y":2},0])" + kTail, false },
+        { R"({"Data":[[0]])" + kTail, false },
+        { R"({"Data":[])" + kTail, false },
+        { R"({"Data":0)" + kTail, false },
+        // Which list is read, and whether the body reads at all, is for the whole reading.
+        { R"({"Data":[0],"Data":[{"X":1,"Y":2}])" + kTail, false },
+        { R"({"Data":[0],"D\u0061ta":[{"X":1,"Y":2}])" + kTail, false },
+        { R"([{"Data":[0]}])", false },
+        { R"({"Outer":{"Data":[0]}})", false },
+        { R"({"Data":[0,0)", false },
+        { R"({"Data":[0,0]})" + kTail, false },
+        { R"({"Data":[0,01])" + kTail, false },
+        // Forms only Qt's parser reads.
+        { R"({"Data":[1.,0])" + kTail, false },
+        { R"({"Data":[0],"Name":"\ud800")" + kTail, false },
+        { "\xEF\xBB\xBF{\"Data\":[0]" + kTail, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.constData());
+        const std::optional<DecodingError> refused = ChartSeriesReader::refusal(padded(c.body), mapper.decoder());
+        ASSERT_EQ(refused.has_value(), c.refused);
+        if (refused) {
+            QJsonParseError error;
+            const QJsonDocument whole = ParsedJson::readWithQt(c.body, &error);
+            ASSERT_EQ(error.error, QJsonParseError::NoError);
+            const Decoded<ChartDataDomainModel> read = ChartDataDomainModel::decode(
+                JsonView(QJsonValue(whole.object())), mapper.decoder());
+            ASSERT_FALSE(read);
+            EXPECT_EQ(*refused, read.error());
+        }
+    }
 }

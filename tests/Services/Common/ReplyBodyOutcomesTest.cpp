@@ -423,6 +423,14 @@ protected:
         }
         expectRead<std::vector<Record>>("[]", Reads::records, std::vector<Record>());
         expectRead<std::vector<Record>>("[" + object + ",[]]", Reads::records, std::nullopt);
+        // Lists that start with something other than an object (which a list of records reads
+        // without its whole tree), in forms both parsers or only Qt's read, and not JSON.
+        for (const QByteArray& first : { "0", " -1.5e3 ", "\"x\"", "null", "true", "[]", "1.", "\"\\ud800\"" }) {
+            expectRead<std::vector<Record>>("[" + first + "," + object + "]", Reads::records, std::nullopt);
+        }
+        expectRead<std::vector<Record>>("[0," + object + ",\"\\ud800\"]", Reads::corrupted, std::nullopt);
+        expectRead<std::vector<Record>>("[0," + object, Reads::asNoJson, std::nullopt);
+        expectRead<std::vector<Record>>("\xEF\xBB\xBF[0]", Reads::records, std::nullopt);
         expectRead<std::optional<Record>>("null", Reads::asNoJson, std::nullopt);
     }
 

@@ -1,5 +1,7 @@
 #include "NativeJSONMapper.h"
 
+#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
+
 #include "Library/Logger/Logger.h"
 
 #include <QJsonArray>
@@ -215,6 +217,16 @@ std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)
         return QJsonValue(document.array());
     }
     return std::nullopt;
+}
+
+std::optional<QJsonValue> NativeJSONMapper::plainScalarFirstElement(const QByteArray& body)
+{
+    const std::optional<QByteArrayView> first = CompactJson::firstElement(body);
+    if (!first || first->front() == '{' || first->front() == '[' || !CompactJson::isPlainObjectOrList(body)) {
+        return std::nullopt;
+    }
+    const QJsonValue list = bodyValue('[' + first->toByteArray() + ']');
+    return list.toArray().size() == 1 ? std::optional<QJsonValue>(list.toArray().at(0)) : std::nullopt;
 }
 
 QJsonValue NativeJSONMapper::bodyValue(const QByteArray& body)

@@ -14,7 +14,9 @@
 #include <QString>
 
 #include <optional>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 // Turns JSON into domain records and the few records the application sends back into JSON.
 // A mapper knows no record: a target is a record type R (one object), std::vector<R> (a JSON
@@ -100,6 +102,19 @@ public:
     template<typename Target>
     Mapped<Target> mapBody(const QByteArray& body) const
     {
+        if constexpr (IsList<Target>::value) {
+            // A list of records whose first element is a number, a text or the like fails there:
+            // told without the tree of the whole body, which may be many times its size.
+            if (const std::optional<QJsonValue> first = plainScalarFirstElement(body)) {
+                Decoded<typename Target::value_type> element = JsonForm<typename Target::value_type>::decode(*first,
+                                                                                                             decoder_);
+                if (!element) {
+                    DecodingError error = std::move(element).error();
+                    error.prependIndex(0);
+                    return mappingFailure(JsonForm<Target>::typeName(), error);
+                }
+            }
+        }
         const ParsedJson fast(body);
         if (!fast.ok()) {
             Decoded<QJsonValue> value = refusedBody(body);
@@ -118,6 +133,18 @@ public:
         }
         return std::move(decoded).value();
     }
+
+    // The failure of a reply body that cannot decode as Target, found before its whole reading:
+    // the mapping error, logged as mapBody() logs it.
+    template<typename Target>
+    static ErrorBuilder refusal(const DecodingError& error)
+    {
+        return mappingFailure(JsonForm<Target>::typeName(), error);
+    }
+
+    // The first element of a body that the fast parser reads (CompactJson::isPlainObjectOrList)
+    // as a list, when that element is neither an object nor a list; none otherwise.
+    static std::optional<QJsonValue> plainScalarFirstElement(const QByteArray& body);
 
     // A reply body's JSON when it parses with an object or a list at the top; none otherwise
     // (empty, not JSON, a bare scalar or null).
@@ -175,6 +202,13 @@ public:
     static QString mappingLogLine(const QString& typeName, const QString& errorText);
 
 private:
+    template<typename T>
+    struct IsList : std::false_type {
+    };
+    template<typename T>
+    struct IsList<std::vector<T>> : std::true_type {
+    };
+
     static bool hasUtf8Form(const QString& text);
     static std::optional<QString> utf8Text(const QByteArray& bytes);
     // A JSON text may spell an unpaired surrogate as an escape ("\ud800"); the parser keeps it, but

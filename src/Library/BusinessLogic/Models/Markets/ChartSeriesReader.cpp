@@ -1,6 +1,9 @@
 #include "ChartSeriesReader.h"
 
+#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
+
+#include <QJsonArray>
 
 #include <simdjson.h>
 
@@ -150,4 +153,41 @@ std::optional<ChartDataDomainModel> ChartSeriesReader::read(const QByteArray& bo
     ChartDataDomainModel model = std::move(series).value();
     model.data = std::move(found.points);
     return model;
+}
+
+std::optional<DecodingError> ChartSeriesReader::refusal(const QByteArray& body, const JSONDecoder& decoder)
+{
+    const QString dataKey = QStringLiteral("Data");
+    std::optional<QByteArrayView> data;
+    CompactJson::forEachTopMember(body, [&](const QString& key, QByteArrayView value) {
+        if (key == dataKey) {
+            data = value;
+        }
+        return !data;
+    });
+    const std::optional<QByteArrayView> first = data ? CompactJson::firstElement(*data) : std::nullopt;
+    if (!first || first->front() == '{' || first->front() == '[' || !CompactJson::isPlainObjectOrList(body)) {
+        return std::nullopt;
+    }
+    // The whole body's reading takes the last of members given twice.
+    int named = 0;
+    CompactJson::forEachTopMember(body, [&](const QString& key, QByteArrayView) {
+        named += key == dataKey ? 1 : 0;
+        return true;
+    });
+    QJsonParseError parseError;
+    const QJsonArray point = ParsedJson::readWithQt('[' + first->toByteArray() + ']', &parseError).array();
+    if (named != 1 || point.size() != 1) {
+        return std::nullopt;
+    }
+    // The series reads its points first (ChartDataDomainModel) and a list stops at its first
+    // failing element.
+    Decoded<ChartItemDomainModel> decoded = ChartItemDomainModel::decode(JsonView(point.at(0)), decoder);
+    if (decoded) {
+        return std::nullopt;
+    }
+    DecodingError error = std::move(decoded).error();
+    error.prependIndex(0);
+    error.prependKey(dataKey);
+    return error;
 }

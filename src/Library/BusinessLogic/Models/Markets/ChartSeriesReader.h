@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChartDataDomainModel.h"
+#include "Library/BusinessLogic/Models/Decoding/DecodingError.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 
 #include <QByteArray>
@@ -26,6 +27,11 @@ public:
     ChartSeriesReader() = delete;
 
     static std::optional<ChartDataDomainModel> read(const QByteArray& body, const JSONDecoder& decoder);
+
+    // Why a body cannot read as a series, told without reading it whole: its one "Data" list
+    // starts with a number, a text, a Boolean or null, where the whole body's reading fails, and
+    // with the same error. None for any other body (the fast parser must take it whole).
+    static std::optional<DecodingError> refusal(const QByteArray& body, const JSONDecoder& decoder);
 
     // The text parsed at once: up to a megabyte of points' text, and one point more.
     static constexpr qsizetype kRunBytes = 1024 * 1024;

@@ -1,6 +1,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
@@ -99,12 +100,6 @@ void logStatusError(const QUrl& url, int status)
             return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Error code: ") + QString::number(status);
         },
         Logger::LogType::apiError, Logger::Level::error);
-}
-
-QString jsonText(const QJsonValue& value)
-{
-    const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
 }
 
 } // namespace
@@ -634,21 +629,30 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
             },
             Logger::LogType::apiResponse, Logger::Level::info);
     } else if (!reply.body.isEmpty()) {
-        // The body is shared with the builder, not copied; parsing it and writing it out as
-        // compact text (the costly part for a large reply) happen on the log's thread.
-        Logger::logDeferred(
-            [url = reply.url, status = *reply.statusCode, body = reply.body]() -> QString {
-                const std::optional<QJsonValue> value = NativeJSONMapper::replyBody(body);
-                if (!value) {
-                    return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ")
-                        + QString::number(status) + QStringLiteral(", ") + QString::number(body.size())
-                        + QStringLiteral(" bytes, not a JSON object or list");
-                }
-                return url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ") + jsonText(*value);
-            },
-            Logger::LogType::apiResponse, Logger::Level::info);
+        // The body is shared with the builder, not copied; its entry is written on the log's
+        // thread.
+        Logger::logDeferredStart([url = reply.url, status = *reply.statusCode,
+                                  body = reply.body] { return responseLogEntry(url, status, body); },
+                                 Logger::LogType::apiResponse, Logger::Level::info);
     }
     exchange->emitter.onValue(JsonReply(reply.body));
+}
+
+Logger::MessageStart NetworkTransport::responseLogEntry(const QUrl& url, int status, const QByteArray& body)
+{
+    const QString head = url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ");
+    // As much as the log reads of a long message: the entry keeps its start, and redaction reads
+    // a little further (in UTF-16 units, see LogWorker::entryText).
+    const qint64 written = std::max<qint64>(
+        0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
+    std::optional<CompactJson::Start> text = CompactJson::write(body, written);
+    if (!text) {
+        return { url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
+                     + QStringLiteral(", ") + QString::number(body.size())
+                     + QStringLiteral(" bytes, not a JSON object or list"),
+                 0 };
+    }
+    return { head + QString::fromUtf8(text->utf8), text->bytesAfter };
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)

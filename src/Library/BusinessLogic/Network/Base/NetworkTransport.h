@@ -8,6 +8,7 @@
 #include "Library/BusinessLogic/Network/Base/TokenRenewal.h"
 #include "Library/BusinessLogic/Network/Base/URLEncoding.h"
 #include "Library/Constants/Errors/Single.h"
+#include "Library/Logger/Logger.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -154,6 +155,13 @@ public:
     // The JSON body of send, compact; none when the value is not an object or a list or holds a
     // number JSON cannot carry (infinite or not a number).
     static std::optional<QByteArray> serializeBody(const QJsonValue& parameters);
+
+    // The log entry of a reply body that is logged (category apiResponse): the address, then
+    // " - Response JSON: " and the body's JSON written compactly (QJsonDocument's compact text
+    // of its parsed value), or status and size for a body that is not a JSON object or list.
+    // Built from the body's text without a parsed tree; for a long body only the start that an
+    // entry keeps is written, the rest counted.
+    static Logger::MessageStart responseLogEntry(const QUrl& url, int status, const QByteArray& body);
 
     // The error the transport delivers for a failure of the HTTP client (no HTTP reply).
     static ErrorBuilder clientError(int networkError, const QString& description);

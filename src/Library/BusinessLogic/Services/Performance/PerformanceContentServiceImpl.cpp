@@ -28,6 +28,10 @@ Single<ChartDataDomainModel> PerformanceContentServiceImpl::drawableSeries(const
         return ReplyDecoding::read<ChartDataDomainModel>(
             std::move(body), [mapper](const JsonReply& json) -> Mapped<ChartDataDomainModel> {
                 if (!json.knownValue()) {
+                    if (const std::optional<DecodingError> refused = ChartSeriesReader::refusal(json.body(),
+                                                                                                mapper.decoder())) {
+                        return NativeJSONMapper::refusal<ChartDataDomainModel>(*refused);
+                    }
                     if (std::optional<ChartDataDomainModel> series = ChartSeriesReader::read(json.body(),
                                                                                              mapper.decoder())) {
                         return drawable(std::move(*series));
