@@ -543,7 +543,9 @@ TEST_F(MiniFuturesFilterScreen, AnotherUnderlyingKeepsDirectionAndVolumeAndTakes
 TEST_F(MiniFuturesFilterScreen, ADraggedFinancingLevelIsHandedOnAsItsLabelShowsIt)
 {
     // Bounds with more decimals than the labels show (20.13 and 200.33).
-    QJsonObject crafted = Ranges { .distance = false }.json();
+    Ranges withoutDistance;
+    withoutDistance.distance = false;
+    QJsonObject crafted = withoutDistance.json();
     crafted.insert("StrikePriceMin", 20.125);
     crafted.insert("StrikePriceMax", 200.3333);
     fault("GET", "/api/ExtremeMiniFutureFilterValues", 200, 1, crafted);
