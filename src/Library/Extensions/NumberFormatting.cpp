@@ -11,6 +11,13 @@ QString formatDecimal(double value, int precision)
     return NumberText::fixed(value, precision);
 }
 
+double shownDecimal(double value, int precision)
+{
+    bool ok = false;
+    const double shown = formatDecimal(value, precision).toDouble(&ok);
+    return ok ? shown : value;
+}
+
 QString formatNumber(std::optional<double> value)
 {
     if (!value || !std::isfinite(*value)) {

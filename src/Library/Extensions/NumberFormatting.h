@@ -11,6 +11,11 @@
 // decimals: 0.125 at 2 gives "0.13", 2.5 at 0 gives "3".
 QString formatDecimal(double value, int precision);
 
+// The number formatDecimal() writes, read back: the value as a screen shows it, for sending
+// (4.2299999999999995 at 2 gives 4.23, whose shortest text is "4.23"). A value that is not
+// finite comes back as it is.
+double shownDecimal(double value, int precision);
+
 // The shortest text that reads back as the value, without a decimal point for whole numbers
 // ("1.5", "3"); no value, or a value that is not finite, gives "0".
 QString formatNumber(std::optional<double> value);

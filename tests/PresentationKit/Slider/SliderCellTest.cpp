@@ -309,6 +309,58 @@ TEST_F(SliderCellTable, FocusLeavingReadsTheFieldAgain)
     EXPECT_EQ(cell(0)->sliderView()->slider()->upperValue(), 2000000);
 }
 
+TEST_F(SliderCellTable, ReturnEndsTheEditingAsLeavingTheFieldDoes)
+{
+    // Bounds as the editor computes them: 3 x 1.41 is the double 4.2299999999999995.
+    const auto price = model(Criteria::price, 0.5, 3 * 1.41, true);
+    add(price);
+    SliderTextField* field = cell(0)->textField();
+    QWindow* input = window.windowHandle();
+    struct Case {
+        const char* keys;
+        const char* shown;
+        double sent; // the value as the row shows it
+    };
+    for (const Case& c : { Case { "99", "4.23", 4.23 }, Case { "2.346", "2.35", 2.35 }, Case { "3", "3.00", 3 } }) {
+        QTest::mouseClick(input, Qt::LeftButton, {}, field->mapTo(&window, field->rect().center()));
+        ASSERT_TRUE(field->hasFocus()) << c.keys;
+        ASSERT_FALSE(cell(0)->isKeyboardHidden());
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        for (const char key : std::string(c.keys)) {
+            QTest::keyClick(input, key);
+        }
+        QTest::keyClick(input, Qt::Key_Return);
+        settle();
+        EXPECT_FALSE(field->hasFocus()) << c.keys;
+        EXPECT_TRUE(cell(0)->isKeyboardHidden()) << c.keys;
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown)) << c.keys;
+        EXPECT_EQ(price->shownValue(), c.sent) << c.keys;
+    }
+}
+
+TEST(SliderCellViewModel, TheShownValueIsTheFieldsTextReadBack)
+{
+    struct Case {
+        const char* name;
+        Criteria criteria;
+        std::optional<int> precision;
+        double selected;
+        double shown;
+    };
+    for (const Case& c : {
+             Case { "a computed maximum", Criteria::price, std::nullopt, 3 * 1.41, 4.23 },
+             Case { "halves away from zero", Criteria::price, std::nullopt, 0.125, 0.13 },
+             Case { "the row's own decimals", Criteria::price, 4, 0.94121234, 0.9412 },
+             Case { "no decimals", Criteria::price, 0, 2.5, 3 },
+             Case { "whole days as they are", Criteria::expiry, std::nullopt, 17, 17 },
+         }) {
+        auto row = model(c.criteria, 0, 100);
+        row->precision = c.precision;
+        row->selectedValue = c.selected;
+        EXPECT_EQ(row->shownValue(), c.shown) << c.name;
+    }
+}
+
 TEST_F(SliderCellTable, DraggingRewritesTheFieldOnlyWhenItIsNotEdited)
 {
     const auto price = model(Criteria::price, 0, 100, true);

@@ -22,8 +22,11 @@
 #include "Library/UI/ReusableViews/Cell/Filter/UnderlyingSearchCell.h"
 #include "Library/UI/ReusableViews/Cell/Filter/WarrantsFilterButtonCell.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/Slider/RangeSlider.h"
+#include "Library/UI/ReusableViews/Slider/SliderView.h"
 #include "Library/UI/ReusableViews/View/TitleSwitchView.h"
 #include "Library/UI/ReusableViews/View/WarrantsFilterButton.h"
+#include "Platform/Core/NumberText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -32,11 +35,14 @@
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 #include "Platform/Widgets/TextField.h"
+#include "support/PointerDrag.h"
 #include "support/Waits.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -392,6 +398,34 @@ TEST_F(FilterScreen, TheAppliedFilterIsReadBackFromTheRows)
         EXPECT_EQ(opener->applied.front(), c.out);
         close();
     }
+}
+
+TEST_F(FilterScreen, ADraggedStrikePriceIsHandedOnAsItsLabelShowsIt)
+{
+    // Bounds with more decimals than the labels show (20.13 and 200.33).
+    QJsonObject crafted = ranges(true, false);
+    crafted.insert("StrikePriceMin", 20.125);
+    crafted.insert("StrikePriceMax", 200.3333);
+    craftRanges(crafted);
+    open(std::nullopt, ListType::allWarrantsList);
+    auto* cell = cellAt<FilterSliderCell>(kStrike);
+    ASSERT_NE(cell, nullptr);
+    RangeSlider* slider = cell->sliderView()->slider();
+    const QPoint upper = slider->mapTo(slider->window(),
+                                       QPoint(int(std::round(slider->positionForValue(200.3333))), 12));
+    testinput::drag(slider, testinput::Pointer::mouse, upper, upper - QPoint(77, 0));
+    KeyWindow::settle();
+    const QString shown = cell->sliderView()->endLabel()->text().trimmed();
+    ASSERT_NE(shown, QStringLiteral("200.33")) << "the upper thumb moved";
+
+    tapCheckmark();
+    ASSERT_EQ(opener->applied.size(), 1u);
+    const FilterDomainModel& applied = opener->applied.front();
+    EXPECT_EQ(applied.maxPrice, shown.toDouble());
+    EXPECT_EQ(applied.parameters().at(K::ApiRoutes::Warrants::Filter::strikePriceMax).toString(),
+              NumberText::shortest(shown.toDouble()));
+    // A thumb left at an end hands on the end itself: no warrant at 20.125 drops out.
+    EXPECT_EQ(applied.minPrice, 20.125);
 }
 
 TEST_F(FilterScreen, AnotherUnderlyingKeepsCategoriesTypeAndVolumeAndTakesItsOwnRanges)

@@ -22,8 +22,10 @@
 #include "Library/UI/ReusableViews/Cell/Filter/MiniFuturesUnderlyingSearchCell.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
 #include "Library/UI/ReusableViews/Slider/RangeSlider.h"
+#include "Library/UI/ReusableViews/Slider/SliderView.h"
 #include "Library/UI/ReusableViews/Slider/TipView.h"
 #include "Library/UI/ReusableViews/View/WarrantsFilterButton.h"
+#include "Platform/Core/NumberText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -31,6 +33,7 @@
 #include "Platform/Widgets/TableViewManager.h"
 #include "Platform/Widgets/TextField.h"
 #include "Warrants/WarrantsListName.h"
+#include "support/PointerDrag.h"
 #include "support/Waits.h"
 
 #include <QApplication>
@@ -536,6 +539,35 @@ TEST_F(MiniFuturesFilterScreen, AnotherUnderlyingKeepsDirectionAndVolumeAndTakes
     EXPECT_EQ(applied.maxPrice, newLevel->item.range.max);
     ASSERT_TRUE(applied.maturityStart && applied.maturityEnd);
     EXPECT_LT(*applied.maturityStart, *applied.maturityEnd);
+}
+
+TEST_F(MiniFuturesFilterScreen, ADraggedFinancingLevelIsHandedOnAsItsLabelShowsIt)
+{
+    // Bounds with more decimals than the labels show (20.13 and 200.33).
+    Ranges withoutDistance;
+    withoutDistance.distance = false;
+    QJsonObject crafted = withoutDistance.json();
+    crafted.insert("StrikePriceMin", 20.125);
+    crafted.insert("StrikePriceMax", 200.3333);
+    fault("GET", "/api/ExtremeMiniFutureFilterValues", 200, 1, crafted);
+    open(std::nullopt, ListType::allMiniFutures);
+    auto* cell = cellAt<MiniFuturesFilterSliderCell>(kLevel);
+    ASSERT_NE(cell, nullptr);
+    RangeSlider* slider = cell->sliderView()->slider();
+    const QPoint lower = slider->mapTo(slider->window(), QPoint(int(std::round(slider->positionForValue(20.125))), 12));
+    testinput::drag(slider, testinput::Pointer::mouse, lower, lower + QPoint(77, 0));
+    KeyWindow::settle();
+    const QString shown = cell->sliderView()->startLabel()->text().trimmed();
+    ASSERT_NE(shown, QStringLiteral("20.13")) << "the lower thumb moved";
+
+    tapCheckmark();
+    ASSERT_EQ(opener->applied.size(), 1u);
+    const MiniFuturesFilterDomainModel& applied = opener->applied.front();
+    EXPECT_EQ(applied.minPrice, shown.toDouble());
+    EXPECT_EQ(applied.parameters().at(K::ApiRoutes::MiniFutures::Filter::strikePriceMin).toString(),
+              NumberText::shortest(shown.toDouble()));
+    // A thumb left at an end hands on the end itself.
+    EXPECT_EQ(applied.maxPrice, 200.3333);
 }
 
 TEST_F(MiniFuturesFilterScreen, TheTradedVolumeRowOffersItsFourStepsWithTheLowerThumbAlone)

@@ -20,6 +20,7 @@
 #include "Library/UI/ReusableViews/Cell/Button/ButtonCell.h"
 #include "Library/UI/ReusableViews/Cell/Button/ButtonCellViewModel.h"
 #include "Library/UI/ReusableViews/ProgressButton.h"
+#include "Library/UI/ReusableViews/Slider/RangeSlider.h"
 #include "Library/UI/ReusableViews/Slider/SliderView.h"
 #include "Platform/Widgets/Layout.h"
 #include "Platform/Widgets/MemoryStorage.h"
@@ -28,10 +29,12 @@
 #include "Platform/Widgets/Switch.h"
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
+#include "support/PointerDrag.h"
 
 #include <L10n.h>
 
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -73,12 +76,12 @@ K::AlertModuleType fund()
     return K::AlertModuleType::fund(record);
 }
 
-K::AlertModuleType underlying()
+K::AlertModuleType underlying(double lastTraded = 120.5)
 {
     UnderlyingDomainModel record;
     record.id = QStringLiteral("2002");
     record.title = QStringLiteral("Share Two");
-    record.lastTraded = 120.5;
+    record.lastTraded = lastTraded;
     return K::AlertModuleType::underlying(record);
 }
 
@@ -265,6 +268,17 @@ protected:
         for (const QJsonObject& request : requests("POST", "/api/Alerts/" + productId))
             bodies.append(QJsonDocument::fromJson(request.value("body").toString().toUtf8()).array());
         return bodies;
+    }
+    // The "Value" of every alert of the saves, as its text stands in the body.
+    QStringList savedValueTexts(const QString& productId) const
+    {
+        static const QRegularExpression value(QStringLiteral("\"Value\":([^,}]*)"));
+        QStringList texts;
+        for (const QJsonObject& request : requests("POST", "/api/Alerts/" + productId)) {
+            for (auto match = value.globalMatch(request.value("body").toString()); match.hasNext();)
+                texts.append(match.next().captured(1));
+        }
+        return texts;
     }
     QList<QJsonObject> deletions(const QString& productId) const
     {
@@ -479,6 +493,89 @@ TEST_F(SetAlert, TheCheckmarkEndsEditingFirstAndSavesTheTypedValue)
     const QList<QJsonArray> bodies = saveBodies(id);
     ASSERT_EQ(bodies.size(), 1);
     EXPECT_EQ(bodies.first(), (QJsonArray { alertJson("Price", 150.5, id) }));
+}
+
+TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
+{
+    // The price row of a share at 1.41 ends at 3 x 1.41, the double 4.2299999999999995 (4.23 shown).
+    const QString id = QStringLiteral("2002");
+    enum class Finish { returnThenSaveRow, saveRow, checkmark };
+    struct Case {
+        const char* name;
+        const char* keys;
+        Finish finish;
+        const char* shown; // the field once the editing has ended
+        const char* sent;  // the body's value
+    };
+    const std::vector<Case> cases = {
+        { "above the maximum, Return, then SAVE", "99", Finish::returnThenSaveRow, "4.23", "4.23" },
+        { "above the maximum, SAVE while typing", "99", Finish::saveRow, "4.23", "4.23" },
+        { "above the maximum, the checkmark while typing", "99", Finish::checkmark, "4.23", "4.23" },
+        { "more decimals than shown", "2.346", Finish::returnThenSaveRow, "2.35", "2.35" },
+        // The minimum is 0 and the field takes no minus sign: nothing below it can be typed.
+        { "no minus sign", "-1", Finish::returnThenSaveRow, "1.00", "1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openLoaded(underlying(1.41));
+        flip(0);
+        QWidget* button = c.finish == Finish::checkmark ? static_cast<QWidget*>(vc->checkmarkButton())
+                                                        : cellAt<ButtonCell>(saveRow())->button();
+        SliderCell* cell = cellAt<SliderCell>(0);
+        ASSERT_NE(cell, nullptr);
+        const QPointer<SliderTextField> field = cell->textField();
+        QWindow* input = field->window()->windowHandle();
+        QTest::mouseClick(input, Qt::LeftButton, {}, testinput::centreInWindow(field));
+        KeyWindow::settle();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        for (const char key : std::string(c.keys))
+            QTest::keyClick(input, key);
+        KeyWindow::settle();
+        ASSERT_TRUE(field->hasFocus());
+
+        if (c.finish == Finish::returnThenSaveRow) {
+            QTest::keyClick(input, Qt::Key_Return);
+            KeyWindow::settle();
+            EXPECT_FALSE(field->hasFocus()) << "Return ends the editing";
+            EXPECT_TRUE(cell->isKeyboardHidden());
+            EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        }
+        // The save waits at the service, so that the editor can be looked at as it sent it.
+        hold("POST", "/api/Alerts/2002", 1);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(input, Qt::LeftButton, {}, testinput::centreInWindow(button));
+        ASSERT_TRUE(spinUntil([&] { return !saveBodies(id).isEmpty(); }));
+        KeyWindow::settle();
+        ASSERT_TRUE(field);
+        EXPECT_FALSE(field->hasFocus());
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(savedValueTexts(id), QStringList { QString::fromLatin1(c.sent) });
+        release();
+        ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+        close();
+        service_->control("DELETE", "/_control/requests");
+    }
+}
+
+TEST_F(SetAlert, ADraggedPriceIsSentAsTheFieldShowsIt)
+{
+    const QString id = QStringLiteral("2002");
+    openLoaded(underlying(1.41));
+    flip(0);
+    SliderCell* cell = cellAt<SliderCell>(0);
+    ASSERT_NE(cell, nullptr);
+    RangeSlider* slider = cell->sliderView()->slider();
+    const QPoint thumb = slider->mapTo(slider->window(), QPoint(int(std::round(slider->positionForValue(4.23))), 12));
+    testinput::drag(slider, testinput::Pointer::mouse, thumb, thumb - QPoint(97, 0));
+    KeyWindow::settle();
+    const QString shown = cell->textField()->text();
+    ASSERT_NE(shown, QStringLiteral("4.23")) << "the thumb moved";
+    tapSaveRow();
+    ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+    const double value = shown.toDouble();
+    EXPECT_EQ(savedValueTexts(id), QStringList { QString::number(value, 'g', QLocale::FloatingPointShortest) });
+    EXPECT_EQ(saveBodies(id).value(0), (QJsonArray { alertJson("Price", value, id) }));
 }
 
 TEST_F(SetAlert, AnEmptySelectionAsksWithTheKindsTextAndOnlyYesDeletes)

@@ -122,8 +122,9 @@ FilterDomainModel FilterDataSource::currentFilter() const
         filter.strikeType = type->item;
     }
     if (const auto price = first<FilterSliderCellViewModel>(strikePriceSection)) {
-        filter.minPrice = price->value.min;
-        filter.maxPrice = price->value.max;
+        const SliderView::Values shown = price->shownLevel();
+        filter.minPrice = shown.min;
+        filter.maxPrice = shown.max;
     }
     if (const auto maturity = first<FilterSliderCellViewModel>(maturitySection)) {
         filter.maturityStart = maturity->value.min;

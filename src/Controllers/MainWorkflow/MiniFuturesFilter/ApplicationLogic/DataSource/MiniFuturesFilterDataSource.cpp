@@ -97,8 +97,9 @@ MiniFuturesFilterDomainModel MiniFuturesFilterDataSource::currentFilter() const
         filter.strikeType = type->item;
     }
     if (const auto level = first<MiniFuturesFilterSliderCellViewModel>(*storage_, financingLevelSection)) {
-        filter.minPrice = level->value.min;
-        filter.maxPrice = level->value.max;
+        const SliderView::Values shown = level->shownLevel();
+        filter.minPrice = shown.min;
+        filter.maxPrice = shown.max;
     }
     if (const auto maturity = first<MiniFuturesFilterSliderCellViewModel>(*storage_, maturitySection)) {
         filter.maturityStart = maturity->value.min;

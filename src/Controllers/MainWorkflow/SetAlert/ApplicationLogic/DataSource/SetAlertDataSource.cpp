@@ -73,7 +73,8 @@ std::vector<SetAlertChoice> SetAlertDataSource::selection() const
     for (const ui::ViewModelPtr& item : storage_->items(0)) {
         const auto row = std::dynamic_pointer_cast<SliderCellViewModel>(item);
         if (row && row->selected) {
-            chosen.push_back(SetAlertChoice { row->item.alertType, row->selectedValue });
+            // What the row shows goes out, not the slider's computed position behind it.
+            chosen.push_back(SetAlertChoice { row->item.alertType, row->shownValue() });
         }
     }
     return chosen;

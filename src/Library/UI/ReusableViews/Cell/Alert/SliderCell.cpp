@@ -284,3 +284,11 @@ void SliderCell::didEndEditing(ui::TextField& field)
         sliderView_->sliderValueChanged();
     }
 }
+
+bool SliderCell::shouldReturn(ui::TextField& field)
+{
+    // Return (the keyboard's "done") ends the editing as leaving the field does: the field is read
+    // again and shows the value the slider keeps.
+    field.endEditing();
+    return true;
+}

@@ -61,6 +61,7 @@ public:
     bool shouldChangeCharacters(ui::TextField& field, const ui::TextRange& range, const QString& replacement) override;
     void didBeginEditing(ui::TextField& field) override;
     void didEndEditing(ui::TextField& field) override;
+    bool shouldReturn(ui::TextField& field) override;
 
 private:
     void setupViews();

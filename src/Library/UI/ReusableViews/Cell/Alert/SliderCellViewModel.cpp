@@ -1,5 +1,6 @@
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModel.h"
 
+#include "Library/Extensions/NumberFormatting.h"
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModelDelegate.h"
 #include "Platform/Core/StringTable.h"
 
@@ -7,6 +8,14 @@ SliderCellViewModel::SliderCellViewModel(Item value)
     : item(value)
     , selectedValue(isExpiry() ? value.max - value.min + 1 : value.max)
 {
+}
+
+double SliderCellViewModel::shownValue() const
+{
+    if (isExpiry()) {
+        return selectedValue;
+    }
+    return shownDecimal(selectedValue, fieldPrecision());
 }
 
 BaseSliderFormatter SliderCellViewModel::formatter() const

@@ -33,6 +33,12 @@ public:
 
     bool isExpiry() const { return item.alertType == K::AlertModuleType::Criteria::expiry; }
 
+    // The decimals the number field writes: `precision`, or 2.
+    int fieldPrecision() const { return precision.value_or(2); }
+    // `selectedValue` as the row shows it: the number field's text read back (4.2299999999999995
+    // shows, and so reads, as 4.23); the expiry's whole days as they are.
+    double shownValue() const;
+
     // The slider's formatter, built anew on each read.
     BaseSliderFormatter formatter() const;
     // "day" or "days" after a day count at slider position `value`; empty but for the expiry.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Library/Extensions/NumberFormatting.h"
 #include "Library/UI/ReusableViews/Cell/Filter/FilterSliderFormatting.h"
 #include "Library/UI/ReusableViews/Slider/BaseSliderFormatter.h"
 #include "Library/UI/ReusableViews/Slider/SliderView.h"
@@ -48,6 +49,15 @@ public:
         }
         return FilterSliderFormatting::level(
             item.distanceToStrike ? std::optional(item.distanceToStrike->max) : std::nullopt, item.range.max);
+    }
+
+    // The level's chosen bounds as its edge labels show them (two decimals), for the query: a
+    // thumb left at an end of the range keeps that end as it is, so that a slider left alone
+    // leaves out no product whose level has more decimals.
+    SliderView::Values shownLevel() const
+    {
+        const auto shown = [](double chosen, double end) { return chosen == end ? chosen : shownDecimal(chosen, 2); };
+        return { shown(value.min, item.range.min), shown(value.max, item.range.max) };
     }
 
     QString viewModelUuid;
