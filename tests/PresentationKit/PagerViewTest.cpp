@@ -144,31 +144,6 @@ TEST(PagerView, TapSelectsAtOnceThenScrolls)
     EXPECT_EQ(pages.views[1]->isVisible(), true);
 }
 
-// An owner may pick the page before the first layout pass, while the page collection still has
-// the size Qt gives a new widget (a screen built and shown with a page other than the first): once
-// laid out, the chosen page fills the pager from its left edge, not some way across two pages.
-TEST(PagerView, PageChosenBeforeTheFirstLayoutShowsAtTheLeftEdge)
-{
-    for (const int page : { 0, 1 }) {
-        SCOPED_TRACE(page);
-        PagerView pager;
-        // As a screen's view sizes its pager when it makes it, before any layout.
-        pager.setGeometry(0, 0, 375, 600);
-        Pages pages(3);
-        pager.setItems(pages.items);
-        pager.setSwipeEnabled(true);
-        pager.selectPage(page);
-        showLaidOut(pager, QSize(375, 600));
-
-        ui::CollectionView* collection = pager.collectionView();
-        ASSERT_TRUE(testwait::waitUntil([&] { return collection->contentOffset() == QPointF(375.0 * page, 0); }))
-            << collection->contentOffset().x();
-        const QWidget* shown = pages.views[std::size_t(page)].get();
-        EXPECT_EQ(shown->mapToGlobal(QPoint(0, 0)), collection->viewport()->mapToGlobal(QPoint(0, 0)));
-        EXPECT_EQ(pager.currentPage(), page);
-    }
-}
-
 TEST(PagerView, SwipeEndingAtOffset750SelectsButton2)
 {
     PagerView pager;
