@@ -118,8 +118,10 @@ void PagerView::selectPage(int index)
         return;
     }
     buttonsView()->selectButton(index);
-    collectionView()->scrollToItem(ui::IndexPath { 0, index }, ui::CollectionView::ScrollPosition::centeredHorizontally,
-                                   true);
+    // A page is as wide as the pager: its left edge is where the page shows. (Centring it would
+    // read the width of a page collection not laid out yet when an owner picks a page before the
+    // first layout pass, and leave the pages that far off once they are laid out.)
+    collectionView()->scrollToItem(ui::IndexPath { 0, index }, ui::CollectionView::ScrollPosition::left, true);
     setCurrentPage(index);
 }
 
