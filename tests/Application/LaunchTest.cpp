@@ -102,7 +102,10 @@ TEST_F(LaunchTest, LaterRunKeepsTheSessionShowsTheTabsAndLoadsThePromotionOnActi
     // The page shows the promotion the manager loaded, its picture included.
     QPointer<PromotionPageVC> page = qobject_cast<PromotionPageVC*>(topMost());
     EXPECT_EQ(page->contentView()->titleLabel()->text(), QStringLiteral("Markets at your fingertips"));
-    EXPECT_TRUE(page->contentView()->descriptionWebView()->plainText().contains(QStringLiteral("live prices")));
+    // The description is read on a worker thread and shown once it is ready.
+    EXPECT_TRUE(spinUntil([page] {
+        return page && page->contentView()->descriptionWebView()->plainText().contains(QStringLiteral("live prices"));
+    }));
     EXPECT_TRUE(spinUntil([page] { return page && !page->contentView()->image().isNull(); }));
 }
 

@@ -159,8 +159,11 @@ TEST(Termination, WithoutARuntimeFolderFromTheSessionNoneIsLeftBehind)
 {
     PrivateInstallation installation;
     const QString home = installation.path() + QStringLiteral("/home");
-    const QString temporary = installation.path() + QStringLiteral("/tmp");
-    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(temporary));
+    // A short temporary folder: the push socket's address (at most 107 bytes) lies inside it.
+    const QTemporaryDir shortTemporary(QStringLiteral("/tmp/pbm-XXXXXX"));
+    ASSERT_TRUE(shortTemporary.isValid());
+    const QString temporary = shortTemporary.path();
+    ASSERT_TRUE(QDir().mkpath(home));
     installation.environment().remove(QStringLiteral("XDG_RUNTIME_DIR"));
     installation.environment().insert(QStringLiteral("HOME"), home);
     installation.environment().insert(QStringLiteral("TMPDIR"), temporary);

@@ -2,6 +2,8 @@
 
 #include "Platform/Plot/PlotAxisTicker.h"
 
+#include <QWheelEvent>
+
 #include <utility>
 
 CustomChartPlot::CustomChartPlot(QWidget* parent)
@@ -55,6 +57,11 @@ void CustomChartPlot::showSeries(const Series& series)
     graph->setBrush(series.brush);
     rescaleAxes();
     replot();
+}
+
+void CustomChartPlot::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 ChartPlot* pbmCreateChartPlot(QWidget* parent)

@@ -17,6 +17,11 @@ public:
     void setTimeLabels(LabelText text, Positions positions) override;
     void setMinimumMargins(const QMargins& margins) override;
     void showSeries(const Series& series) override;
+
+protected:
+    // The chart neither zooms nor scrolls: a wheel turn goes on to what holds it (a page that
+    // scrolls, a pager that a sideways turn moves).
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 // The library's entry point (ChartPlot::kCreateFunction).

@@ -321,7 +321,8 @@ TEST_F(SliderCellTable, ReturnEndsTheEditingAsLeavingTheFieldDoes)
         const char* shown;
         double sent; // the value as the row shows it
     };
-    for (const Case& c : { Case { "99", "4.23", 4.23 }, Case { "2.346", "2.35", 2.35 }, Case { "3", "3.00", 3 } }) {
+    for (const Case& c : { Case { "99", "4.23", 4.23 }, Case { "0.2", "0.50", 0.5 }, Case { "2.346", "2.35", 2.35 },
+                           Case { "3", "3.00", 3 } }) {
         QTest::mouseClick(input, Qt::LeftButton, {}, field->mapTo(&window, field->rect().center()));
         ASSERT_TRUE(field->hasFocus()) << c.keys;
         ASSERT_FALSE(cell(0)->isKeyboardHidden());

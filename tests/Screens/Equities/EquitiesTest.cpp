@@ -438,6 +438,29 @@ TEST_F(Equities, MovingBetweenPagesMovesTheRequestsAndTheFeed)
     EXPECT_TRUE(waitUntil([&] { return onlyLive(1); }));
 }
 
+// A page picked as the tab is put on screen, before its first layout, shows where it belongs once
+// laid out: its left edge at the pager's.
+TEST_F(Equities, APagePickedBeforeTheFirstLayoutShowsInPlace)
+{
+    for (int page : { 0, 2 }) {
+        SCOPED_TRACE(page);
+        QPointer<EquitiesVC> shown = qobject_cast<EquitiesVC*>(assemblyFactory.makeEquitiesAssembly()->buildModule());
+        ASSERT_NE(shown, nullptr);
+        window()->setRootViewController(new ui::NavigationController(shown));
+        PagerView* pager = shown->contentView()->pagerView();
+        pager->selectPage(page);
+        KeyWindow::settle();
+        ui::CollectionView* pages = pager->collectionView();
+        ASSERT_TRUE(waitUntil([&] { return !pages->isDecelerating(); }));
+        KeyWindow::settle();
+        EXPECT_EQ(pager->currentPage(), page);
+        EXPECT_EQ(pages->contentOffset().x(), page * pages->viewport()->width());
+        EXPECT_EQ(pages->viewport()->mapTo(window(), QPoint(0, 0)).x(), 0);
+        window()->setRootViewController(nullptr);
+        KeyWindow::settle();
+    }
+}
+
 // Sideways over a list, tiles or rows, by mouse or finger: the next page comes and nothing opens.
 TEST_F(Equities, ASidewaysDragOverAListTurnsThePageAndOpensNothing)
 {

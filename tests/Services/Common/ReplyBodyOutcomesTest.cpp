@@ -425,7 +425,7 @@ protected:
         expectRead<std::vector<Record>>("[" + object + ",[]]", Reads::records, std::nullopt);
         // Lists that start with something other than an object (which a list of records reads
         // without its whole tree), in forms both parsers or only Qt's read, and not JSON.
-        for (const QByteArray& first : { "0", " -1.5e3 ", "\"x\"", "null", "true", "[]", "1.", "\"\\ud800\"" }) {
+        for (const QByteArray first : { "0", " -1.5e3 ", "\"x\"", "null", "true", "[]", "1.", "\"\\ud800\"" }) {
             expectRead<std::vector<Record>>("[" + first + "," + object + "]", Reads::records, std::nullopt);
         }
         expectRead<std::vector<Record>>("[0," + object + ",\"\\ud800\"]", Reads::corrupted, std::nullopt);

@@ -115,13 +115,14 @@ void RangeSlider::setMaximumValue(double value)
 
 void RangeSlider::setLowerValue(double value)
 {
-    lowerValue_ = std::max(value, minimumValue_);
+    lowerValue_ = std::clamp(value, minimumValue_, std::max(minimumValue_, maximumValue_));
     updateLayerFrames();
 }
 
 void RangeSlider::setUpperValue(double value)
 {
-    upperValue_ = std::min(value, maximumValue_);
+    // A value typed past either end of the range shows as that end.
+    upperValue_ = std::clamp(value, std::min(minimumValue_, maximumValue_), maximumValue_);
     updateLayerFrames();
 }
 
