@@ -51,10 +51,4 @@ inline void notches(QWidget* widget, QPoint at, int count, Qt::Orientation orien
     }
 }
 
-// The centre of `widget`, in the coordinates of its window.
-inline QPoint centreInWindow(const QWidget* widget)
-{
-    return widget->mapTo(widget->window(), widget->rect().center());
-}
-
 } // namespace testinput

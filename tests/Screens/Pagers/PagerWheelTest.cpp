@@ -26,6 +26,7 @@
 #include "Platform/Widgets/CollectionView.h"
 #include "Platform/Widgets/NavigationController.h"
 #include "Platform/Widgets/TableView.h"
+#include "support/PointerDrag.h"
 #include "support/QuietNetwork.h"
 #include "support/Waits.h"
 #include "support/WheelInput.h"
