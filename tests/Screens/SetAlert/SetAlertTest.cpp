@@ -511,9 +511,9 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
         { "above the maximum, Return, then SAVE", "99", Finish::returnThenSaveRow, "4.23", "4.23" },
         { "above the maximum, SAVE while typing", "99", Finish::saveRow, "4.23", "4.23" },
         { "above the maximum, the checkmark while typing", "99", Finish::checkmark, "4.23", "4.23" },
+        // The minimum is 0 and the field takes no minus sign: nothing below it can be typed here
+        // (a value below a row's minimum is bounded as in the slider row's own test).
         { "more decimals than shown", "2.346", Finish::returnThenSaveRow, "2.35", "2.35" },
-        // The minimum is 0 and the field takes no minus sign: nothing below it can be typed.
-        { "no minus sign", "-1", Finish::returnThenSaveRow, "1.00", "1" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -429,7 +429,7 @@ protected:
             expectRead<std::vector<Record>>("[" + first + "," + object + "]", Reads::records, std::nullopt);
         }
         expectRead<std::vector<Record>>("[0," + object + ",\"\\ud800\"]", Reads::corrupted, std::nullopt);
-        expectRead<std::vector<Record>>("[0," + object, Reads::asNoJson, std::nullopt);
+        expectRead<std::vector<Record>>("[0," + object, Reads::notJson, std::nullopt);
         expectRead<std::vector<Record>>("\xEF\xBB\xBF[0]", Reads::records, std::nullopt);
         expectRead<std::optional<Record>>("null", Reads::asNoJson, std::nullopt);
     }
