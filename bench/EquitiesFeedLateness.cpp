@@ -21,12 +21,10 @@
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
 #include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
-#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
+#include "InProcessService.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
-#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
 #include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
-#include "Platform/Core/Bundle.h"
 #include "Platform/Core/Keychain.h"
 #include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/CollectionView.h"
@@ -38,13 +36,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -172,24 +164,9 @@ int runEquities(int argc, char** argv, double seconds, double rate)
         return 1;
     }
     QTemporaryDir folder;
-    QFile config(folder.filePath(QStringLiteral("config.json")));
-    if (!config.open(QIODevice::WriteOnly)) {
+    if (!benchservice::useInProcess(service, folder, true)) {
         return 1;
     }
-    config.write(QJsonDocument(QJsonObject { { "serverBaseURL", service.httpsBaseUrl() },
-                                             { "extraCACertificateFiles", QJsonArray { service.caFile() } },
-                                             { "socketsEndpoint", service.feedEndpoint() },
-                                             { "CFBundleShortVersionString", "1.0.0" } })
-                     .toJson());
-    config.close();
-    qputenv(Bundle::kConfigEnvironmentVariable, config.fileName().toUtf8());
-    Bundle::reloadMain();
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setCaCertificates(ssl.caCertificates() + QSslCertificate::fromPath(service.caFile()));
-    QSslConfiguration::setDefaultConfiguration(ssl);
-    NetworkTransport::setShared(
-        std::make_shared<NetworkTransport>(service.httpsBaseUrl(), std::make_shared<SessionTokenRenewal>()));
-    NetworkReachability::setForcedConnected(true);
     if (!Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service.publicKey())) {
         std::fprintf(stderr, "the feed's key could not be stored (run inside scripts/with-test-session)\n");
         return 1;

@@ -13,26 +13,21 @@
 
 #include "BenchTiming.h"
 
+#include "InProcessService.h"
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
-#include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 #include "Library/BusinessLogic/Network/Performance/PerformanceTransportService.h"
-#include "Library/BusinessLogic/Network/Session/SessionTokenRenewal.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceContentServiceImpl.h"
 #include "Library/Logger/LogWorker.h"
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/PersonalValueMask.h"
-#include "Platform/Core/Bundle.h"
 #include "support/LocalServiceProcess.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -146,23 +141,9 @@ int seriesPeaks(int rounds)
         return 1;
     }
     QTemporaryDir folder;
-    QFile config(folder.filePath(QStringLiteral("config.json")));
-    if (!config.open(QIODevice::WriteOnly)) {
+    if (!benchservice::useInProcess(service, folder, false)) {
         return 1;
     }
-    config.write(QJsonDocument(QJsonObject { { "serverBaseURL", service.httpsBaseUrl() },
-                                             { "extraCACertificateFiles", QJsonArray { service.caFile() } },
-                                             { "CFBundleShortVersionString", "1.0.0" } })
-                     .toJson());
-    config.close();
-    qputenv(Bundle::kConfigEnvironmentVariable, config.fileName().toUtf8());
-    Bundle::reloadMain();
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setCaCertificates(ssl.caCertificates() + QSslCertificate::fromPath(service.caFile()));
-    QSslConfiguration::setDefaultConfiguration(ssl);
-    NetworkTransport::setShared(
-        std::make_shared<NetworkTransport>(service.httpsBaseUrl(), std::make_shared<SessionTokenRenewal>()));
-    NetworkReachability::setForcedConnected(true);
 
     PerformanceContentServiceImpl performance(std::make_shared<PerformanceTransportService>(),
                                               NativeJSONMapper(JSONDecoder::secondsSince1970()));

@@ -12,12 +12,20 @@
 #include "Library/BusinessLogic/Services/User/UserContentService.h"
 #include "Library/BusinessLogic/Services/User/UserServiceFactoryImpl.h"
 #include "Platform/Core/Bundle.h"
+#include "Platform/Widgets/AlertController.h"
+#include "Platform/Widgets/TextField.h"
+#include "support/QuietNetwork.h"
+#include "support/Waits.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 // The shape of every screen module's test: the local service over HTTPS behind the shared
 // transport, no stored session, a key window, and the application's own factory pair, so that a
@@ -83,6 +91,36 @@ protected:
     static void forgetServiceFeed() { Keychain::shared().remove(QString::fromLatin1(SocketsManager::kServerKeyItem)); }
 
     ui::Window* window() const { return keyWindow->window.get(); }
+
+    // A click into `field` begins its editing; `failWhileEditing` then lets a failing reply
+    // through, and `asked` counts the requests the editing has made. Neither the alert that shows
+    // nor its dismissal with Escape ends or begins the editing: nothing more is asked, the focus
+    // is back in the field and a key typed reaches it.
+    void expectAnAlertLeavesTheEditing(ui::TextField* field, const std::function<void()>& failWhileEditing,
+                                       const std::function<qsizetype()>& asked)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_TRUE(testwait::waitUntil([&] { return field->isEditing(); }));
+        const qsizetype before = asked();
+        failWhileEditing();
+        ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() != nullptr; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
+        KeyWindow::settle();
+        EXPECT_TRUE(field->isEditing());
+        EXPECT_EQ(asked(), before) << "the alert ended the editing";
+
+        QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+        ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() == nullptr; }));
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
+        KeyWindow::settle();
+        EXPECT_EQ(keyWindow->topAlert(), nullptr);
+        EXPECT_EQ(asked(), before) << "the editing began again";
+        EXPECT_TRUE(field->isEditing());
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        const QString text = field->text();
+        QTest::keyClick(window()->windowHandle(), Qt::Key_Backspace);
+        EXPECT_EQ(field->text(), text.chopped(1));
+    }
 
     // The news notifications' notifier of the factory, which tests drive.
     std::shared_ptr<NewsUpdateNotifierImp> newsUpdateNotifier = std::make_shared<NewsUpdateNotifierImp>();

@@ -100,78 +100,41 @@ bool isAllowedStyle(const QString& style)
     return true;
 }
 
+// The allowlist as the reader of the output sees it, by element name: the elements kept and the
+// attributes each may carry (beside "style", which any kept element may).
+bool isAllowedElement(GumboTag tag)
+{
+    return isOneOf(gumbo_normalized_tagname(tag),
+                   { "html", "head",       "body", "tbody", "p",  "br",  "div",   "span", "b",  "strong", "i",  "em",
+                     "u",    "s",          "sub",  "sup",   "h1", "h2",  "h3",    "h4",   "h5", "h6",     "ul", "ol",
+                     "li",   "blockquote", "hr",   "pre",   "a",  "img", "table", "tr",   "td", "th" });
+}
+
 bool isAllowedAttribute(GumboTag tag, const GumboAttribute& attribute)
 {
+    const char* element = gumbo_normalized_tagname(tag);
     const char* name = attribute.name;
     const QString value = QString::fromUtf8(attribute.value);
     if (std::strcmp(name, "style") == 0) {
         return isAllowedStyle(value);
     }
-    switch (tag) {
-    case GUMBO_TAG_A: {
-        const QString scheme = QUrl(value).scheme();
+    if (std::strcmp(element, "a") == 0) {
         return std::strcmp(name, "href") == 0
-            && isOneOf(scheme.toUtf8().constData(), { "http", "https", "tel", "mailto" });
+            && isOneOf(QUrl(value).scheme().toUtf8().constData(), { "http", "https", "tel", "mailto" });
     }
-    case GUMBO_TAG_IMG:
+    if (std::strcmp(element, "img") == 0) {
         return (std::strcmp(name, "src") == 0
                 && (value.startsWith(QLatin1String("qrc:/")) || value.startsWith(QLatin1String(":/"))))
             || isOneOf(name, { "width", "height" });
-    case GUMBO_TAG_TABLE: return isOneOf(name, { "border", "cellpadding", "cellspacing" });
-    case GUMBO_TAG_TD:
-    case GUMBO_TAG_TH: return isOneOf(name, { "colspan", "rowspan", "align" });
-    case GUMBO_TAG_P:
-    case GUMBO_TAG_DIV:
-    case GUMBO_TAG_H1:
-    case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3:
-    case GUMBO_TAG_H4:
-    case GUMBO_TAG_H5:
-    case GUMBO_TAG_H6:
-    case GUMBO_TAG_PRE: return std::strcmp(name, "align") == 0;
-    default: return false;
     }
-}
-
-bool isAllowedElement(GumboTag tag)
-{
-    switch (tag) {
-    case GUMBO_TAG_HTML:
-    case GUMBO_TAG_HEAD:
-    case GUMBO_TAG_BODY:
-    case GUMBO_TAG_TBODY:
-    case GUMBO_TAG_P:
-    case GUMBO_TAG_BR:
-    case GUMBO_TAG_DIV:
-    case GUMBO_TAG_SPAN:
-    case GUMBO_TAG_B:
-    case GUMBO_TAG_STRONG:
-    case GUMBO_TAG_I:
-    case GUMBO_TAG_EM:
-    case GUMBO_TAG_U:
-    case GUMBO_TAG_S:
-    case GUMBO_TAG_SUB:
-    case GUMBO_TAG_SUP:
-    case GUMBO_TAG_H1:
-    case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3:
-    case GUMBO_TAG_H4:
-    case GUMBO_TAG_H5:
-    case GUMBO_TAG_H6:
-    case GUMBO_TAG_UL:
-    case GUMBO_TAG_OL:
-    case GUMBO_TAG_LI:
-    case GUMBO_TAG_BLOCKQUOTE:
-    case GUMBO_TAG_HR:
-    case GUMBO_TAG_PRE:
-    case GUMBO_TAG_A:
-    case GUMBO_TAG_IMG:
-    case GUMBO_TAG_TABLE:
-    case GUMBO_TAG_TR:
-    case GUMBO_TAG_TD:
-    case GUMBO_TAG_TH: return true;
-    default: return false;
+    if (std::strcmp(element, "table") == 0) {
+        return isOneOf(name, { "border", "cellpadding", "cellspacing" });
     }
+    if (isOneOf(element, { "td", "th" })) {
+        return isOneOf(name, { "colspan", "rowspan", "align" });
+    }
+    return std::strcmp(name, "align") == 0
+        && isOneOf(element, { "p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "pre" });
 }
 
 // The finding in the markup read back by the parser, or none.

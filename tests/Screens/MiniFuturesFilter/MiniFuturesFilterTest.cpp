@@ -668,25 +668,9 @@ TEST_F(MiniFuturesFilterScreen, AFailureShownWhileTheUnderlyingIsEditedNeitherCo
     ASSERT_TRUE(waitUntil([this] { return rangesProductIds().size() == 1; }));
     auto* cell = cellAt<MiniFuturesUnderlyingSearchCell>(kSearch);
     ASSERT_NE(cell, nullptr);
-    ui::TextField* field = cell->textField();
-    QTest::mouseClick(field, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return field->isEditing(); }));
-    release();
-    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() != nullptr; }));
-    settle();
-    EXPECT_TRUE(field->isEditing());
-    EXPECT_EQ(rangesProductIds().size(), 1) << "the alert committed the field";
-
-    QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
-    ASSERT_TRUE(spinUntil([this] { return keyWindow->topAlert() == nullptr; }));
-    settle();
-    EXPECT_EQ(keyWindow->topAlert(), nullptr);
-    EXPECT_EQ(rangesProductIds().size(), 1);
-    EXPECT_TRUE(field->isEditing());
-    EXPECT_EQ(QApplication::focusWidget(), field);
-    const QString text = field->text();
-    QTest::keyClick(window()->windowHandle(), Qt::Key_Backspace);
-    EXPECT_EQ(field->text(), text.chopped(1));
+    // The field's commit would ask for ranges again.
+    expectAnAlertLeavesTheEditing(
+        cell->textField(), [this] { release(); }, [this] { return rangesProductIds().size(); });
 }
 
 TEST_F(MiniFuturesFilterScreen, CheckmarkAndShowResultsHandOverTheSameFilterAndCloseWhileCloseHandsOverNothing)

@@ -34,6 +34,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <functional>
+#include <vector>
+
 // Every address the application hands to the desktop.
 class OpenedPages : public QObject
 {
@@ -119,6 +122,33 @@ protected:
     {
         EXPECT_TRUE(testwait::waitUntil([this] { return pictures->count() >= 1; }));
         return !view->image().isNull();
+    }
+
+    // Clicks the description's link "See how it works".
+    void clickDescriptionLink()
+    {
+        QTextBrowser* browser = view->descriptionWebView()->textBrowser();
+        const int position = int(browser->document()->toPlainText().indexOf(QStringLiteral("See how it works")));
+        ASSERT_GE(position, 0);
+        QTextCursor cursor(browser->document());
+        cursor.setPosition(position + 1);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(cursor).center());
+    }
+
+    // The page's two ways to a web address: LEARN MORE and the description's link.
+    struct LinkClick {
+        const char* name;
+        std::function<void()> click;
+        QString address;
+    };
+    std::vector<LinkClick> linkClicks(const PromotionDomainModel& promotion)
+    {
+        return {
+            { "LEARN MORE", [this] { QTest::mouseClick(view->informationButton(), Qt::LeftButton); },
+              promotion.urlString },
+            { "the description's link", [this] { clickDescriptionLink(); },
+              QStringLiteral("https://example.com/promotion/details") },
+        };
     }
 
     int pictureRequests() const { return int(requests(QStringLiteral("GET"), kPicturePath).size()); }
@@ -262,13 +292,7 @@ TEST_F(PromotionPage, ButtonOpensThePromotionsAddressAndDescriptionLinksGoToTheO
     EXPECT_EQ(opened.urls.first(), QUrl(promotion.urlString));
 
     // A link of the description: cancelled in the page, handed to the opener; the page stays.
-    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
-    const QString text = QStringLiteral("See how it works");
-    const int position = int(browser->document()->toPlainText().indexOf(text));
-    ASSERT_GE(position, 0);
-    QTextCursor cursor(browser->document());
-    cursor.setPosition(position + 1);
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(cursor).center());
+    clickDescriptionLink();
     KeyWindow::settle();
     ASSERT_EQ(opened.urls.size(), 2);
     EXPECT_EQ(opened.urls.at(1), QUrl(QStringLiteral("https://example.com/promotion/details")));
@@ -301,20 +325,7 @@ TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy
     ui::Layout::layoutIfNeeded(page->view());
     descriptionShown(promotion.formattedDescription);
 
-    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
-    QTextCursor link(browser->document());
-    link.setPosition(int(browser->document()->toPlainText().indexOf(QStringLiteral("See how it works"))) + 1);
-    const struct {
-        const char* name;
-        std::function<void()> click;
-        QString address;
-    } cases[] = {
-        { "LEARN MORE", [this] { QTest::mouseClick(view->informationButton(), Qt::LeftButton); }, promotion.urlString },
-        { "the description's link",
-          [&] { QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center()); },
-          QStringLiteral("https://example.com/promotion/details") },
-    };
-    for (const auto& c : cases) {
+    for (const LinkClick& c : linkClicks(promotion)) {
         SCOPED_TRACE(c.name);
         c.click();
         ASSERT_TRUE(testwait::waitUntil([this] { return keyWindow->topAlert() != nullptr; }));
@@ -350,20 +361,7 @@ TEST_F(PromotionPage, WhereTheDesktopHasNoProgramTheAlertAnswersTheClickAtOnce)
     const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
     present(promotion);
 
-    QTextBrowser* browser = view->descriptionWebView()->textBrowser();
-    QTextCursor link(browser->document());
-    link.setPosition(int(browser->document()->toPlainText().indexOf(QStringLiteral("See how it works"))) + 1);
-    const struct {
-        const char* name;
-        std::function<void()> click;
-        QString address;
-    } cases[] = {
-        { "LEARN MORE", [this] { QTest::mouseClick(view->informationButton(), Qt::LeftButton); }, promotion.urlString },
-        { "the description's link",
-          [&] { QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(link).center()); },
-          QStringLiteral("https://example.com/promotion/details") },
-    };
-    for (const auto& c : cases) {
+    for (const LinkClick& c : linkClicks(promotion)) {
         SCOPED_TRACE(c.name);
         c.click();
         KeyWindow::settle();
