@@ -87,8 +87,11 @@ TEST_F(ChartPerformanceTest, AMillionPointSeriesReachesTheChartReduced)
     constexpr int kPoints = 1'000'000;
     ASSERT_EQ(service_->control("POST", "/_control/series", { { "points", kPoints } }).status, 200);
     PerformanceContentServiceImpl performance(std::make_shared<PerformanceTransportService>(), mapper());
+    // The guard only bounds a hang: with the sanitizers the 30 MB take about 15 s on an idle
+    // machine and several times that beside the rest of the suite.
+    constexpr int kHangGuardMilliseconds = 300'000;
     const StreamEvent<ChartDataDomainModel> loaded = awaitEvent(
-        performance.loadPerformance(QStringLiteral("2001"), K::Chart::Period::year));
+        performance.loadPerformance(QStringLiteral("2001"), K::Chart::Period::year), kHangGuardMilliseconds);
     ASSERT_TRUE(loaded.value) << (loaded.error ? loaded.error->localizedDescription().toStdString() : "nothing");
     const std::vector<ChartItemDomainModel>& points = loaded.value->data;
     EXPECT_GT(points.size(), ChartSeriesReduction::kColumns);
