@@ -17,9 +17,8 @@ struct LogRecord {
     const char* file = nullptr;
     int line = 0;
     const char* function = nullptr;
-    QString message;                          // built on the calling thread
-    Logger::MessageBuilder builder;           // or built on the log's thread
-    Logger::MessageStartBuilder startBuilder; // or its start built there, the rest counted
+    QString message;                     // built on the calling thread
+    Logger::MessageStartBuilder builder; // or built on the log's thread (a long one: its start)
     // Not negative: the message is these UTF-8 bytes of the log's text buffer (Logger::logUtf8).
     qsizetype textOffset = -1;
     qsizetype textSize = 0;

@@ -394,14 +394,9 @@ void LogWorker::writeEntry(LogRecord& record, QByteArrayView text)
         writingOwnMessage = false;
         return;
     }
-    if (record.startBuilder) {
-        const Logger::MessageStart start = record.startBuilder();
-        core(record.threadName).write(record, entryText(start.text, personal_, start.bytesAfter));
-        writingOwnMessage = false;
-        return;
-    }
-    const QString message = record.builder ? record.builder() : std::move(record.message);
-    core(record.threadName).write(record, entryText(message, personal_));
+    const Logger::MessageStart start = record.builder ? record.builder()
+                                                      : Logger::MessageStart { std::move(record.message), 0 };
+    core(record.threadName).write(record, entryText(start.text, personal_, start.bytesAfter));
     writingOwnMessage = false;
 }
 

@@ -546,10 +546,7 @@ void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std:
     if (!message || !accepts(level, type)) {
         return;
     }
-    const Inside inside;
-    LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
-    entry.builder = std::move(message);
-    LogWorker::shared().handOver(std::move(entry));
+    logDeferredStart([message = std::move(message)] { return MessageStart { message(), 0 }; }, type, level, location);
 }
 
 void Logger::logDeferredStart(MessageStartBuilder message, LogType type, Level level, std::source_location location)
@@ -559,7 +556,7 @@ void Logger::logDeferredStart(MessageStartBuilder message, LogType type, Level l
     }
     const Inside inside;
     LogRecord entry = record(level, location.file_name(), int(location.line()), location.function_name());
-    entry.startBuilder = std::move(message);
+    entry.builder = std::move(message);
     LogWorker::shared().handOver(std::move(entry));
 }
 
