@@ -1,0 +1,395 @@
+#include "JsonText.h"
+
+#include "JsonView.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace ondemand = simdjson::ondemand;
+
+namespace {
+
+// The fast parser refuses a list or object this deep (the one at the top is at depth 1).
+constexpr int kFastDepthLimit = int(simdjson::DEFAULT_MAX_DEPTH);
+// Qt's parser refuses lists and objects nested deeper than this.
+constexpr int kQtNestingLimit = 1024;
+// The thread's reader keeps the buffers of texts up to this size; a longer one's go with it.
+constexpr std::size_t kKeptCapacity = 16 * 1024 * 1024;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Whether a number's text has a non-zero digit before its exponent: one that reads as zero then
+// is too small to hold, which the fast parser takes as zero and Qt's parser refuses, so
+// ParsedJson refuses it.
+bool hasNonZeroDigit(std::string_view number)
+{
+    for (const char c : number) {
+        if (c == 'e' || c == 'E' || isBlank(c) || c == ',' || c == ']' || c == '}') {
+            return false;
+        }
+        if (c >= '1' && c <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a value's token, to the next structural character (blanks after it included).
+std::string_view tokenOf(ondemand::value& value)
+{
+    return value.raw_json_token();
+}
+
+std::string_view tokenOf(ondemand::document& document)
+{
+    std::string_view token;
+    return document.raw_json_token().get(token) == simdjson::SUCCESS ? token : std::string_view();
+}
+
+class Walker
+{
+public:
+    bool list(ondemand::array array, int depth)
+    {
+        if (depth >= kFastDepthLimit) {
+            return false;
+        }
+        for (simdjson::simdjson_result<ondemand::value> element : array) {
+            ondemand::value value;
+            if (element.get(value) != simdjson::SUCCESS || !this->value(value, depth)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool object(ondemand::object object, int depth)
+    {
+        if (depth >= kFastDepthLimit) {
+            return false;
+        }
+        for (simdjson::simdjson_result<ondemand::field> member : object) {
+            ondemand::field field;
+            std::string_view key;
+            if (member.get(field) != simdjson::SUCCESS || field.unescaped_key().get(key) != simdjson::SUCCESS) {
+                return false;
+            }
+            if (!value(field.value(), depth)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A scalar read as the fast parser reads it, without keeping it.
+    template<typename Value>
+    static bool scalar(Value& value, ondemand::json_type type)
+    {
+        switch (type) {
+        case ondemand::json_type::string: {
+            // Without a backslash the text is the string: the reader's index has already checked
+            // its characters, and a value inside a list or object is passed over when left. Escapes
+            // are checked by unescaping.
+            if constexpr (std::is_same_v<Value, ondemand::value>) {
+                const std::string_view token = tokenOf(value);
+                if (!token.empty() && std::memchr(token.data(), '\\', token.size()) == nullptr) {
+                    return true;
+                }
+            }
+            std::string_view text;
+            return value.get_string().get(text) == simdjson::SUCCESS;
+        }
+        case ondemand::json_type::number: {
+            const std::string_view token = tokenOf(value);
+            ondemand::number number;
+            if (value.get_number().get(number) != simdjson::SUCCESS) {
+                return false;
+            }
+            return !(number.is_double() && number.get_double() == 0 && hasNonZeroDigit(token));
+        }
+        case ondemand::json_type::boolean: {
+            bool truth = false;
+            return value.get_bool().get(truth) == simdjson::SUCCESS;
+        }
+        case ondemand::json_type::null: {
+            bool isNull = false;
+            return value.is_null().get(isNull) == simdjson::SUCCESS && isNull;
+        }
+        default: return false;
+        }
+    }
+
+private:
+    bool value(ondemand::value value, int depth)
+    {
+        ondemand::json_type type;
+        if (value.type().get(type) != simdjson::SUCCESS) {
+            return false;
+        }
+        if (type == ondemand::json_type::array) {
+            ondemand::array array;
+            return value.get_array().get(array) == simdjson::SUCCESS && list(array, depth + 1);
+        }
+        if (type == ondemand::json_type::object) {
+            ondemand::object object;
+            return value.get_object().get(object) == simdjson::SUCCESS && this->object(object, depth + 1);
+        }
+        return scalar(value, type);
+    }
+};
+
+JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_string_view& text)
+{
+    ondemand::document document;
+    ondemand::json_type type;
+    if (parser.iterate(text).get(document) != simdjson::SUCCESS || document.type().get(type) != simdjson::SUCCESS) {
+        return JsonText::Verdict::refused;
+    }
+    Walker walker;
+    bool read = false;
+    if (type == ondemand::json_type::array) {
+        ondemand::array array;
+        read = document.get_array().get(array) == simdjson::SUCCESS && walker.list(array, 1);
+    } else if (type == ondemand::json_type::object) {
+        ondemand::object object;
+        read = document.get_object().get(object) == simdjson::SUCCESS && walker.object(object, 1);
+    } else {
+        read = Walker::scalar(document, type);
+    }
+    if (!read || !document.at_end()) {
+        return JsonText::Verdict::refused;
+    }
+    const bool container = type == ondemand::json_type::array || type == ondemand::json_type::object;
+    return container ? JsonText::Verdict::container : JsonText::Verdict::scalar;
+}
+
+} // namespace
+
+JsonText::Verdict JsonText::walk(const QByteArray& text)
+{
+    if (text.isEmpty()) {
+        return Verdict::refused;
+    }
+    if (!withinBound(text)) {
+        return Verdict::overBound;
+    }
+    thread_local ondemand::parser parser;
+    Verdict verdict = Verdict::refused;
+    if (text.capacity() - text.size() >= ParsedJson::kPadding) {
+        verdict = walkDocument(
+            parser,
+            simdjson::padded_string_view(text.constData(), std::size_t(text.size()), std::size_t(text.capacity())));
+    } else {
+        const simdjson::padded_string copy(text.constData(), std::size_t(text.size()));
+        verdict = walkDocument(parser, copy);
+    }
+    if (parser.capacity() > kKeptCapacity) {
+        parser = ondemand::parser();
+    }
+    return verdict;
+}
+
+namespace {
+
+// Bytes that end a run without structure: quotes, brackets and commas.
+constexpr std::array<bool, 256> kStructural = [] {
+    std::array<bool, 256> table {};
+    for (const char c : { '"', '{', '}', '[', ']', ',' }) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}();
+
+// The end of the string whose opening quote is at p: after its closing quote, one that an odd
+// run of backslashes does not escape; nullptr when the text ends first.
+const char* stringEnd(const char* p, const char* end)
+{
+    const char* quote = p + 1;
+    for (;;) {
+        quote = static_cast<const char*>(std::memchr(quote, '"', std::size_t(end - quote)));
+        if (quote == nullptr) {
+            return nullptr;
+        }
+        const char* before = quote;
+        while (before > p + 1 && before[-1] == '\\') {
+            --before;
+        }
+        if ((quote - before) % 2 == 0) {
+            return quote + 1;
+        }
+        ++quote;
+    }
+}
+
+const char* afterBlanks(const char* p, const char* end)
+{
+    while (p < end && isBlank(*p)) {
+        ++p;
+    }
+    return p;
+}
+
+} // namespace
+
+JsonText::Scan JsonText::scan(QByteArrayView text)
+{
+    struct Level {
+        bool object;
+        qsizetype commas;
+    };
+    std::vector<Level> levels;
+    qsizetype listElements = 0;
+    Scan scan;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        while (p < end && !kStructural[static_cast<unsigned char>(*p)]) {
+            ++p;
+        }
+        if (p == end) {
+            break;
+        }
+        const char c = *p;
+        switch (c) {
+        case '"':
+            p = stringEnd(p, end);
+            if (p == nullptr) {
+                return scan;
+            }
+            continue;
+        case '{':
+        case '[': {
+            levels.push_back({ c == '{', 0 });
+            if (levels.size() > std::size_t(kQtNestingLimit)) {
+                scan.withinBound = false;
+                return scan;
+            }
+            // A list that is not empty holds one element more than its commas.
+            const char* first = afterBlanks(p + 1, end);
+            if (c == '[' && first < end && *first != ']') {
+                if (++listElements > kMaxListElements) {
+                    scan.withinBound = false;
+                    return scan;
+                }
+                if (levels.size() == 1 && *first != '{' && *first != '[') {
+                    const char* stop = *first == '"' ? stringEnd(first, end) : first;
+                    while (stop != nullptr && stop < end && !kStructural[static_cast<unsigned char>(*stop)]
+                           && !isBlank(*stop)) {
+                        ++stop;
+                    }
+                    if (stop != nullptr) {
+                        scan.firstScalarElement = QByteArrayView(first, stop - first);
+                    }
+                }
+            }
+            break;
+        }
+        case '}':
+        case ']':
+            if (!levels.empty()) {
+                levels.pop_back();
+            }
+            break;
+        default: // a comma
+            if (!levels.empty()) {
+                Level& level = levels.back();
+                ++level.commas;
+                if (level.object ? level.commas + 1 > kMaxObjectMembers : ++listElements > kMaxListElements) {
+                    scan.withinBound = false;
+                    return scan;
+                }
+            }
+            break;
+        }
+        ++p;
+    }
+    return scan;
+}
+
+bool JsonText::withinBound(QByteArrayView text)
+{
+    return scan(text).withinBound;
+}
+
+QString JsonText::overBoundReason()
+{
+    return QStringLiteral("The given data holds more than a reply may: an object of more than ")
+        + QString::number(kMaxObjectMembers) + QStringLiteral(" members, or lists of more than ")
+        + QString::number(kMaxListElements) + QStringLiteral(" elements in all.");
+}
+
+JsonText::Start JsonText::compactStart(QByteArrayView text, qint64 maxUnits)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const end = p + text.size();
+    if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
+        p += 3; // the byte order mark
+    }
+    Start start;
+    start.utf8.reserve(qsizetype(std::min<qint64>(maxUnits, end - p)));
+    qint64 room = std::max<qint64>(0, maxUnits);
+    bool inString = false;
+    bool escaped = false; // the byte before was a backslash inside a string
+    while (p < end && room > 0) {
+        // A run of ASCII that is written as it stands: inside a string up to a quote or a
+        // backslash, outside up to a blank or a quote.
+        const unsigned char* run = p;
+        const unsigned char* const stop = p + std::min<qint64>(end - p, room);
+        if (inString && !escaped) {
+            while (p < stop && *p < 0x80 && *p != '"' && *p != '\\') {
+                ++p;
+            }
+        } else if (!inString) {
+            while (p < stop && *p < 0x80 && *p != '"' && !isBlank(char(*p))) {
+                ++p;
+            }
+        }
+        if (p > run) {
+            start.utf8.append(reinterpret_cast<const char*>(run), p - run);
+            room -= p - run;
+            continue;
+        }
+        const unsigned char c = *p;
+        if (!inString && isBlank(char(c))) {
+            ++p;
+            continue;
+        }
+        // One character: a quote, a backslash, the byte after a backslash or a character of
+        // several bytes (two UTF-16 units from four bytes on), whole or not at all.
+        qsizetype length = 1;
+        qint64 units = 1;
+        if (c >= 0xF0) {
+            length = 4;
+            units = 2;
+        } else if (c >= 0xE0) {
+            length = 3;
+        } else if (c >= 0xC0) {
+            length = 2;
+        }
+        length = std::min<qsizetype>(length, end - p);
+        if (units > room) {
+            break;
+        }
+        if (escaped) {
+            escaped = false;
+        } else if (c == '"') {
+            inString = !inString;
+        } else if (c == '\\' && inString) {
+            escaped = true;
+        }
+        start.utf8.append(reinterpret_cast<const char*>(p), length);
+        room -= units;
+        p += length;
+    }
+    start.bytesAfter = end - p;
+    return start;
+}
