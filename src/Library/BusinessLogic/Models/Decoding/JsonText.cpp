@@ -19,8 +19,9 @@ namespace {
 constexpr int kFastDepthLimit = int(simdjson::DEFAULT_MAX_DEPTH);
 // Qt's parser refuses lists and objects nested deeper than this.
 constexpr int kQtNestingLimit = 1024;
-// The thread's reader keeps the buffers of texts up to this size; a longer one's go with it.
-constexpr std::size_t kKeptCapacity = 16 * 1024 * 1024;
+// The thread's reader keeps the buffers of texts up to this size (most replies); a longer one's
+// go with it, so that the log's and the decoding thread hold no long reply's index.
+constexpr std::size_t kKeptCapacity = 1024 * 1024;
 
 bool isBlank(char c)
 {
@@ -65,7 +66,7 @@ public:
         }
         for (simdjson::simdjson_result<ondemand::value> element : array) {
             ondemand::value value;
-            if (element.get(value) != simdjson::SUCCESS || !this->value(value, depth)) {
+            if (std::move(element).get(value) != simdjson::SUCCESS || !this->value(value, depth)) {
                 return false;
             }
         }
@@ -80,7 +81,8 @@ public:
         for (simdjson::simdjson_result<ondemand::field> member : object) {
             ondemand::field field;
             std::string_view key;
-            if (member.get(field) != simdjson::SUCCESS || field.unescaped_key().get(key) != simdjson::SUCCESS) {
+            if (std::move(member).get(field) != simdjson::SUCCESS
+                || field.unescaped_key().get(key) != simdjson::SUCCESS) {
                 return false;
             }
             if (!value(field.value(), depth)) {
@@ -165,10 +167,16 @@ JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_
     } else {
         read = Walker::scalar(document, type);
     }
-    if (!read || !document.at_end()) {
+    if (!read) {
         return JsonText::Verdict::refused;
     }
+    // A scalar at the top has been read as the only token; after a list or an object nothing may
+    // follow (the reader has no place left to point at).
     const bool container = type == ondemand::json_type::array || type == ondemand::json_type::object;
+    const char* after = nullptr;
+    if (container && document.current_location().get(after) != simdjson::OUT_OF_BOUNDS) {
+        return JsonText::Verdict::refused;
+    }
     return container ? JsonText::Verdict::container : JsonText::Verdict::scalar;
 }
 
@@ -247,6 +255,9 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
         qsizetype commas;
     };
     std::vector<Level> levels;
+    // Lists and objects nested deeper than Qt's parser reads are counted, not kept: both parsers
+    // refuse the text there, before its tree holds more.
+    std::size_t deeper = 0;
     qsizetype listElements = 0;
     Scan scan;
     const char* p = text.data();
@@ -268,11 +279,11 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
             continue;
         case '{':
         case '[': {
-            levels.push_back({ c == '{', 0 });
             if (levels.size() > std::size_t(kQtNestingLimit)) {
-                scan.withinBound = false;
-                return scan;
+                ++deeper;
+                break;
             }
+            levels.push_back({ c == '{', 0 });
             // A list that is not empty holds one element more than its commas.
             const char* first = afterBlanks(p + 1, end);
             if (c == '[' && first < end && *first != ']') {
@@ -295,12 +306,14 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
         }
         case '}':
         case ']':
-            if (!levels.empty()) {
+            if (deeper > 0) {
+                --deeper;
+            } else if (!levels.empty()) {
                 levels.pop_back();
             }
             break;
         default: // a comma
-            if (!levels.empty()) {
+            if (deeper == 0 && !levels.empty()) {
                 Level& level = levels.back();
                 ++level.commas;
                 if (level.object ? level.commas + 1 > kMaxObjectMembers : ++listElements > kMaxListElements) {

@@ -39,9 +39,9 @@ public:
         std::optional<QByteArrayView> firstScalarElement;
     };
     // One pass over the text's brackets and commas outside its strings, without allocating after
-    // the text's size: whether its objects and lists stay within the bound (a text nested deeper
-    // than Qt's parser reads counts as over), and the first element of a list at its top. No
-    // parser reads a text before the bound is told.
+    // the text's size: whether its objects and lists stay within the bound (what lies deeper than
+    // Qt's parser reads is not counted: both parsers refuse it), and the first element of a list
+    // at its top. No parser reads a text before the bound is told.
     static Scan scan(QByteArrayView text);
     static bool withinBound(QByteArrayView text);
 
