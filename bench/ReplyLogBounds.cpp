@@ -122,6 +122,8 @@ void nestedEntryCost(int rounds)
     std::vector<double> entries;
     std::vector<double> copies;
     std::vector<double> ratios;
+    std::vector<double> checks;
+    std::vector<double> texts;
     for (int round = 0; round < 3 * rounds; ++round) {
         double start = benchtiming::threadSeconds();
         {
@@ -135,11 +137,19 @@ void nestedEntryCost(int rounds)
         copies.push_back(copied * 1e3);
         entries.push_back(entry * 1e3);
         ratios.push_back(entry / copied);
+        // Its parts: the check of the body's form, and the start of the entry's message.
+        start = benchtiming::threadSeconds();
+        benchmark::DoNotOptimize(NativeJSONMapper::bodyForm(body));
+        checks.push_back((benchtiming::threadSeconds() - start) * 1e3);
+        start = benchtiming::threadSeconds();
+        benchmark::DoNotOptimize(NetworkTransport::responseLogEntry(url, 200, body));
+        texts.push_back((benchtiming::threadSeconds() - start) * 1e3 - checks.back());
     }
     std::printf("entry of a %lld-byte body of 1,000 nested objects around a text (ms): copying its bytes %.1f, "
-                "the entry %.1f, ratio median %.2f (goal at most 2)\n",
+                "the entry %.1f (the check %.1f, the message's start %.1f, the rest redaction and cut), "
+                "ratio median %.2f (goal at most 2)\n",
                 static_cast<long long>(body.size()), benchtiming::median(copies), benchtiming::median(entries),
-                benchtiming::median(ratios));
+                benchtiming::median(checks), benchtiming::median(texts), benchtiming::median(ratios));
 }
 
 // One series taken through the transport and read as the page reads it, the log written; the

@@ -7,6 +7,7 @@
 // - a 16 MB promotion (a list of 2,000,000 small objects in it), which held the window for 3 s:
 //   from SIGTERM at moments after the first frame to the end. A main thread busy for more than
 //   1.5 s does not take the signal up and the process is ended by the signal itself.
+// Each against the demo's own replies in the same run (the anchor).
 // Goals: the entry within seconds; every run ends within 3 s of SIGTERM, through the termination
 // path (status 0).
 //
@@ -164,6 +165,13 @@ int main(int argc, char** argv)
     };
     const applicationchild::Service service { localService.httpBaseUrl(), localService.feedEndpoint(), {} };
     double worst = 0;
+
+    // The demo's own replies: the anchor of the endings.
+    std::printf("the demo's replies (anchor), %d runs\n", runs);
+    double anchorWorst = 0;
+    if (!report(application, service, runs, &anchorWorst)) {
+        return 1;
+    }
 
     // 1,000 objects nested around 30 MiB of text.
     if (!answer(QStringLiteral("/api/Underlyings/*"),

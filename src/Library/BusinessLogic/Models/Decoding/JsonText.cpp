@@ -11,11 +11,16 @@
 #include <type_traits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ondemand = simdjson::ondemand;
 
 namespace {
 
-// The fast parser refuses a list or object this deep (the one at the top is at depth 1).
+// The fast parser refuses a list or object this deep (the one at the top is at depth 1); its
+// reader on demand keeps places for shallower ones only.
 constexpr int kFastDepthLimit = int(simdjson::DEFAULT_MAX_DEPTH);
 // Qt's parser refuses lists and objects nested deeper than this.
 constexpr int kQtNestingLimit = 1024;
@@ -59,11 +64,15 @@ std::string_view tokenOf(ondemand::document& document)
 class Walker
 {
 public:
+    // Whether a backslash stands in any string of the text (JsonText::Scan): without one, no
+    // string needs more than the reader's index has checked.
+    explicit Walker(bool escapes)
+        : escapes_(escapes)
+    {
+    }
+
     bool list(ondemand::array array, int depth)
     {
-        if (depth >= kFastDepthLimit) {
-            return false;
-        }
         for (simdjson::simdjson_result<ondemand::value> element : array) {
             ondemand::value value;
             if (std::move(element).get(value) != simdjson::SUCCESS || !this->value(value, depth)) {
@@ -75,9 +84,6 @@ public:
 
     bool object(ondemand::object object, int depth)
     {
-        if (depth >= kFastDepthLimit) {
-            return false;
-        }
         for (simdjson::simdjson_result<ondemand::field> member : object) {
             ondemand::field field;
             std::string_view key;
@@ -94,7 +100,7 @@ public:
 
     // A scalar read as the fast parser reads it, without keeping it.
     template<typename Value>
-    static bool scalar(Value& value, ondemand::json_type type)
+    bool scalar(Value& value, ondemand::json_type type) const
     {
         switch (type) {
         case ondemand::json_type::string: {
@@ -102,6 +108,9 @@ public:
             // its characters, and a value inside a list or object is passed over when left. Escapes
             // are checked by unescaping.
             if constexpr (std::is_same_v<Value, ondemand::value>) {
+                if (!escapes_) {
+                    return true;
+                }
                 const std::string_view token = tokenOf(value);
                 if (!token.empty() && std::memchr(token.data(), '\\', token.size()) == nullptr) {
                     return true;
@@ -137,26 +146,31 @@ private:
         if (value.type().get(type) != simdjson::SUCCESS) {
             return false;
         }
+        // A list or object is opened only within the depth the reader keeps places for.
         if (type == ondemand::json_type::array) {
             ondemand::array array;
-            return value.get_array().get(array) == simdjson::SUCCESS && list(array, depth + 1);
+            return depth + 1 < kFastDepthLimit && value.get_array().get(array) == simdjson::SUCCESS
+                && list(array, depth + 1);
         }
         if (type == ondemand::json_type::object) {
             ondemand::object object;
-            return value.get_object().get(object) == simdjson::SUCCESS && this->object(object, depth + 1);
+            return depth + 1 < kFastDepthLimit && value.get_object().get(object) == simdjson::SUCCESS
+                && this->object(object, depth + 1);
         }
         return scalar(value, type);
     }
+
+    bool escapes_;
 };
 
-JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_string_view& text)
+JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_string_view& text, bool escapes)
 {
     ondemand::document document;
     ondemand::json_type type;
     if (parser.iterate(text).get(document) != simdjson::SUCCESS || document.type().get(type) != simdjson::SUCCESS) {
         return JsonText::Verdict::refused;
     }
-    Walker walker;
+    Walker walker(escapes);
     bool read = false;
     if (type == ondemand::json_type::array) {
         ondemand::array array;
@@ -165,7 +179,7 @@ JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_
         ondemand::object object;
         read = document.get_object().get(object) == simdjson::SUCCESS && walker.object(object, 1);
     } else {
-        read = Walker::scalar(document, type);
+        read = walker.scalar(document, type);
     }
     if (!read) {
         return JsonText::Verdict::refused;
@@ -187,7 +201,8 @@ JsonText::Verdict JsonText::walk(const QByteArray& text)
     if (text.isEmpty()) {
         return Verdict::refused;
     }
-    if (!withinBound(text)) {
+    const Scan bound = scan(text);
+    if (!bound.withinBound) {
         return Verdict::overBound;
     }
     thread_local ondemand::parser parser;
@@ -195,10 +210,11 @@ JsonText::Verdict JsonText::walk(const QByteArray& text)
     if (text.capacity() - text.size() >= ParsedJson::kPadding) {
         verdict = walkDocument(
             parser,
-            simdjson::padded_string_view(text.constData(), std::size_t(text.size()), std::size_t(text.capacity())));
+            simdjson::padded_string_view(text.constData(), std::size_t(text.size()), std::size_t(text.capacity())),
+            bound.escapes);
     } else {
         const simdjson::padded_string copy(text.constData(), std::size_t(text.size()));
-        verdict = walkDocument(parser, copy);
+        verdict = walkDocument(parser, copy, bound.escapes);
     }
     if (parser.capacity() > kKeptCapacity) {
         parser = ondemand::parser();
@@ -217,24 +233,48 @@ constexpr std::array<bool, 256> kStructural = [] {
     return table;
 }();
 
-// The end of the string whose opening quote is at p: after its closing quote, one that an odd
-// run of backslashes does not escape; nullptr when the text ends first.
-const char* stringEnd(const char* p, const char* end)
+// The first quote or backslash from p on; nullptr when there is none before the end.
+const char* quoteOrBackslash(const char* p, const char* end)
 {
-    const char* quote = p + 1;
-    for (;;) {
-        quote = static_cast<const char*>(std::memchr(quote, '"', std::size_t(end - quote)));
-        if (quote == nullptr) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; end - p >= 32; p += 32) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, quote), _mm_cmpeq_epi8(low, backslash)))
+            | (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, quote), _mm_cmpeq_epi8(high, backslash))) << 16));
+        if (mask != 0) {
+            return p + __builtin_ctz(mask);
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == '"' || *p == '\\') {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+// The end of the string whose opening quote is at p: after its closing quote; nullptr when the
+// text ends first. Notes whether a backslash stands in it.
+const char* stringEnd(const char* p, const char* end, bool* escapes)
+{
+    for (const char* at = p + 1;;) {
+        at = quoteOrBackslash(at, end);
+        if (at == nullptr) {
             return nullptr;
         }
-        const char* before = quote;
-        while (before > p + 1 && before[-1] == '\\') {
-            --before;
+        if (*at == '"') {
+            return at + 1;
         }
-        if ((quote - before) % 2 == 0) {
-            return quote + 1;
+        *escapes = true;
+        at += 2; // the backslash and the character it escapes
+        if (at >= end) {
+            return nullptr;
         }
-        ++quote;
     }
 }
 
@@ -272,7 +312,7 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
         const char c = *p;
         switch (c) {
         case '"':
-            p = stringEnd(p, end);
+            p = stringEnd(p, end, &scan.escapes);
             if (p == nullptr) {
                 return scan;
             }
@@ -292,7 +332,8 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
                     return scan;
                 }
                 if (levels.size() == 1 && *first != '{' && *first != '[') {
-                    const char* stop = *first == '"' ? stringEnd(first, end) : first;
+                    bool escapes = false;
+                    const char* stop = *first == '"' ? stringEnd(first, end, &escapes) : first;
                     while (stop != nullptr && stop < end && !kStructural[static_cast<unsigned char>(*stop)]
                            && !isBlank(*stop)) {
                         ++stop;

@@ -34,6 +34,7 @@ public:
 
     struct Scan {
         bool withinBound = true;
+        bool escapes = false; // a backslash stands in a string (as far as the pass went)
         // For a list at the top whose first element is no object or list: that element's text,
         // as far as it goes (unchecked).
         std::optional<QByteArrayView> firstScalarElement;
