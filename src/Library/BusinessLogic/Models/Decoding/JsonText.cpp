@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -205,6 +206,7 @@ JsonText::Verdict JsonText::walk(const QByteArray& text)
     if (!bound.withinBound) {
         return Verdict::overBound;
     }
+    const LongTextTurn turn(text.size());
     thread_local ondemand::parser parser;
     Verdict verdict = Verdict::refused;
     if (text.capacity() - text.size() >= ParsedJson::kPadding) {
@@ -372,6 +374,31 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
 bool JsonText::withinBound(QByteArrayView text)
 {
     return scan(text).withinBound;
+}
+
+namespace {
+
+std::mutex& longTextMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+JsonText::LongTextTurn::LongTextTurn(qsizetype textSize)
+    : held_(textSize >= kLongText)
+{
+    if (held_) {
+        longTextMutex().lock();
+    }
+}
+
+JsonText::LongTextTurn::~LongTextTurn()
+{
+    if (held_) {
+        longTextMutex().unlock();
+    }
 }
 
 QString JsonText::overBoundReason()

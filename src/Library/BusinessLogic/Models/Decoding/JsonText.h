@@ -46,6 +46,24 @@ public:
     static Scan scan(QByteArrayView text);
     static bool withinBound(QByteArrayView text);
 
+    // Taken while the fast parser's reader on demand indexes a long text (JsonText::walk(), the
+    // series reader): that index is four bytes a structural character, so two long texts at once
+    // (the log's check of a reply and the reply's reading) would add their indexes to the peak.
+    // A short text takes no turn. The holder must not wait for anything else meanwhile.
+    class LongTextTurn
+    {
+    public:
+        explicit LongTextTurn(qsizetype textSize);
+        ~LongTextTurn();
+        LongTextTurn(const LongTextTurn&) = delete;
+        LongTextTurn& operator=(const LongTextTurn&) = delete;
+
+        static constexpr qsizetype kLongText = 4 * 1024 * 1024;
+
+    private:
+        bool held_ = false;
+    };
+
     // Why a text is over the bound, for the decoding error.
     static QString overBoundReason();
 

@@ -134,8 +134,11 @@ std::optional<ChartDataDomainModel> ChartSeriesReader::read(const QByteArray& bo
         return std::nullopt;
     }
     Points found;
-    if (!readPoints(body, decoder, found)) {
-        return std::nullopt;
+    {
+        const JsonText::LongTextTurn turn(body.size());
+        if (!readPoints(body, decoder, found)) {
+            return std::nullopt;
+        }
     }
     // The body with an empty list in place of the points: the series' other members, and the
     // body's structure around the list, read as in the whole body.
@@ -173,6 +176,7 @@ std::optional<DecodingError> ChartSeriesReader::refusal(const QByteArray& body, 
     int named = 0;
     QByteArray first;
     {
+        const JsonText::LongTextTurn turn(body.size());
         ondemand::parser parser;
         ondemand::document document;
         ondemand::object top;
