@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
-#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonText.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
@@ -645,14 +645,14 @@ Logger::MessageStart NetworkTransport::responseLogEntry(const QUrl& url, int sta
     // a little further (in UTF-16 units, see LogWorker::entryText).
     const qint64 written = std::max<qint64>(
         0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
-    std::optional<CompactJson::Start> text = CompactJson::write(body, written);
-    if (!text) {
+    if (NativeJSONMapper::bodyForm(body) != NativeJSONMapper::BodyForm::objectOrList) {
         return { url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
                      + QStringLiteral(", ") + QString::number(body.size())
                      + QStringLiteral(" bytes, not a JSON object or list"),
                  0 };
     }
-    return { head + QString::fromUtf8(text->utf8), text->bytesAfter };
+    const JsonText::Start text = JsonText::compactStart(body, written);
+    return { head + QString::fromUtf8(text.utf8), text.bytesAfter };
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)
