@@ -7,7 +7,10 @@
 //     listens at its service address): the disclaimer to accept;
 //   - the application at a later run (disclaimer accepted, promotion already shown) against the
 //     local market-data service on loopback (plain HTTP): the tabs, whose first page fills with
-//     share tiles.
+//     share tiles;
+//   - the same later run as the demo is configured (scripts/run): the service over HTTPS, its
+//     throw-away CA named by "extraCACertificateFiles", trusted besides the system's authorities.
+//     Its first frame is compared with the plain HTTP run's.
 // Each child tells its first frame, and the application its first painted list row, with one line
 // on standard output (FirstFrameReport); 3 s after its start its memory is read from /proc, and it
 // is then ended with SIGTERM.
@@ -181,34 +184,38 @@ int main(int argc, char** argv)
 
     const Service offline;
     std::optional<Service> local;
+    std::optional<Service> demo;
 #ifdef PBM_WITH_LOCAL_SERVICE
     LocalServiceProcess localService;
     if (!localService.start()) {
         std::fprintf(stderr, "the local service did not start: %s\n", qPrintable(localService.errorString()));
         return 1;
     }
-    // Plain HTTP: trusting the service's own authority over HTTPS makes the transport read every
-    // system certificate at start, a cost of that test configuration only.
     local = Service { localService.httpBaseUrl(), localService.feedEndpoint(), {} };
+    demo = Service { localService.httpsBaseUrl(), localService.feedEndpoint(), localService.caFile() };
 #else
     std::fprintf(stderr, "built without the local service: no later run, no first rows\n");
 #endif
 
     Series frame;
+    // The later run over HTTPS with the extra authority; its anchor is the plain HTTP later run.
+    Series demoFrame;
     Series rows;
     Series resident;
     Series fileBacked;
     std::printf("run  first frame (ms): empty  first run  later run   first rows (ms)   RSS at 3 s (MB): empty  "
-                "first run  later run\n");
+                "first run  later run   demo frame (ms)\n");
     for (int run = 1; run <= runs; ++run) {
         const Launch anchor = launch(QCoreApplication::applicationFilePath(), { QStringLiteral("--empty") }, offline,
                                      false, false);
         const Launch firstRun = launch(application, {}, offline, false, false);
         const Launch laterRun = local ? launch(application, {}, *local, true, true) : Launch {};
+        const Launch demoRun = demo ? launch(application, {}, *demo, true, true) : Launch {};
         const auto failed = [](const Launch& launched, bool rowsToo) {
             return !launched.firstFrameMs || !launched.memory || (rowsToo && !launched.firstRowsMs);
         };
-        if (failed(anchor, false) || failed(firstRun, false) || (local && failed(laterRun, true))) {
+        if (failed(anchor, false) || failed(firstRun, false) || (local && failed(laterRun, true))
+            || (demo && failed(demoRun, true))) {
             std::fprintf(stderr, "run %d: %s gave no first frame, first rows or memory within %d s\n", run,
                          failed(anchor, false) ? "the anchor" : "the application", kChildDeadlineMs / 1000);
             return 1;
@@ -233,6 +240,11 @@ int main(int argc, char** argv)
         if (local) {
             std::printf(" %10.1f", laterRun.memory->residentMB);
         }
+        if (demo) {
+            demoFrame.anchor.push_back(*laterRun.firstFrameMs);
+            demoFrame.laterRun.push_back(*demoRun.firstFrameMs);
+            std::printf(" %17.1f", *demoRun.firstFrameMs);
+        }
         std::printf("\n");
         std::fflush(stdout);
     }
@@ -244,5 +256,11 @@ int main(int argc, char** argv)
     }
     printMedians("RSS at 3 s", resident, "MB");
     printMedians("  of it file-backed", fileBacked, "MB");
+    if (demo) {
+        std::printf("demo configuration (HTTPS, extra CA): first frame %.1f ms, %.2f x the later run on plain HTTP "
+                    "(%.1f ms)\n",
+                    median(demoFrame.laterRun), median(demoFrame.laterRun) / median(demoFrame.anchor),
+                    median(demoFrame.anchor));
+    }
     return 0;
 }

@@ -84,10 +84,6 @@ int main(int argc, char** argv)
         AfterFirstFrame::run([] { NetworkReachability::loadBackend(); }, AppDependencies::kLatestDeferredStart);
         AfterFirstFrame::run([] { ui::Application::shared()->finishLaunching(); },
                              AppDependencies::kLatestDeferredStart);
-        // The desktop's programs for links, so that a link no program takes is answered at once.
-        AfterFirstFrame::run(
-            [] { ui::Application::shared()->askDesktopForHandlers(ui::DesktopLauncher::findMimeTool()); },
-            AppDependencies::kLatestDeferredStart);
         status = app.exec();
     }
     fontWarmUp.join();

@@ -161,18 +161,6 @@ void Application::useDesktopOpener(const QString& program)
     }
 }
 
-void Application::askDesktopForHandlers(const QString& mimeTool)
-{
-    if (launcher_) {
-        launcher_->askForHandlers(mimeTool, openableSchemes());
-    }
-}
-
-bool Application::knowsDesktopHandlers() const
-{
-    return !launcher_ || launcher_->knowsHandlers();
-}
-
 void Application::dropDesktopOpener()
 {
     if (!launcher_) {

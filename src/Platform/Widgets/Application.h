@@ -58,13 +58,9 @@ public:
     void open(const QUrl& url, std::function<void(bool)> completion = {});
     // Hands the openable schemes to the desktop's opener program (see DesktopLauncher), whose
     // failure, reported when it ends, brings the same alert; the completion has by then had true.
-    // An empty path leaves the desktop services of the toolkit in charge.
+    // An address of a scheme the desktop has no program for brings the alert at once, without
+    // the opener. An empty path leaves the desktop services of the toolkit in charge.
     void useDesktopOpener(const QString& program);
-    // Has that opener ask the desktop (xdg-mime, an absolute path) beforehand which openable
-    // schemes have a program, so that an address no program takes brings the alert at once rather
-    // than when the opener gives up (see DesktopLauncher). knowsDesktopHandlers() once all answered.
-    void askDesktopForHandlers(const QString& mimeTool);
-    bool knowsDesktopHandlers() const;
 
     // The phone version runs in portrait only.
     static Qt::ScreenOrientations supportedInterfaceOrientations() { return Qt::PortraitOrientation; }

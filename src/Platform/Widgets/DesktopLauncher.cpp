@@ -2,15 +2,16 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
+
+// GLib names a structure member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 namespace ui {
 
 namespace {
-
-// How long the desktop may take to name the program of a scheme (xdg-mime is a shell script
-// that reads a few small files).
-constexpr int kQueryTimeoutMs = 5000;
 
 // The browsers xdg-open tries by name, in its own order, for an address that the desktop has no
 // program for (those before "www-browser" only where there is a display).
@@ -26,9 +27,16 @@ QString DesktopLauncher::findOpener()
     return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
 }
 
-QString DesktopLauncher::findMimeTool()
+bool DesktopLauncher::desktopNamesProgram(const QString& scheme)
 {
-    return QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    // GIO reads the desktop's lists once and watches them for changes; later answers come from
+    // memory.
+    GAppInfo* program = g_app_info_get_default_for_uri_scheme(scheme.toLower().toUtf8().constData());
+    if (!program) {
+        return false;
+    }
+    g_object_unref(program);
+    return true;
 }
 
 DesktopLauncher::DesktopLauncher(QString program, QObject* parent)
@@ -48,71 +56,9 @@ DesktopLauncher::~DesktopLauncher()
     }
 }
 
-void DesktopLauncher::askForHandlers(const QString& mimeTool, const QStringList& schemes)
+bool DesktopLauncher::knownToHaveNoProgram(const QString& scheme)
 {
-    if (mimeTool.isEmpty()) {
-        return;
-    }
-    mimeTool_ = mimeTool;
-    for (const QString& scheme : schemes) {
-        if (!pendingSchemes_.contains(scheme.toLower())) {
-            pendingSchemes_.append(scheme.toLower());
-        }
-    }
-    askNext();
-}
-
-bool DesktopLauncher::knowsHandlers() const
-{
-    return !query_ && pendingSchemes_.isEmpty();
-}
-
-void DesktopLauncher::askNext()
-{
-    if (query_ || pendingSchemes_.isEmpty()) {
-        return;
-    }
-    const QString scheme = pendingSchemes_.takeFirst();
-    query_ = new QProcess(this);
-    QProcess* query = query_;
-    query->setProgram(mimeTool_);
-    query->setArguments(
-        { QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme });
-    query->setStandardInputFile(QProcess::nullDevice());
-    query->setStandardErrorFile(QProcess::nullDevice());
-    connect(query, &QProcess::finished, this, [this, scheme, query] { hear(scheme, query); });
-    connect(query, &QProcess::errorOccurred, this, [this, scheme, query](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            hear(scheme, query);
-        }
-    });
-    QTimer::singleShot(kQueryTimeoutMs, query, [query] { query->kill(); });
-    query->start();
-}
-
-void DesktopLauncher::hear(const QString& scheme, QProcess* query)
-{
-    // Only a clear answer counts: the name of the program's desktop file, or nothing at all.
-    if (query->error() != QProcess::FailedToStart && query->exitStatus() == QProcess::NormalExit
-        && query->exitCode() == 0) {
-        namesProgram_.insert(scheme, !query->readAllStandardOutput().trimmed().isEmpty());
-    } else {
-        namesProgram_.remove(scheme);
-    }
-    query->disconnect(this);
-    query->deleteLater();
-    query_ = nullptr;
-    if (pendingSchemes_.isEmpty()) {
-        emit handlersKnown();
-    } else {
-        askNext();
-    }
-}
-
-bool DesktopLauncher::knownToHaveNoProgram(const QString& scheme) const
-{
-    const auto answer = namesProgram_.constFind(scheme);
-    if (answer == namesProgram_.constEnd() || *answer) {
+    if (desktopNamesProgram(scheme)) {
         return false;
     }
     if (!qEnvironmentVariableIsEmpty("BROWSER")) {
@@ -131,8 +77,7 @@ void DesktopLauncher::open(const QUrl& url)
     const QString scheme = url.scheme().toLower();
     if (knownToHaveNoProgram(scheme)) {
         qInfo("ui: the desktop has no program for addresses with the scheme \"%s\"", qUtf8Printable(scheme));
-        // Asked again for the next address; this one is answered on the next pass of the event loop.
-        askForHandlers(mimeTool_, { scheme });
+        // Answered on the next pass of the event loop, as the opener's answer would be.
         QMetaObject::invokeMethod(
             this, [this, url] { emit refused(url); }, Qt::QueuedConnection);
         return;

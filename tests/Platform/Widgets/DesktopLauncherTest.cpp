@@ -3,6 +3,7 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/ViewController.h"
 #include "Platform/Widgets/Window.h"
+#include "support/DesktopDefaults.h"
 #include "support/StandInPrograms.h"
 #include "support/Waits.h"
 
@@ -17,8 +18,12 @@
 
 #include <optional>
 
+// The desktop names a program for the scheme: the opener's exit status tells whether it took the
+// address.
 TEST(DesktopLauncher, TellsWhetherTheOpenerTookTheAddress)
 {
+    DesktopDefaults defaults;
+    ASSERT_TRUE(defaults.setDefault(QStringLiteral("tel"), true));
     const struct {
         const char* name;
         QByteArray ending;
@@ -57,6 +62,8 @@ TEST(DesktopLauncher, AnOpenerThatCannotStartRefuses)
 
 TEST(DesktopLauncher, TheApplicationShowsTheAlertWhenTheOpenerFindsNoProgram)
 {
+    DesktopDefaults defaults;
+    ASSERT_TRUE(defaults.setDefault(QStringLiteral("tel"), true));
     StandInPrograms programs;
     auto* app = ui::Application::shared();
     app->useDesktopOpener(programs.add(QStringLiteral("opener"), "exit 3"));
@@ -80,28 +87,27 @@ TEST(DesktopLauncher, TheApplicationShowsTheAlertWhenTheOpenerFindsNoProgram)
 }
 
 // Whether an address of a scheme is answered at once (without the opener) from what the desktop
-// said of the scheme beforehand: only where xdg-mime named no program and the opener would find
-// no browser to fall back on either. The search path holds the stand-ins only.
+// says of the scheme when the address comes: only where GIO names no program and the opener would
+// find no browser to fall back on either. The search path holds the stand-ins only.
 TEST(DesktopLauncher, AnAddressNoProgramTakesIsRefusedWithoutTheOpener)
 {
+    DesktopDefaults defaults;
     const struct {
         const char* name;
-        QByteArray mimeAnswer;
+        bool defaultProgram;
         std::optional<QByteArray> browserVariable;
         const char* browserOnPath;
         bool atOnce;
     } cases[] = {
-        { "no program, no browser", "exit 0", std::nullopt, nullptr, true },
-        { "a program for the scheme", "echo dialler.desktop", std::nullopt, nullptr, false },
-        { "BROWSER names one", "exit 0", QByteArray("my-browser"), nullptr, false },
-        { "a browser the opener tries by name", "exit 0", std::nullopt, "w3m", false },
-        { "xdg-mime fails", "exit 2", std::nullopt, nullptr, false },
-        { "xdg-mime is killed", "kill -9 $$", std::nullopt, nullptr, false },
+        { "no program, no browser", false, std::nullopt, nullptr, true },
+        { "a program for the scheme", true, std::nullopt, nullptr, false },
+        { "BROWSER names one", false, QByteArray("my-browser"), nullptr, false },
+        { "a browser the opener tries by name", false, std::nullopt, "w3m", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_TRUE(defaults.setDefault(QStringLiteral("tel"), c.defaultProgram));
         StandInPrograms programs;
-        const QString mime = programs.add(QStringLiteral("xdg-mime"), c.mimeAnswer);
         // The opener gives up only when the test has looked: an answer before then came without it.
         QTemporaryDir gate;
         const QString release = gate.filePath(QStringLiteral("release"));
@@ -111,11 +117,9 @@ TEST(DesktopLauncher, AnAddressNoProgramTakesIsRefusedWithoutTheOpener)
         if (c.browserOnPath) {
             programs.add(QString::fromLatin1(c.browserOnPath), "exit 0");
         }
-        programs.setVariable("PATH", QFile::encodeName(QFileInfo(mime).absolutePath()));
+        programs.setVariable("PATH", QFile::encodeName(QFileInfo(opener).absolutePath()));
         programs.setVariable("BROWSER", c.browserVariable);
         ui::DesktopLauncher launcher(opener);
-        launcher.askForHandlers(mime, { QStringLiteral("tel") });
-        ASSERT_TRUE(testwait::waitUntil([&] { return launcher.knowsHandlers(); }));
         QSignalSpy refused(&launcher, &ui::DesktopLauncher::refused);
 
         const QUrl url(QStringLiteral("tel:+41441234567"));
@@ -124,6 +128,7 @@ TEST(DesktopLauncher, AnAddressNoProgramTakesIsRefusedWithoutTheOpener)
         EXPECT_EQ(refused.size(), c.atOnce ? 1 : 0);
         if (c.atOnce) {
             EXPECT_EQ(refused.first().first().toUrl(), url);
+            EXPECT_TRUE(launcher.findChildren<QProcess*>().isEmpty());
             EXPECT_TRUE(programs.arguments(QStringLiteral("opener")).isEmpty());
         } else {
             // The opener has it; its failure is the answer.
@@ -135,34 +140,24 @@ TEST(DesktopLauncher, AnAddressNoProgramTakesIsRefusedWithoutTheOpener)
     }
 }
 
-// After an answer given at once the desktop is asked again: a program installed meanwhile takes
-// the next address.
+// Nothing is kept of an answer: a program installed after a refusal takes the next address.
 TEST(DesktopLauncher, AProgramInstalledAfterARefusalTakesTheNextAddress)
 {
+    DesktopDefaults defaults;
     StandInPrograms programs;
-    const QString mime = programs.add(QStringLiteral("xdg-mime"), "exit 0");
     const QString opener = programs.add(QStringLiteral("opener"), "exit 0");
-    programs.setVariable("PATH", QFile::encodeName(QFileInfo(mime).absolutePath()));
+    programs.setVariable("PATH", QFile::encodeName(QFileInfo(opener).absolutePath()));
     programs.setVariable("BROWSER", std::nullopt);
     ui::DesktopLauncher launcher(opener);
-    QSignalSpy known(&launcher, &ui::DesktopLauncher::handlersKnown);
-    launcher.askForHandlers(mime, { QStringLiteral("https"), QStringLiteral("tel") });
-    ASSERT_TRUE(testwait::waitUntil([&] { return launcher.knowsHandlers(); }));
-    EXPECT_EQ(known.size(), 1);
-    EXPECT_EQ(
-        programs.argumentList(QStringLiteral("xdg-mime")),
-        (QStringList { "query", "default", "x-scheme-handler/https", "query", "default", "x-scheme-handler/tel" }));
     QSignalSpy refused(&launcher, &ui::DesktopLauncher::refused);
-
-    // The program comes while the launcher holds the earlier answer.
-    programs.add(QStringLiteral("xdg-mime"), "echo browser.desktop");
     launcher.open(QUrl(QStringLiteral("https://example.org/terms")));
-    ASSERT_TRUE(testwait::waitUntil([&] { return refused.size() == 1 && launcher.knowsHandlers(); }));
-    EXPECT_EQ(programs.argumentList(QStringLiteral("xdg-mime")).mid(6),
-              (QStringList { "query", "default", "x-scheme-handler/https" }));
+    testwait::drainPostedEvents();
+    ASSERT_EQ(refused.size(), 1);
 
+    ASSERT_TRUE(defaults.setDefault(QStringLiteral("https"), true));
     const QUrl next(QStringLiteral("https://example.org/terms#fees"));
     launcher.open(next);
+    ASSERT_TRUE(testwait::waitUntil([&] { return !programs.arguments(QStringLiteral("opener")).isEmpty(); }));
     ASSERT_TRUE(testwait::waitUntil([&] { return launcher.findChildren<QProcess*>().isEmpty(); }));
     EXPECT_EQ(refused.size(), 1);
     EXPECT_EQ(programs.arguments(QStringLiteral("opener")), next.toString(QUrl::FullyEncoded).toUtf8() + "\n");

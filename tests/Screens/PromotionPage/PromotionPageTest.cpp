@@ -18,6 +18,7 @@
 #include "Platform/Widgets/Screen.h"
 #include "Platform/Widgets/TabBarController.h"
 #include "Platform/Widgets/WebView.h"
+#include "support/DesktopDefaults.h"
 #include "support/StandInPrograms.h"
 
 #include <QClipboard>
@@ -306,6 +307,9 @@ TEST_F(PromotionPage, ButtonOpensThePromotionsAddressAndDescriptionLinksGoToTheO
 // show the address with "Copy", as every link of the application does.
 TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy)
 {
+    // The desktop names a program, which the opener finds missing.
+    DesktopDefaults defaults;
+    ASSERT_TRUE(defaults.setDefault(QStringLiteral("https"), true));
     StandInPrograms programs;
     ui::Application::shared()->useDesktopOpener(programs.add(QStringLiteral("xdg-open"), "exit 3"));
     auto* tabs = new ui::TabBarController;
@@ -344,20 +348,18 @@ TEST_F(PromotionPage, WithoutAProgramForWebAddressesTheLinksShowTheAddressToCopy
     ui::Application::shared()->useDesktopOpener(QString());
 }
 
-// Where the desktop has said beforehand that it has no program for web addresses, the alert
+// Where the desktop has no program for web addresses, the alert
 // answers a click on the next passes of the event loop: no program is waited for (the opener here
 // would take ten minutes to give up, and is never started).
 TEST_F(PromotionPage, WhereTheDesktopHasNoProgramTheAlertAnswersTheClickAtOnce)
 {
+    DesktopDefaults defaults;
     StandInPrograms programs;
-    const QString mime = programs.add(QStringLiteral("xdg-mime"), "exit 0");
     const QString opener = programs.add(QStringLiteral("xdg-open"), "exec /bin/sleep 600");
-    programs.setVariable("PATH", QFile::encodeName(QFileInfo(mime).absolutePath()));
+    programs.setVariable("PATH", QFile::encodeName(QFileInfo(opener).absolutePath()));
     programs.setVariable("BROWSER", std::nullopt);
     ui::Application* app = ui::Application::shared();
     app->useDesktopOpener(opener);
-    app->askDesktopForHandlers(mime);
-    ASSERT_TRUE(testwait::waitUntil([app] { return app->knowsDesktopHandlers(); }));
     const PromotionDomainModel promotion = servicePromotion({ { "ImageUrl", QJsonValue::Null } });
     present(promotion);
 

@@ -84,6 +84,8 @@ TEST_F(TransportTrustTest, ConfiguredAuthorityIsTrustedBesidesTheSystems)
 
     const auto transport = sharedTransportTrusting({ service_->caFile() });
     EXPECT_TRUE(fetch(*transport).value);
+    EXPECT_EQ(transport->trustedAuthorities(),
+              QSslConfiguration::systemCaCertificates() + QSslCertificate::fromPath(service_->caFile()));
     // Still verified: a server whose certificate the trusted authority did not sign is refused.
     LocalServiceProcess stranger(LocalServiceProcess::Options { 2, 0, {} });
     ASSERT_TRUE(stranger.start()) << stranger.errorString().toStdString();

@@ -207,11 +207,52 @@ std::chrono::milliseconds NetworkTransport::requestDeadline() const
 
 void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities)
 {
+    // A reading still under way is for authorities no longer wanted: it ends unused.
+    authoritiesReading_ = {};
     trustedAuthorities_.clear();
-    if (!authorities.isEmpty()) {
-        // A request given authorities of its own no longer loads the system's on demand, so they
-        // are given with them.
-        trustedAuthorities_ = QSslConfiguration::systemCaCertificates() + authorities;
+    if (authorities.isEmpty()) {
+        authoritiesRead();
+        return;
+    }
+    // A request given authorities of its own no longer loads the system's on demand, so they are
+    // given with them; reading them parses every certificate of the machine, off the main thread.
+    authoritiesReading_ = std::async(std::launch::async, [authorities, weakSelf = weak_from_this()] {
+        QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates() + authorities;
+        MainQueue::async([weakSelf] {
+            if (const auto self = weakSelf.lock()) {
+                self->authoritiesRead();
+            }
+        });
+        return trusted;
+    });
+}
+
+const QList<QSslCertificate>& NetworkTransport::trustedAuthorities()
+{
+    if (authoritiesReading_.valid()) {
+        trustedAuthorities_ = authoritiesReading_.get();
+    }
+    return trustedAuthorities_;
+}
+
+bool NetworkTransport::authoritiesKnown()
+{
+    if (authoritiesReading_.valid()
+        && authoritiesReading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        trustedAuthorities_ = authoritiesReading_.get();
+    }
+    return !authoritiesReading_.valid();
+}
+
+void NetworkTransport::authoritiesRead()
+{
+    if (!authoritiesKnown()) {
+        return; // the reading of authorities set since
+    }
+    std::vector<std::shared_ptr<Exchange>> waiting;
+    waiting.swap(waitingForAuthorities_);
+    for (const std::shared_ptr<Exchange>& exchange : waiting) {
+        dispatch(exchange);
     }
 }
 
@@ -395,6 +436,12 @@ QNetworkRequest NetworkTransport::makeRequest(const Exchange& exchange) const
 
 void NetworkTransport::dispatch(const std::shared_ptr<Exchange>& exchange)
 {
+    if (!authoritiesKnown() || !waitingForAuthorities_.empty()) {
+        // Sent once the reading has ended (authoritiesRead), in the order the exchanges came.
+        waitingForAuthorities_.push_back(exchange);
+        authoritiesRead();
+        return;
+    }
     QNetworkRequest request = makeRequest(*exchange);
     QByteArray body;
     if (exchange->isSend) {

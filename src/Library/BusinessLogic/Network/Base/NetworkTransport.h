@@ -22,8 +22,10 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -40,7 +42,10 @@ class QNetworkReply;
 //
 // TLS certificates are always verified: against the system's trusted authorities, and the extra
 // authorities that the bundle entry "extraCACertificateFiles" names (none in production; the
-// local service's throw-away CA in the demo).
+// local service's throw-away CA in the demo). Reading the system's authorities parses every
+// certificate of the machine, which takes a good part of a start: with extra authorities it runs
+// on a thread of its own from the moment they are set, and a request that is ready to go before
+// it ends waits for it on the event loop, so every request trusts the same authorities.
 //
 // A reply body is kept in memory only up to kMaxReplyBodyBytes: a longer one, whether its length
 // is announced or it simply keeps coming, is abandoned and the exchange fails as if the connection
@@ -112,12 +117,14 @@ public:
     void setRequestDeadline(std::chrono::milliseconds deadline);
     std::chrono::milliseconds requestDeadline() const;
 
-    // Certificate authorities trusted besides the system's, for every request from now on.
+    // Certificate authorities trusted besides the system's, for every request from now on. The
+    // system's are read on a thread of their own (see above); this returns at once.
     void setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities);
     // What requests of the service's address space trust: the system's authorities and the extra
     // ones, or empty when there are no extra ones (Qt's default configuration applies). Other
-    // downloads from the service (pictures) use the same.
-    const QList<QSslCertificate>& trustedAuthorities() const { return trustedAuthorities_; }
+    // downloads from the service (pictures) use the same. Waits for the system's authorities
+    // while they are still being read (they are by the time a reply has come).
+    const QList<QSslCertificate>& trustedAuthorities();
 
     // How many requests are still waiting for their answer.
     int requestsInFlight() const;
@@ -193,6 +200,10 @@ private:
     // Renews the token first when the exchange needs one and none is stored, then dispatches.
     void renewalStep(const std::shared_ptr<Exchange>& exchange);
     void dispatch(const std::shared_ptr<Exchange>& exchange);
+    // Whether the trusted authorities are known (taken over from their reading once it ended).
+    bool authoritiesKnown();
+    // Sends the exchanges that waited for the authorities.
+    void authoritiesRead();
     QNetworkRequest makeRequest(const Exchange& exchange) const;
     void watchBodySize(QNetworkReply* reply, const std::shared_ptr<QByteArray>& body, bool announcedLengthCounts);
     bool takeAvailable(QNetworkReply* reply, QByteArray& body);
@@ -211,6 +222,10 @@ private:
     // The system's authorities and the extra ones; empty when there are no extra ones (requests
     // then keep Qt's default configuration, which loads the system's authorities on demand).
     QList<QSslCertificate> trustedAuthorities_;
+    // Their reading while it runs (the system's authorities and the extra ones), and the
+    // exchanges ready to be sent meanwhile, in order.
+    std::future<QList<QSslCertificate>> authoritiesReading_;
+    std::vector<std::shared_ptr<Exchange>> waitingForAuthorities_;
     qint64 maxReplyBodyBytes_ = kMaxReplyBodyBytes;
     qint64 largestReplyBodyKept_ = 0;
     // Created on the main thread on first use and parented to the application object, which
