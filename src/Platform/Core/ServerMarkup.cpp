@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <gumbo.h>
 
@@ -17,34 +18,126 @@ namespace {
 
 // ---- Text
 
-bool isCombiningMark(char32_t c)
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// A character after which a grapheme cluster may be cut without the rest joining what follows
+// the cluster: a mark or a zero-width non-joiner (nothing joins to the right of one; a joiner, a
+// prefix, a Hangul jamo or an emoji can).
+bool isSafeCutAfter(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing || QChar::combiningClass(c) != 0;
+        || category == QChar::Mark_Enclosing || c == 0x200C;
 }
 
-// Appends the text, leaving out every combining mark past kMaxCombiningMarks after one base.
-// `marks` counts the marks of the run that the text goes on with.
-void appendCuttingMarks(QString& out, QStringView text, int& marks)
+// Where a cluster longer than kMaxClusterLength is cut: the longest part of at most that many
+// units, at least `least`, that ends after a mark; none when no such part exists.
+std::optional<qsizetype> clusterCut(QStringView cluster, qsizetype least)
 {
-    for (qsizetype at = 0; at < text.size();) {
-        char32_t c = text[at].unicode();
+    std::optional<qsizetype> cut;
+    for (qsizetype at = 0; at < cluster.size();) {
+        char32_t c = cluster[at].unicode();
         qsizetype length = 1;
-        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+        if (QChar::isHighSurrogate(c) && at + 1 < cluster.size() && cluster[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(cluster[at], cluster[at + 1]);
             length = 2;
         }
-        if (!isCombiningMark(c)) {
-            marks = 0;
-        } else if (++marks > ServerMarkup::kMaxCombiningMarks) {
-            at += length;
-            continue;
+        if (at + length > ServerMarkup::kMaxClusterLength) {
+            break;
         }
-        out += text.mid(at, length);
         at += length;
+        if (at > 1 && at >= least && isSafeCutAfter(c)) {
+            cut = at;
+        }
     }
+    return cut;
 }
+
+// A blank or a zero-width space: the engine may break the line there.
+bool isBreak(QStringView cluster)
+{
+    return std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == kZeroWidthSpace;
+    });
+}
+
+// What the text engine is given of a text, written in pieces in order (the text nodes of a
+// document, which the engine lays out as one text): a grapheme cluster keeps at most
+// kMaxClusterLength UTF-16 units (the text engine shapes a cluster as one piece, measuring it
+// again for every character: 32,000 units took half a second), and a run of kMaxUnbrokenRun
+// clusters without a blank gets a zero-width space after it (a word wider than the view is broken
+// letter by letter, each line measuring the rest of the word again: 32,000 letters at 48 px took
+// a second). A cluster may go on in the next piece.
+class TextBounds
+{
+public:
+    void append(QString& out, QStringView text)
+    {
+        const QString joined = cluster_ + text;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
+        qsizetype from = 0;
+        for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+            if (from < cluster_.size()) {
+                // The cluster written last goes on.
+                const qsizetype written = cluster_.size();
+                if (end > written) {
+                    extend(out, QStringView(joined).mid(written, end - written));
+                }
+            } else {
+                start(out, QStringView(joined).mid(from, end - from));
+            }
+            from = end;
+        }
+    }
+
+private:
+    void start(QString& out, QStringView cluster)
+    {
+        if (isBreak(cluster)) {
+            run_ = 0;
+        } else {
+            if (run_ == ServerMarkup::kMaxUnbrokenRun) {
+                out += QChar(kZeroWidthSpace);
+                run_ = 0;
+            }
+            ++run_;
+        }
+        cut_ = false;
+        if (cluster.size() <= ServerMarkup::kMaxClusterLength) {
+            cluster_ = cluster.toString();
+        } else if (const std::optional<qsizetype> cut = clusterCut(cluster, 1)) {
+            cluster_ = cluster.left(*cut).toString();
+            cut_ = true;
+        } else {
+            // No place to cut it: the replacement character stands for the whole cluster.
+            cluster_ = QString(QChar::ReplacementCharacter);
+            cut_ = true;
+        }
+        out += cluster_;
+    }
+
+    void extend(QString& out, QStringView more)
+    {
+        if (cut_) {
+            return;
+        }
+        if (cluster_.size() + more.size() <= ServerMarkup::kMaxClusterLength) {
+            cluster_ += more;
+            out += more;
+            return;
+        }
+        const QString whole = cluster_ + more;
+        const qsizetype cut = clusterCut(whole, cluster_.size()).value_or(cluster_.size());
+        out += QStringView(whole).mid(cluster_.size(), cut - cluster_.size());
+        cluster_ = whole.left(cut);
+        cut_ = true;
+    }
+
+    QString cluster_;  // what was written of the last cluster
+    bool cut_ = false; // the last cluster was cut: the rest of it is left out
+    int run_ = 0;      // clusters since the last break
+};
 
 void appendEscaped(QString& out, QStringView text)
 {
@@ -723,7 +816,7 @@ private:
     void text(const QString& text)
     {
         QString kept;
-        appendCuttingMarks(kept, text, marks_);
+        bounds_.append(kept, text);
         if (out_.isEmpty()) {
             // The parser drops blanks before the document's first element or word.
             const auto word = std::find_if(kept.begin(), kept.end(), [](QChar c) {
@@ -938,7 +1031,7 @@ private:
     QUrl base_;
     QString out_;
     std::vector<GumboTag> open_;
-    int marks_ = 0;          // combining marks since the last base
+    TextBounds bounds_;
     bool preOpened_ = false; // nothing written yet inside the <pre> just opened
 };
 
@@ -974,13 +1067,21 @@ QString ServerMarkup::plainText(const QString& html)
     text.reserve(std::min<qsizetype>(html.size(), kMaxPlainCharacters) + 1);
     const qsizetype size = html.size();
     bool blank = false; // a blank is due before the next word
-    int marks = 0;
-    const auto lineBreak = [&text, &blank] {
+    TextBounds bounds;
+    // The text read since the last tag or blank, bounded in pieces of this size at most.
+    constexpr qsizetype kPiece = 256;
+    QString word;
+    const auto flush = [&text, &bounds, &word] {
+        bounds.append(text, word);
+        word.clear();
+    };
+    const auto lineBreak = [&] {
+        flush();
         while (text.endsWith(QLatin1Char(' '))) {
             text.chop(1);
         }
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
-            text += QLatin1Char('\n');
+            bounds.append(text, u"\n");
         }
         blank = false;
     };
@@ -1002,28 +1103,36 @@ QString ServerMarkup::plainText(const QString& html)
             }
         }
         if (c.isSpace()) {
+            flush();
             blank = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
             ++at;
             continue;
         }
         if (blank) {
-            text += QLatin1Char(' ');
+            bounds.append(text, u" ");
             blank = false;
         }
         if (c == QLatin1Char('&')) {
-            appendEntity(text, html, at);
-            marks = 0;
+            appendEntity(word, html, at);
         } else {
             const qsizetype length = c.isHighSurrogate() && at + 1 < size && html[at + 1].isLowSurrogate() ? 2 : 1;
-            appendCuttingMarks(text, QStringView(html).mid(at, length), marks);
+            word += QStringView(html).mid(at, length);
             at += length;
         }
+        if (word.size() >= kPiece) {
+            flush();
+        }
     }
+    flush();
     while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
     }
-    if (at < size && text.size() >= kMaxPlainCharacters) {
-        text.truncate(kMaxPlainCharacters);
+    if (text.size() > kMaxPlainCharacters || (at < size && text.size() >= kMaxPlainCharacters)) {
+        qsizetype cut = std::min(text.size(), kMaxPlainCharacters);
+        if (text[cut - 1].isHighSurrogate()) {
+            --cut;
+        }
+        text.truncate(cut);
         text += QChar(0x2026);
     }
     return text;
