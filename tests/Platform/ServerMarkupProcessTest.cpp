@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -120,14 +121,20 @@ TEST(ServerMarkupProcess, WhatTheTextEngineGetsForEachDocument)
     }
 }
 
-// The parser runs under an address-space and a CPU time limit (a stand-in reports what it got);
-// whatever way it fails, there is no markup.
+// The parser runs under an address-space and a CPU time limit (a stand-in writes down what it
+// got); whatever way it fails, there is no markup.
 TEST(ServerMarkupProcess, TheParserRunsUnderItsLimitsAndEveryFailureGivesNoMarkup)
 {
     ProgramGuard guard;
     StandInPrograms standIns;
-    ServerMarkupProcess::setProgram(standIns.add(QStringLiteral("limits"), "cat >/dev/null; ulimit -v; ulimit -t"));
-    EXPECT_EQ(ServerMarkupProcess::sanitized(QStringLiteral("<p>x")),
+    const QString limits = standIns.add(QStringLiteral("limits"),
+                                        "cat >/dev/null; (ulimit -v; ulimit -t) >\"$0.limits\"");
+    ServerMarkupProcess::setProgram(limits);
+    WarningCollector unreadable;
+    EXPECT_FALSE(ServerMarkupProcess::sanitized(QStringLiteral("<p>x")).has_value());
+    QFile written(limits + QStringLiteral(".limits"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
               QStringLiteral("%1\n%2\n")
                   .arg(ServerMarkupProcess::kMaxAddressSpace / 1024)
                   .arg(ServerMarkupProcess::kCpuSeconds));
@@ -142,6 +149,7 @@ TEST(ServerMarkupProcess, TheParserRunsUnderItsLimitsAndEveryFailureGivesNoMarku
         { "a null read", "kill -SEGV $$", "ended by signal 11" },
         { "an unreadable input", "exit 2", "exit status 2" },
         { "output without end", "exec cat /dev/zero", "too much output" },
+        { "output that is no tree", "cat; printf '\\001\\377'", "tree is unreadable" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

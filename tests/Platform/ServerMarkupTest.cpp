@@ -143,23 +143,27 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
           QStringLiteral("x") + repeated(QString(QChar(0x1100)), 40) + QStringLiteral("y"),
           QStringLiteral("x") + QChar(QChar::ReplacementCharacter) + QStringLiteral("y") },
         // A word wider than the view is broken letter by letter, each line measuring the rest again.
+        // (The documents of 32,000 letters: ServerMarkupProcessTest.)
         { "a long word at 48 px gets a break every 32 letters",
-          QStringLiteral("<p style=\"font-size:48px\">") + repeated(QStringLiteral("W"), 32000),
-          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 32000)
+          QStringLiteral("<p style=\"font-size:48px\">") + repeated(QStringLiteral("W"), 3000),
+          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 3000)
               + QStringLiteral("</p>") },
         { "a long word in a span at 100,000 px",
-          QStringLiteral("<span style=\"font-size:100000px\">") + repeated(QStringLiteral("W"), 30000),
-          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 30000)
+          QStringLiteral("<span style=\"font-size:100000px\">") + repeated(QStringLiteral("W"), 3000),
+          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 3000)
               + QStringLiteral("</span>") },
-        { "a run goes on across elements; blanks and breaks of its own end it",
+        { "a run goes on across inline elements; blanks, breaks of its own and blocks end it",
           QStringLiteral("<b>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</b>")
               + repeated(QStringLiteral("W"), 20) + QStringLiteral(" ") + repeated(QStringLiteral("W"), 32)
               + kZeroWidthSpace + repeated(QStringLiteral("W"), 32) + QStringLiteral("\n")
-              + repeated(QStringLiteral("W"), 32),
+              + repeated(QStringLiteral("W"), 20) + QStringLiteral("<p>") + repeated(QStringLiteral("W"), 20)
+              + QStringLiteral("</p>") + repeated(QStringLiteral("W"), 20),
           QStringLiteral("<b>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</b>")
               + repeated(QStringLiteral("W"), 12) + kZeroWidthSpace + repeated(QStringLiteral("W"), 8)
               + QStringLiteral(" ") + repeated(QStringLiteral("W"), 32) + kZeroWidthSpace
-              + repeated(QStringLiteral("W"), 32) + QStringLiteral("\n") + repeated(QStringLiteral("W"), 32) },
+              + repeated(QStringLiteral("W"), 32) + QStringLiteral("\n") + repeated(QStringLiteral("W"), 20)
+              + QStringLiteral("<p>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</p>")
+              + repeated(QStringLiteral("W"), 20) },
         { "scripts, forms, frames, comments and unknown tags",
           QStringLiteral("<script>alert(1)</script><!-- note --><form action=\"https://x.example\"><input value=\"v\">"
                          "<label>Name</label><textarea>t</textarea><button>Send</button></form><iframe src=\"x\">"

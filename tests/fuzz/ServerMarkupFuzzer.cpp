@@ -153,10 +153,15 @@ const char* findingIn(const QString& markup)
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), std::size_t(utf8.size()));
     const char* finding = nullptr;
     QString text;
+    // A null entry: the end of an element that starts a line.
     std::vector<const GumboNode*> pending { output->document };
     while (!pending.empty() && !finding) {
         const GumboNode* node = pending.back();
         pending.pop_back();
+        if (!node) {
+            text += QLatin1Char('\n');
+            continue;
+        }
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
             text += QString::fromUtf8(node->v.text.text);
             continue;
@@ -177,6 +182,14 @@ const char* findingIn(const QString& markup)
                     finding = "an attribute, style, link or picture outside the allowlist";
                 }
             }
+        }
+        // A line starts where an element that is not inline begins and ends (the writer's runs
+        // start again there).
+        if (node->type != GUMBO_NODE_DOCUMENT
+            && !isOneOf(gumbo_normalized_tagname(node->v.element.tag),
+                        { "span", "b", "strong", "i", "em", "u", "s", "sub", "sup", "a", "img" })) {
+            text += QLatin1Char('\n');
+            pending.push_back(nullptr);
         }
         // Last child first, so that the texts come in the document's order.
         for (unsigned int i = children.length; i > 0; --i) {

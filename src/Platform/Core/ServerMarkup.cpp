@@ -1,5 +1,7 @@
 #include "Platform/Core/ServerMarkup.h"
 
+#include "Platform/Core/MarkupTree.h"
+
 #include <QColor>
 #include <QStringList>
 #include <QTextBoundaryFinder>
@@ -8,8 +10,12 @@
 
 #include <algorithm>
 #include <array>
-#include <csetjmp>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -66,15 +72,16 @@ bool isBreak(QStringView cluster)
 // document, which the engine lays out as one text): a grapheme cluster keeps at most
 // kMaxClusterLength UTF-16 units (the text engine shapes a cluster as one piece, measuring it
 // again for every character: 32,000 units took half a second), and a run of kMaxUnbrokenRun
-// clusters without a blank gets a zero-width space after it (a word wider than the view is broken
-// letter by letter, each line measuring the rest of the word again: 32,000 letters at 48 px took
-// a second). A cluster may go on in the next piece.
+// clusters without a blank or a line's start gets a zero-width space after it (a word wider than
+// the view is broken letter by letter, each line measuring the rest of the word again: 32,000
+// letters at 48 px took a second). A cluster may go on in the next piece.
 class TextBounds
 {
 public:
     void append(QString& out, QStringView text)
     {
-        const QString joined = cluster_ + text;
+        QString joined = cluster_;
+        joined += text;
         QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
         qsizetype from = 0;
         for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
@@ -90,6 +97,9 @@ public:
             from = end;
         }
     }
+
+    // A line starts (a block begins or ends): the run starts again.
+    void lineBreak() { run_ = 0; }
 
 private:
     void start(QString& out, QStringView cluster)
@@ -127,7 +137,8 @@ private:
             out += more;
             return;
         }
-        const QString whole = cluster_ + more;
+        QString whole = cluster_;
+        whole += more;
         const qsizetype cut = clusterCut(whole, cluster_.size()).value_or(cluster_.size());
         out += QStringView(whole).mid(cluster_.size(), cut - cluster_.size());
         cluster_ = whole.left(cut);
@@ -152,83 +163,145 @@ void appendEscaped(QString& out, QStringView text)
     }
 }
 
-// ---- Parsing within a memory budget
+// ---- The parser's tree, read back from its serial form (MarkupTree.h)
 
-// Every block the parser takes, in a list, so that a parse given up half-way frees them all.
-struct alignas(std::max_align_t) Block {
-    Block* previous = nullptr;
-    Block* next = nullptr;
-    std::size_t size = 0;
-};
-
-class ParseMemory
+// The tree as the parser's own nodes, made here (the parser is not called): every node, text,
+// attribute and list lives as long as the tree.
+class Tree
 {
 public:
-    ParseMemory() = default;
-    ParseMemory(const ParseMemory&) = delete;
-    ParseMemory& operator=(const ParseMemory&) = delete;
-    ~ParseMemory()
+    // None when the bytes are not a whole tree in the serial form.
+    static std::unique_ptr<Tree> read(std::string_view bytes)
     {
-        while (blocks_) {
-            Block* next = blocks_->next;
-            std::free(blocks_);
-            blocks_ = next;
+        auto tree = std::make_unique<Tree>();
+        tree->bytes_ = bytes;
+        GumboNode* root = tree->node();
+        if (!root || root->type != GUMBO_NODE_ELEMENT) {
+            return nullptr;
         }
+        // Each element still to be given its children, and how many it has so far.
+        struct Open {
+            GumboNode* element;
+            unsigned int given;
+        };
+        std::vector<Open> open { { root, 0 } };
+        while (!open.empty()) {
+            Open& parent = open.back();
+            GumboVector& children = parent.element->v.element.children;
+            if (parent.given == children.length) {
+                open.pop_back();
+                continue;
+            }
+            GumboNode* child = tree->node();
+            if (!child) {
+                return nullptr;
+            }
+            child->parent = parent.element;
+            child->index_within_parent = parent.given;
+            children.data[parent.given++] = child;
+            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
+                open.push_back({ child, 0 });
+            }
+        }
+        if (tree->at_ != bytes.size()) {
+            return nullptr;
+        }
+        tree->root_ = root;
+        return tree;
     }
 
-    // Where a parse past the budget ends (the parser is C: nothing of it needs unwinding).
-    std::jmp_buf overBudget {};
-
-    static void* allocate(void* userdata, std::size_t size)
-    {
-        auto* memory = static_cast<ParseMemory*>(userdata);
-        auto* block = size <= ServerMarkup::kMaxParseBytes - memory->used_
-            ? static_cast<Block*>(std::malloc(sizeof(Block) + size))
-            : nullptr;
-        if (!block) {
-            std::longjmp(memory->overBudget, 1);
-        }
-        block->previous = nullptr;
-        block->next = memory->blocks_;
-        block->size = size;
-        if (memory->blocks_) {
-            memory->blocks_->previous = block;
-        }
-        memory->blocks_ = block;
-        memory->used_ += size;
-        return block + 1;
-    }
-
-    static void deallocate(void* userdata, void* pointer)
-    {
-        if (!pointer) {
-            return;
-        }
-        auto* memory = static_cast<ParseMemory*>(userdata);
-        Block* block = static_cast<Block*>(pointer) - 1;
-        (block->previous ? block->previous->next : memory->blocks_) = block->next;
-        if (block->next) {
-            block->next->previous = block->previous;
-        }
-        memory->used_ -= block->size;
-        std::free(block);
-    }
+    const GumboNode* root() const { return root_; }
 
 private:
-    Block* blocks_ = nullptr;
-    std::size_t used_ = 0;
-};
-
-// The parser's document; none when it would take more than the budget.
-GumboOutput* parse(const GumboOptions& options, ParseMemory& memory, const QByteArray& utf8)
-{
-    // Only objects without destructors live in this frame and in the parser's between here and
-    // the jump back.
-    if (setjmp(memory.overBudget) != 0) {
-        return nullptr;
+    template<typename T>
+    std::optional<T> take()
+    {
+        if (bytes_.size() - at_ < sizeof(T)) {
+            return std::nullopt;
+        }
+        T value;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return value;
     }
-    return gumbo_parse_with_options(&options, utf8.constData(), std::size_t(utf8.size()));
-}
+
+    const char* text()
+    {
+        const std::optional<std::uint32_t> length = take<std::uint32_t>();
+        if (!length || bytes_.size() - at_ < *length) {
+            return nullptr;
+        }
+        texts_.emplace_back(bytes_.substr(at_, *length));
+        at_ += *length;
+        return texts_.back().c_str();
+    }
+
+    // A list of `count` entries, each of which takes at least `least` bytes of what is left.
+    std::optional<GumboVector> list(std::optional<std::uint32_t> count, std::size_t least)
+    {
+        if (!count || *count > (bytes_.size() - at_) / least) {
+            return std::nullopt;
+        }
+        lists_.emplace_back(*count, nullptr);
+        return GumboVector { lists_.back().data(), *count, *count };
+    }
+
+    // One node, its children not yet read.
+    GumboNode* node()
+    {
+        const std::optional<std::uint8_t> type = take<std::uint8_t>();
+        if (!type || *type > GUMBO_NODE_TEMPLATE || *type == GUMBO_NODE_DOCUMENT) {
+            return nullptr;
+        }
+        GumboNode& node = nodes_.emplace_back();
+        std::memset(&node, 0, sizeof(GumboNode));
+        node.type = GumboNodeType(*type);
+        if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) {
+            node.v.text.text = text();
+            return node.v.text.text ? &node : nullptr;
+        }
+        const std::optional<std::uint16_t> tag = take<std::uint16_t>();
+        const std::optional<std::uint8_t> space = take<std::uint8_t>();
+        if (!tag || *tag > GUMBO_TAG_UNKNOWN || !space || *space > GUMBO_NAMESPACE_MATHML) {
+            return nullptr;
+        }
+        GumboElement& element = node.v.element;
+        element.tag = GumboTag(*tag);
+        element.tag_namespace = GumboNamespaceEnum(*space);
+        const std::optional<GumboVector> attributes = list(take<std::uint32_t>(), 8);
+        if (!attributes) {
+            return nullptr;
+        }
+        element.attributes = *attributes;
+        for (unsigned int i = 0; i < element.attributes.length; ++i) {
+            GumboAttribute& attribute = attributes_.emplace_back();
+            std::memset(&attribute, 0, sizeof(GumboAttribute));
+            attribute.attr_namespace = GUMBO_ATTR_NAMESPACE_NONE;
+            attribute.name = text();
+            attribute.value = attribute.name ? text() : nullptr;
+            if (!attribute.value) {
+                return nullptr;
+            }
+            element.attributes.data[i] = &attribute;
+        }
+        // Every child takes at least a type and a length.
+        const std::optional<GumboVector> children = list(take<std::uint32_t>(), 5);
+        if (!children) {
+            return nullptr;
+        }
+        element.children = *children;
+        return &node;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    const GumboNode* root_ = nullptr;
+    // Deques: what they hold stays where it is as they grow.
+    std::deque<GumboNode> nodes_;
+    std::deque<GumboAttribute> attributes_;
+    std::deque<std::string> texts_;
+    std::deque<std::vector<void*>> lists_;
+};
 
 const GumboNode* child(const GumboVector& children, unsigned int index)
 {
@@ -1019,13 +1092,38 @@ private:
             open_.push_back(tag);
         }
         preOpened_ = tag == GUMBO_TAG_PRE;
+        if (!isInline(tag)) {
+            bounds_.lineBreak();
+        }
     }
 
     void close()
     {
         out_ += QLatin1String("</") + QLatin1String(gumbo_normalized_tagname(open_.back())) + QLatin1Char('>');
+        if (!isInline(open_.back())) {
+            bounds_.lineBreak();
+        }
         open_.pop_back();
         preOpened_ = false;
+    }
+
+    // The kept elements that do not start a line.
+    static bool isInline(GumboTag tag)
+    {
+        switch (tag) {
+        case GUMBO_TAG_SPAN:
+        case GUMBO_TAG_B:
+        case GUMBO_TAG_STRONG:
+        case GUMBO_TAG_I:
+        case GUMBO_TAG_EM:
+        case GUMBO_TAG_U:
+        case GUMBO_TAG_S:
+        case GUMBO_TAG_SUB:
+        case GUMBO_TAG_SUP:
+        case GUMBO_TAG_A:
+        case GUMBO_TAG_IMG: return true;
+        default: return false;
+        }
     }
 
     QUrl base_;
@@ -1043,22 +1141,26 @@ std::optional<QString> ServerMarkup::sanitized(const QString& html, const QUrl& 
         return std::nullopt;
     }
     const QByteArray utf8 = html.toUtf8();
-    ParseMemory memory;
-    GumboOptions options = kGumboDefaultOptions;
-    options.allocator = &ParseMemory::allocate;
-    options.deallocator = &ParseMemory::deallocate;
-    options.userdata = &memory;
-    options.max_errors = 0; // the parser's list of markup errors is not needed
-    GumboOutput* output = parse(options, memory, utf8);
-    if (!output) {
+    const std::optional<std::string> tree = markuptree::parsed(
+        std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (!tree) {
         return std::nullopt;
     }
-    std::optional<QString> result;
-    if (isWithinLimits(output->root)) {
-        result = Writer(base).write(output->root);
+    return sanitizedTree(QByteArray::fromRawData(tree->data(), qsizetype(tree->size())), base);
+}
+
+std::optional<QString> ServerMarkup::sanitizedTree(const QByteArray& serialTree, const QUrl& base)
+{
+    const std::unique_ptr<Tree> tree = Tree::read(
+        std::string_view(serialTree.constData(), std::size_t(serialTree.size())));
+    if (!tree) {
+        qWarning("The parser's tree is unreadable");
+        return std::nullopt;
     }
-    gumbo_destroy_output(&options, output);
-    return result;
+    if (!isWithinLimits(tree->root())) {
+        return std::nullopt;
+    }
+    return Writer(base).write(tree->root());
 }
 
 QString ServerMarkup::plainText(const QString& html)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/Core/MarkupTree.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -33,8 +36,10 @@ namespace ui {
 // plain text is shown instead. Sanitizing is linear in memory but not in time for hostile nesting
 // (about 100 ms for 32 KiB of unclosed elements in a release build), and the parser itself may
 // fail (Debian's gumbo aborts the process on an assertion some documents fail): the application
-// calls sanitized() only in a process of its own, through ServerMarkupProcess, waited for on a
-// worker thread. plainText() never calls the parser. bench_MarkupAndPictureBounds measures both;
+// never parses in its own process. ServerMarkupProcess runs the parser (markuptree::parsed) in a
+// process of its own, waited for on a worker thread, and writes its tree again here
+// (sanitizedTree); sanitized() parses in the calling process (tests, the fuzz target).
+// plainText() never calls the parser. bench_MarkupAndPictureBounds measures both;
 // docs/ARCHITECTURE.md has the table of limits.
 class ServerMarkup
 {
@@ -50,13 +55,15 @@ public:
     static constexpr int kMinFontPixels = 8;
     static constexpr int kMaxFontPixels = 48;
     static constexpr int kMaxPictureSide = 4096; // width or height of a picture, in points
-    // What the parser may hold at once: a document within the limits needs a few MiB at most,
-    // while 32 KiB of formatting elements reopened in every paragraph would grow it to gigabytes.
-    static constexpr std::size_t kMaxParseBytes = 16 * 1024 * 1024;
+    // What the parser may hold at once (see MarkupTree.h).
+    static constexpr std::size_t kMaxParseBytes = markuptree::kMaxParseBytes;
 
     // The markup written again from the allowlist; none past a limit. `base` is the document's
     // own address, against which relative links are resolved (none: they are dropped).
     static std::optional<QString> sanitized(const QString& html, const QUrl& base = QUrl());
+    // The same from the parser's tree in its serial form (markuptree::parsed, run in the parser's
+    // own process); none past a limit, and none when the bytes are no such tree.
+    static std::optional<QString> sanitizedTree(const QByteArray& serialTree, const QUrl& base = QUrl());
 
     // The text of the markup without its tags, scripts, styles and comments: blanks collapsed, a
     // line break for each block element, the common entities decoded, clusters and runs bounded as

@@ -1,8 +1,9 @@
 #include "Platform/Core/ServerMarkupProcess.h"
 
+#include "Platform/Core/MarkupTree.h"
 #include "Platform/Core/ServerMarkup.h"
 
-#include "MarkupSanitizerPath.h" // generated: where the build puts the program
+#include "MarkupParserPath.h" // generated: where the build puts the program
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,7 +18,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kProgramName = "markup-sanitizer";
+constexpr const char* kProgramName = "markup-parser";
 
 struct Configured {
     QMutex mutex;
@@ -47,13 +48,13 @@ QString foundProgram()
                 return beside;
             }
         }
-        const QString built = QString::fromUtf8(kMarkupSanitizerPath);
+        const QString built = QString::fromUtf8(kMarkupParserPath);
         if (isExecutable(built)) {
             return built;
         }
-        qWarning("The markup sanitizer (%s) is neither beside the application nor at %s: server markup is shown as "
+        qWarning("The markup parser (%s) is neither beside the application nor at %s: server markup is shown as "
                  "plain text",
-                 kProgramName, kMarkupSanitizerPath);
+                 kProgramName, kMarkupParserPath);
         return QString();
     }();
     return found;
@@ -126,9 +127,7 @@ std::optional<QString> ServerMarkupProcess::sanitized(const QString& html, const
     if (!process.waitForStarted(int(deadline.remainingTime()))) {
         return failed("it did not start");
     }
-    // The document's address on the first line (encoded, so it holds no line break), then the
-    // document.
-    process.write(base.toEncoded() + '\n' + html.toUtf8());
+    process.write(html.toUtf8());
     process.closeWriteChannel();
     QByteArray output;
     while (process.state() != QProcess::NotRunning) {
@@ -148,13 +147,14 @@ std::optional<QString> ServerMarkupProcess::sanitized(const QString& html, const
     if (process.exitStatus() != QProcess::NormalExit) {
         return failed(qPrintable(QStringLiteral("ended by signal %1").arg(process.exitCode())));
     }
-    if (process.exitCode() == kExitPastTheLimits) {
+    if (process.exitCode() == markuptree::kExitPastTheBudget) {
         return std::nullopt;
     }
     if (process.exitCode() != 0 || output.size() > kMaxOutputBytes) {
         return failed(qPrintable(QStringLiteral("exit status %1").arg(process.exitCode())));
     }
-    return QString::fromUtf8(output);
+    // The tree is read as any outside input: one that is no tree gives no markup.
+    return ServerMarkup::sanitizedTree(output, base);
 }
 
 } // namespace ui
