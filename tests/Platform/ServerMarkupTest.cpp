@@ -184,6 +184,9 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
                          "<a href=\"https://b.example/\">d</a></marquee></a><pre><font>\ne</font></pre>"),
           QStringLiteral(
               "<p>a</p><h1>b</h1><li><div>c</div></li><a href=\"https://a.example/\">d</a><pre>\n\ne</pre>") },
+        // Written as they are, the parser would read these as U+FFFD and a line feed.
+        { "control characters and noncharacters from references", QStringLiteral("a&#6;b&#13;c&#x81;d&#xFDD0;e"),
+          QStringLiteral("a\uFFFDb&#13;c\uFFFDd\uFFFDe") },
         { "text escaped", QStringLiteral("a < b &amp; c > \"d\" &unknown;"),
           QStringLiteral("a &lt; b &amp; c &gt; &quot;d&quot; &amp;unknown;") },
     };

@@ -150,6 +150,8 @@ private:
     int run_ = 0;      // clusters since the last break
 };
 
+// A carriage return is written as a reference: written as it is, the parser would read it as a
+// line feed.
 void appendEscaped(QString& out, QStringView text)
 {
     for (const QChar c : text) {
@@ -158,9 +160,40 @@ void appendEscaped(QString& out, QStringView text)
         case u'<': out += QLatin1String("&lt;"); break;
         case u'>': out += QLatin1String("&gt;"); break;
         case u'"': out += QLatin1String("&quot;"); break;
+        case u'\r': out += QLatin1String("&#13;"); break;
         default: out += c;
         }
     }
+}
+
+// What the parser reads as U+FFFD when it meets it in a document: control characters other than
+// blanks, and noncharacters. A reference gives them to the text as they are.
+bool isReplacedByTheParser(char32_t c)
+{
+    return (c >= 0x1 && c <= 0x8) || c == 0xB || (c >= 0xE && c <= 0x1F) || (c >= 0x7F && c <= 0x9F)
+        || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFF) == 0xFFFE || (c & 0xFFFF) == 0xFFFF;
+}
+
+// The text as the parser reads it when it is written as it is.
+QString asTheParserReadsIt(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t c = text[at].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            length = 2;
+        }
+        if (isReplacedByTheParser(c)) {
+            result += QChar(QChar::ReplacementCharacter);
+        } else {
+            result += QStringView(text).mid(at, length);
+        }
+        at += length;
+    }
+    return result;
 }
 
 // ---- The parser's tree, read back from its serial form (MarkupTree.h)
@@ -889,7 +922,7 @@ private:
     void text(const QString& text)
     {
         QString kept;
-        bounds_.append(kept, text);
+        bounds_.append(kept, asTheParserReadsIt(text));
         if (out_.isEmpty()) {
             // The parser drops blanks before the document's first element or word.
             const auto word = std::find_if(kept.begin(), kept.end(), [](QChar c) {
