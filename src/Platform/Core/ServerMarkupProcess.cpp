@@ -42,13 +42,12 @@ QString foundProgram()
 {
     static const QString found = [] {
         if (QCoreApplication::instance()) {
-            const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/')
-                + QLatin1String(kProgramName);
+            QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kProgramName);
             if (isExecutable(beside)) {
                 return beside;
             }
         }
-        const QString built = QString::fromUtf8(kMarkupParserPath);
+        QString built = QString::fromUtf8(kMarkupParserPath);
         if (isExecutable(built)) {
             return built;
         }
