@@ -196,6 +196,10 @@ int main(int argc, char** argv)
         // A word wider than the view, broken letter by letter.
         { "a word of 32,000 W at 48 px",
           QStringLiteral("<p style=\"font-size:48px\">") + QString(32000, QLatin1Char('W')) },
+        // What the engine costs for as many letters at that size in words it may break between.
+        { "32,000 W in words of 31 at 48 px",
+          QStringLiteral("<p style=\"font-size:48px\">")
+              + (QString(31, QLatin1Char('W')) + QLatin1Char(' ')).repeated(1000) },
         { "a word of 30,000 W at 100,000 px (48 px)",
           QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')) },
         // Documents that abort the parser: only through its process.
