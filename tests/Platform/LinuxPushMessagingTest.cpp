@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -794,6 +795,17 @@ TEST_F(LinuxPushMessagingTest, AConnectionThatCannotBeTakenWaitsAndPushesAreTake
 
     const QJsonObject first { { QStringLiteral("ProductId"), QStringLiteral("41") } };
     const int peer = rawConnection(LinuxPushMessaging::socketPath());
+    {
+        // The sanitizers' first check of an object's dynamic type opens a pipe: each type the
+        // client calls on while the descriptors are out is checked once here, beforehand.
+        QSocketNotifier notifier(peer, QSocketNotifier::Read);
+        notifier.setEnabled(false);
+        QTimer timer;
+        timer.start(1h);
+        (void)timer.isActive();
+        timer.stop();
+        qInfo("Push messaging test: descriptors run out next");
+    }
     {
         const DescriptorsExhausted exhausted;
         const QByteArray message = LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, first);
