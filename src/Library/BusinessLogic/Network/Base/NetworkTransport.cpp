@@ -216,10 +216,16 @@ void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificat
     }
     // A request given authorities of its own no longer loads the system's on demand, so they are
     // given with them; reading them parses every certificate of the machine, off the main thread.
-    authoritiesReading_ = std::async(std::launch::async, [authorities, weakSelf = weak_from_this()] {
+    const quint64 generation = ++authoritiesGeneration_;
+    authoritiesReading_ = std::async(std::launch::async, [authorities, generation, weakSelf = weak_from_this()] {
         QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates() + authorities;
-        MainQueue::async([weakSelf] {
+        // Told before this function has returned, so before the future holds the result: the
+        // main thread waits the moment that is left, else the exchanges waiting would stay so.
+        MainQueue::async([weakSelf, generation] {
             if (const auto self = weakSelf.lock()) {
+                if (self->authoritiesGeneration_ == generation && self->authoritiesReading_.valid()) {
+                    self->authoritiesReading_.wait();
+                }
                 self->authoritiesRead();
             }
         });

@@ -225,6 +225,8 @@ private:
     // Their reading while it runs (the system's authorities and the extra ones), and the
     // exchanges ready to be sent meanwhile, in order.
     std::future<QList<QSslCertificate>> authoritiesReading_;
+    // Counts the readings started, so that the end of one no longer wanted is told apart.
+    quint64 authoritiesGeneration_ = 0;
     std::vector<std::shared_ptr<Exchange>> waitingForAuthorities_;
     qint64 maxReplyBodyBytes_ = kMaxReplyBodyBytes;
     qint64 largestReplyBodyKept_ = 0;
