@@ -5,6 +5,7 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
 #include "support/Waits.h"
+#include "support/WarningCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -691,45 +692,6 @@ TEST_F(LinuxPushMessagingTest, OversizeMessageIsDroppedAndNothingMoreIsReadFromI
 
 namespace {
 
-// Qt's messages while it lives, passed on to the handler before it.
-class MessageCapture
-{
-public:
-    MessageCapture()
-    {
-        current_ = this;
-        previous_ = qInstallMessageHandler(&MessageCapture::handle);
-    }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-    ~MessageCapture()
-    {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    int count(const QString& part) const
-    {
-        const std::lock_guard lock(mutex_);
-        return int(messages_.filter(part).size());
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (MessageCapture* capture = current_) {
-            const std::lock_guard lock(capture->mutex_);
-            capture->messages_.append(message);
-        }
-        if (previous_) {
-            previous_(type, context, message);
-        }
-    }
-    static inline MessageCapture* current_ = nullptr;
-    static inline QtMessageHandler previous_ = nullptr;
-    mutable std::mutex mutex_;
-    QStringList messages_;
-};
-
 // Every file descriptor this process may open taken, so that the next one fails (EMFILE), until
 // it goes.
 class DescriptorsExhausted
@@ -790,7 +752,7 @@ TEST_F(LinuxPushMessagingTest, AConnectionThatCannotBeTakenWaitsAndPushesAreTake
     ASSERT_TRUE(knowsItsToken(client));
     QList<QJsonObject> received;
     client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
-    const MessageCapture messages;
+    const WarningCollector messages;
     const QString failure = QStringLiteral("cannot take a connection");
 
     const QJsonObject first { { QStringLiteral("ProductId"), QStringLiteral("41") } };

@@ -9,42 +9,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "support/WarningCollector.h"
+
 namespace {
 
 using ui::ServerMarkup;
 using ui::ServerMarkupProcess;
-
-// The warnings logged while it lives (on any thread).
-class WarningCollector
-{
-public:
-    WarningCollector()
-    {
-        active() = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg && active()) {
-                active()->warnings.append(text);
-            }
-        });
-    }
-    ~WarningCollector()
-    {
-        qInstallMessageHandler(previous_);
-        active() = nullptr;
-    }
-    WarningCollector(const WarningCollector&) = delete;
-    WarningCollector& operator=(const WarningCollector&) = delete;
-
-    QStringList warnings;
-
-private:
-    static WarningCollector*& active()
-    {
-        static WarningCollector* current = nullptr;
-        return current;
-    }
-    QtMessageHandler previous_ = nullptr;
-};
 
 // The program in use goes back to the one found when the test ends.
 struct ProgramGuard {
@@ -116,8 +86,8 @@ TEST(ServerMarkupProcess, WhatTheTextEngineGetsForEachDocument)
         EXPECT_EQ(markup.has_value(), c.markup);
         EXPECT_EQ(markup ? *markup : ServerMarkup::plainText(c.html), c.shown);
         // A failed parse is told apart from a document past the limits.
-        EXPECT_EQ(collector.warnings.filter(QStringLiteral("ended by signal")).size(), c.parserFails ? 1 : 0)
-            << collector.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(collector.warnings().filter(QStringLiteral("ended by signal")).size(), c.parserFails ? 1 : 0)
+            << collector.warnings().join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -156,7 +126,7 @@ TEST(ServerMarkupProcess, TheParserRunsUnderItsLimitsAndEveryFailureGivesNoMarku
         ServerMarkupProcess::setProgram(standIns.add(QString::fromLatin1(c.name), c.ending));
         WarningCollector collector;
         EXPECT_FALSE(ServerMarkupProcess::sanitized(QStringLiteral("<p>x")).has_value());
-        EXPECT_EQ(collector.warnings.filter(QLatin1String(c.warning)).size(), 1)
-            << collector.warnings.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(collector.warnings().filter(QLatin1String(c.warning)).size(), 1)
+            << collector.warnings().join(QLatin1Char('\n')).toStdString();
     }
 }
