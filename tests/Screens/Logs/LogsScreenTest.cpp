@@ -66,6 +66,12 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
     for (int i = 0; i < 400; ++i) {
         lines += "2026-03-02 08:00:00.000 [info] entry " + QByteArray::number(i) + "\n";
     }
+    // Long enough for the viewer's document to be made while the window goes on (about 1 MB).
+    QByteArray manyLines;
+    for (int i = 0; i < 20'000; ++i) {
+        manyLines += "2026-03-02 08:00:00.000 [debug] reply 200 api/Indices?id=" + QByteArray::number(i) + "\n";
+    }
+    manyLines += "last entry";
     struct Case {
         const char* name;
         std::optional<QByteArray> file; // nothing: no file
@@ -73,6 +79,7 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
     };
     const std::vector<Case> cases = {
         { "long log", lines, QString::fromUtf8(lines) },
+        { "log of many pages", manyLines, QString::fromUtf8(manyLines) },
         // Some level markers are outside the basic plane (surrogate pairs in the text).
         { "ends outside the basic plane", lines + "last \xF0\x9F\x9F\xA5",
           QString::fromUtf8(lines + "last \xF0\x9F\x9F\xA5") },

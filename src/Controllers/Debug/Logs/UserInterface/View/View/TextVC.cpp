@@ -8,6 +8,8 @@
 #include "Platform/Widgets/NavigationItem.h"
 #include "Platform/Widgets/ViewLook.h"
 
+#include <QCoreApplication>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -53,15 +55,17 @@ void fillInParagraphs(QTextDocument* document, const QString& text)
     document->setUndoRedoEnabled(undoRedo);
 }
 
-// The text view. It takes its text once it has its first real size, which comes after the screen
-// has set it up (when the navigation controller places the page), since the plain-text layout
-// lays out every paragraph again on each change of width. Then it shows the end.
+// The text view. It takes its document once it has its first real size, which comes after the
+// screen has set it up (when the navigation controller places the page), since the plain-text
+// layout lays out every paragraph again on each change of width. Then it shows the end. The
+// layout of a paragraph waits until it is on screen or the scroll passes it, so the main thread
+// spends little on a long text whose document was made elsewhere.
 class LogTextView : public QPlainTextEdit
 {
 public:
-    LogTextView(QString text, std::function<void()> filled, QWidget* parent)
+    LogTextView(std::function<std::unique_ptr<QTextDocument>()> document, std::function<void()> filled, QWidget* parent)
         : QPlainTextEdit(parent)
-        , pending_(std::move(text))
+        , document_(std::move(document))
         , filled_(std::move(filled))
     {
     }
@@ -73,22 +77,38 @@ protected:
         if (filled_ && !event->size().isEmpty()) {
             const auto filled = std::move(filled_);
             filled_ = nullptr;
-            fillInParagraphs(document(), std::exchange(pending_, QString()));
+            QTextDocument* document = std::exchange(document_, nullptr)().release();
+            document->setParent(this);
+            document->setDefaultFont(font());
+            document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+            setDocument(document);
             filled();
         }
     }
 
 private:
-    QString pending_;
+    std::function<std::unique_ptr<QTextDocument>()> document_;
     std::function<void()> filled_;
 };
 
 } // namespace
 
-TextVC::TextVC(QString text, QObject* parent)
+TextVC::TextVC(QString text, std::unique_ptr<QTextDocument> document, QObject* parent)
     : ui::ViewController(parent)
     , text_(std::move(text))
+    , document_(std::move(document))
 {
+}
+
+std::unique_ptr<QTextDocument> TextVC::makeDocument(const QString& text)
+{
+    auto document = std::make_unique<QTextDocument>();
+    fillInParagraphs(document.get(), text);
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application != nullptr && document->thread() != application->thread()) {
+        document->moveToThread(application->thread());
+    }
+    return document;
 }
 
 TextVC::~TextVC() = default;
@@ -126,7 +146,12 @@ void TextVC::viewDidLoad()
 
     QPointer<TextVC> weakSelf(this);
     textView_ = new LogTextView(
-        text_,
+        [weakSelf]() -> std::unique_ptr<QTextDocument> {
+            if (!weakSelf) {
+                return std::make_unique<QTextDocument>();
+            }
+            return weakSelf->document_ ? std::move(weakSelf->document_) : makeDocument(weakSelf->text_);
+        },
         [weakSelf] {
             if (weakSelf) {
                 weakSelf->scrollDown();
