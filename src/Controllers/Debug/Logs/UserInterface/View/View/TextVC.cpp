@@ -24,11 +24,31 @@ namespace {
 
 constexpr int kLinesPerParagraph = 32;
 
-// Fills the empty document with the text, its lines in paragraphs of kLinesPerParagraph, the
-// lines of a paragraph parted by line separators. The document's cost grows with its paragraphs,
-// and a full log has a hundred thousand lines and more; a line separator breaks the line on screen
-// as a line feed does, and the document's plain text, a selection and a copy give line feeds for
-// both. One paragraph at a time, so that the text is not copied whole.
+// A reply's entry in the log is up to a megabyte of JSON without a blank. The layout that wraps at
+// word boundaries looks for the end of the word again for every line on screen, so such a line
+// would take the main thread for minutes: a text that holds one wraps anywhere. A line this long
+// is also a paragraph of its own, laid out only when it comes on screen.
+constexpr qsizetype kLongestWord = 2000;
+const char* const kLongRunProperty = "holdsLongRun";
+
+bool holdsLongRun(const QString& text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Fills the empty document with the text, its lines in paragraphs of kLinesPerParagraph (a long
+// line in one of its own), the lines of a paragraph parted by line separators. The document's cost
+// grows with its paragraphs, and a full log has a hundred thousand lines and more; a line
+// separator breaks the line on screen as a line feed does, and the document's plain text, a
+// selection and a copy give line feeds for both. One paragraph at a time, so that the text is not
+// copied whole.
 void fillInParagraphs(QTextDocument* document, const QString& text)
 {
     const bool undoRedo = document->isUndoRedoEnabled();
@@ -38,19 +58,33 @@ void fillInParagraphs(QTextDocument* document, const QString& text)
     QString paragraph;
     qsizetype start = 0;
     int lines = 0;
-    const auto insert = [&](qsizetype end) {
+    // The paragraph so far ends at the line feed at `end`, which parts it from the next.
+    const auto endParagraph = [&](qsizetype end) {
         paragraph = text.mid(start, end - start);
         paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
         cursor.insertText(paragraph);
+        cursor.insertBlock();
+        start = end + 1;
+        lines = 0;
     };
+    qsizetype lineStart = 0;
     for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1)) {
-        if (++lines % kLinesPerParagraph == 0) {
-            insert(at);
-            cursor.insertBlock();
-            start = at + 1;
+        if (at - lineStart > kLongestWord) {
+            if (start < lineStart) {
+                endParagraph(lineStart - 1);
+            }
+            endParagraph(at);
+        } else if (++lines == kLinesPerParagraph) {
+            endParagraph(at);
         }
+        lineStart = at + 1;
     }
-    insert(text.size());
+    if (text.size() - lineStart > kLongestWord && start < lineStart) {
+        endParagraph(lineStart - 1);
+    }
+    paragraph = text.mid(start);
+    paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    cursor.insertText(paragraph);
     cursor.endEditBlock();
     document->setUndoRedoEnabled(undoRedo);
 }
@@ -81,6 +115,9 @@ protected:
             document->setParent(this);
             document->setDefaultFont(font());
             document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+            if (document->property(kLongRunProperty).toBool()) {
+                setWordWrapMode(QTextOption::WrapAnywhere);
+            }
             setDocument(document);
             filled();
         }
@@ -104,6 +141,7 @@ std::unique_ptr<QTextDocument> TextVC::makeDocument(const QString& text)
 {
     auto document = std::make_unique<QTextDocument>();
     fillInParagraphs(document.get(), text);
+    document->setProperty(kLongRunProperty, holdsLongRun(text));
     if (QCoreApplication* application = QCoreApplication::instance();
         application != nullptr && document->thread() != application->thread()) {
         document->moveToThread(application->thread());
