@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kLinesPerParagraph = 32;
+constexpr int kLinesPerParagraph = 8;
 
 // A reply's entry in the log is up to a megabyte of JSON without a blank. The layout that wraps at
 // word boundaries looks for the end of the word again for every line on screen, so such a line
@@ -45,10 +45,10 @@ bool holdsLongRun(const QString& text)
 
 // Fills the empty document with the text, its lines in paragraphs of kLinesPerParagraph (a long
 // line in one of its own), the lines of a paragraph parted by line separators. The document's cost
-// grows with its paragraphs, and a full log has a hundred thousand lines and more; a line
-// separator breaks the line on screen as a line feed does, and the document's plain text, a
-// selection and a copy give line feeds for both. One paragraph at a time, so that the text is not
-// copied whole.
+// grows with its paragraphs, and a full log has a hundred thousand lines and more, while the main
+// thread lays out every paragraph on screen whole; a line separator breaks the line on screen as a
+// line feed does, and the document's plain text, a selection and a copy give line feeds for both.
+// One paragraph at a time, so that the text is not copied whole.
 void fillInParagraphs(QTextDocument* document, const QString& text)
 {
     const bool undoRedo = document->isUndoRedoEnabled();
