@@ -1,5 +1,5 @@
 // "Show logs" on a full log file (10 MiB, the size at which the log rotates, with a reply's entry
-// of 1 MiB without a blank near its end): from the tap to the
+// of 1 MiB without a blank as its last line): from the tap to the
 // text viewer on screen, laid out, painted and scrolled to the last character, next to the
 // anchor of reading the file and decoding it as text, which any way of showing it must do.
 // - BM_ReadAndDecodeAnchor: read the file, decode UTF-8;
@@ -61,20 +61,20 @@ void writeLog()
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
         return;
     }
+    // A reply's entry of 1 MiB without a blank (a long JSON reply) as the last line: "Show logs"
+    // pressed just after such a reply opens on it.
+    const QByteArray entry = "2026-03-02 08:59:59.000 [main] [info] api/Underlyings/SMI - Response JSON: [{\"a\":\""
+        + QByteArray(1024 * 1024, 'x') + "\"}]\n";
+    const qint64 lines = kLogSize - entry.size();
     QByteArray chunk;
     qint64 written = 0;
-    for (int i = 0; written < kLogSize; ++i) {
+    for (int i = 0; written < lines; ++i) {
         QByteArray line = "2026-03-02 08:" + QByteArray::number(10 + (i / 6000) % 50) + ":"
             + QByteArray::number(10 + (i / 100) % 50) + "." + QByteArray::number(100 + i % 900)
             + " [main] [debug] NetworkTransport.cpp:248 reply 200 api/Indices?id=" + QByteArray::number(i)
             + (i % 17 == 0 ? " \xF0\x9F\x9F\xA5 slow\n" : " (12 records)\n");
-        // A reply's entry of 1 MiB without a blank (a long JSON reply) shortly before the end.
-        if (written < kLogSize - 2 * 1024 * 1024 && written + line.size() >= kLogSize - 2 * 1024 * 1024) {
-            line += "2026-03-02 08:59:59.000 [main] [info] api/Underlyings/SMI - Response JSON: [{\"a\":\""
-                + QByteArray(1024 * 1024, 'x') + "\"}]\n";
-        }
-        if (written + line.size() > kLogSize) {
-            line = QByteArray(kLogSize - written - 1, 'x') + '\n';
+        if (written + line.size() > lines) {
+            line = QByteArray(lines - written - 1, 'x') + '\n';
         }
         chunk += line;
         written += line.size();
@@ -83,6 +83,7 @@ void writeLog()
             chunk.clear();
         }
     }
+    chunk += entry;
     file.write(chunk);
 }
 

@@ -9,14 +9,17 @@
 #include "Platform/Widgets/ViewLook.h"
 
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -30,6 +33,13 @@ constexpr int kLinesPerParagraph = 8;
 // is also a paragraph of its own, laid out only when it comes on screen.
 constexpr qsizetype kLongestWord = 2000;
 const char* const kLongRunProperty = "holdsLongRun";
+
+// A paragraph on screen is laid out whole, and a reply's entry of a megabyte as the log's last line
+// held the main thread five seconds when the view opened on it. A longer line is shown in
+// paragraphs of this many characters; all but its first are marked as its continuation, and a copy
+// joins them again without a line feed.
+constexpr qsizetype kLongLinePiece = 2000;
+constexpr int kContinuesLine = 1;
 
 bool holdsLongRun(const QString& text)
 {
@@ -67,20 +77,37 @@ void fillInParagraphs(QTextDocument* document, const QString& text)
         start = end + 1;
         lines = 0;
     };
+    // A long line, from `start` to the line feed at `end` (or the text's end), in pieces.
+    const auto endLongLine = [&](qsizetype end) {
+        while (end - start > kLongLinePiece) {
+            qsizetype cut = start + kLongLinePiece;
+            if (text.at(cut).isLowSurrogate()) {
+                --cut;
+            }
+            cursor.insertText(QStringView(text).sliced(start, cut - start).toString());
+            cursor.insertBlock();
+            cursor.block().setUserState(kContinuesLine);
+            start = cut;
+        }
+    };
     qsizetype lineStart = 0;
     for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0; at = text.indexOf(QLatin1Char('\n'), at + 1)) {
         if (at - lineStart > kLongestWord) {
             if (start < lineStart) {
                 endParagraph(lineStart - 1);
             }
+            endLongLine(at);
             endParagraph(at);
         } else if (++lines == kLinesPerParagraph) {
             endParagraph(at);
         }
         lineStart = at + 1;
     }
-    if (text.size() - lineStart > kLongestWord && start < lineStart) {
-        endParagraph(lineStart - 1);
+    if (text.size() - lineStart > kLongestWord) {
+        if (start < lineStart) {
+            endParagraph(lineStart - 1);
+        }
+        endLongLine(text.size());
     }
     paragraph = text.mid(start);
     paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -121,6 +148,28 @@ protected:
             setDocument(document);
             filled();
         }
+    }
+
+    // The selection's text with a line feed between lines only: the pieces of a long line join.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor selection = textCursor();
+        QString copied;
+        const int from = selection.selectionStart();
+        const int to = selection.selectionEnd();
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= to;
+             block = block.next()) {
+            if (block.position() > from && block.userState() != kContinuesLine) {
+                copied += QLatin1Char('\n');
+            }
+            const int begin = std::max(from, block.position()) - block.position();
+            const int end = std::min(to, block.position() + block.length() - 1) - block.position();
+            copied += QStringView(block.text()).sliced(begin, std::max(0, end - begin));
+        }
+        copied.replace(QChar::LineSeparator, QLatin1Char('\n'));
+        auto* mime = new QMimeData();
+        mime->setText(copied);
+        return mime;
     }
 
 private:
