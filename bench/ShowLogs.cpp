@@ -1,11 +1,15 @@
-// "Show logs" on a full log file (10 MiB, the size at which the log rotates): from the tap to the
+// "Show logs" on a full log file (10 MiB, the size at which the log rotates, with a reply's entry
+// of 1 MiB without a blank as its last line): from the tap to the
 // text viewer on screen, laid out, painted and scrolled to the last character, next to the
 // anchor of reading the file and decoding it as text, which any way of showing it must do.
 // - BM_ReadAndDecodeAnchor: read the file, decode UTF-8;
-// - BM_ShowLogs: the log screen's showLogs() in a phone window (the file read on the log's thread),
-//   then the pushed viewer's first layout and paint (a grab of the window), then popping it again
-//   (not timed).
-// After the runs: the ratio of the medians, and whether the viewer ended on the last character.
+// - BM_ShowLogs: the log screen's showLogs() in a phone window (the file read on the log's thread,
+//   the viewer's document made on a thread of its own), then the pushed viewer's first layout and
+//   paint (a grab of the window), then popping it again (not timed). Meanwhile a timer of 1 ms on
+//   the main thread notes the longest time between its ticks: the longest the window was held.
+// After the runs: the ratio of the medians, the main thread's longest hold (median and worst of
+// the runs; goal a frame or two, at most 33 ms), and whether the viewer ended on the last
+// character.
 
 #include "Application/AssemblyFactoryImpl.h"
 #include "Application/ServiceFactoryImpl.h"
@@ -31,9 +35,11 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -44,6 +50,7 @@ constexpr qint64 kLogSize = 10 * 1024 * 1024;
 
 std::vector<double> anchorSamples;
 std::vector<double> showSamples;
+std::vector<double> holdSamples;
 bool endedOnLastCharacter = true;
 
 // Lines as the logger lays them out, with a level marker outside the basic plane now and then.
@@ -54,15 +61,20 @@ void writeLog()
         std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
         return;
     }
+    // A reply's entry of 1 MiB without a blank (a long JSON reply) as the last line: "Show logs"
+    // pressed just after such a reply opens on it.
+    const QByteArray entry = "2026-03-02 08:59:59.000 [main] [info] api/Underlyings/SMI - Response JSON: [{\"a\":\""
+        + QByteArray(1024 * 1024, 'x') + "\"}]\n";
+    const qint64 lines = kLogSize - entry.size();
     QByteArray chunk;
     qint64 written = 0;
-    for (int i = 0; written < kLogSize; ++i) {
+    for (int i = 0; written < lines; ++i) {
         QByteArray line = "2026-03-02 08:" + QByteArray::number(10 + (i / 6000) % 50) + ":"
             + QByteArray::number(10 + (i / 100) % 50) + "." + QByteArray::number(100 + i % 900)
             + " [main] [debug] NetworkTransport.cpp:248 reply 200 api/Indices?id=" + QByteArray::number(i)
             + (i % 17 == 0 ? " \xF0\x9F\x9F\xA5 slow\n" : " (12 records)\n");
-        if (written + line.size() > kLogSize) {
-            line = QByteArray(kLogSize - written - 1, 'x') + '\n';
+        if (written + line.size() > lines) {
+            line = QByteArray(lines - written - 1, 'x') + '\n';
         }
         chunk += line;
         written += line.size();
@@ -71,6 +83,7 @@ void writeLog()
             chunk.clear();
         }
     }
+    chunk += entry;
     file.write(chunk);
 }
 
@@ -127,6 +140,17 @@ void BM_ShowLogs(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        // The main thread's longest time between two ticks of a 1 ms timer.
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        qint64 longestHold = 0;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            longestHold = std::max(longestHold, sinceTick.nsecsElapsed());
+            sinceTick.restart();
+        });
+        heartbeat.start(1);
         screen.logs->showLogs();
         // The viewer comes once the log's thread has read the file.
         TextVC* text = nullptr;
@@ -141,6 +165,10 @@ void BM_ShowLogs(benchmark::State& state)
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(ui::ViewSnapshot::image(screen.navigation, 1.0).size());
         showSamples.push_back(double(timer.nsecsElapsed()) / 1e6);
+        // The tick after the paint ends the last hold.
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        heartbeat.stop();
+        holdSamples.push_back(double(longestHold) / 1e6);
         endedOnLastCharacter = endedOnLastCharacter && showsLastCharacter(text->textView());
 
         state.PauseTiming();
@@ -182,6 +210,8 @@ int main(int argc, char** argv)
         const double show = benchtiming::median(showSamples);
         std::printf("show logs (median): %.1f ms; read and decode (median): %.1f ms; ratio %.1f\n", show, anchor,
                     show / anchor);
+        std::printf("main thread's longest hold while it opens: median %.1f ms, worst %.1f ms (goal at most 33)\n",
+                    benchtiming::median(holdSamples), *std::max_element(holdSamples.begin(), holdSamples.end()));
         std::printf("viewer ended on the last character: %s\n", endedOnLastCharacter ? "yes" : "no");
     }
     return 0;

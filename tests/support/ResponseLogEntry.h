@@ -23,8 +23,7 @@ inline QByteArray asReceived(const QByteArray& text)
 // The entry of a reply body of status 200, redacted and cut.
 inline QByteArray entryOf(const QUrl& url, const QByteArray& body)
 {
-    const Logger::MessageStart start = NetworkTransport::responseLogEntry(url, 200, body);
-    return LogWorker::entryText(start.text, PersonalValueMask(), start.bytesAfter);
+    return LogWorker::entryText(NetworkTransport::responseLogEntry(url, 200, body), PersonalValueMask());
 }
 
 } // namespace replylog

@@ -423,9 +423,9 @@ void LogWorker::writeEntry(LogRecord& record, QByteArrayView text)
         writingOwnMessage = false;
         return;
     }
-    const Logger::MessageStart start = record.builder ? record.builder()
-                                                      : Logger::MessageStart { std::move(record.message), 0 };
-    core(record.threadName).write(record, entryText(start.text, personal_, start.bytesAfter));
+    Logger::MessageStart start = record.builder ? record.builder()
+                                                : Logger::MessageStart { std::move(record.message), 0, {} };
+    core(record.threadName).write(record, entryText(std::move(start), personal_));
     writingOwnMessage = false;
 }
 
@@ -448,6 +448,27 @@ bool LogWorker::writtenAsItCame(QByteArrayView message, const PersonalValueMask&
 {
     return message.size() <= Logger::kMaxEntryMessageBytes && isAscii(message) && !Logger::mayRedact(message)
         && !personal.mayChange(message);
+}
+
+QByteArray LogWorker::entryText(Logger::MessageStart start, const PersonalValueMask& personal)
+{
+    return start.utf8.isNull() ? entryText(start.text, personal, start.bytesAfter)
+                               : entryText(std::move(start.utf8), personal, start.bytesAfter);
+}
+
+QByteArray LogWorker::entryText(QByteArray utf8, const PersonalValueMask& personal, qint64 bytesAfter)
+{
+    // An ASCII text that nothing masks: a unit is a byte, and the cut needs no counting.
+    if (!isAscii(utf8) || Logger::mayRedact(utf8) || personal.mayChange(utf8)) {
+        return entryText(QString::fromUtf8(utf8), personal, bytesAfter);
+    }
+    const qsizetype kept = std::min<qsizetype>(utf8.size(), Logger::kMaxEntryMessageBytes);
+    const qint64 leftOut = bytesAfter + (utf8.size() - kept);
+    if (leftOut > 0) {
+        utf8.truncate(kept);
+        utf8 += " \xE2\x80\xA6 [" + QByteArray::number(leftOut) + " bytes left out]";
+    }
+    return utf8;
 }
 
 QByteArray LogWorker::entryText(const QString& message, const PersonalValueMask& personal, qint64 bytesAfter)

@@ -75,6 +75,10 @@ public:
     // Logger::kMaxEntryMessageBytes of UTF-8 with a note of the bytes left out. A message of
     // which only the start was built counts the bytes after it (bytesAfter) as left out.
     static QByteArray entryText(const QString& message, const PersonalValueMask& personal, qint64 bytesAfter = 0);
+    // The same for a message (or its start) in UTF-8.
+    static QByteArray entryText(QByteArray utf8, const PersonalValueMask& personal, qint64 bytesAfter);
+    // The entry of a builder's start, whichever form it has.
+    static QByteArray entryText(Logger::MessageStart start, const PersonalValueMask& personal);
     // Whether the UTF-8 message is written exactly as it came: ASCII, within the cap, and holding
     // nothing that redaction or the personal values could mask. Any other message takes entryText().
     static bool writtenAsItCame(QByteArrayView message, const PersonalValueMask& personal);

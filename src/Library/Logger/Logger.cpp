@@ -546,7 +546,11 @@ void Logger::logDeferred(MessageBuilder message, LogType type, Level level, std:
     if (!message || !accepts(level, type)) {
         return;
     }
-    logDeferredStart([message = std::move(message)] { return MessageStart { message(), 0 }; }, type, level, location);
+    logDeferredStart(
+        [message = std::move(message)] {
+            return MessageStart { message(), 0, {} };
+        },
+        type, level, location);
 }
 
 void Logger::logDeferredStart(MessageStartBuilder message, LogType type, Level level, std::source_location location)

@@ -66,9 +66,13 @@ public:
     using MessageBuilder = std::function<QString()>;
     // The start of a long message, built without the rest: its text, and how many UTF-8 bytes of
     // the whole message follow that text.
+    // A builder may give the start as UTF-8 instead (utf8 not null, text empty): an ASCII start
+    // in which nothing can need masking is then cut and written without a round trip through
+    // QString.
     struct MessageStart {
         QString text;
         qint64 bytesAfter = 0;
+        QByteArray utf8;
     };
     using MessageStartBuilder = std::function<MessageStart()>;
 

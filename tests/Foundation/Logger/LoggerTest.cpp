@@ -540,17 +540,34 @@ TEST_F(LoggerTest, LongMessageKeepsItsStartAndCountsWhatWasLeftOut)
         if (whole.size() > testCase.keptBytes) {
             expected += " \xE2\x80\xA6 [" + QByteArray::number(whole.size() - testCase.keptBytes) + " bytes left out]";
         }
-        // As a message and as received bytes (a label and then the text).
-        for (const bool asBytes : { false, true }) {
+        // As a message, as received bytes (a label and then the text), as a built start in UTF-8,
+        // and (ASCII) as the start a builder makes of a long message with the rest counted.
+        const qsizetype startBytes = std::min<qsizetype>(whole.size(), limit + Logger::kRedactedPastCutBytes);
+        for (const int form : { 0, 1, 2, 3 }) {
+            if (form == 3 && whole.size() != testCase.message.size()) {
+                continue;
+            }
             Logger::truncateLogFile();
-            if (asBytes) {
-                Logger::logUtf8(whole.first(5), whole.sliced(5), LogType::default_, Level::info);
-            } else {
+            if (form == 0) {
                 Logger::log(testCase.message, LogType::default_, Level::info);
+            } else if (form == 1) {
+                Logger::logUtf8(whole.first(5), whole.sliced(5), LogType::default_, Level::info);
+            } else if (form == 2) {
+                Logger::logDeferredStart(
+                    [whole] {
+                        return Logger::MessageStart { QString(), 0, whole };
+                    },
+                    LogType::default_, Level::info);
+            } else {
+                Logger::logDeferredStart(
+                    [whole, startBytes] {
+                        return Logger::MessageStart { QString(), whole.size() - startBytes, whole.first(startBytes) };
+                    },
+                    LogType::default_, Level::info);
             }
             const QByteArray written = onlyMessage(fileContent(), prefix);
-            EXPECT_EQ(written.size(), expected.size()) << testCase.name << asBytes;
-            EXPECT_TRUE(written == expected) << testCase.name << asBytes;
+            EXPECT_EQ(written.size(), expected.size()) << testCase.name << form;
+            EXPECT_TRUE(written == expected) << testCase.name << form;
         }
     }
 }

@@ -66,6 +66,15 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
     for (int i = 0; i < 400; ++i) {
         lines += "2026-03-02 08:00:00.000 [info] entry " + QByteArray::number(i) + "\n";
     }
+    // Long enough for the viewer's document to be made while the window goes on (about 1 MB).
+    QByteArray manyLines;
+    for (int i = 0; i < 20'000; ++i) {
+        manyLines += "2026-03-02 08:00:00.000 [debug] reply 200 api/Indices?id=" + QByteArray::number(i) + "\n";
+    }
+    manyLines += "last entry";
+    // A reply's entry without a blank, as long as a layout that wraps at word boundaries takes
+    // minutes for (it looks for the word's end again for every line).
+    const QByteArray replyEntry = "api/Underlyings/SMI - Response JSON: [\"" + QByteArray(300'000, 'x') + "\"]";
     struct Case {
         const char* name;
         std::optional<QByteArray> file; // nothing: no file
@@ -73,6 +82,10 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
     };
     const std::vector<Case> cases = {
         { "long log", lines, QString::fromUtf8(lines) },
+        { "log of many pages", manyLines, QString::fromUtf8(manyLines) },
+        { "a reply's entry before the last lines", lines + replyEntry + "\nlast entry\n",
+          QString::fromUtf8(lines + replyEntry + "\nlast entry\n") },
+        { "a reply's entry at the end", lines + replyEntry, QString::fromUtf8(lines + replyEntry) },
         // Some level markers are outside the basic plane (surrogate pairs in the text).
         { "ends outside the basic plane", lines + "last \xF0\x9F\x9F\xA5",
           QString::fromUtf8(lines + "last \xF0\x9F\x9F\xA5") },
@@ -93,7 +106,10 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->title(), QStringLiteral("Logs"));
         ASSERT_NE(text->textView(), nullptr);
-        EXPECT_EQ(text->textView()->toPlainText(), c.expected);
+        // A line of more than a few thousand characters is shown in paragraphs of its own, which
+        // a copy joins again: every character is shown, in order.
+        EXPECT_EQ(text->textView()->toPlainText().remove(QLatin1Char('\n')),
+                  QString(c.expected).remove(QLatin1Char('\n')));
         QGuiApplication::clipboard()->clear();
         text->textView()->selectAll();
         text->textView()->copy();

@@ -160,6 +160,13 @@ TEST(ResponseLogEntryTest, LongBodiesKeepTheirStartAndCountTheRest)
     EXPECT_TRUE(entry.endsWith("bytes left out]"));
     EXPECT_FALSE(entry.contains("hunter2"));
     EXPECT_LE(entry.size(), Logger::kMaxEntryMessageBytes + 64);
+    // An ASCII body that nothing masks (the entry is cut without a round trip through QString):
+    // the same entry as the message's whole text gives.
+    const QByteArray plain = '[' + repeated(R"({"Id":42,"Title":"Demo Share AG","PriceBid":123.45})", 1'200'000) + ']';
+    EXPECT_EQ(entryOf(url, asReceived(plain)),
+              LogWorker::entryText(QStringLiteral("https://127.0.0.1:8443/api/Performance/Chart - Response JSON: ")
+                                       + QString::fromLatin1(plain),
+                                   PersonalValueMask()));
 
     // Blanks past the cut are counted with the rest: the count is the body's bytes after what
     // the entry was made of.

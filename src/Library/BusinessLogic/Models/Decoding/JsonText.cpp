@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -235,8 +238,20 @@ constexpr std::array<bool, 256> kStructural = [] {
     return table;
 }();
 
-// The first quote or backslash from p on; nullptr when there is none before the end.
-const char* quoteOrBackslash(const char* p, const char* end)
+// The first quote or backslash from p on; nullptr when there is none before the end. Long
+// strings are most of a long body: they are passed over in blocks of 64 bytes where the
+// processor has AVX2 (asked at run time), else of 32.
+const char* quoteOrBackslashRest(const char* p, const char* end)
+{
+    for (; p < end; ++p) {
+        if (*p == '"' || *p == '\\') {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+const char* quoteOrBackslashBy32(const char* p, const char* end)
 {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"');
@@ -252,12 +267,44 @@ const char* quoteOrBackslash(const char* p, const char* end)
         }
     }
 #endif
-    for (; p < end; ++p) {
-        if (*p == '"' || *p == '\\') {
-            return p;
+    return quoteOrBackslashRest(p, end);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) const char* quoteOrBackslashBy64(const char* p, const char* end)
+{
+    const __m256i quote = _mm256_set1_epi8('"');
+    const __m256i backslash = _mm256_set1_epi8('\\');
+    for (; end - p >= 64; p += 64) {
+        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
+        const __m256i lowFound = _mm256_or_si256(_mm256_cmpeq_epi8(low, quote), _mm256_cmpeq_epi8(low, backslash));
+        const __m256i highFound = _mm256_or_si256(_mm256_cmpeq_epi8(high, quote), _mm256_cmpeq_epi8(high, backslash));
+        if (_mm256_testz_si256(_mm256_or_si256(lowFound, highFound), _mm256_or_si256(lowFound, highFound)) == 0) {
+            const std::uint64_t mask = std::uint64_t(std::uint32_t(_mm256_movemask_epi8(lowFound)))
+                | std::uint64_t(std::uint32_t(_mm256_movemask_epi8(highFound))) << 32;
+            return p + __builtin_ctzll(mask);
         }
     }
-    return nullptr;
+    return quoteOrBackslashBy32(p, end);
+}
+
+#endif
+
+using QuoteSearch = const char* (*)(const char*, const char*);
+
+const char* quoteOrBackslash(const char* p, const char* end)
+{
+    static const QuoteSearch search = [] {
+#if defined(__x86_64__)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx2") != 0) {
+            return QuoteSearch(quoteOrBackslashBy64);
+        }
+#endif
+        return QuoteSearch(quoteOrBackslashBy32);
+    }();
+    return search(p, end);
 }
 
 // The end of the string whose opening quote is at p: after its closing quote; nullptr when the
@@ -408,15 +455,42 @@ QString JsonText::overBoundReason()
         + QString::number(kMaxListElements) + QStringLiteral(" elements in all.");
 }
 
-JsonText::Start JsonText::compactStart(QByteArrayView text, qint64 maxUnits)
+namespace {
+
+// The end of a run of ASCII inside a string that holds no quote and no backslash: the first byte
+// from p on that is one of these or starts a character of several bytes; stop when there is none.
+const unsigned char* plainStringRunEnd(const unsigned char* p, const unsigned char* stop)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (; stop - p >= 16; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)))
+            | _mm_movemask_epi8(bytes));
+        if (mask != 0) {
+            return p + __builtin_ctz(mask);
+        }
+    }
+#endif
+    while (p < stop && *p < 0x80 && *p != '"' && *p != '\\') {
+        ++p;
+    }
+    return p;
+}
+
+} // namespace
+
+JsonText::Start JsonText::compactStart(QByteArrayView text, qint64 maxUnits, QByteArray prefix)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = p + text.size();
     if (end - p >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) {
         p += 3; // the byte order mark
     }
-    Start start;
-    start.utf8.reserve(qsizetype(std::min<qint64>(maxUnits, end - p)));
+    Start start { std::move(prefix), 0 };
+    start.utf8.reserve(start.utf8.size() + qsizetype(std::min<qint64>(maxUnits, end - p)));
     qint64 room = std::max<qint64>(0, maxUnits);
     bool inString = false;
     bool escaped = false; // the byte before was a backslash inside a string
@@ -426,9 +500,7 @@ JsonText::Start JsonText::compactStart(QByteArrayView text, qint64 maxUnits)
         const unsigned char* run = p;
         const unsigned char* const stop = p + std::min<qint64>(end - p, room);
         if (inString && !escaped) {
-            while (p < stop && *p < 0x80 && *p != '"' && *p != '\\') {
-                ++p;
-            }
+            p = plainStringRunEnd(p, stop);
         } else if (!inString) {
             while (p < stop && *p < 0x80 && *p != '"' && !isBlank(char(*p))) {
                 ++p;

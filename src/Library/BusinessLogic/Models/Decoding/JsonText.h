@@ -72,7 +72,7 @@ public:
         qint64 bytesAfter = 0; // the text's bytes after what the start was made of
     };
     // The text as it came with the blanks outside its strings (and a leading byte order mark)
-    // left out, as far as maxUnits UTF-16 units hold it (no character split); the rest of the
-    // text is counted by its length, not read.
-    static Start compactStart(QByteArrayView text, qint64 maxUnits);
+    // left out, as far as maxUnits UTF-16 units hold it (no character split), after the prefix;
+    // the rest of the text is counted by its length, not read.
+    static Start compactStart(QByteArrayView text, qint64 maxUnits, QByteArray prefix = {});
 };

@@ -693,19 +693,21 @@ void NetworkTransport::deliverBody(const std::shared_ptr<Exchange>& exchange, co
 
 Logger::MessageStart NetworkTransport::responseLogEntry(const QUrl& url, int status, const QByteArray& body)
 {
-    const QString head = url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ");
-    // As much as the log reads of a long message: the entry keeps its start, and redaction reads
-    // a little further (in UTF-16 units, see LogWorker::entryText).
-    const qint64 written = std::max<qint64>(
-        0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
     if (NativeJSONMapper::bodyForm(body) != NativeJSONMapper::BodyForm::objectOrList) {
         return { url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
                      + QStringLiteral(", ") + QString::number(body.size())
                      + QStringLiteral(" bytes, not a JSON object or list"),
-                 0 };
+                 0,
+                 {} };
     }
-    const JsonText::Start text = JsonText::compactStart(body, written);
-    return { head + QString::fromUtf8(text.utf8), text.bytesAfter };
+    // The entry in UTF-8 (an encoded address is ASCII), as much of it as the log reads of a long
+    // message: the entry keeps its start, and redaction reads a little further (in UTF-16 units,
+    // see LogWorker::entryText).
+    QByteArray head = url.toEncoded() + " - Response JSON: ";
+    const qint64 written = std::max<qint64>(
+        0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
+    JsonText::Start text = JsonText::compactStart(body, written, std::move(head));
+    return { QString(), text.bytesAfter, std::move(text.utf8) };
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)

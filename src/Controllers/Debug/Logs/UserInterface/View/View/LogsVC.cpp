@@ -13,6 +13,7 @@
 #include "Library/Logger/Logger.h"
 #include "Library/UI/Extensions/TextFieldConfiguration.h"
 #include "Platform/Core/MainQueue.h"
+#include "Platform/Core/SerialQueue.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -22,9 +23,11 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QTextDocument>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -48,6 +51,13 @@ std::optional<QByteArray> readLogFile()
         return std::nullopt;
     }
     return bytes;
+}
+
+// Where the text viewer's document is made.
+SerialQueue& documentQueue()
+{
+    static SerialQueue queue("logs-text");
+    return queue;
 }
 
 } // namespace
@@ -125,17 +135,24 @@ void LogsVC::showLogs()
     readingLog_ = true;
     // The file is read on the log's thread once everything logged before the tap is in it: the
     // window never waits for the log, however long an entry takes to write.
+    // The viewer's document is made on a thread of its own, so that neither the window nor the
+    // log waits for it.
     QPointer<LogsVC> weakSelf(this);
     Logger::whenWritten([weakSelf] {
         const std::optional<QByteArray> bytes = readLogFile();
-        MainQueue::async([weakSelf, text = bytes ? QString::fromUtf8(*bytes) : QString()] {
-            if (!weakSelf) {
-                return;
-            }
-            weakSelf->readingLog_ = false;
-            if (ui::NavigationController* navigation = weakSelf->navigationController()) {
-                navigation->pushViewController(new TextVC(text), true);
-            }
+        documentQueue().async([weakSelf, text = bytes ? QString::fromUtf8(*bytes) : QString()] {
+            // Shared for the task's copies; a viewer that is not pushed frees the document with
+            // the task.
+            auto document = std::make_shared<std::unique_ptr<QTextDocument>>(TextVC::makeDocument(text));
+            MainQueue::async([weakSelf, text, document] {
+                if (!weakSelf) {
+                    return;
+                }
+                weakSelf->readingLog_ = false;
+                if (ui::NavigationController* navigation = weakSelf->navigationController()) {
+                    navigation->pushViewController(new TextVC(text, std::move(*document)), true);
+                }
+            });
         });
     });
 }
