@@ -31,8 +31,9 @@ public:
         QDir().mkpath(applications);
         QFile program(applications + QStringLiteral("/test-handler.desktop"));
         if (program.open(QIODevice::WriteOnly)) {
-            program.write("[Desktop Entry]\nType=Application\nName=Handler\nExec=/bin/true %u\nMimeType="
-                          "x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;x-scheme-handler/mailto;\n");
+            program.write(
+                "[Desktop Entry]\nType=Application\nName=Handler\nExec=/bin/true %u\nMimeType="
+                "x-scheme-handler/https;x-scheme-handler/http;x-scheme-handler/tel;x-scheme-handler/mailto;\n");
         }
         QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }

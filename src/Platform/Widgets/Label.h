@@ -2,7 +2,11 @@
 
 #include "Platform/Core/AttributedString.h"
 
+#include <QSizeF>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -55,7 +59,17 @@ protected:
 
 private:
     struct Layout;
+    // What a layout of the text measures at a width and font scale.
+    struct Measure {
+        std::pair<qreal, qreal> widthAndScale;
+        QSizeF natural; // the widest line's width, and the lines' height
+        int lines = 0;
+        bool truncated = false;
+    };
     void build(Layout& layout, qreal width, qreal scale) const;
+    // The measure of a layout at the width and scale, laid out once until the text, its font or
+    // its number of lines change (sizes are asked for again and again by every layout pass).
+    const Measure& measure(qreal width, qreal scale) const;
     qreal fittingScale(qreal width) const;
     void drawAttachments(QPainter& painter, const Layout& layout, const QPointF& origin) const;
     void textChanged();
@@ -66,6 +80,8 @@ private:
     int numberOfLines_ = 1;
     bool adjustsFontSize_ = false;
     qreal minimumScale_ = 0;
+    // The last few measures, newest last.
+    mutable std::vector<Measure> measures_;
 };
 
 } // namespace ui

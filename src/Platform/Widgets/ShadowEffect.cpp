@@ -192,6 +192,16 @@ void ShadowEffect::setCornerRadius(qreal radius)
     update();
 }
 
+void ShadowEffect::setOpacity(qreal opacity)
+{
+    opacity = std::clamp<qreal>(opacity, 0, 1);
+    if (qFuzzyCompare(opacity_ + 1, opacity + 1)) {
+        return;
+    }
+    opacity_ = opacity;
+    update();
+}
+
 int ShadowEffect::margin() const
 {
     return int(std::ceil(blurRadius_)) + 2;
@@ -205,10 +215,11 @@ QRectF ShadowEffect::boundingRectFor(const QRectF& rect) const
 
 void ShadowEffect::draw(QPainter* painter)
 {
-    if (color_.alpha() > 0) {
+    if (color_.alpha() > 0 && opacity_ > 0) {
         const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
         if (!bounds.isEmpty()) {
             painter->save();
+            painter->setOpacity(painter->opacity() * opacity_);
             paintShadow(painter, bounds, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
             painter->restore();
         }

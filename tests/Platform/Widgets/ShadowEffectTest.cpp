@@ -25,9 +25,10 @@ const QColor kCard(0xf9, 0xf9, 0xf9);
 class PaintedCard : public QWidget
 {
 public:
-    PaintedCard(QWidget* parent, qreal radius)
+    PaintedCard(QWidget* parent, qreal radius, const QColor& fill = kCard)
         : QWidget(parent)
         , radius_(radius)
+        , fill_(fill)
     {
     }
 
@@ -37,12 +38,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kCard);
+        painter.setBrush(fill_);
         painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
     }
 
 private:
     qreal radius_;
+    QColor fill_;
 };
 
 int darkness(const QColor& color)
@@ -55,11 +57,14 @@ struct ShadowCase {
     QSize size;
     qreal cornerRadius;
     ViewLook::Shadow shadow;
+    QColor fill = kCard;
 };
 
 // The shadow drawn from the look's rounded rectangle looks as Qt's drop shadow of the same
 // rectangle: every pixel around and under two such cards, one of each, within 3 levels of 255
-// (small views take the shadow of their very size, larger ones the stretched nine parts).
+// (small views take the shadow of their very size, larger ones the stretched nine parts). Below
+// a translucent fill whose shadow follows it (a price tile), the shadow is as translucent and
+// shows through the fill as Qt's does.
 TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
 {
     const ShadowCase cases[] = {
@@ -69,6 +74,8 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
         { "round pill", { 60, 24 }, 12, { Qt::black, 0.5, QPointF(0, 3), 4 } },
         { "smaller than its shadow's corners", { 12, 10 }, 5, { Qt::black, 0.4, QPointF(0, 2), 3 } },
         { "square corners, wide blur", { 120, 80 }, 0, { Qt::black, 0.3, QPointF(-2, 4), 6 } },
+        { "translucent tile", { 110, 110 }, 5, { Qt::black, 0.25, QPointF(1, 0), 2 }, QColor(0x97, 0x1b, 0x30, 0xa3) },
+        { "nearly opaque tile", { 110, 60 }, 5, { Qt::black, 0.25, QPointF(1, 0), 2 }, QColor(0x00, 0x86, 0x75, 0xfd) },
     };
     for (const ShadowCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
@@ -82,12 +89,13 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
         auto* card = new QWidget(&window);
         card->setGeometry(QRect(drawn, testCase.size));
         ViewLook* look = ViewLook::of(card);
-        look->setBackgroundColor(kCard);
+        look->setShadowFollowsBackground(testCase.fill.alpha() < 255);
+        look->setBackgroundColor(testCase.fill);
         look->setCornerRadius(testCase.cornerRadius);
         look->setShadow(testCase.shadow);
         ASSERT_NE(qobject_cast<ShadowEffect*>(card->graphicsEffect()), nullptr);
 
-        auto* reference = new PaintedCard(&window, testCase.cornerRadius);
+        auto* reference = new PaintedCard(&window, testCase.cornerRadius, testCase.fill);
         reference->setGeometry(QRect(painted, testCase.size));
         ViewLook::of(reference)->setShadow(testCase.shadow);
         ASSERT_NE(qobject_cast<QGraphicsDropShadowEffect*>(reference->graphicsEffect()), nullptr);
@@ -199,6 +207,19 @@ TEST(ShadowEffect, TheLookDrawsTheRectangleOnlyUnderAnOpaqueBackground)
     EXPECT_EQ(view.graphicsEffect(), effect);
 
     look->setBackgroundColor(QColor(255, 0, 0, 128));
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
+
+    // A shadow that follows the background keeps one effect through every alpha, at that alpha.
+    look->setShadowFollowsBackground(true);
+    effect = qobject_cast<ShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->opacity(), 128 / 255.0, 0.01);
+    for (const int alpha : { 255, 40, 0, 200 }) {
+        look->setBackgroundColor(QColor(0, 128, 0, alpha));
+        EXPECT_EQ(view.graphicsEffect(), effect);
+        EXPECT_NEAR(effect->opacity(), alpha / 255.0, 0.01);
+    }
+    look->setShadowFollowsBackground(false);
     EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
 
     look->setShadow({ Qt::black, 0, QPointF(0, 2), 3 });
