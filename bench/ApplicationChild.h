@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -74,6 +75,18 @@ inline void storeLaterRun(const QString& root)
     defaults.setBool(QStringLiteral("hasBeenLaunchedBeforeFlag"), true);
     defaults.setString(QStringLiteral("AppVersion"), QStringLiteral("1.0.0"));
     defaults.setDate(QStringLiteral("PromotionLastUpdate"), QDateTime::currentDateTimeUtc().addYears(10));
+}
+
+// Makes the local service (a LocalServiceProcess) answer every request of the route from now on
+// with status 200 and the body the fields give ("body", and "piece", "repeat", "tail" for a long
+// one; see its fault route); whether it took the rule.
+template<typename LocalService>
+bool answerAlways(const LocalService& service, const QString& path, QJsonObject body)
+{
+    body.insert(QStringLiteral("path"), path);
+    body.insert(QStringLiteral("status"), 200);
+    body.insert(QStringLiteral("count"), -1);
+    return service.control("POST", QStringLiteral("/_control/fault"), body).status == 200;
 }
 
 // The options of such a benchmark: "--runs N" and "--application PATH" (the binary to run).

@@ -1,10 +1,15 @@
 // The worst cases of server markup and pictures: what each costs the main thread, and the growth
-// of the process's peak memory. Markup is written again by ServerMarkup on a worker and only our
-// markup (or, past the limits, the plain text) is laid out on the main thread; both are timed
-// (thread CPU time, the slowest of the repetitions). Goal: sanitizing plus layout of every case
-// at most 50 ms, and at most 3 times the anchor, a plain paragraph of 32 KiB through the same path
-// in the same run. Pictures: decoded on a worker, then fitted on the main thread; the demo's
-// picture is their anchor.
+// of the process's peak memory. Markup is written again by ServerMarkup in the parser's own
+// process (ServerMarkupProcess, waited for on a worker in the application) and only our markup
+// (or, without it, the plain text) is laid out on the main thread. Columns: the parse in this
+// process as it was done before (wall time; not run for the documents that abort the parser), the
+// same through the parser's process (wall time, with the plain text read when there is no
+// markup), the median cost of the process over the parse in this process, and the layout on the
+// main thread (thread CPU time). The slowest of the repetitions, except for the median. Goal: the
+// main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph of
+// 32 KiB through the same path in the same run; the process a few milliseconds over the parse in
+// this process. Pictures: decoded on a worker, then fitted on the main thread; the demo's picture
+// is their anchor.
 //
 //     bench_MarkupAndPictureBounds [repetitions]
 
@@ -12,6 +17,7 @@
 
 #include "Platform/Core/BoundedImage.h"
 #include "Platform/Core/ServerMarkup.h"
+#include "Platform/Core/ServerMarkupProcess.h"
 #include "Platform/Widgets/WebView.h"
 
 #include <QApplication>
@@ -22,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -34,6 +41,7 @@ using ui::ServerMarkup;
 struct Result {
     double threadMs = 0;
     double wallMs = 0;
+    double medianWallMs = 0;
     double peakGrowthMiB = 0;
 };
 
@@ -53,7 +61,10 @@ Result measure(const std::function<void()>& work, int repetitions)
         wall.push_back(double(timer.nsecsElapsed()) / 1e6);
         peak = std::max(peak, double(benchtiming::statusKiB("VmHWM") - before) / 1024);
     }
-    return { *std::max_element(thread.begin(), thread.end()), *std::max_element(wall.begin(), wall.end()), peak };
+    std::vector<double> sorted = wall;
+    std::sort(sorted.begin(), sorted.end());
+    return { *std::max_element(thread.begin(), thread.end()), *std::max_element(wall.begin(), wall.end()),
+             sorted[sorted.size() / 2], peak };
 }
 
 QString repeated(const QString& piece, qsizetype times)
@@ -114,13 +125,14 @@ int main(int argc, char** argv)
     view.resize(343, 400);
     view.show();
     QTextBrowser* browser = view.textBrowser();
-    // What the view does with a server document: written again (on a worker in the view), then
-    // laid out here.
+    // What the view does with a server document: written again (by the parser's process, waited
+    // for on a worker in the view), then laid out here. As it was done before: the parser in this
+    // process.
     std::optional<QString> markup;
     QString plain;
-    const auto sanitize = [&markup, &plain](const QString& html) {
-        return [&markup, &plain, html] {
-            markup = ServerMarkup::sanitized(html);
+    const auto sanitize = [&markup, &plain](const QString& html, bool contained) {
+        return [&markup, &plain, html, contained] {
+            markup = contained ? ui::ServerMarkupProcess::sanitized(html) : ServerMarkup::sanitized(html);
             plain = markup ? QString() : ServerMarkup::plainText(html);
         };
     };
@@ -156,6 +168,7 @@ int main(int argc, char** argv)
     struct Case {
         const char* name;
         QString html;
+        bool abortsTheParser = false;
     };
     const std::vector<Case> cases = {
         { "anchor: a plain paragraph of 32 KiB",
@@ -178,6 +191,21 @@ int main(int argc, char** argv)
               + QStringLiteral("p{color:red}}</style>") + repeated(QStringLiteral("<p>x"), 1990) },
         { "a letter with 32,000 combining marks at 200 px",
           QStringLiteral("<p style=\"font-size:200px\">a") + QString(32000, QChar(0x0301)) + QStringLiteral("</p>") },
+        { "a letter with (U+0301 U+200C) x 16,000",
+          QStringLiteral("<p>a") + QStringLiteral("\u0301\u200C").repeated(16000) },
+        // A word wider than the view, broken letter by letter.
+        { "a word of 32,000 W at 48 px",
+          QStringLiteral("<p style=\"font-size:48px\">") + QString(32000, QLatin1Char('W')) },
+        // What the engine costs for as many letters at that size in words it may break between.
+        { "32,000 W in words of 31 at 48 px",
+          QStringLiteral("<p style=\"font-size:48px\">")
+              + (QString(31, QLatin1Char('W')) + QLatin1Char(' ')).repeated(1000) },
+        { "a word of 30,000 W at 100,000 px (48 px)",
+          QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')) },
+        // Documents that abort the parser: only through its process.
+        { "CDATA in MathML inside a table (aborts)", QStringLiteral("<table><math><mi><![CDATA[x]]>yy"), true },
+        { "a template in a select in SVG (aborts)",
+          QStringLiteral("<table><svg><select><desc><template></template><table>"), true },
         // The shapes that cost the parser most.
         { "7,000 attributes of one element", QStringLiteral("<p") + attributes + QStringLiteral(">x") },
         { "unclosed items to the size limit", filled(QStringLiteral("<li><ul>")) },
@@ -206,20 +234,37 @@ int main(int argc, char** argv)
         { "10 MB of text", QString(10 * 1024 * 1024, QLatin1Char('y')) },
     };
 
-    std::printf("%-48s %8s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "worker ms", "main ms", "sum ms",
-                "peak MiB", "ratio", "shown");
+    std::printf("%-48s %8s %9s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "in-proc", "process", "extra ms",
+                "main ms", "peak MiB", "ratio", "shown");
     double anchor = 0;
+    double slowestMain = 0;
+    std::vector<double> extras;
     for (const Case& c : cases) {
-        const Result sanitized = measure(sanitize(c.html), repetitions);
+        const std::optional<Result> inProcess = c.abortsTheParser
+            ? std::nullopt
+            : std::optional<Result>(measure(sanitize(c.html, false), repetitions));
+        const Result contained = measure(sanitize(c.html, true), repetitions);
         const Result laidOut = measure(layOut, repetitions);
-        const double sum = sanitized.threadMs + laidOut.threadMs;
         if (anchor == 0) {
-            anchor = std::max(sum, 0.001);
+            anchor = std::max(laidOut.threadMs, 0.001);
         }
-        std::printf("%-48s %8lld %9.1f %9.1f %9.1f %8.1f %6.2f %6s\n", c.name, static_cast<long long>(c.html.size()),
-                    sanitized.threadMs, laidOut.threadMs, sum, std::max(sanitized.peakGrowthMiB, laidOut.peakGrowthMiB),
-                    sum / anchor, markup ? "markup" : "plain");
+        slowestMain = std::max(slowestMain, laidOut.threadMs);
+        const double extra = inProcess ? contained.medianWallMs - inProcess->medianWallMs : 0;
+        if (inProcess) {
+            extras.push_back(extra);
+        }
+        const QByteArray inProcessText = inProcess ? QByteArray::number(inProcess->wallMs, 'f', 1) : QByteArray("-");
+        const QByteArray extraText = inProcess ? QByteArray::number(extra, 'f', 1) : QByteArray("-");
+        std::printf(
+            "%-48s %8lld %9s %9.1f %9s %9.1f %8.1f %6.2f %6s\n", c.name, static_cast<long long>(c.html.size()),
+            inProcessText.constData(), contained.wallMs, extraText.constData(), laidOut.threadMs,
+            std::max({ inProcess ? inProcess->peakGrowthMiB : 0.0, contained.peakGrowthMiB, laidOut.peakGrowthMiB }),
+            laidOut.threadMs / anchor, markup ? "markup" : "plain");
     }
+    std::sort(extras.begin(), extras.end());
+    std::printf("slowest main thread: %.1f ms (goal 50 ms); the parser's process over the parse in this process: "
+                "median %.1f ms, most %.1f ms a document\n",
+                slowestMain, extras.empty() ? 0.0 : extras[extras.size() / 2], extras.empty() ? 0.0 : extras.back());
 
     // A picture: decoded (on a worker in the application; here on this thread, shown apart) and
     // fitted to the page's picture frame at three times, then made a pixmap as the label shows it.

@@ -1,13 +1,17 @@
 // The transport's log entry of a reply body ("Response JSON"), written from the body's text:
-// - peak memory: a performance series of 1,000,000 points (about 30 MB) taken from the local
-//   service through the transport and read as the performance page reads it, with the log as
-//   shipped (every category on) against the same with the API-response category off, in the same
-//   run (the growth of the process's peak over its size before the request, worst of the rounds);
-// - the log thread's time for the entry of a 10 KB reply, written from its text, against the
-//   entry as it was made before: the body parsed into Qt's JSON value and written out compactly
-//   (thread CPU time per entry, redaction and cut included, median of batches).
-// Goal: the series with the log on peaks at most 1.3 times as high as with it off; the 10 KB
-// entry costs at most what it did.
+// - the log thread's time for the entry of a 10 KB reply, against the entry as it was made from
+//   the body parsed into Qt's JSON value and written out compactly (thread CPU time per entry,
+//   redaction and cut included, median of batches);
+// - the entry of a 31.5 MB share-list reply of 1,000 objects nested around one 30 MiB text,
+//   against copying the body's bytes (thread CPU time, median of rounds);
+// - peak memory: a performance series of 1,000,000 points (about 30 MB) read as the performance
+//   page reads it, and a share-list reply of one object with 5,000,000 members (30 MB), each taken
+//   from the local service through the transport, with the log as shipped (every category on)
+//   against the same with the API-response category off, in the same run (the growth of the
+//   process's peak over its size before the request, worst of the rounds).
+// Goals: the 10 KB entry costs no more than it did (from the text, the figure of the same line
+// before); the nested body's entry at most twice the copy; each peak with the log on at most 1.3
+// times as high as with it off, and under 400 MB.
 //
 //     scripts/with-test-session bench_ReplyLogBounds [rounds]
 
@@ -15,13 +19,18 @@
 
 #include "InProcessService.h"
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonView.h"
+#include "Library/BusinessLogic/Models/Markets/UnderlyingDomainModel.h"
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 #include "Library/BusinessLogic/Network/Performance/PerformanceTransportService.h"
+#include "Library/BusinessLogic/Network/Underlying/UnderlyingTransportService.h"
+#include "Library/BusinessLogic/Services/Common/ReplyMapping.h"
 #include "Library/BusinessLogic/Services/Performance/PerformanceContentServiceImpl.h"
 #include "Library/Logger/LogWorker.h"
 #include "Library/Logger/Logger.h"
 #include "Library/Logger/PersonalValueMask.h"
 #include "support/LocalServiceProcess.h"
+#include "support/ResponseLogEntry.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -53,10 +62,11 @@ QByteArray entryFromParsedValue(const QUrl& url, const QByteArray& body)
                                 PersonalValueMask());
 }
 
+using replylog::asReceived;
+
 QByteArray entryFromText(const QUrl& url, const QByteArray& body)
 {
-    const Logger::MessageStart start = NetworkTransport::responseLogEntry(url, 200, body);
-    return LogWorker::entryText(start.text, PersonalValueMask(), start.bytesAfter);
+    return replylog::entryOf(url, body);
 }
 
 // About 10 KB of a list reply: rows of a share list.
@@ -76,10 +86,7 @@ QByteArray listReply()
 void entryCost(int rounds)
 {
     const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Underlyings/SMI"));
-    const QByteArray body = listReply();
-    if (entryFromText(url, body) != entryFromParsedValue(url, body)) {
-        std::printf("the two entries differ\n");
-    }
+    const QByteArray body = asReceived(listReply());
     constexpr int kBatch = 200;
     std::vector<double> before;
     std::vector<double> now;
@@ -103,6 +110,46 @@ void entryCost(int rounds)
                 "from the text %.1f, ratio median %.2f (goal at most 1)\n",
                 static_cast<long long>(body.size()), benchtiming::median(before), benchtiming::median(now),
                 benchtiming::median(ratios));
+}
+
+// The entry of 1,000 objects nested around a 30 MiB text, against a copy of the body's bytes.
+void nestedEntryCost(int rounds)
+{
+    const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Underlyings/SMI"));
+    const QByteArray body = asReceived('[' + QByteArray("{\"a\":").repeated(1000) + '"'
+                                       + QByteArray(30 * 1024 * 1024, 'x') + '"' + QByteArray("}").repeated(1000)
+                                       + ']');
+    std::vector<double> entries;
+    std::vector<double> copies;
+    std::vector<double> ratios;
+    std::vector<double> checks;
+    std::vector<double> texts;
+    for (int round = 0; round < 3 * rounds; ++round) {
+        double start = benchtiming::threadSeconds();
+        {
+            QByteArray copy(body.constData(), body.size());
+            benchmark::DoNotOptimize(copy.data());
+        }
+        const double copied = benchtiming::threadSeconds() - start;
+        start = benchtiming::threadSeconds();
+        benchmark::DoNotOptimize(entryFromText(url, body));
+        const double entry = benchtiming::threadSeconds() - start;
+        copies.push_back(copied * 1e3);
+        entries.push_back(entry * 1e3);
+        ratios.push_back(entry / copied);
+        // Its parts: the check of the body's form, and the start of the entry's message.
+        start = benchtiming::threadSeconds();
+        benchmark::DoNotOptimize(NativeJSONMapper::bodyForm(body));
+        checks.push_back((benchtiming::threadSeconds() - start) * 1e3);
+        start = benchtiming::threadSeconds();
+        benchmark::DoNotOptimize(NetworkTransport::responseLogEntry(url, 200, body));
+        texts.push_back((benchtiming::threadSeconds() - start) * 1e3 - checks.back());
+    }
+    std::printf("entry of a %lld-byte body of 1,000 nested objects around a text (ms): copying its bytes %.1f, "
+                "the entry %.1f (the check %.1f, the message's start %.1f, the rest redaction and cut), "
+                "ratio median %.2f (goal at most 2)\n",
+                static_cast<long long>(body.size()), benchtiming::median(copies), benchtiming::median(entries),
+                benchtiming::median(checks), benchtiming::median(texts), benchtiming::median(ratios));
 }
 
 // One series taken through the transport and read as the page reads it, the log written; the
@@ -130,6 +177,23 @@ double seriesPeakMiB(PerformanceContentServiceImpl& service, std::size_t* points
     if (failed) {
         std::printf("the series failed\n");
     }
+    return double(benchtiming::statusKiB("VmHWM") - before) / 1024;
+}
+
+// One share-list reply taken through the transport and read as the list reads it, the log
+// written; the growth of the peak in MiB.
+double listPeakMiB(const NativeJSONMapper& mapper)
+{
+    malloc_trim(0);
+    benchtiming::resetPeakMemory();
+    const long before = benchtiming::statusKiB("VmRSS");
+    QEventLoop loop;
+    ReplyMapping::map<std::vector<UnderlyingDomainModel>>(UnderlyingTransportService().loadSMIUnderlyings(), mapper)
+        .subscribe([&](const std::vector<UnderlyingDomainModel>&) { loop.quit(); },
+                   [&](const ErrorBuilder&) { loop.quit(); });
+    QTimer::singleShot(120'000, &loop, &QEventLoop::quit);
+    loop.exec();
+    Logger::flush();
     return double(benchtiming::statusKiB("VmHWM") - before) / 1024;
 }
 
@@ -166,8 +230,32 @@ int seriesPeaks(int rounds)
     }
     Logger::saveEnabledLogTypes(all);
     std::printf("series of %zu points through the transport, peak growth (worst of %d rounds): "
-                "log on %.1f MiB, API responses off %.1f MiB, ratio %.2f (goal at most 1.3)\n",
+                "log on %.1f MiB, API responses off %.1f MiB, ratio %.2f (goal at most 1.3, under 400 MB)\n",
                 points, rounds, on, off, on / std::max(off, 0.1));
+
+    // One object of 5,000,000 members on the share list: [{"a":0,"a":0,...,"a":1}].
+    const qint64 wideBytes = 2 + 6 * 5'000'000LL + 7;
+    service.control("POST", QStringLiteral("/_control/fault"),
+                    { { "path", "/api/Underlyings/SMI" },
+                      { "status", 200 },
+                      { "body", "[{" },
+                      { "piece", R"("a":0,)" },
+                      { "repeat", 5'000'000 },
+                      { "tail", R"("a":1}])" },
+                      { "count", -1 } });
+    const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
+    on = 0;
+    off = 0;
+    for (int round = 0; round < rounds; ++round) {
+        Logger::saveEnabledLogTypes(all);
+        on = std::max(on, listPeakMiB(mapper));
+        Logger::saveEnabledLogTypes(withoutResponses);
+        off = std::max(off, listPeakMiB(mapper));
+    }
+    Logger::saveEnabledLogTypes(all);
+    std::printf("share list of one object of 5,000,000 members (%lld bytes), peak growth (worst of %d rounds): "
+                "log on %.1f MiB, API responses off %.1f MiB, ratio %.2f (goal at most 1.3, under 400 MB)\n",
+                static_cast<long long>(wideBytes), rounds, on, off, on / std::max(off, 0.1));
     NetworkTransport::setShared(nullptr);
     return 0;
 }
@@ -181,5 +269,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("PrivateBankMarketsBench"));
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     entryCost(rounds);
+    nestedEntryCost(rounds);
     return seriesPeaks(rounds);
 }

@@ -2,8 +2,9 @@
 // text viewer on screen, laid out, painted and scrolled to the last character, next to the
 // anchor of reading the file and decoding it as text, which any way of showing it must do.
 // - BM_ReadAndDecodeAnchor: read the file, decode UTF-8;
-// - BM_ShowLogs: the log screen's showLogs() in a phone window, then the pushed viewer's first
-//   layout and paint (a grab of the window), then popping it again (not timed).
+// - BM_ShowLogs: the log screen's showLogs() in a phone window (the file read on the log's thread),
+//   then the pushed viewer's first layout and paint (a grab of the window), then popping it again
+//   (not timed).
 // After the runs: the ratio of the medians, and whether the viewer ended on the last character.
 
 #include "Application/AssemblyFactoryImpl.h"
@@ -127,10 +128,14 @@ void BM_ShowLogs(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         screen.logs->showLogs();
-        auto* text = qobject_cast<TextVC*>(screen.navigation->topViewController());
-        if (!text) {
-            state.SkipWithError("no text viewer");
-            return;
+        // The viewer comes once the log's thread has read the file.
+        TextVC* text = nullptr;
+        while (!(text = qobject_cast<TextVC*>(screen.navigation->topViewController()))) {
+            if (timer.elapsed() > 60'000) {
+                state.SkipWithError("no text viewer");
+                return;
+            }
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         ui::Layout::layoutIfNeeded(text->view());
         QCoreApplication::processEvents();

@@ -107,12 +107,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto bigList = [&localService](const QString& path, const QByteArray& body) {
-        return localService
-                   .control(
-                       "POST", QStringLiteral("/_control/fault"),
-                       { { "path", path }, { "status", 200 }, { "count", -1 }, { "body", QString::fromUtf8(body) } })
-                   .status
-            == 200;
+        return applicationchild::answerAlways(localService, path, { { "body", QString::fromUtf8(body) } });
     };
     if (!bigList(QStringLiteral("/api/Underlyings/*"), biglists::sharesBody(kRows))
         || !bigList(QStringLiteral("/api/Cryptos"), biglists::cryptosBody(kRows))) {

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     Logger::installQtMessageHandler();
     applyWindowScale();
     // Outlives the Qt application object, whose runtime files it holds.
-    const PrivateRuntimeFolder runtimeFolder;
+    auto runtimeFolder = std::make_unique<PrivateRuntimeFolder>();
     // The machine's font configuration is read while Qt starts.
     SystemFont::prepare();
     QApplication app(argc, argv);
@@ -87,6 +87,10 @@ int main(int argc, char** argv)
         status = app.exec();
     }
     fontWarmUp.join();
-    Logger::flush();
+    // The log is written out, unless an entry would keep the process past the grace of its end.
+    if (!TerminationSignals::logWrittenInTime()) {
+        runtimeFolder.reset();
+        TerminationSignals::leaveNow(status);
+    }
     return status;
 }

@@ -1,5 +1,7 @@
 #include "Application/PrivateRuntimeFolder.h"
 
+#include "Platform/Core/PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -12,7 +14,9 @@ PrivateRuntimeFolder::PrivateRuntimeFolder()
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         return;
     }
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/private-bank-markets-runtime.XXXXXX"));
+    QByteArray pattern = QFile::encodeName(
+        QDir(QDir::tempPath())
+            .filePath(QString::fromLatin1(PrivateFiles::kRuntimeFolderPrefix) + QStringLiteral("XXXXXX")));
     // mkdtemp makes the folder with mode 0700 under a name nobody else can have taken.
     if (::mkdtemp(pattern.data()) == nullptr) {
         qWarning("No private runtime folder could be made in the temporary folder (%s)", std::strerror(errno));

@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -25,6 +27,10 @@ bool watchdogCreated = false;
 // Whole seconds and nanoseconds of the time the main thread has to take a signal up.
 constexpr time_t kGraceSeconds = 1;
 constexpr long kGraceNanoseconds = 500'000'000;
+// When the first signal came (CLOCK_MONOTONIC, the steady clock's); zero before.
+timespec signalTime {};
+// What the way out keeps of the grace for leaving after the log.
+constexpr std::chrono::milliseconds kLeavingMargin { 500 };
 
 // Ends the process by the signal itself, with its default action: the way out when the event loop
 // cannot be reached, or when the signal comes a second time.
@@ -41,6 +47,7 @@ void onSignal(int signal)
         endBySignal(signal);
     }
     pendingSignal = signal;
+    ::clock_gettime(CLOCK_MONOTONIC, &signalTime);
     if (watchdogCreated) {
         itimerspec grace {};
         grace.it_value.tv_sec = kGraceSeconds;
@@ -134,4 +141,22 @@ void TerminationSignals::readSignal()
     Logger::log([name] { return QStringLiteral("Terminating on ") + QString::fromLatin1(name); },
                 Logger::LogType::default_, Logger::Level::info);
     QCoreApplication::quit();
+}
+
+bool TerminationSignals::logWrittenInTime()
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    if (pendingSignal != 0) {
+        start = Clock::time_point(std::chrono::seconds(signalTime.tv_sec)
+                                  + std::chrono::nanoseconds(signalTime.tv_nsec));
+    }
+    return Logger::flush(start + kGrace - kLeavingMargin);
+}
+
+void TerminationSignals::leaveNow(int status)
+{
+    std::fputs("The log's thread did not finish in time: leaving without it\n", stderr);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

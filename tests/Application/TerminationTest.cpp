@@ -5,10 +5,12 @@
 #include "Application/FirstFrameReport.h"
 #include "Application/TerminationSignals.h"
 
+#include "Library/Logger/Logger.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -212,6 +218,40 @@ TEST(TerminationDeathTest, AMainThreadThatNeverTakesTheSignalUpIsEndedByIt)
             },
             ::testing::KilledBySignal(c.signal), "");
     }
+}
+
+// A termination signal while the log's thread builds an entry that never ends (one took 31 s):
+// the way out waits for the log only within the grace, then the process leaves with its status.
+TEST(TerminationDeathTest, TheWayOutDoesNotWaitForTheLogsThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (!Logger::enabledLogTypes().contains(Logger::LogType::apiResponse)) {
+                std::_Exit(3);
+            }
+            TerminationSignals::install();
+            auto building = std::make_shared<std::atomic<bool>>(false);
+            Logger::logDeferred(
+                [building] {
+                    *building = true;
+                    for (;;) {
+                        ::pause();
+                    }
+                    return QString();
+                },
+                Logger::LogType::apiResponse, Logger::Level::info);
+            while (!building->load()) {
+                std::this_thread::yield();
+            }
+            ::kill(::getpid(), SIGTERM);
+            QCoreApplication::exec();
+            if (!TerminationSignals::logWrittenInTime()) {
+                TerminationSignals::leaveNow(7);
+            }
+            std::_Exit(1);
+        },
+        ::testing::ExitedWithCode(7), "");
 }
 
 } // namespace

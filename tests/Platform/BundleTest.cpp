@@ -1,6 +1,7 @@
 #include "Platform/Core/Bundle.h"
 
 #include "TemporaryFiles.h"
+#include "support/WarningCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -11,36 +12,6 @@
 #include <vector>
 
 namespace {
-
-// Collects the warnings Qt's message handler sees while alive.
-class WarningCollector
-{
-public:
-    WarningCollector()
-    {
-        active() = this;
-        previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-            if (type == QtWarningMsg && active()) {
-                active()->warnings.append(text);
-            }
-        });
-    }
-    ~WarningCollector()
-    {
-        qInstallMessageHandler(previous_);
-        active() = nullptr;
-    }
-
-    QStringList warnings;
-
-private:
-    static WarningCollector*& active()
-    {
-        static WarningCollector* current = nullptr;
-        return current;
-    }
-    QtMessageHandler previous_ = nullptr;
-};
 
 // Restores the environment variable and the main bundle after a test that changes them.
 class MainBundleGuard
@@ -68,7 +39,7 @@ TEST(Bundle, BuiltInConfigurationHasItsEntries)
     // A production configuration trusts the system's authorities only.
     WarningCollector collector;
     EXPECT_EQ(bundle.stringArray(QStringLiteral("extraCACertificateFiles")), QStringList());
-    EXPECT_TRUE(collector.warnings.isEmpty());
+    EXPECT_TRUE(collector.warnings().isEmpty());
 }
 
 TEST(Bundle, EnvironmentVariableNamesAnotherFile)
@@ -95,13 +66,13 @@ TEST(Bundle, MissingOrNonTextEntryReadsEmptyWithOneWarning)
         WarningCollector collector;
         EXPECT_EQ(bundle.string(key), QString());
         EXPECT_FALSE(bundle.optionalString(key).has_value());
-        ASSERT_EQ(collector.warnings.size(), 1);
-        EXPECT_TRUE(collector.warnings.first().contains(key));
+        ASSERT_EQ(collector.warnings().size(), 1);
+        EXPECT_TRUE(collector.warnings().first().contains(key));
     }
     WarningCollector collector;
     EXPECT_EQ(bundle.optionalString(QStringLiteral("CFBundleShortVersionString")), QString());
     EXPECT_EQ(bundle.string(QStringLiteral("CFBundleShortVersionString")), QString());
-    EXPECT_TRUE(collector.warnings.isEmpty()) << "an empty text is a text";
+    EXPECT_TRUE(collector.warnings().isEmpty()) << "an empty text is a text";
 }
 
 TEST(Bundle, TextListKeepsItsTextsAndWarnsOfTheRest)
@@ -128,9 +99,9 @@ TEST(Bundle, TextListKeepsItsTextsAndWarnsOfTheRest)
         SCOPED_TRACE(c.key);
         WarningCollector collector;
         EXPECT_EQ(bundle.stringArray(QString::fromLatin1(c.key)), c.texts);
-        ASSERT_EQ(collector.warnings.size(), c.warns ? 1 : 0);
+        ASSERT_EQ(collector.warnings().size(), c.warns ? 1 : 0);
         if (c.warns) {
-            EXPECT_TRUE(collector.warnings.first().contains(QString::fromLatin1(c.key)));
+            EXPECT_TRUE(collector.warnings().first().contains(QString::fromLatin1(c.key)));
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "Platform/Widgets/LinuxPushMessaging.h"
 #include "Platform/Core/InMemoryKeychain.h"
+#include "Platform/Core/PrivateFiles.h"
 #include "Platform/Core/PushMessagingDelegate.h"
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
 #include "support/Waits.h"
+#include "support/WarningCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,16 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,6 +34,7 @@
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -683,3 +689,195 @@ TEST_F(LinuxPushMessagingTest, OversizeMessageIsDroppedAndNothingMoreIsReadFromI
 }
 
 } // namespace
+
+namespace {
+
+// Every file descriptor this process may open taken, so that the next one fails (EMFILE), until
+// it goes.
+class DescriptorsExhausted
+{
+public:
+    DescriptorsExhausted()
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_NOFILE, &saved_), 0);
+        // A few above the lowest free descriptor: the rest are taken here.
+        const int lowestFree = ::dup(0);
+        ::close(lowestFree);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = rlim_t(lowestFree) + 8;
+        EXPECT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        for (int fd = ::dup(0); fd >= 0; fd = ::dup(0)) {
+            taken_.push_back(fd);
+        }
+        EXPECT_EQ(errno, EMFILE);
+    }
+    DescriptorsExhausted(const DescriptorsExhausted&) = delete;
+    DescriptorsExhausted& operator=(const DescriptorsExhausted&) = delete;
+    ~DescriptorsExhausted()
+    {
+        std::for_each(taken_.begin(), taken_.end(), ::close);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+private:
+    rlimit saved_ {};
+    std::vector<int> taken_;
+};
+
+// A raw connection to the socket, made before the descriptors run out (connecting takes none).
+int rawConnection(const QString& path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::copy_n(native.constData(), std::min<std::size_t>(native.size(), sizeof(address.sun_path) - 1),
+                address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    return fd;
+}
+
+} // namespace
+
+// A connection the client cannot take (the process is out of file descriptors) waits at the socket
+// while the client pauses; the failure is said once, and once there is room again that connection
+// is served and later pushes are taken as before.
+TEST_F(LinuxPushMessagingTest, AConnectionThatCannotBeTakenWaitsAndPushesAreTakenAfterwards)
+{
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    ASSERT_TRUE(client.isListening());
+    // Its thread has come and gone: no thread starts while the descriptors are out.
+    ASSERT_TRUE(knowsItsToken(client));
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+    const WarningCollector messages;
+    const QString failure = QStringLiteral("cannot take a connection");
+
+    const QJsonObject first { { QStringLiteral("ProductId"), QStringLiteral("41") } };
+    const int peer = rawConnection(LinuxPushMessaging::socketPath());
+    {
+        // The sanitizers' first check of an object's dynamic type opens a pipe: each type the
+        // client calls on while the descriptors are out is checked once here, beforehand.
+        QSocketNotifier notifier(peer, QSocketNotifier::Read);
+        notifier.setEnabled(false);
+        QTimer timer;
+        timer.start(1h);
+        (void)timer.isActive();
+        timer.stop();
+        qInfo("Push messaging test: descriptors run out next");
+    }
+    {
+        const DescriptorsExhausted exhausted;
+        const QByteArray message = LinuxPushMessaging::encodeMessage(LinuxPushMessaging::Delivery::active, first);
+        ASSERT_EQ(::send(peer, message.constData(), message.size(), MSG_NOSIGNAL), message.size());
+        // Still out of descriptors after a few pauses: tried again, not said again.
+        ASSERT_TRUE(testwait::waitUntil([&] { return client.failedAccepts() >= 3; }));
+        EXPECT_TRUE(received.isEmpty());
+    }
+    ASSERT_TRUE(testwait::waitUntil([&] { return received.size() == 1; }));
+    EXPECT_EQ(received.first(), first);
+    char answer[16] {};
+    const QByteArray acknowledgement(LinuxPushMessaging::kAcknowledgement);
+    EXPECT_EQ(::recv(peer, answer, sizeof(answer), MSG_WAITALL), acknowledgement.size());
+    EXPECT_EQ(QByteArray(answer), acknowledgement);
+    ::close(peer);
+    EXPECT_EQ(messages.count(failure), 1);
+
+    EXPECT_TRUE(client.isListening());
+    push(client, { { QStringLiteral("ProductId"), QStringLiteral("42") } }, false);
+    EXPECT_EQ(received.size(), 2);
+}
+
+// Without XDG_RUNTIME_DIR the application makes a private runtime folder of its own in the
+// temporary folder; the push tool, started from a shell without the variable either, finds it
+// there, past a folder that a run which has ended left behind.
+TEST_F(LinuxPushMessagingTest, WithoutRuntimeFolderThePushToolFindsTheApplicationsOwnFolder)
+{
+    // Short enough for a socket path inside: /tmp itself, not the test's folder.
+    const QTemporaryDir shortFolder(QStringLiteral("/tmp/pbm-push-XXXXXX"));
+    ASSERT_TRUE(shortFolder.isValid());
+    const QString temporary = shortFolder.path();
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&previousTemporary] {
+        if (previousTemporary.isEmpty()) {
+            qunsetenv("TMPDIR");
+        } else {
+            qputenv("TMPDIR", previousTemporary);
+        }
+    });
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const auto makeRuntimeFolder = [&temporary] {
+        QByteArray pattern = QFile::encodeName(temporary + QLatin1Char('/')
+                                               + QString::fromLatin1(PrivateFiles::kRuntimeFolderPrefix)
+                                               + QStringLiteral("XXXXXX"));
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
+        return QFile::decodeName(pattern);
+    };
+
+    // The application's folder, as it makes it; the client listens there.
+    const QString own = makeRuntimeFolder();
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
+    LinuxPushMessaging client(&keychain);
+    client.configure();
+    ASSERT_TRUE(client.isListening());
+    QList<QJsonObject> received;
+    client.setPayloadHandler([&received](const QJsonObject& payload) { received.append(payload); });
+
+    // A newer folder whose run has ended: its socket file refuses connections.
+    const QString ended = makeRuntimeFolder();
+    const QString endedSocket = QDir(ended).filePath(QString::fromLatin1(LinuxPushMessaging::kFolderName) + "/"
+                                                     + QString::fromLatin1(LinuxPushMessaging::kSocketName));
+    {
+        ASSERT_TRUE(LinuxPushMessaging::preparePrivateFolder(QFileInfo(endedSocket).absolutePath()));
+        // Bound and closed, as a run that was killed leaves it: nobody listens behind the file.
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(endedSocket);
+        ASSERT_LT(std::size_t(native.size()), sizeof(address.sun_path));
+        std::copy_n(native.constData(), native.size(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        ::close(fd);
+        ASSERT_TRUE(QFileInfo::exists(endedSocket));
+    }
+    // Another user's folder or one open to others under the name is none of the application's.
+    const QString open = makeRuntimeFolder();
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QStringList candidates = LinuxPushMessaging::socketPaths();
+    ASSERT_GE(candidates.size(), 2);
+    EXPECT_TRUE(candidates.filter(open).isEmpty());
+    EXPECT_EQ(candidates.filter(own).size(), 1);
+    EXPECT_EQ(candidates.first(), endedSocket) << "the newest first";
+
+    push(client, { { QStringLiteral("ProductId"), QStringLiteral("43") } }, false);
+    EXPECT_EQ(received.size(), 1);
+}
+
+// What the client made goes once it stops: the socket, and its folder once nothing else is in it.
+TEST_F(LinuxPushMessagingTest, TheSocketAndItsEmptyFolderGoWhenTheClientStops)
+{
+    const QString folder = LinuxPushMessaging::socketFolder();
+    {
+        LinuxPushMessaging client(&keychain);
+        client.configure();
+        ASSERT_TRUE(QFileInfo::exists(LinuxPushMessaging::socketPath()));
+        client.stopListening();
+        EXPECT_FALSE(client.isListening());
+        EXPECT_FALSE(QFileInfo::exists(LinuxPushMessaging::socketPath()));
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    {
+        // Gone with the client as well; a folder holding something else stays.
+        LinuxPushMessaging client(&keychain);
+        client.configure();
+        QFile other(QDir(folder).filePath(QStringLiteral("other")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(LinuxPushMessaging::socketPath()));
+    EXPECT_TRUE(QFileInfo::exists(folder));
+}

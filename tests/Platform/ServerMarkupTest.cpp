@@ -24,6 +24,24 @@ QString nested(const QString& open, const QString& close, int depth, const QStri
 }
 
 const QString kAcute(QChar(0x0301));
+const QString kNonJoiner(QChar(0x200C));
+const QString kZeroWidthSpace(QChar(0x200B));
+const QString kStem = QString::fromUcs4(U"\U0001D165"); // a mark of another plane
+// A family: four people joined, one cluster of 11 units.
+const QString kFamily = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+
+// A run of `length` letters with a zero-width space after every 32.
+QString brokenRun(const QString& letter, int length)
+{
+    QString text;
+    for (int i = 0; i < length; ++i) {
+        if (i > 0 && i % ServerMarkup::kMaxUnbrokenRun == 0) {
+            text += kZeroWidthSpace;
+        }
+        text += letter;
+    }
+    return text;
+}
 
 } // namespace
 
@@ -104,15 +122,48 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
               + repeated(QStringLiteral("p,"), 2000)
               + QStringLiteral("p{color:red}}</style><link rel=\"stylesheet\" href=\"/etc/passwd\"><p>x"),
           QStringLiteral("<p>x</p>") },
-        // One letter with tens of thousands of marks held layout for seconds.
-        { "combining marks after one base",
+        // One letter with tens of thousands of marks held layout for seconds; so did marks with a
+        // joiner-like character between them, which is no mark but is part of the cluster.
+        { "a cluster keeps its first 32 units, cut after a mark",
           QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 32000) + QStringLiteral("</p>"),
-          QStringLiteral("<p style=\"font-size:48px;\">a") + repeated(kAcute, 30) + QStringLiteral("</p>") },
-        { "marks of another plane after a base, and after each of two bases",
-          QStringLiteral("a") + repeated(QString::fromUcs4(U"\U0001D165"), 40) + QStringLiteral("b")
-              + repeated(kAcute, 20) + QStringLiteral("c") + repeated(kAcute, 20),
-          QStringLiteral("a") + repeated(QString::fromUcs4(U"\U0001D165"), 30) + QStringLiteral("b")
-              + repeated(kAcute, 20) + QStringLiteral("c") + repeated(kAcute, 20) },
+          QStringLiteral("<p style=\"font-size:48px;\">a") + repeated(kAcute, 31) + QStringLiteral("</p>") },
+        { "marks and non-joiners after one base", QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 16000),
+          QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 15) + kAcute + QStringLiteral("</p>") },
+        { "marks of another plane after a base, and clusters within the bound",
+          QStringLiteral("a") + repeated(kStem, 40) + QStringLiteral("b") + repeated(kAcute, 20) + QStringLiteral("c")
+              + repeated(kAcute, 31) + kFamily,
+          QStringLiteral("a") + repeated(kStem, 15) + QStringLiteral("b") + repeated(kAcute, 20) + QStringLiteral("c")
+              + repeated(kAcute, 31) + kFamily },
+        { "a cluster goes on across elements",
+          QStringLiteral("a<b>") + repeated(kAcute, 20) + QStringLiteral("</b><i>") + repeated(kAcute, 20)
+              + QStringLiteral("</i>"),
+          QStringLiteral("a<b>") + repeated(kAcute, 20) + QStringLiteral("</b><i>") + repeated(kAcute, 11)
+              + QStringLiteral("</i>") },
+        { "a long cluster with no mark to cut after",
+          QStringLiteral("x") + repeated(QString(QChar(0x1100)), 40) + QStringLiteral("y"),
+          QStringLiteral("x") + QChar(QChar::ReplacementCharacter) + QStringLiteral("y") },
+        // A word wider than the view is broken letter by letter, each line measuring the rest again.
+        // (The documents of 32,000 letters: ServerMarkupProcessTest.)
+        { "a long word at 48 px gets a break every 32 letters",
+          QStringLiteral("<p style=\"font-size:48px\">") + repeated(QStringLiteral("W"), 3000),
+          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 3000)
+              + QStringLiteral("</p>") },
+        { "a long word in a span at 100,000 px",
+          QStringLiteral("<span style=\"font-size:100000px\">") + repeated(QStringLiteral("W"), 3000),
+          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QStringLiteral("W"), 3000)
+              + QStringLiteral("</span>") },
+        { "a run goes on across inline elements; blanks, breaks of its own and blocks end it",
+          QStringLiteral("<b>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</b>")
+              + repeated(QStringLiteral("W"), 20) + QStringLiteral(" ") + repeated(QStringLiteral("W"), 32)
+              + kZeroWidthSpace + repeated(QStringLiteral("W"), 32) + QStringLiteral("\n")
+              + repeated(QStringLiteral("W"), 20) + QStringLiteral("<p>") + repeated(QStringLiteral("W"), 20)
+              + QStringLiteral("</p>") + repeated(QStringLiteral("W"), 20),
+          QStringLiteral("<b>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</b>")
+              + repeated(QStringLiteral("W"), 12) + kZeroWidthSpace + repeated(QStringLiteral("W"), 8)
+              + QStringLiteral(" ") + repeated(QStringLiteral("W"), 32) + kZeroWidthSpace
+              + repeated(QStringLiteral("W"), 32) + QStringLiteral("\n") + repeated(QStringLiteral("W"), 20)
+              + QStringLiteral("<p>") + repeated(QStringLiteral("W"), 20) + QStringLiteral("</p>")
+              + repeated(QStringLiteral("W"), 20) },
         { "scripts, forms, frames, comments and unknown tags",
           QStringLiteral("<script>alert(1)</script><!-- note --><form action=\"https://x.example\"><input value=\"v\">"
                          "<label>Name</label><textarea>t</textarea><button>Send</button></form><iframe src=\"x\">"
@@ -133,6 +184,9 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
                          "<a href=\"https://b.example/\">d</a></marquee></a><pre><font>\ne</font></pre>"),
           QStringLiteral(
               "<p>a</p><h1>b</h1><li><div>c</div></li><a href=\"https://a.example/\">d</a><pre>\n\ne</pre>") },
+        // Written as they are, the parser would read these as U+FFFD and a line feed.
+        { "control characters and noncharacters from references", QStringLiteral("a&#6;b&#13;c&#x81;d&#xFDD0;e"),
+          QStringLiteral("a\uFFFDb&#13;c\uFFFDd\uFFFDe") },
         { "text escaped", QStringLiteral("a < b &amp; c > \"d\" &unknown;"),
           QStringLiteral("a &lt; b &amp; c &gt; &quot;d&quot; &amp;unknown;") },
     };
@@ -231,11 +285,13 @@ TEST(ServerMarkup, PlainTextKeepsTheWordsAndIsCut)
         { "a stray quote", QStringLiteral("<b title=x\">deep <i class='a>b'>text</i></b>"),
           QStringLiteral("deep text") },
         { "quoted values", QStringLiteral("<a href=\"x>y\" title='it\\'s'>link</a>"), QStringLiteral("link") },
-        { "combining marks after one base",
+        { "clusters and runs bounded as in the markup",
           QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 32000) + QStringLiteral("</p>b")
-              + repeated(QString::fromUcs4(U"\U0001D165"), 40),
-          QStringLiteral("a") + repeated(kAcute, 30) + QStringLiteral("\nb")
-              + repeated(QString::fromUcs4(U"\U0001D165"), 30) },
+              + repeated(kStem, 40) + QStringLiteral("<p>") + repeated(QStringLiteral("W"), 40) + QStringLiteral(" ")
+              + repeated(QStringLiteral("&lt;"), 40),
+          QStringLiteral("a") + repeated(kAcute, 31) + QStringLiteral("\nb") + repeated(kStem, 15)
+              + QStringLiteral("\n") + brokenRun(QStringLiteral("W"), 40) + QStringLiteral(" ")
+              + brokenRun(QStringLiteral("<"), 40) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

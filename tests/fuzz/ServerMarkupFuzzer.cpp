@@ -2,12 +2,12 @@
 // markup as UTF-8 (what is no UTF-8 is replaced, as the view's reader does).
 //
 // What must hold for every markup:
-// - the plain text shown instead is no longer than its cut, and no run of combining marks in it
-//   is longer than the cut of the runs;
+// - the plain text shown instead is no longer than its cut, and its text is bounded (below);
 // - markup written again, read back by the parser, holds only the allowlisted elements (and those
 //   the parser adds itself: html, head, body, tbody), attributes and style properties, links to
-//   http, https, tel and mailto addresses and pictures of the application's resources only, no
-//   run of combining marks past the cut;
+//   http, https, tel and mailto addresses and pictures of the application's resources only, and
+//   its text (every text in the document's order) is bounded: no grapheme cluster longer than
+//   the bound, no run of more clusters than the bound without a blank or a zero-width space;
 // - written again a second time, it does not change (so it is within the limits, too);
 // - laid out by the text engine at the promotion page's width (nothing loaded), it takes no more
 //   than 100 ms, or, in this instrumented build, ten times a plain paragraph of 32 KiB (measured
@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -71,19 +72,27 @@ bool isOneOf(const char* name, std::initializer_list<const char*> names)
     return std::any_of(names.begin(), names.end(), [name](const char* n) { return std::strcmp(name, n) == 0; });
 }
 
-bool hasLongMarkRun(const QString& text)
+// The first way the text passes the bounds of its clusters and runs, or none.
+const char* textBoundFinding(const QString& text)
 {
-    int marks = 0;
-    for (const char32_t c : text.toUcs4()) {
-        const QChar::Category category = QChar::category(c);
-        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-            || category == QChar::Mark_Enclosing || QChar::combiningClass(c) != 0;
-        marks = mark ? marks + 1 : 0;
-        if (marks > ServerMarkup::kMaxCombiningMarks) {
-            return true;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int run = 0;
+    qsizetype from = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QStringView cluster = QStringView(text).mid(from, end - from);
+        from = end;
+        if (cluster.size() > ServerMarkup::kMaxClusterLength) {
+            return "a grapheme cluster past the bound";
+        }
+        const bool breaks = std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
+            return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == QChar(0x200B);
+        });
+        run = breaks ? 0 : run + 1;
+        if (run > ServerMarkup::kMaxUnbrokenRun) {
+            return "a run without a break past the bound";
         }
     }
-    return false;
+    return nullptr;
 }
 
 bool isAllowedStyle(const QString& style)
@@ -143,14 +152,18 @@ const char* findingIn(const QString& markup)
     const QByteArray utf8 = markup.toUtf8();
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, utf8.constData(), std::size_t(utf8.size()));
     const char* finding = nullptr;
+    QString text;
+    // A null entry: the end of an element that starts a line.
     std::vector<const GumboNode*> pending { output->document };
     while (!pending.empty() && !finding) {
         const GumboNode* node = pending.back();
         pending.pop_back();
+        if (!node) {
+            text += QLatin1Char('\n');
+            continue;
+        }
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
-            if (hasLongMarkRun(QString::fromUtf8(node->v.text.text))) {
-                finding = "combining marks past the cut in the markup";
-            }
+            text += QString::fromUtf8(node->v.text.text);
             continue;
         }
         if (node->type == GUMBO_NODE_COMMENT || node->type == GUMBO_NODE_CDATA) {
@@ -170,12 +183,21 @@ const char* findingIn(const QString& markup)
                 }
             }
         }
-        for (unsigned int i = 0; i < children.length; ++i) {
-            pending.push_back(static_cast<const GumboNode*>(children.data[i]));
+        // A line starts where an element that is not inline begins and ends (the writer's runs
+        // start again there).
+        if (node->type != GUMBO_NODE_DOCUMENT
+            && !isOneOf(gumbo_normalized_tagname(node->v.element.tag),
+                        { "span", "b", "strong", "i", "em", "u", "s", "sub", "sup", "a", "img" })) {
+            text += QLatin1Char('\n');
+            pending.push_back(nullptr);
+        }
+        // Last child first, so that the texts come in the document's order.
+        for (unsigned int i = children.length; i > 0; --i) {
+            pending.push_back(static_cast<const GumboNode*>(children.data[i - 1]));
         }
     }
     gumbo_destroy_output(&kGumboDefaultOptions, output);
-    return finding;
+    return finding ? finding : textBoundFinding(text);
 }
 
 } // namespace
@@ -202,7 +224,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString plain = ServerMarkup::plainText(html);
     FuzzEnvironment::check(plain.size() <= ServerMarkup::kMaxPlainCharacters + 1,
                            "the plain text is longer than its cut");
-    FuzzEnvironment::check(!hasLongMarkRun(plain), "combining marks past the cut in the plain text");
+    if (const char* finding = textBoundFinding(plain)) {
+        FuzzEnvironment::check(false, finding);
+    }
     if (const std::optional<QString> markup = ServerMarkup::sanitized(html)) {
         if (const char* finding = findingIn(*markup)) {
             FuzzEnvironment::check(false, finding);

@@ -104,6 +104,14 @@ MARKUP = {
     "marks": '<p style="font-size:200px;color:red">a' + '\u0301' * 60 + '</p>',
     "links": '<a href=" JavaScript:x()">j</a><a href="tel:+41 44">t</a><a href="mailto:a@b.example">m</a>',
     "moved": '<p><button><div>a</div></button></p><h1><font><h2>b</h2></font></h1><li><section><li>c',
+    # Foreign content, CDATA, templates and selects in and around tables: the parser's insertion
+    # modes that its own faults were found in.
+    "foreign-in-cell": '<table><tr><td><math><mi>x</mi><mtext>y</mtext></math><svg><foreignObject><p>z</p>'
+                       '</foreignObject><desc>d</desc><title>t</title></svg></td></tr></table>',
+    "cdata": '<svg><![CDATA[a<b]]></svg><math><mo><![CDATA[c]]></mo></math>',
+    "template-select": '<template><select><option>o</select></template><table><caption>c</caption>'
+                       '<colgroup><col></colgroup><tbody><tr><td>x</table>',
+    "long-word": '<p style="font-size:48px">' + 'W' * 200 + '</p><span>' + 'a\u0301\u200c' * 40 + '</span>',
 }
 
 

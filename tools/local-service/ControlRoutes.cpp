@@ -62,6 +62,9 @@ std::optional<std::int64_t> wholeNumber(Call& call, const char* key, std::int64_
 
 // Reads a fault rule's body and hands its method, path and count to arm; false (after a 400
 // reply) when the body is no object or names no path.
+// The longest body a fault rule repeats a piece into.
+constexpr std::size_t kMaxRepeatedBody = 256 * 1024 * 1024;
+
 bool rule(Call& call, const std::function<void(const QJsonObject&, const std::string&, const std::string&, int)>& arm)
 {
     const auto body = object(call);
@@ -223,9 +226,19 @@ void registerControlRoutes(Router& router, ServiceState& state)
         const bool armed = rule(
             call, [&state](const QJsonObject& body, const std::string& method, const std::string& path, int count) {
                 const QJsonValue reply = body.value("body");
-                const std::string text = reply.isUndefined() || reply.isNull() ? std::string()
-                    : reply.isString()                                         ? reply.toString().toStdString()
-                                                                               : toJson(reply).toStdString();
+                std::string text = reply.isUndefined() || reply.isNull() ? std::string()
+                    : reply.isString()                                   ? reply.toString().toStdString()
+                                                                         : toJson(reply).toStdString();
+                // A long body in few bytes of request: the text, "piece" "repeat" times, "tail".
+                const std::string piece = body.value("piece").toString().toStdString();
+                const auto repeat = static_cast<std::size_t>(std::clamp(body.value("repeat").toDouble(), 0.0, 1e8));
+                if (!piece.empty() && repeat > 0 && piece.size() * repeat <= kMaxRepeatedBody) {
+                    text.reserve(text.size() + piece.size() * repeat);
+                    for (std::size_t i = 0; i < repeat; ++i) {
+                        text += piece;
+                    }
+                }
+                text += body.value("tail").toString().toStdString();
                 state.faults.addStatus(method, path, count, body.value("status").toInt(500), text,
                                        body.value("location").toString().toStdString());
             });

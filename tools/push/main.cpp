@@ -67,10 +67,23 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Without XDG_RUNTIME_DIR the application may have made a private runtime folder of its own:
+    // each place where it may listen is tried, the likeliest first. A socket left by a run that
+    // ended refuses the connection at once.
     QLocalSocket socket;
-    socket.connectToServer(LinuxPushMessaging::socketPath());
-    if (!socket.waitForConnected(5000)) {
-        std::fprintf(stderr, "push: the application is not running (%s)\n", qPrintable(socket.errorString()));
+    QString refusal;
+    for (const QString& path : LinuxPushMessaging::socketPaths()) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(5000)) {
+            break;
+        }
+        if (refusal.isEmpty()) {
+            refusal = socket.errorString();
+        }
+        socket.abort();
+    }
+    if (socket.state() != QLocalSocket::ConnectedState) {
+        std::fprintf(stderr, "push: the application is not running (%s)\n", qPrintable(refusal));
         return 1;
     }
     socket.write(message);

@@ -224,17 +224,25 @@ void LogWorker::handOver(LogRecord&& record, QByteArrayView label, QByteArrayVie
     }
 }
 
-void LogWorker::runInOrder(std::function<void()> work)
+bool LogWorker::runInOrder(std::function<void()> work, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     if (onLogThread) {
         work();
-        return;
+        return true;
     }
+    const auto waitFor = [this, &deadline](std::unique_lock<std::mutex>& lock, auto condition) {
+        if (deadline) {
+            return progress_.wait_until(lock, *deadline, condition);
+        }
+        progress_.wait(lock, condition);
+        return true;
+    };
     LogRecord record;
     record.work = std::move(work);
     std::unique_lock lock(mutex_);
-    if (pending_.size() >= kMaxBacklog) {
-        progress_.wait(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; });
+    if (pending_.size() >= kMaxBacklog
+        && !waitFor(lock, [this] { return pending_.size() < kMaxBacklog || stopping_; })) {
+        return false;
     }
     pending_.push_back(std::move(record));
     const quint64 ticket = ++handedOver_;
@@ -242,7 +250,7 @@ void LogWorker::runInOrder(std::function<void()> work)
     if (sleeping_) {
         wake_.notify_one();
     }
-    progress_.wait(lock, [this, ticket] { return done_ >= ticket; });
+    return waitFor(lock, [this, ticket] { return done_ >= ticket; });
 }
 
 void LogWorker::configure(Logger::Configuration configuration)
@@ -282,6 +290,27 @@ void LogWorker::flush()
             core_->sync();
         }
     });
+}
+
+bool LogWorker::flush(std::chrono::steady_clock::time_point deadline)
+{
+    if (onLogThread) {
+        return true;
+    }
+    return runInOrder(
+        [this] {
+            if (core_) {
+                core_->sync();
+            }
+        },
+        deadline);
+}
+
+void LogWorker::whenWritten(std::function<void()> task)
+{
+    LogRecord record;
+    record.work = std::move(task); // run after the entries before it are committed (process())
+    handOver(std::move(record));
 }
 
 bool LogWorker::hasDestinations()

@@ -9,8 +9,10 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -49,6 +51,10 @@ public:
     // Waits until every record handed over so far is written and the file is on disk. On the
     // log's own thread: returns at once.
     void flush();
+    // The same, waiting at most until the deadline; whether it was done by then.
+    bool flush(std::chrono::steady_clock::time_point deadline);
+    // Runs the task on the log's thread after the records handed over so far are written.
+    void whenWritten(std::function<void()> task);
     // Whether the destinations exist (configured, or built by the first entry), after the records
     // handed over so far.
     bool hasDestinations();
@@ -83,8 +89,10 @@ private:
     // behind it), so that a flush or a new configuration after that batch includes them.
     void writeOwnMessages();
     void writeEntry(LogRecord& record, QByteArrayView text);
-    // Runs the work on the log's thread after everything handed over so far and waits for it.
-    void runInOrder(std::function<void()> work);
+    // Runs the work on the log's thread after everything handed over so far and waits for it,
+    // until the deadline when one is given (the work must then own what it uses); whether it ran.
+    bool runInOrder(std::function<void()> work,
+                    std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
     void refreshPersonalValues();
     LoggerCore& core(const std::string* threadName);
 

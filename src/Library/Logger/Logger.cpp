@@ -640,6 +640,16 @@ void Logger::flush()
     LogWorker::shared().flush();
 }
 
+bool Logger::flush(std::chrono::steady_clock::time_point deadline)
+{
+    return LogWorker::shared().flush(deadline);
+}
+
+void Logger::whenWritten(std::function<void()> task)
+{
+    LogWorker::shared().whenWritten(std::move(task));
+}
+
 std::optional<Logger::LogType> Logger::logTypeFromRawValue(int raw)
 {
     if (raw < 0 || raw > 7) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -116,6 +117,13 @@ public:
     // Waits until every entry handed over so far (from any thread) has reached the file and the
     // system log. Called on the log's own thread it returns at once.
     static void flush();
+    // The same, waiting at most until the deadline (an entry being built may take its time);
+    // whether everything handed over so far was written by then.
+    static bool flush(std::chrono::steady_clock::time_point deadline);
+    // Runs the task on the log's own thread once every entry handed over so far has reached the
+    // file and the system log, without waiting for it: the file read there holds them all. The
+    // task must own what it uses and must not wait for the log (a flush there returns at once).
+    static void whenWritten(std::function<void()> task);
 
     // The text with credentials, e-mail addresses and phone numbers masked: bearer tokens,
     // values of credential-like keys in JSON, form and header text (token, password, secret,

@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,4 +91,30 @@ bool PrivateFiles::createFile(const QString& filePath)
         return false;
     }
     return restrictFile(filePath);
+}
+
+QStringList PrivateFiles::privateRuntimeFolders()
+{
+    const QDir temporary(QDir::tempPath());
+    const QStringList names = temporary.entryList({ QString::fromLatin1(kRuntimeFolderPrefix) + QLatin1Char('*') },
+                                                  QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    std::vector<std::pair<qint64, QString>> found;
+    for (const QString& name : names) {
+        const QString path = temporary.filePath(name);
+        struct stat status {
+        };
+        // Looked at without following a link: another user's folder, or a link planted under the
+        // name, is no folder of ours.
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+            || status.st_uid != ::getuid() || (status.st_mode & 07777) != kFolderMode) {
+            continue;
+        }
+        found.emplace_back(qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, path);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList folders;
+    for (auto& [modified, path] : found) {
+        folders.append(std::move(path));
+    }
+    return folders;
 }

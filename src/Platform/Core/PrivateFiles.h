@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Files and folders that only the user running the application may read or write: folders 0700,
 // files 0600, whatever the process umask. Used for everything the application writes (settings,
@@ -23,5 +24,13 @@ bool prepareFile(const QString& filePath);
 // (QSettings, SQLite and its side files) but would create a new one with the umask's mode.
 // Returns whether a regular file with the owner-only mode exists afterwards.
 bool createFile(const QString& filePath);
+
+// The name with which a process's private runtime folder starts where the session gives none: it
+// is made with mkdtemp in the temporary folder, this prefix and six random characters.
+inline constexpr char kRuntimeFolderPrefix[] = "private-bank-markets-runtime.";
+
+// The private runtime folders in the temporary folder that this user can have made: real folders
+// (not links) named with kRuntimeFolderPrefix, owned by this user, mode 0700; the newest first.
+QStringList privateRuntimeFolders();
 
 } // namespace PrivateFiles

@@ -1,14 +1,21 @@
 #include "Platform/Core/ServerMarkup.h"
 
+#include "Platform/Core/MarkupTree.h"
+
 #include <QColor>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <gumbo.h>
 
 #include <algorithm>
 #include <array>
-#include <csetjmp>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -17,35 +24,134 @@ namespace {
 
 // ---- Text
 
-bool isCombiningMark(char32_t c)
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// A character after which a grapheme cluster may be cut without the rest joining what follows
+// the cluster: a mark or a zero-width non-joiner (nothing joins to the right of one; a joiner, a
+// prefix, a Hangul jamo or an emoji can).
+bool isSafeCutAfter(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-        || category == QChar::Mark_Enclosing || QChar::combiningClass(c) != 0;
+        || category == QChar::Mark_Enclosing || c == 0x200C;
 }
 
-// Appends the text, leaving out every combining mark past kMaxCombiningMarks after one base.
-// `marks` counts the marks of the run that the text goes on with.
-void appendCuttingMarks(QString& out, QStringView text, int& marks)
+// Where a cluster longer than kMaxClusterLength is cut: the longest part of at most that many
+// units, at least `least`, that ends after a mark; none when no such part exists.
+std::optional<qsizetype> clusterCut(QStringView cluster, qsizetype least)
 {
-    for (qsizetype at = 0; at < text.size();) {
-        char32_t c = text[at].unicode();
+    std::optional<qsizetype> cut;
+    for (qsizetype at = 0; at < cluster.size();) {
+        char32_t c = cluster[at].unicode();
         qsizetype length = 1;
-        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+        if (QChar::isHighSurrogate(c) && at + 1 < cluster.size() && cluster[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(cluster[at], cluster[at + 1]);
             length = 2;
         }
-        if (!isCombiningMark(c)) {
-            marks = 0;
-        } else if (++marks > ServerMarkup::kMaxCombiningMarks) {
-            at += length;
-            continue;
+        if (at + length > ServerMarkup::kMaxClusterLength) {
+            break;
         }
-        out += text.mid(at, length);
         at += length;
+        if (at > 1 && at >= least && isSafeCutAfter(c)) {
+            cut = at;
+        }
     }
+    return cut;
 }
 
+// A blank or a zero-width space: the engine may break the line there.
+bool isBreak(QStringView cluster)
+{
+    return std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == kZeroWidthSpace;
+    });
+}
+
+// What the text engine is given of a text, written in pieces in order (the text nodes of a
+// document, which the engine lays out as one text): a grapheme cluster keeps at most
+// kMaxClusterLength UTF-16 units (the text engine shapes a cluster as one piece, measuring it
+// again for every character: 32,000 units took half a second), and a run of kMaxUnbrokenRun
+// clusters without a blank or a line's start gets a zero-width space after it (a word wider than
+// the view is broken letter by letter, each line measuring the rest of the word again: 32,000
+// letters at 48 px took a second). A cluster may go on in the next piece.
+class TextBounds
+{
+public:
+    void append(QString& out, QStringView text)
+    {
+        QString joined = cluster_;
+        joined += text;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, joined);
+        qsizetype from = 0;
+        for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+            if (from < cluster_.size()) {
+                // The cluster written last goes on.
+                const qsizetype written = cluster_.size();
+                if (end > written) {
+                    extend(out, QStringView(joined).mid(written, end - written));
+                }
+            } else {
+                start(out, QStringView(joined).mid(from, end - from));
+            }
+            from = end;
+        }
+    }
+
+    // A line starts (a block begins or ends): the run starts again.
+    void lineBreak() { run_ = 0; }
+
+private:
+    void start(QString& out, QStringView cluster)
+    {
+        if (isBreak(cluster)) {
+            run_ = 0;
+        } else {
+            if (run_ == ServerMarkup::kMaxUnbrokenRun) {
+                out += QChar(kZeroWidthSpace);
+                run_ = 0;
+            }
+            ++run_;
+        }
+        cut_ = false;
+        if (cluster.size() <= ServerMarkup::kMaxClusterLength) {
+            cluster_ = cluster.toString();
+        } else if (const std::optional<qsizetype> cut = clusterCut(cluster, 1)) {
+            cluster_ = cluster.left(*cut).toString();
+            cut_ = true;
+        } else {
+            // No place to cut it: the replacement character stands for the whole cluster.
+            cluster_ = QString(QChar::ReplacementCharacter);
+            cut_ = true;
+        }
+        out += cluster_;
+    }
+
+    void extend(QString& out, QStringView more)
+    {
+        if (cut_) {
+            return;
+        }
+        if (cluster_.size() + more.size() <= ServerMarkup::kMaxClusterLength) {
+            cluster_ += more;
+            out += more;
+            return;
+        }
+        QString whole = cluster_;
+        whole += more;
+        const qsizetype cut = clusterCut(whole, cluster_.size()).value_or(cluster_.size());
+        out += QStringView(whole).mid(cluster_.size(), cut - cluster_.size());
+        cluster_ = whole.left(cut);
+        cut_ = true;
+    }
+
+    QString cluster_;  // what was written of the last cluster
+    bool cut_ = false; // the last cluster was cut: the rest of it is left out
+    int run_ = 0;      // clusters since the last break
+};
+
+// A carriage return is written as a reference: written as it is, the parser would read it as a
+// line feed.
 void appendEscaped(QString& out, QStringView text)
 {
     for (const QChar c : text) {
@@ -54,88 +160,181 @@ void appendEscaped(QString& out, QStringView text)
         case u'<': out += QLatin1String("&lt;"); break;
         case u'>': out += QLatin1String("&gt;"); break;
         case u'"': out += QLatin1String("&quot;"); break;
+        case u'\r': out += QLatin1String("&#13;"); break;
         default: out += c;
         }
     }
 }
 
-// ---- Parsing within a memory budget
+// What the parser reads as U+FFFD when it meets it in a document: control characters other than
+// blanks, and noncharacters. A reference gives them to the text as they are.
+bool isReplacedByTheParser(char32_t c)
+{
+    return (c >= 0x1 && c <= 0x8) || c == 0xB || (c >= 0xE && c <= 0x1F) || (c >= 0x7F && c <= 0x9F)
+        || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFF) == 0xFFFE || (c & 0xFFFF) == 0xFFFF;
+}
 
-// Every block the parser takes, in a list, so that a parse given up half-way frees them all.
-struct alignas(std::max_align_t) Block {
-    Block* previous = nullptr;
-    Block* next = nullptr;
-    std::size_t size = 0;
-};
+// The text as the parser reads it when it is written as it is.
+QString asTheParserReadsIt(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t c = text[at].unicode();
+        qsizetype length = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[at], text[at + 1]);
+            length = 2;
+        }
+        if (isReplacedByTheParser(c)) {
+            result += QChar(QChar::ReplacementCharacter);
+        } else {
+            result += QStringView(text).mid(at, length);
+        }
+        at += length;
+    }
+    return result;
+}
 
-class ParseMemory
+// ---- The parser's tree, read back from its serial form (MarkupTree.h)
+
+// The tree as the parser's own nodes, made here (the parser is not called): every node, text,
+// attribute and list lives as long as the tree.
+class Tree
 {
 public:
-    ParseMemory() = default;
-    ParseMemory(const ParseMemory&) = delete;
-    ParseMemory& operator=(const ParseMemory&) = delete;
-    ~ParseMemory()
+    // None when the bytes are not a whole tree in the serial form.
+    static std::unique_ptr<Tree> read(std::string_view bytes)
     {
-        while (blocks_) {
-            Block* next = blocks_->next;
-            std::free(blocks_);
-            blocks_ = next;
+        auto tree = std::make_unique<Tree>();
+        tree->bytes_ = bytes;
+        GumboNode* root = tree->node();
+        if (!root || root->type != GUMBO_NODE_ELEMENT) {
+            return nullptr;
         }
+        // Each element still to be given its children, and how many it has so far.
+        struct Open {
+            GumboNode* element;
+            unsigned int given;
+        };
+        std::vector<Open> open { { root, 0 } };
+        while (!open.empty()) {
+            Open& parent = open.back();
+            GumboVector& children = parent.element->v.element.children;
+            if (parent.given == children.length) {
+                open.pop_back();
+                continue;
+            }
+            GumboNode* child = tree->node();
+            if (!child) {
+                return nullptr;
+            }
+            child->parent = parent.element;
+            child->index_within_parent = parent.given;
+            children.data[parent.given++] = child;
+            if (child->type == GUMBO_NODE_ELEMENT || child->type == GUMBO_NODE_TEMPLATE) {
+                open.push_back({ child, 0 });
+            }
+        }
+        if (tree->at_ != bytes.size()) {
+            return nullptr;
+        }
+        tree->root_ = root;
+        return tree;
     }
 
-    // Where a parse past the budget ends (the parser is C: nothing of it needs unwinding).
-    std::jmp_buf overBudget {};
-
-    static void* allocate(void* userdata, std::size_t size)
-    {
-        auto* memory = static_cast<ParseMemory*>(userdata);
-        auto* block = size <= ServerMarkup::kMaxParseBytes - memory->used_
-            ? static_cast<Block*>(std::malloc(sizeof(Block) + size))
-            : nullptr;
-        if (!block) {
-            std::longjmp(memory->overBudget, 1);
-        }
-        block->previous = nullptr;
-        block->next = memory->blocks_;
-        block->size = size;
-        if (memory->blocks_) {
-            memory->blocks_->previous = block;
-        }
-        memory->blocks_ = block;
-        memory->used_ += size;
-        return block + 1;
-    }
-
-    static void deallocate(void* userdata, void* pointer)
-    {
-        if (!pointer) {
-            return;
-        }
-        auto* memory = static_cast<ParseMemory*>(userdata);
-        Block* block = static_cast<Block*>(pointer) - 1;
-        (block->previous ? block->previous->next : memory->blocks_) = block->next;
-        if (block->next) {
-            block->next->previous = block->previous;
-        }
-        memory->used_ -= block->size;
-        std::free(block);
-    }
+    const GumboNode* root() const { return root_; }
 
 private:
-    Block* blocks_ = nullptr;
-    std::size_t used_ = 0;
-};
-
-// The parser's document; none when it would take more than the budget.
-GumboOutput* parse(const GumboOptions& options, ParseMemory& memory, const QByteArray& utf8)
-{
-    // Only objects without destructors live in this frame and in the parser's between here and
-    // the jump back.
-    if (setjmp(memory.overBudget) != 0) {
-        return nullptr;
+    template<typename T>
+    std::optional<T> take()
+    {
+        if (bytes_.size() - at_ < sizeof(T)) {
+            return std::nullopt;
+        }
+        T value;
+        std::memcpy(&value, bytes_.data() + at_, sizeof(T));
+        at_ += sizeof(T);
+        return value;
     }
-    return gumbo_parse_with_options(&options, utf8.constData(), std::size_t(utf8.size()));
-}
+
+    const char* text()
+    {
+        const std::optional<std::uint32_t> length = take<std::uint32_t>();
+        if (!length || bytes_.size() - at_ < *length) {
+            return nullptr;
+        }
+        texts_.emplace_back(bytes_.substr(at_, *length));
+        at_ += *length;
+        return texts_.back().c_str();
+    }
+
+    // A list of `count` entries, each of which takes at least `least` bytes of what is left.
+    std::optional<GumboVector> list(std::optional<std::uint32_t> count, std::size_t least)
+    {
+        if (!count || *count > (bytes_.size() - at_) / least) {
+            return std::nullopt;
+        }
+        lists_.emplace_back(*count, nullptr);
+        return GumboVector { lists_.back().data(), *count, *count };
+    }
+
+    // One node, its children not yet read.
+    GumboNode* node()
+    {
+        const std::optional<std::uint8_t> type = take<std::uint8_t>();
+        if (!type || *type > GUMBO_NODE_TEMPLATE || *type == GUMBO_NODE_DOCUMENT) {
+            return nullptr;
+        }
+        GumboNode& node = nodes_.emplace_back();
+        std::memset(&node, 0, sizeof(GumboNode));
+        node.type = GumboNodeType(*type);
+        if (node.type != GUMBO_NODE_ELEMENT && node.type != GUMBO_NODE_TEMPLATE) {
+            node.v.text.text = text();
+            return node.v.text.text ? &node : nullptr;
+        }
+        const std::optional<std::uint16_t> tag = take<std::uint16_t>();
+        const std::optional<std::uint8_t> space = take<std::uint8_t>();
+        if (!tag || *tag > GUMBO_TAG_UNKNOWN || !space || *space > GUMBO_NAMESPACE_MATHML) {
+            return nullptr;
+        }
+        GumboElement& element = node.v.element;
+        element.tag = GumboTag(*tag);
+        element.tag_namespace = GumboNamespaceEnum(*space);
+        const std::optional<GumboVector> attributes = list(take<std::uint32_t>(), 8);
+        if (!attributes) {
+            return nullptr;
+        }
+        element.attributes = *attributes;
+        for (unsigned int i = 0; i < element.attributes.length; ++i) {
+            GumboAttribute& attribute = attributes_.emplace_back();
+            std::memset(&attribute, 0, sizeof(GumboAttribute));
+            attribute.attr_namespace = GUMBO_ATTR_NAMESPACE_NONE;
+            attribute.name = text();
+            attribute.value = attribute.name ? text() : nullptr;
+            if (!attribute.value) {
+                return nullptr;
+            }
+            element.attributes.data[i] = &attribute;
+        }
+        // Every child takes at least a type and a length.
+        const std::optional<GumboVector> children = list(take<std::uint32_t>(), 5);
+        if (!children) {
+            return nullptr;
+        }
+        element.children = *children;
+        return &node;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    const GumboNode* root_ = nullptr;
+    // Deques: what they hold stays where it is as they grow.
+    std::deque<GumboNode> nodes_;
+    std::deque<GumboAttribute> attributes_;
+    std::deque<std::string> texts_;
+    std::deque<std::vector<void*>> lists_;
+};
 
 const GumboNode* child(const GumboVector& children, unsigned int index)
 {
@@ -723,7 +922,7 @@ private:
     void text(const QString& text)
     {
         QString kept;
-        appendCuttingMarks(kept, text, marks_);
+        bounds_.append(kept, asTheParserReadsIt(text));
         if (out_.isEmpty()) {
             // The parser drops blanks before the document's first element or word.
             const auto word = std::find_if(kept.begin(), kept.end(), [](QChar c) {
@@ -926,19 +1125,44 @@ private:
             open_.push_back(tag);
         }
         preOpened_ = tag == GUMBO_TAG_PRE;
+        if (!isInline(tag)) {
+            bounds_.lineBreak();
+        }
     }
 
     void close()
     {
         out_ += QLatin1String("</") + QLatin1String(gumbo_normalized_tagname(open_.back())) + QLatin1Char('>');
+        if (!isInline(open_.back())) {
+            bounds_.lineBreak();
+        }
         open_.pop_back();
         preOpened_ = false;
+    }
+
+    // The kept elements that do not start a line.
+    static bool isInline(GumboTag tag)
+    {
+        switch (tag) {
+        case GUMBO_TAG_SPAN:
+        case GUMBO_TAG_B:
+        case GUMBO_TAG_STRONG:
+        case GUMBO_TAG_I:
+        case GUMBO_TAG_EM:
+        case GUMBO_TAG_U:
+        case GUMBO_TAG_S:
+        case GUMBO_TAG_SUB:
+        case GUMBO_TAG_SUP:
+        case GUMBO_TAG_A:
+        case GUMBO_TAG_IMG: return true;
+        default: return false;
+        }
     }
 
     QUrl base_;
     QString out_;
     std::vector<GumboTag> open_;
-    int marks_ = 0;          // combining marks since the last base
+    TextBounds bounds_;
     bool preOpened_ = false; // nothing written yet inside the <pre> just opened
 };
 
@@ -950,22 +1174,26 @@ std::optional<QString> ServerMarkup::sanitized(const QString& html, const QUrl& 
         return std::nullopt;
     }
     const QByteArray utf8 = html.toUtf8();
-    ParseMemory memory;
-    GumboOptions options = kGumboDefaultOptions;
-    options.allocator = &ParseMemory::allocate;
-    options.deallocator = &ParseMemory::deallocate;
-    options.userdata = &memory;
-    options.max_errors = 0; // the parser's list of markup errors is not needed
-    GumboOutput* output = parse(options, memory, utf8);
-    if (!output) {
+    const std::optional<std::string> tree = markuptree::parsed(
+        std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    if (!tree) {
         return std::nullopt;
     }
-    std::optional<QString> result;
-    if (isWithinLimits(output->root)) {
-        result = Writer(base).write(output->root);
+    return sanitizedTree(QByteArray::fromRawData(tree->data(), qsizetype(tree->size())), base);
+}
+
+std::optional<QString> ServerMarkup::sanitizedTree(const QByteArray& serialTree, const QUrl& base)
+{
+    const std::unique_ptr<Tree> tree = Tree::read(
+        std::string_view(serialTree.constData(), std::size_t(serialTree.size())));
+    if (!tree) {
+        qWarning("The parser's tree is unreadable");
+        return std::nullopt;
     }
-    gumbo_destroy_output(&options, output);
-    return result;
+    if (!isWithinLimits(tree->root())) {
+        return std::nullopt;
+    }
+    return Writer(base).write(tree->root());
 }
 
 QString ServerMarkup::plainText(const QString& html)
@@ -974,13 +1202,21 @@ QString ServerMarkup::plainText(const QString& html)
     text.reserve(std::min<qsizetype>(html.size(), kMaxPlainCharacters) + 1);
     const qsizetype size = html.size();
     bool blank = false; // a blank is due before the next word
-    int marks = 0;
-    const auto lineBreak = [&text, &blank] {
+    TextBounds bounds;
+    // The text read since the last tag or blank, bounded in pieces of this size at most.
+    constexpr qsizetype kPiece = 256;
+    QString word;
+    const auto flush = [&text, &bounds, &word] {
+        bounds.append(text, word);
+        word.clear();
+    };
+    const auto lineBreak = [&] {
+        flush();
         while (text.endsWith(QLatin1Char(' '))) {
             text.chop(1);
         }
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
-            text += QLatin1Char('\n');
+            bounds.append(text, u"\n");
         }
         blank = false;
     };
@@ -1002,28 +1238,36 @@ QString ServerMarkup::plainText(const QString& html)
             }
         }
         if (c.isSpace()) {
+            flush();
             blank = !text.isEmpty() && !text.endsWith(QLatin1Char('\n'));
             ++at;
             continue;
         }
         if (blank) {
-            text += QLatin1Char(' ');
+            bounds.append(text, u" ");
             blank = false;
         }
         if (c == QLatin1Char('&')) {
-            appendEntity(text, html, at);
-            marks = 0;
+            appendEntity(word, html, at);
         } else {
             const qsizetype length = c.isHighSurrogate() && at + 1 < size && html[at + 1].isLowSurrogate() ? 2 : 1;
-            appendCuttingMarks(text, QStringView(html).mid(at, length), marks);
+            word += QStringView(html).mid(at, length);
             at += length;
         }
+        if (word.size() >= kPiece) {
+            flush();
+        }
     }
+    flush();
     while (text.endsWith(QLatin1Char(' ')) || text.endsWith(QLatin1Char('\n'))) {
         text.chop(1);
     }
-    if (at < size && text.size() >= kMaxPlainCharacters) {
-        text.truncate(kMaxPlainCharacters);
+    if (text.size() > kMaxPlainCharacters || (at < size && text.size() >= kMaxPlainCharacters)) {
+        qsizetype cut = std::min(text.size(), kMaxPlainCharacters);
+        if (text[cut - 1].isHighSurrogate()) {
+            --cut;
+        }
+        text.truncate(cut);
         text += QChar(0x2026);
     }
     return text;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/Core/MarkupTree.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -23,15 +26,21 @@ namespace ui {
 //   decoration and alignment, each written again in one form.
 // Everything else is dropped: scripts, style sheets, forms' controls, frames, foreign (SVG and
 // MathML) content, comments, unknown tags (whose text stays where it is), event and every other
-// attribute. A run of combining marks after one base keeps at most kMaxCombiningMarks (the
-// stream-safe rule of Unicode's normalization annex), in the markup and in the plain text.
+// attribute. In the text, in the markup and in the plain text alike, a grapheme cluster keeps
+// at most kMaxClusterLength UTF-16 units (cut after a mark; one that cannot be cut so becomes
+// U+FFFD), and a run of kMaxUnbrokenRun clusters without a blank gets a zero-width space after
+// it, a place where the text engine may break the line.
 //
 // The limits are measured on the parser's tree (every element in it, kept or not); past any of
 // them, or when parsing would take more memory than kMaxParseBytes, there is no markup and the
 // plain text is shown instead. Sanitizing is linear in memory but not in time for hostile nesting
-// (about 100 ms for 32 KiB of unclosed elements in a release build): it belongs on a worker
-// thread, and is safe there (it touches no shared state). bench_MarkupAndPictureBounds measures
-// it; docs/ARCHITECTURE.md has the table of limits.
+// (about 100 ms for 32 KiB of unclosed elements in a release build), and the parser itself may
+// fail (Debian's gumbo aborts the process on an assertion some documents fail): the application
+// never parses in its own process. ServerMarkupProcess runs the parser (markuptree::parsed) in a
+// process of its own, waited for on a worker thread, and writes its tree again here
+// (sanitizedTree); sanitized() parses in the calling process (tests, the fuzz target).
+// plainText() never calls the parser. bench_MarkupAndPictureBounds measures both;
+// docs/ARCHITECTURE.md has the table of limits.
 class ServerMarkup
 {
 public:
@@ -41,21 +50,24 @@ public:
     static constexpr int kMaxTableDepth = 3;               // tables inside each other
     static constexpr int kMaxTableCells = 128;             // cells of all tables, rows x columns
     static constexpr qsizetype kMaxPlainCharacters = 8000; // of the plain text shown instead
-    static constexpr int kMaxCombiningMarks = 30;          // after one base
+    static constexpr qsizetype kMaxClusterLength = 32;     // UTF-16 units of one grapheme cluster
+    static constexpr int kMaxUnbrokenRun = 32;             // clusters without a break
     static constexpr int kMinFontPixels = 8;
     static constexpr int kMaxFontPixels = 48;
     static constexpr int kMaxPictureSide = 4096; // width or height of a picture, in points
-    // What the parser may hold at once: a document within the limits needs a few MiB at most,
-    // while 32 KiB of formatting elements reopened in every paragraph would grow it to gigabytes.
-    static constexpr std::size_t kMaxParseBytes = 16 * 1024 * 1024;
+    // What the parser may hold at once (see MarkupTree.h).
+    static constexpr std::size_t kMaxParseBytes = markuptree::kMaxParseBytes;
 
     // The markup written again from the allowlist; none past a limit. `base` is the document's
     // own address, against which relative links are resolved (none: they are dropped).
     static std::optional<QString> sanitized(const QString& html, const QUrl& base = QUrl());
+    // The same from the parser's tree in its serial form (markuptree::parsed, run in the parser's
+    // own process); none past a limit, and none when the bytes are no such tree.
+    static std::optional<QString> sanitizedTree(const QByteArray& serialTree, const QUrl& base = QUrl());
 
     // The text of the markup without its tags, scripts, styles and comments: blanks collapsed, a
-    // line break for each block element, the common entities decoded, combining marks cut as in
-    // the markup; cut to kMaxPlainCharacters, a cut ending in an ellipsis. Reads tags on its own,
+    // line break for each block element, the common entities decoded, clusters and runs bounded as
+    // in the markup; cut to kMaxPlainCharacters, a cut ending in an ellipsis. Reads tags on its own,
     // in one pass, so that it serves markup of any size or shape.
     static QString plainText(const QString& html);
 };

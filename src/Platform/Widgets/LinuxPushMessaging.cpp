@@ -7,19 +7,25 @@
 #include "Platform/Widgets/Application.h"
 #include "Platform/Widgets/Window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <memory>
@@ -70,6 +76,7 @@ LinuxPushMessaging::LinuxPushMessaging(Keychain* keychain)
 
 LinuxPushMessaging::~LinuxPushMessaging()
 {
+    stopListening();
     if (tokenLoader_) {
         tokenLoader_->wait();
     }
@@ -77,7 +84,7 @@ LinuxPushMessaging::~LinuxPushMessaging()
 
 void LinuxPushMessaging::configure()
 {
-    if (server_) {
+    if (listenFd_ >= 0) {
         return;
     }
     startListening();
@@ -102,7 +109,7 @@ void LinuxPushMessaging::setDelegate(PushMessagingDelegate* delegate)
 
 bool LinuxPushMessaging::isListening() const
 {
-    return server_ && server_->isListening();
+    return listenFd_ >= 0;
 }
 
 QString LinuxPushMessaging::socketFolder()
@@ -117,6 +124,20 @@ QString LinuxPushMessaging::socketFolder()
 QString LinuxPushMessaging::socketPath()
 {
     return QDir(socketFolder()).filePath(QString::fromLatin1(kSocketName));
+}
+
+QStringList LinuxPushMessaging::socketPaths()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        return { socketPath() };
+    }
+    QStringList paths;
+    for (const QString& runtime : PrivateFiles::privateRuntimeFolders()) {
+        paths.append(QDir(runtime).filePath(QString::fromLatin1(kFolderName) + QLatin1Char('/')
+                                            + QString::fromLatin1(kSocketName)));
+    }
+    paths.append(socketPath());
+    return paths;
 }
 
 bool LinuxPushMessaging::preparePrivateFolder(const QString& path, QString* error)
@@ -238,26 +259,103 @@ void LinuxPushMessaging::startListening()
         return;
     }
     const QString path = socketPath();
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket file left by an earlier run that ended without closing it.
-    QLocalServer::removeServer(path);
-    if (!server_->listen(path)) {
-        qWarning("Push messaging: cannot listen on %s: %s", qPrintable(path), qPrintable(server_->errorString()));
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (std::size_t(native.size()) >= sizeof(address.sun_path)) {
+        qWarning("Push messaging: cannot listen on %s: the path is too long", qPrintable(path));
+        return;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        qWarning("Push messaging: cannot listen on %s: %s", qPrintable(path), std::strerror(errno));
+        return;
+    }
+    // A socket file left by an earlier run that ended without closing it. The folder is this
+    // user's alone (checked above), so nobody else can have put anything there.
+    ::unlink(native.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        qWarning("Push messaging: cannot listen on %s: %s", qPrintable(path), std::strerror(errno));
+        ::close(fd);
         return;
     }
     // The folder already keeps others out; the socket itself is owner-only as well.
     if (!PrivateFiles::restrictFile(path)) {
         qWarning("Push messaging: cannot make %s private", qPrintable(path));
-        server_->close();
+        ::close(fd);
+        ::unlink(native.constData());
         return;
     }
-    connect(server_, &QLocalServer::newConnection, this, &LinuxPushMessaging::acceptConnections);
+    listenFd_ = fd;
+    listeningPath_ = path;
+    acceptNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(acceptNotifier_, &QSocketNotifier::activated, this, &LinuxPushMessaging::acceptConnections);
+    acceptPause_ = new QTimer(this);
+    acceptPause_->setSingleShot(true);
+    acceptPause_->setInterval(kAcceptPause);
+    connect(acceptPause_, &QTimer::timeout, this, [this] {
+        acceptNotifier_->setEnabled(true);
+        acceptConnections();
+    });
+    // What the client made goes when the application ends: the socket, and its folder once empty.
+    if (QCoreApplication::instance()) {
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &LinuxPushMessaging::stopListening);
+    }
+}
+
+void LinuxPushMessaging::stopListening()
+{
+    if (listenFd_ < 0) {
+        return;
+    }
+    delete acceptNotifier_;
+    acceptNotifier_ = nullptr;
+    delete acceptPause_;
+    acceptPause_ = nullptr;
+    ::close(listenFd_);
+    listenFd_ = -1;
+    QFile::remove(listeningPath_);
+    // Only when nothing else is in it (rmdir refuses a folder that is not empty).
+    QDir().rmdir(QFileInfo(listeningPath_).absolutePath());
+    listeningPath_.clear();
 }
 
 void LinuxPushMessaging::acceptConnections()
 {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    // One connection a pass of the event loop, whose next pass comes back for the next one: the
+    // connections taken meanwhile get to send their messages before a long queue of new ones can
+    // push them out.
+    while (listenFd_ >= 0 && !acceptPause_->isActive()) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) {
+                continue;
+            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                return;
+            }
+            // Out of descriptors or memory: the waiting connections stay queued at the socket and
+            // are taken once there is room again. Said once for each such stretch.
+            ++failedAccepts_;
+            if (!acceptFailing_) {
+                qWarning("Push messaging: cannot take a connection (%s); trying again shortly", std::strerror(errno));
+                acceptFailing_ = true;
+            }
+            acceptNotifier_->setEnabled(false);
+            acceptPause_->start();
+            return;
+        }
+        if (acceptFailing_) {
+            qInfo("Push messaging: taking connections again");
+            acceptFailing_ = false;
+        }
+        auto* socket = new QLocalSocket(this);
+        if (!socket->setSocketDescriptor(fd)) {
+            ::close(fd);
+            delete socket;
+            continue;
+        }
         if (!peerIsSameUser(*socket)) {
             qWarning("Push messaging: a connection from another user was refused");
             socket->abort();
@@ -268,6 +366,7 @@ void LinuxPushMessaging::acceptConnections()
             makeRoom();
         }
         receive(socket);
+        return;
     }
 }
 

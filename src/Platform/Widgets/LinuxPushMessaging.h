@@ -5,14 +5,15 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <chrono>
 #include <deque>
 #include <memory>
 
 class Keychain;
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
 class QThread;
 class QTimer;
 
@@ -42,10 +43,11 @@ class QTimer;
 // their messages, and then close the one open longest among those that have sent nothing of a
 // message yet, else the one open longest. So idle connections give way before senders that are
 // under way, senders that take their time give way to a new one, and a sender that has its
-// message ready finishes at once. Nothing is read from a connection once it is closed. A payload
-// "opened" by the user reaches the application while it is not active, as on the phone when a
-// notification is tapped: the key window is minimised first and restored after the payload has
-// been handed over.
+// message ready finishes at once. When a connection cannot be taken (the process is out of file
+// descriptors, say) the client says so once and tries again after kAcceptPause; the connections
+// wait at the socket meanwhile, and the socket stays open. Nothing is read from a connection once it is closed. A
+// payload "opened" by the user reaches the application while it is not active, as on the phone when a notification is
+// tapped: the key window is minimised first and restored after the payload has been handed over.
 class LinuxPushMessaging : public QObject, public PushMessaging
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     static constexpr qint64 kMaxMessageSize = 64 * 1024;
     static constexpr std::chrono::milliseconds kMessageDeadline { 3000 };
     static constexpr int kMaxConnections = 16;
+    // How long the client waits before it takes connections again after it could not take one
+    // (out of file descriptors, say); they wait at the socket meanwhile.
+    static constexpr std::chrono::milliseconds kAcceptPause { 500 };
     // The client's answer to a message it has taken.
     static constexpr const char* kAcknowledgement = "taken\n";
 
@@ -77,8 +82,13 @@ public:
     std::optional<QString> deviceToken() const override { return deviceToken_; }
     void setPayloadHandler(PayloadHandler handler) override { payloadHandler_ = std::move(handler); }
 
-    // Whether configure() opened the socket.
+    // Whether configure() opened the socket (and the client has not stopped listening).
     bool isListening() const;
+    // Closes the socket and removes it, and its folder when nothing else is in it. Done when the
+    // application is about to quit and when the client goes.
+    void stopListening();
+    // The times a waiting connection could not be taken (tests).
+    int failedAccepts() const { return failedAccepts_; }
     // The connections accepted and not yet closed.
     int openConnections() const { return static_cast<int>(connections_.size()); }
     // Replaces the message deadline for the connections accepted from now on (tests).
@@ -86,6 +96,11 @@ public:
 
     static QString socketFolder();
     static QString socketPath();
+    // Where a running client may be listening for this user, the likeliest first: socketPath()
+    // where XDG_RUNTIME_DIR is set; otherwise the socket in each private runtime folder that an
+    // application of this user made for itself (see PrivateFiles), newest first, then
+    // socketPath().
+    static QStringList socketPaths();
     // Creates the folder (and missing parents) with mode 0700, or takes an existing one that is a
     // real folder (not a link) owned by this user, and sets its mode to 0700. False, with a
     // reason, otherwise.
@@ -125,7 +140,14 @@ private:
     PushMessagingDelegate* delegate_ = nullptr;
     std::optional<QString> deviceToken_;
     PayloadHandler payloadHandler_;
-    QLocalServer* server_ = nullptr;
+    // The listening socket, its read notifier and the pause after a failed accept; -1 and null
+    // until configure() and after stopListening().
+    int listenFd_ = -1;
+    QString listeningPath_;
+    QSocketNotifier* acceptNotifier_ = nullptr;
+    QTimer* acceptPause_ = nullptr;
+    bool acceptFailing_ = false;
+    int failedAccepts_ = 0;
     // An open connection: its message deadline and what it has sent, scanned for the end of the
     // message's object as the bytes come.
     struct Connection {

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Bundle.h"
 #include "Platform/Core/ServerMarkup.h"
+#include "Platform/Core/ServerMarkupProcess.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -255,11 +256,12 @@ void WebView::showDocument(const QString& html, const QUrl& url)
         finishLater(generation);
         return;
     }
-    // Markup from elsewhere is written again from the allowlist on a worker (parsing hostile
-    // markup may take a good part of a second); the view is empty until it is back.
+    // Markup from elsewhere is written again from the allowlist by the parser's own process,
+    // waited for on a worker (parsing hostile markup may take a good part of a second); the view
+    // is empty until it is back. When the parser fails, the plain text is read without it.
     browser_->clear();
     QThreadPool::globalInstance()->start([html, url, generation, guard = QPointer<WebView>(this)]() mutable {
-        std::optional<QString> markup = ServerMarkup::sanitized(html, url);
+        std::optional<QString> markup = ServerMarkupProcess::sanitized(html, url);
         QString plain = markup ? QString() : ServerMarkup::plainText(html);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -277,7 +279,7 @@ void WebView::showSanitized(const std::optional<QString>& markup, const QString&
     if (markup) {
         browser_->setHtml(*markup);
     } else {
-        qWarning("A document past the markup limits is shown as plain text");
+        qWarning("A document past the markup limits, or one its parser failed on, is shown as plain text");
         browser_->setPlainText(plain);
     }
     finishLater(generation);

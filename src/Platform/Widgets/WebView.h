@@ -21,9 +21,10 @@ namespace ui {
 // document is fetched unless it is a resource of the application (an image elsewhere stays
 // empty). Links are never followed on their own: each is offered to the navigation delegate,
 // and an allowed one loads as load() does. White behind the document. A document that is not
-// one of the application's resources is shown as ServerMarkup writes it again (on a worker; the
-// view is empty meanwhile, and the delegate hears of the end once it is shown), or, past its
-// limits, as its plain text, cut.
+// one of the application's resources is shown as ServerMarkup writes it again, in a process of
+// its own (ServerMarkupProcess, waited for on a worker; the view is empty meanwhile, and the
+// delegate hears of the end once it is shown), or, past its limits or when its parser fails, as
+// its plain text, cut.
 class WebView : public QWidget
 {
     Q_OBJECT

@@ -24,7 +24,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 #include <random>
 #include <source_location>
 #include <sys/stat.h>
@@ -321,6 +324,40 @@ TEST_F(LoggerTest, TruncatingEmptiesTheFileAndLoggingGoesOn)
     EXPECT_FALSE(file.contains("old entry"));
     EXPECT_TRUE(file.startsWith("2026-03-02 "));
     EXPECT_TRUE(file.contains("new entry"));
+}
+
+// Neither a flush with a deadline nor a task after the entries waits for an entry that is still
+// being built: the flush gives up at its deadline, and the task runs once the entry is written.
+TEST_F(LoggerTest, NothingButAPlainFlushWaitsForAnEntryBeingBuilt)
+{
+    auto building = std::make_shared<std::atomic<bool>>(false);
+    auto release = std::make_shared<std::promise<void>>();
+    Logger::logDeferred(
+        [building, released = release->get_future().share()] {
+            *building = true;
+            released.wait();
+            return QStringLiteral("slow entry");
+        },
+        LogType::apiResponse, Level::info);
+    ASSERT_TRUE(testwait::waitUntil([&building] { return building->load(); }));
+    EXPECT_FALSE(Logger::flush(std::chrono::steady_clock::now() + std::chrono::milliseconds(1)));
+    Logger::log(QStringLiteral("later entry"), LogType::default_, Level::info);
+    auto seen = std::make_shared<std::optional<QByteArray>>();
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    Logger::whenWritten([seen, ran, path = filePath_] {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            *seen = file.readAll();
+        }
+        *ran = true;
+    });
+    EXPECT_FALSE(ran->load());
+    release->set_value();
+    ASSERT_TRUE(testwait::waitUntil([&ran] { return ran->load(); }));
+    ASSERT_TRUE(seen->has_value());
+    EXPECT_TRUE((*seen)->contains("slow entry"));
+    EXPECT_TRUE((*seen)->contains("later entry"));
+    EXPECT_TRUE(Logger::flush(std::chrono::steady_clock::now() + std::chrono::minutes(5)));
 }
 
 TEST_F(LoggerTest, EntriesFromManyThreadsAllArrive)

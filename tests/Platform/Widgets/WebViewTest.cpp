@@ -1,7 +1,10 @@
 #include "Platform/Widgets/WebView.h"
 
 #include "Platform/Core/Bundle.h"
+#include "Platform/Core/ServerMarkup.h"
+#include "Platform/Core/ServerMarkupProcess.h"
 #include "support/LocalServiceProcess.h"
+#include "support/StandInPrograms.h"
 #include "support/Waits.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -370,4 +373,41 @@ TEST_F(WebViewTest, NothingInADocumentIsReadFromTheDisk)
     navigate([&] { view->loadHTMLString(QStringLiteral("<p>Zero</p><img src=\"/dev/zero\">")); });
     EXPECT_TRUE(view->plainText().contains(QStringLiteral("Zero")));
     (void)view->textBrowser()->viewport()->grab();
+}
+
+// A parser that aborts, or hangs spinning or asleep (a stand-in that fails as the document asks):
+// each view shows its document's plain text once the parser's process has ended (at its CPU limit,
+// at its deadline), and the application goes on.
+TEST(WebViewParser, AnAbortOrAHangOfTheParserLeavesThePlainTextShown)
+{
+    StandInPrograms standIns;
+    ServerMarkupProcess::setProgram(standIns.add(
+        QStringLiteral("parser"),
+        "document=$(cat)\ncase \"$document\" in\n*abort*) kill -ABRT $$ ;;\n*spin*) while :; do :; done ;;\n"
+        "*asleep*) exec sleep 600 ;;\nesac"));
+    struct Guard {
+        ~Guard() { ServerMarkupProcess::setProgram(QString()); }
+    } guard;
+    const QString documents[] = { QStringLiteral("<p>The parser's <b>abort</b></p>"),
+                                  QStringLiteral("<p>The parser's <b>spin</b></p>"),
+                                  QStringLiteral("<p>The parser <b>asleep</b></p>") };
+    std::vector<std::unique_ptr<Recorder>> recorders;
+    std::vector<std::unique_ptr<WebView>> views;
+    for (const QString& html : documents) {
+        recorders.push_back(std::make_unique<Recorder>());
+        views.push_back(std::make_unique<WebView>());
+        views.back()->setNavigationDelegate(recorders.back().get());
+        views.back()->loadHTMLString(html);
+    }
+    // The deadline and the CPU limit are seconds; a busy machine stretches them.
+    EXPECT_TRUE(waitUntil(
+        [&] { return std::all_of(recorders.begin(), recorders.end(), [](const auto& r) { return r->ended(); }); },
+        60s));
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        SCOPED_TRACE(documents[i].toStdString());
+        EXPECT_EQ(recorders[i]->calls.join(QLatin1Char(' ')), QStringLiteral("decide other none finish"));
+        EXPECT_EQ(views[i]->plainText(), ServerMarkup::plainText(documents[i]));
+        // Plain text: the bold of the markup is not there.
+        EXPECT_FALSE(views[i]->textBrowser()->document()->toHtml().contains(QLatin1String("font-weight:700")));
+    }
 }

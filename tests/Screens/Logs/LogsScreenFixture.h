@@ -121,8 +121,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The text viewer on top, when there is one.
-    TextVC* shownText() const { return qobject_cast<TextVC*>(navigation->topViewController()); }
+    // The text viewer on top, waited for (the log's thread reads the file for it); null when none
+    // comes.
+    TextVC* shownText() const
+    {
+        const auto top = [this] { return qobject_cast<TextVC*>(navigation->topViewController()); };
+        if (!top() && testwait::waitUntil([&top] { return top() != nullptr; })) {
+            KeyWindow::settle();
+        }
+        return top();
+    }
 
     // Answers the e-mail prompt: types the text and taps OK (0) or Cancel (1).
     void answerEmailPrompt(const QString& text, int button)

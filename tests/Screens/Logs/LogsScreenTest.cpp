@@ -12,6 +12,11 @@
 #include <QProcess>
 #include <QTextCursor>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+
 #include <sys/stat.h>
 
 namespace {
@@ -102,6 +107,38 @@ TEST_F(LogsScreenTest, ShowLogsOpensTheFileScrolledToItsLastCharacter)
         navigation->popViewController(false);
         KeyWindow::settle();
     }
+}
+
+// "Show logs" while the log's thread is busy with an entry: the tap returns at once, a second tap
+// adds nothing, and the viewer comes once the entry is written, with it. (The guard only ends
+// the entry should the screen wait for it after all.)
+TEST_F(LogsScreenTest, ShowLogsDoesNotWaitForTheLogsThread)
+{
+    writeLogFile("earlier entry\n");
+    open();
+    Logger::saveEnabledLogTypes(Logger::allLogTypes());
+    auto building = std::make_shared<std::atomic<bool>>(false);
+    auto release = std::make_shared<std::promise<void>>();
+    auto released = release->get_future().share();
+    Logger::logDeferred(
+        [building, released] {
+            *building = true;
+            released.wait_for(std::chrono::minutes(2));
+            return QStringLiteral("slow entry");
+        },
+        Logger::LogType::apiResponse, Logger::Level::info);
+    ASSERT_TRUE(testwait::waitUntil([&building] { return building->load(); }));
+
+    tapRow(Item::showLogs);
+    tapRow(Item::showLogs);
+    EXPECT_EQ(navigation->topViewController(), logs) << "the tap waited for the log";
+    release->set_value();
+    TextVC* text = shownText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->textView()->toPlainText().startsWith(QStringLiteral("earlier entry\n")));
+    EXPECT_TRUE(text->textView()->toPlainText().contains(QStringLiteral("slow entry")));
+    KeyWindow::settle();
+    EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
 TEST_F(LogsScreenTest, TextViewerButtonsScrollToEitherEnd)

@@ -452,9 +452,11 @@ TEST_F(MoreMenu, RunScriptsCodeOpensTheLogScreenOnTheApplicationsLog)
     QTest::mouseClick(
         rows->viewport(), Qt::LeftButton, {},
         (rows->rectForRow({ 0, int(LogsVC::LogsTableItem::showLogs) }).center() - rows->contentOffset()).toPoint());
+    // The viewer comes once the log's thread has read the file.
+    const auto top = [logs] { return qobject_cast<TextVC*>(logs->navigationController()->topViewController()); };
+    ASSERT_TRUE(testwait::waitUntil([&top] { return top() != nullptr; }));
     KeyWindow::settle();
-    auto* text = qobject_cast<TextVC*>(logs->navigationController()->topViewController());
-    ASSERT_NE(text, nullptr);
+    TextVC* text = top();
     const QString shown = text->textView()->toPlainText();
     EXPECT_TRUE(shown.contains(QStringLiteral("logged before the prompt")));
     // The file only grows meanwhile: what is shown is its start.

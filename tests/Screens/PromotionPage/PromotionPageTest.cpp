@@ -439,7 +439,7 @@ TEST_F(PromotionPage, PicturesAreShownAtTheirFramesSizeOrDropped)
 }
 
 // Descriptions past the markup limits show as plain text, cut; others keep their markup.
-TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
+TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsOrFailingTheParserShowAsPlainText)
 {
     const auto nested = [](const QString& open, const QString& close, int depth) {
         return open.repeated(depth) + QStringLiteral("deep text") + close.repeated(depth);
@@ -448,10 +448,19 @@ TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
         const char* name;
         QString description;
         bool plain;
+        QString shows = QStringLiteral("deep text");
     };
     const Case cases[] = {
         { "ordinary", QStringLiteral("<p>Live <b>prices</b></p><table><tr><td>one</td><td>two</td></tr></table>"),
-          false },
+          false, QStringLiteral("prices") },
+        // Documents that abort the parser (in its own process, which ends alone).
+        { "CDATA in MathML inside a table", QStringLiteral("<table><math><mi><![CDATA[x]]>deep text"), true },
+        { "an offer with MathML inside its table",
+          QStringLiteral("<p>Live <b>prices</b></p><table><tr><td>one</td></tr><math><mi><![CDATA[a]]>deep "
+                         "text</mi></math></table>"),
+          true },
+        { "a template in SVG's desc in a select inside a table",
+          QStringLiteral("<p>deep text</p><table><svg><select><desc><template></template><table>"), true },
         { "tables 2,000 deep", nested(QStringLiteral("<table><tr><td>"), QStringLiteral("</td></tr></table>"), 2000),
           true },
         { "bold 100,000 deep", nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 100000), true },
@@ -473,7 +482,7 @@ TEST_F(PromotionPage, DescriptionsPastTheMarkupLimitsShowAsPlainText)
         present(shown);
         QTextDocument* document = view->descriptionWebView()->textBrowser()->document();
         const QString text = view->descriptionWebView()->plainText();
-        EXPECT_TRUE(text.contains(QLatin1String("deep text")) || text.contains(QLatin1String("prices")));
+        EXPECT_TRUE(text.contains(c.shows)) << text.toStdString();
         EXPECT_LE(text.size(), ui::ServerMarkup::kMaxPlainCharacters + 1);
         // Plain text has no tables and no bold.
         EXPECT_EQ(document->rootFrame()->childFrames().isEmpty(), c.plain);

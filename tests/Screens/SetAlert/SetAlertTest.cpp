@@ -13,6 +13,7 @@
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistContentService.h"
 #include "Library/BusinessLogic/Services/Watchlist/WatchlistServiceFactoryImpl.h"
 #include "Library/Constants/AlertModuleType.h"
+#include "Library/Extensions/NumberFormatting.h"
 #include "Library/UI/ReusableViews/ActivityIndicatorView.h"
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCell.h"
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModel.h"
@@ -45,12 +46,12 @@ const QDateTime kNow = QDateTime::currentDateTime();
 
 // The records an opener holds, reduced to what the editor reads. Their ids are the demo
 // catalogue's, so that the service knows the products.
-K::AlertModuleType warrant(const QString& id = QStringLiteral("100002"))
+K::AlertModuleType warrant(const QString& id = QStringLiteral("100002"), double lastTraded = 2.5)
 {
     WarrantDomainModel record;
     record.id = id;
     record.title = QStringLiteral("SMI Call Warrant");
-    record.lastTraded = 2.5;
+    record.lastTraded = lastTraded;
     // 20 whole days and an hour left: the expiry slider runs from 1 to 20.
     record.exerciseDate = kNow.addDays(20).addSecs(3600);
     return K::AlertModuleType::warrant(record);
@@ -389,64 +390,112 @@ TEST_F(SetAlert, RowHeightsFollowTheSwitches)
     EXPECT_EQ(height(2), 44);
 }
 
+// A stored alert fills its row. Today's range follows the price, so a value stored earlier can lie
+// outside it: its row still shows on at that value, the range widened to take it, and a save that
+// leaves the rows alone sends every stored value unchanged, never asking to delete the alerts.
 TEST_F(SetAlert, StoredAlertsFillTheirRowsAndAreSavedAsTheRowsShowThem)
 {
-    const QString id = QStringLiteral("100002");
-    const double priceMax = 3 * 2.5;
     struct Row {
         bool selected;
         double value;
+        double min;
+        double max;
     };
     struct Case {
         const char* name;
+        QString id;
+        double lastTraded; // the price row runs from 0 to three times it; the expiry from 1 to 20
         std::vector<SetAlertDomainModel> stored;
         Row expiry;
         Row price;
         QJsonArray saved; // with the rows as loaded
     };
+    const QString a = QStringLiteral("100002");
+    const QString b = QStringLiteral("100004");
+    const double priceMax = 3 * 2.5;
     const std::vector<Case> cases = {
         { "the first alert of a criterion counts; one the kind does not offer is dropped",
-          { { "11", id, "Price", 3.25 },
-            { "12", id, "Volume", 500 },
-            { "13", id, "Price", 4 },
-            { "14", id, "Expiry", 7 } },
-          { true, 7 },
-          { true, 3.25 },
-          { alertJson("Expiry", 7, id), alertJson("Price", 3.25, id) } },
-        { "values outside the bounds leave their rows off at their defaults",
-          { { "11", id, "Expiry", 21 }, { "12", id, "Price", priceMax + 0.01 } },
-          { false, 20 },
-          { false, priceMax },
-          {} },
+          a,
+          2.5,
+          { { "11", a, "Price", 3.25 }, { "12", a, "Volume", 500 }, { "13", a, "Price", 4 }, { "14", a, "Expiry", 7 } },
+          { true, 7, 1, 20 },
+          { true, 3.25, 0, priceMax },
+          { alertJson("Expiry", 7, a), alertJson("Price", 3.25, a) } },
+        { "values past both ends widen the ranges",
+          a,
+          2.5,
+          { { "11", a, "Expiry", 21 }, { "12", a, "Price", priceMax + 0.01 } },
+          { true, 21, 1, 21 },
+          { true, priceMax + 0.01, 0, priceMax + 0.01 },
+          { alertJson("Expiry", 21, a), alertJson("Price", priceMax + 0.01, a) } },
         { "the bounds themselves are inside",
-          { { "11", id, "Expiry", 20 }, { "12", id, "Price", 0 } },
-          { true, 20 },
-          { true, 0 },
-          { alertJson("Expiry", 20, id), alertJson("Price", 0, id) } },
-        { "one day", { { "11", id, "Expiry", 1 } }, { true, 1 }, { false, priceMax }, { alertJson("Expiry", 1, id) } },
+          a,
+          2.5,
+          { { "11", a, "Expiry", 20 }, { "12", a, "Price", 0 } },
+          { true, 20, 1, 20 },
+          { true, 0, 0, priceMax },
+          { alertJson("Expiry", 20, a), alertJson("Price", 0, a) } },
+        { "one day",
+          a,
+          2.5,
+          { { "11", a, "Expiry", 1 } },
+          { true, 1, 1, 20 },
+          { false, priceMax, 0, priceMax },
+          { alertJson("Expiry", 1, a) } },
+        { "a warrant at 10.5: a price above its range",
+          b,
+          10.5,
+          { { "21", b, "Price", 40 } },
+          { false, 20, 1, 20 },
+          { true, 40, 0, 40 },
+          { alertJson("Price", 40, b) } },
+        { "a warrant at 10.5: an expiry inside and a price above the range",
+          b,
+          10.5,
+          { { "21", b, "Expiry", 10 }, { "22", b, "Price", 40 } },
+          { true, 10, 1, 20 },
+          { true, 40, 0, 40 },
+          { alertJson("Expiry", 10, b), alertJson("Price", 40, b) } },
+        { "a warrant at 10.5: a price inside the range",
+          b,
+          10.5,
+          { { "21", b, "Price", 20 } },
+          { false, 20, 1, 20 },
+          { true, 20, 0, 31.5 },
+          { alertJson("Price", 20, b) } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        storeAlerts(id, c.stored);
-        openLoaded(warrant(id));
+        storeAlerts(c.id, c.stored);
+        openLoaded(warrant(c.id, c.lastTraded));
         const auto rows = sliderRows();
         ASSERT_EQ(rows.size(), 2u);
-        EXPECT_EQ(rows[0]->selected, c.expiry.selected);
-        EXPECT_EQ(rows[0]->selectedValue, c.expiry.value);
-        EXPECT_EQ(rows[1]->selected, c.price.selected);
-        EXPECT_EQ(rows[1]->selectedValue, c.price.value);
+        for (const auto& [row, expected] : { std::pair(rows[0], c.expiry), std::pair(rows[1], c.price) }) {
+            EXPECT_EQ(row->selected, expected.selected);
+            EXPECT_EQ(row->selectedValue, expected.value);
+            EXPECT_EQ(row->item.min, expected.min);
+            EXPECT_EQ(row->item.max, expected.max);
+        }
         // The expiry row's slider stands where it shows that many days.
         if (c.expiry.selected) {
-            EXPECT_EQ(cellAt<SliderCell>(0)->sliderView()->selectedValues().max, 20 - c.expiry.value + 1);
+            EXPECT_EQ(cellAt<SliderCell>(0)->sliderView()->selectedValues().max, c.expiry.max - c.expiry.value + 1);
+        }
+        // A price row that is on shows its value, in the field and on the slider.
+        if (c.price.selected) {
+            SliderCell* price = cellAt<SliderCell>(1);
+            ASSERT_NE(price, nullptr);
+            EXPECT_TRUE(spinUntil([&] { return price->selectionSwitch()->isOn(); }));
+            EXPECT_EQ(price->sliderView()->selectedValues().max, c.price.value);
+            EXPECT_TRUE(spinUntil([&] { return price->textField()->text() == formatDecimal(c.price.value, 2); }));
         }
 
-        if (!c.saved.isEmpty()) {
-            tapSaveRow();
-            ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
-            const QList<QJsonArray> bodies = saveBodies(id);
-            ASSERT_EQ(bodies.size(), 1);
-            EXPECT_EQ(bodies.first(), c.saved);
-        }
+        tapSaveRow();
+        ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+        EXPECT_EQ(keyWindow->topAlert(), nullptr) << "no question about deleting";
+        EXPECT_TRUE(deletions(c.id).isEmpty());
+        const QList<QJsonArray> bodies = saveBodies(c.id);
+        ASSERT_EQ(bodies.size(), 1);
+        EXPECT_EQ(bodies.first(), c.saved);
         close();
         service_->control("DELETE", "/_control/requests");
     }
@@ -514,9 +563,17 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
         // The minimum is 0 and the field takes no minus sign: nothing below it can be typed here
         // (a value below a row's minimum is bounded as in the slider row's own test).
         { "more decimals than shown", "2.346", Finish::returnThenSaveRow, "2.35", "2.35" },
+        // An emptied field shows again the value the row keeps, which is what goes out.
+        { "emptied, Return, then SAVE", "\b", Finish::returnThenSaveRow, "4.23", "4.23" },
+        { "emptied, SAVE while typing", "\b", Finish::saveRow, "4.23", "4.23" },
+        { "emptied, the checkmark while typing", "\b", Finish::checkmark, "4.23", "4.23" },
+        { "typed, then emptied, SAVE while typing", "2.5\b\b\b", Finish::saveRow, "2.00", "2" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case starts from a share without alerts (the one before saved one).
+        ASSERT_TRUE(
+            awaitEvent(AlertServiceFactoryImpl().makeAlertContentService()->deleteAlerts(id.toLongLong())).value);
         openLoaded(underlying(1.41));
         flip(0);
         QWidget* button = c.finish == Finish::checkmark ? static_cast<QWidget*>(vc->checkmarkButton())

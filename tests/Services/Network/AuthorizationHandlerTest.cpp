@@ -9,6 +9,7 @@
 
 #include <QScopeGuard>
 
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -131,14 +132,23 @@ TEST_F(AuthorizationHandlerTest, FailedRegistrationKeepsTheOldDeviceToken)
 }
 
 // A keychain whose secret store has not answered yet: the callers of whenReadable() wait until
-// the test lets the answers in. Reads are counted per key.
+// the test lets the answers in. Reads are counted per key; other threads read too (the log's
+// redaction), so the count has its own lock.
 class AnsweringLaterKeychain : public InMemoryKeychain
 {
 public:
     Read read(const QString& key) const override
     {
-        ++reads[key];
+        {
+            std::lock_guard lock(readsMutex_);
+            ++reads_[key];
+        }
         return InMemoryKeychain::read(key);
+    }
+    int reads(const QString& key) const
+    {
+        std::lock_guard lock(readsMutex_);
+        return reads_.value(key);
     }
     void whenReadable(const QStringList& keys, std::function<void()> ready) const override
     {
@@ -156,8 +166,11 @@ public:
         return keys;
     }
 
-    mutable QHash<QString, int> reads;
     mutable std::vector<std::pair<QStringList, std::function<void()>>> waiting;
+
+private:
+    mutable std::mutex readsMutex_;
+    mutable QHash<QString, int> reads_;
 };
 
 // Until the secret store has answered for the token, a request waits on the event loop without
@@ -178,12 +191,12 @@ TEST_F(AuthorizationHandlerTest, ExchangesWaitForTheSecretStoreOnTheEventLoop)
         .subscribe([&event](QJsonValue value) { event.value = std::move(value); },
                    [&event](ErrorBuilder error) { event.error = std::move(error); });
     testwait::drainPostedEvents();
-    EXPECT_EQ(keychain->reads.value(tokenKey), 0);
+    EXPECT_EQ(keychain->reads(tokenKey), 0);
     ASSERT_EQ(keychain->answer(), QStringList { tokenKey });
 
     // No token is stored: the renewal starts, and waits in turn.
     testwait::drainPostedEvents();
-    EXPECT_EQ(keychain->reads.value(deviceKey), 0);
+    EXPECT_EQ(keychain->reads(deviceKey), 0);
     EXPECT_TRUE(AuthorizationHandler::isRefreshing());
     ASSERT_EQ(keychain->answer(),
               (QStringList { deviceKey, QString::fromLatin1(InstallationIdManager::kKeychainKey) }));

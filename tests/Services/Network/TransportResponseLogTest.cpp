@@ -1,58 +1,43 @@
-// The transport's "Response JSON" entry: the reply's parsed value written out compactly, with
-// the same text whether it is built on the calling thread or on the log's.
+// The transport's "Response JSON" entry: the reply's text as the server sent it without the
+// blanks outside its strings, logged exactly when the reply reads as a JSON object or list.
 #include "LocalServiceFixture.h"
 #include "SocketsFacade/LogCapture.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonText.h"
 #include "Library/Logger/LogWorker.h"
 #include "Library/Logger/PersonalValueMask.h"
 #include "support/HeapPeak.h"
+#include "support/ResponseLogEntry.h"
 
-#include <QJsonDocument>
+#include <optional>
 
 namespace {
 
 using TransportResponseLogTest = LocalServiceTest;
 
-TEST_F(TransportResponseLogTest, ResponseEntryIsTheDeliveredValueInCompactJson)
+TEST_F(TransportResponseLogTest, ResponseEntryIsTheBodysTextWithoutBlanks)
 {
     LogCapture log;
+    const QString body = QStringLiteral(" {\n  \"b\" : [1, 2.50, \"x\\u00e9 y\"],\t\"a\":null } ");
+    ASSERT_EQ(service_
+                  ->control("POST", QStringLiteral("/_control/fault"),
+                            { { "path", "/api/Promotion" }, { "status", 200 }, { "body", body }, { "count", 1 } })
+                  .status,
+              200);
     const auto event = awaitEvent(transport_->requestWith(
         "api/Promotion", HTTPMethod::get, URLEncoding::methodDependent, std::nullopt, {}, false, false));
     ASSERT_TRUE(event.value);
     const QString marker = QStringLiteral(" - Response JSON: ");
     const QStringList lines = log.fileLinesContaining(marker);
     ASSERT_EQ(lines.size(), 1);
-    const QString written = lines.first().mid(lines.first().indexOf(marker) + marker.size());
-    const QJsonDocument document = event.value->isArray() ? QJsonDocument(event.value->toArray())
-                                                          : QJsonDocument(event.value->toObject());
-    EXPECT_EQ(written, Logger::redacted(QString::fromUtf8(document.toJson(QJsonDocument::Compact))));
-    EXPECT_TRUE(lines.first().contains(QStringLiteral("/api/Promotion - Response JSON: ")));
+    EXPECT_TRUE(lines.first().endsWith(QStringLiteral("/api/Promotion - Response JSON: "
+                                                      R"({"b":[1,2.50,"x\u00e9 y"],"a":null})")))
+        << lines.first().toStdString();
 }
 
-// The entry as the log writes it from today's whole reading of the body: the parsed value
-// written out by Qt's JSON document in compact form, or status and size for a body that is no
-// object or list.
-QByteArray entryFromParsedValue(const QUrl& url, int status, const QByteArray& body)
-{
-    QString message;
-    if (const std::optional<QJsonValue> value = NativeJSONMapper::replyBody(body)) {
-        const QJsonDocument document = value->isArray() ? QJsonDocument(value->toArray())
-                                                        : QJsonDocument(value->toObject());
-        message = url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response JSON: ")
-            + QString::fromUtf8(document.toJson(QJsonDocument::Compact));
-    } else {
-        message = url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
-            + QStringLiteral(", ") + QString::number(body.size()) + QStringLiteral(" bytes, not a JSON object or list");
-    }
-    return LogWorker::entryText(message, PersonalValueMask());
-}
-
-QByteArray entryFromText(const QUrl& url, int status, const QByteArray& body)
-{
-    const Logger::MessageStart start = NetworkTransport::responseLogEntry(url, status, body);
-    return LogWorker::entryText(start.text, PersonalValueMask(), start.bytesAfter);
-}
+using replylog::asReceived;
+using replylog::entryOf;
 
 // Text repeated until it is at least the given size.
 QByteArray repeated(const QByteArray& piece, qsizetype size, const QByteArray& between = ",")
@@ -64,102 +49,148 @@ QByteArray repeated(const QByteArray& piece, qsizetype size, const QByteArray& b
     return text;
 }
 
-// A performance series of about the given size: points a minute apart.
-QByteArray seriesBody(qsizetype size)
+// `levels` objects nested in one another, each with the one member "a", around the value.
+QByteArray nested(int levels, const QByteArray& value)
 {
-    QByteArray text = R"({"Data":[)";
-    for (int i = 0; text.size() < size; ++i) {
-        text += (i == 0 ? "" : ",") + (R"({"X":)" + QByteArray::number(1'700'000'000 + 60 * i)) + R"(,"Y":)"
-            + QByteArray::number(100 + (i % 977) * 0.25) + '}';
-    }
-    return text + R"(],"XAxisInterval":3600,"Precision":2})";
+    return QByteArray("{\"a\":").repeated(levels) + value + QByteArray("}").repeated(levels);
 }
 
 } // namespace
 
-// The entry is written from the body's text, without its parsed value, and is the entry the
-// parsed value gave: the same compact text (members by key, a key given twice once, escapes and
-// numbers as Qt's document writes them), the same cut and count for a long body, the same
-// redaction, the same words for a body that is no object or list.
-TEST(ResponseLogEntryTest, IsTheEntryOfTheParsedValue)
+// The entry is the body's own text without the blanks outside its strings (members, escapes and
+// numbers as they came), and there is one exactly when the reply's reading takes the body as an
+// object or a list (NativeJSONMapper::replyBody): the forms only Qt's parser reads included,
+// and a body over the bound of what a reply may hold excluded.
+TEST(ResponseLogEntryTest, IsTheBodysTextWhenTheReadingTakesIt)
 {
     const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Shares?page=1"));
-    const QByteArray points = seriesBody(1'300'000);
-    const QByteArray keyLast = R"({"z":)" + points + R"(,"a":"first"})";
-    const QByteArray credentials = '['
-        + repeated(R"({"User":"zürich€😀","Password":"hunter2hunter2","Note":"a\nb"})", 1'200'000) + ']';
-    // An object of many members, in reverse order, some given twice.
-    QByteArray wide = "{";
-    for (int i = 40; i > 0; --i) {
-        wide += "\"k" + QByteArray::number(i % 30) + "\":" + QByteArray::number(i) + (i > 1 ? "," : "}");
-    }
-    const QByteArray bodies[] = {
-        // Strings: escapes written as Qt writes them, UTF-8 as it stands.
-        R"({"a":"x\/y \u00e9\u00E9 \u0041 \u001F\u0001\u007f \b\f\n\r\t \" \\ \ud83d\ude00 \u2028 Zürich €"})",
+    const QByteArray head = "https://127.0.0.1:8443/api/Shares?page=1 - Response JSON: ";
+    const QByteArray none = "https://127.0.0.1:8443/api/Shares?page=1 - Response: status 200, ";
+    const QByteArray wide = '{' + repeated(R"("a":0)", 6 * JsonText::kMaxObjectMembers - 1) + '}';
+    const QByteArray tooWide = '{' + repeated(R"("a":0)", 6 * JsonText::kMaxObjectMembers + 5) + '}';
+    const QByteArray credentials = R"({"Email":"jane.doe@example.ch","Password":"hunter2"})";
+    const struct {
+        QByteArray body;
+        std::optional<QByteArray> text; // the entry's JSON; none: not a JSON object or list
+    } cases[] = {
+        // Strings and escapes as they came, UTF-8 as it stands, blanks inside strings kept.
+        { R"({"a":"x\/y \u00e9\u00E9 \u001F \b\f\n\r\t \" \\ \ud83d\ude00 Zürich € 😀"})",
+          R"({"a":"x\/y \u00e9\u00E9 \u001F \b\f\n\r\t \" \\ \ud83d\ude00 Zürich € 😀"})" },
+        { " \r\n\t{ \"a\" : [ 1 , 2 , { } , [ ] , \" a b \" ] ,\n\"b\":false } \n",
+          R"({"a":[1,2,{},[]," a b "],"b":false})" },
+        // Members in their order, a key given twice as often as it is given; numbers as written.
+        { R"({"b":{"y":[1,{"d":2,"c":3}]},"a":[],"a":true,"é":1})",
+          R"({"b":{"y":[1,{"d":2,"c":3}]},"a":[],"a":true,"é":1})" },
+        { "[0,-0,-0.0,1.0,1e5,1E+2,2.50,9223372036854775807,0.30000000000000004,5e-324]",
+          "[0,-0,-0.0,1.0,1e5,1E+2,2.50,9223372036854775807,0.30000000000000004,5e-324]" },
+        { "[]", "[]" },
+        { "{}", "{}" },
         // Forms only Qt's parser reads: lone surrogates, escapes of other characters, numbers
-        // without a digit beside the point, integers past 64 bits.
-        R"(["\ud800","\udc00x","\ude00\ud83d","\x41\a\'",1.,.5,-.5,1.e5,18446744073709551616,1e17])",
-        "\xEF\xBB\xBF[1e17,2]",
-        // Numbers in every notation, written as the fast parser keeps them.
-        "[0,-0,-0.0,1.0,1e5,1E+2,2.5e15,1e16,1e17,1e20,9007199254740993,123456789012345678,9223372036854775807,"
-        "9223372036854775808,-9223372036854775808,18446744073709551615,0.1,0.30000000000000004,100.25,"
-        "123456789012345.6,0.0012,0.00012,0.0001,0.00001,1e-7,1.5e300,5e-324,1.7976931348623157e308,-0.5e-3]",
-        // Objects: members by key (UTF-16 order), a key given twice keeps its last value.
-        R"({"b":{"y":[1,{"d":2,"c":3}],"x":{}},"a":[],"B":null,"a":true,"é":1,"e":2,"\u00e9x":3,"😀":4,"\ue000":5})",
-        R"({"k":1,"k":{"z":1,"k":2,"k":3},"":0,"\u0000":[]})",
-        wide,
-        // Blanks outside strings; empty lists and objects.
-        " \r\n\t{ \"a\" : [ 1 , 2 , { } , [ ] , \" a b \" ] ,\n\"b\":false } \n",
-        "[]",
-        "{}",
-        R"([{},[],"",[[[]]]])",
-        // Redaction works on the written text.
-        R"({"Email":"jane.doe@example.ch","Phone":"+41 44 123 45 67","Token":"abc.def","Password":"hunter2"})",
-        // Longer than an entry keeps: cut, counted and redacted as before.
-        points,
-        keyLast,
-        credentials,
-        '[' + repeated("\"\\u00e9\\ud83d\\ude00\"", 3'000'000) + ']',
+        // without a digit beside the point, integers past 64 bits, a byte order mark.
+        { R"(["\ud800", "\x41\a\'", 1., .5, 18446744073709551616])",
+          R"(["\ud800","\x41\a\'",1.,.5,18446744073709551616])" },
+        { "\xEF\xBB\xBF[1e17, 2]", "[1e17,2]" },
+        // Within the bound and just over it.
+        { wide, wide },
+        { tooWide, std::nullopt },
+        // Redaction works on the text.
+        { credentials, credentials },
         // No object or list.
-        "42",
-        "\"text\"",
-        "null",
-        "{\"a\":1,}",
-        "[1 2]",
-        "[1]x",
-        "[01]",
-        R"(["\u12"])",
-        "[\"a\x01\"]",
-        "[1e-400]",
-        "[1e400]",
-        "[\"\xC3(\"]",
-        "{\"a\":[1,2",
-        " ",
+        { "42", std::nullopt },
+        { "\"text\"", std::nullopt },
+        { "null", std::nullopt },
+        { "{\"a\":1,}", std::nullopt },
+        { "[1 2]", std::nullopt },
+        { "[1]x", std::nullopt },
+        { "[01]", std::nullopt },
+        { R"(["\u12"])", std::nullopt },
+        { "[\"a\x01\"]", std::nullopt },
+        { "[1e-400]", std::nullopt },
+        { "[1e400]", std::nullopt },
+        { "[\"\xC3(\"]", std::nullopt },
+        { "{\"a\":[1,2", std::nullopt },
+        { " ", std::nullopt },
     };
-    for (const QByteArray& body : bodies) {
-        SCOPED_TRACE(body.left(120).constData());
-        EXPECT_EQ(entryFromText(url, 200, body), entryFromParsedValue(url, 200, body));
+    EXPECT_FALSE(entryOf(url, credentials).contains("hunter2")) << "redacted";
+    for (const auto& c : cases) {
+        for (const QByteArray& body : { c.body, asReceived(c.body) }) {
+            SCOPED_TRACE(body.left(120).constData());
+            const QByteArray entry = entryOf(url, body);
+            if (c.text) {
+                EXPECT_EQ(entry, LogWorker::entryText(QString::fromUtf8(head + *c.text), PersonalValueMask()));
+            } else {
+                EXPECT_EQ(entry, none + QByteArray::number(body.size()) + " bytes, not a JSON object or list");
+            }
+            EXPECT_EQ(NativeJSONMapper::replyBody(body).has_value(), c.text.has_value()) << "one rule for both";
+        }
     }
-    // The long bodies' entries are cut, and the credentials in them masked.
-    const QByteArray longEntry = entryFromText(url, 200, credentials);
-    EXPECT_TRUE(longEntry.endsWith("bytes left out]"));
-    EXPECT_FALSE(longEntry.contains("hunter2"));
-    EXPECT_TRUE(entryFromText(url, 200, keyLast).contains(R"({"a":"first","z":{"Data":[{"X":1700000000,"Y":100)"));
 }
 
-// The entry of a 30 MB series costs about what the entry keeps, not a parsed value of the body
-// (several times its size) and its whole text.
-TEST(ResponseLogEntryTest, LongBodyCostsWhatTheEntryKeeps)
+// Deep nesting: every level is written once. 1,000 objects around a text (the share-list reply
+// that took the log's thread 51 s at 31.5 MB, here a few kB) or around a list of 2,000 small
+// objects, as the entry keeps them; and lists nested as deep as either parser reads them.
+TEST(ResponseLogEntryTest, NestedBodiesAreTheirOwnText)
+{
+    const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Underlyings/SMI"));
+    const QByteArray head = "https://127.0.0.1:8443/api/Underlyings/SMI - Response JSON: ";
+    const QByteArray aroundText = '[' + nested(1000, '"' + QByteArray(4000, 'x') + '"') + ']';
+    const QByteArray aroundList = '[' + nested(1000, '[' + repeated(R"({"b":1})", 2000 * 8) + ']') + ']';
+    for (const QByteArray& body : { aroundText, aroundList }) {
+        EXPECT_EQ(entryOf(url, asReceived(body)), head + body);
+    }
+    // The fast parser reads 1,023 levels, Qt's parser 1,024; deeper is no JSON to either.
+    for (const int levels : { 1023, 1024, 1025 }) {
+        SCOPED_TRACE(levels);
+        const QByteArray body = QByteArray(levels, '[') + QByteArray(levels, ']');
+        EXPECT_EQ(entryOf(url, asReceived(body)) == head + body, levels <= 1024);
+        EXPECT_EQ(NativeJSONMapper::replyBody(body).has_value(), levels <= 1024);
+    }
+}
+
+// A body longer than an entry keeps: its start, cut at a whole character, redacted, and the
+// rest counted by its length.
+TEST(ResponseLogEntryTest, LongBodiesKeepTheirStartAndCountTheRest)
+{
+    const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Performance/Chart"));
+    const QByteArray credentials = '['
+        + repeated(R"({"User":"zürich€😀","Password":"hunter2hunter2","Note":"a\nb"})", 1'200'000) + ']';
+    const QByteArray entry = entryOf(url, asReceived(credentials));
+    EXPECT_TRUE(entry.startsWith(
+        R"(https://127.0.0.1:8443/api/Performance/Chart - Response JSON: [{"User":"zürich€😀","Password":")"));
+    EXPECT_TRUE(entry.endsWith("bytes left out]"));
+    EXPECT_FALSE(entry.contains("hunter2"));
+    EXPECT_LE(entry.size(), Logger::kMaxEntryMessageBytes + 64);
+
+    // Blanks past the cut are counted with the rest: the count is the body's bytes after what
+    // the entry was made of.
+    const QByteArray spaced = "[\"" + QByteArray(2 * Logger::kMaxEntryMessageBytes, 'x') + "\" ,  1 ]";
+    const JsonText::Start start = JsonText::compactStart(spaced, 100);
+    EXPECT_EQ(start.utf8, "[\"" + QByteArray(98, 'x'));
+    EXPECT_EQ(start.bytesAfter, spaced.size() - 100);
+    // No character is split at the cut: "😀" is two UTF-16 units.
+    EXPECT_EQ(JsonText::compactStart(R"(["a😀"])", 4).utf8, QByteArray(R"(["a)"));
+    EXPECT_EQ(JsonText::compactStart(R"(["a😀"])", 5).utf8, QByteArray(R"(["a😀)"));
+}
+
+// One object of more members than a reply may hold ([{"a":0,"a":0,...,"a":1}], 5,000,000 of them
+// took 1.27 GB), or lists of more elements in all: refused as unreadable by the reading and not
+// logged as JSON, told before any parser's memory, however long the rest.
+TEST(ResponseLogEntryTest, ABodyOverTheBoundIsRefusedBeforeAnyParser)
 {
     if (!HeapPeak::available()) {
         GTEST_SKIP() << "needs the address sanitizer's allocator to read the heap's peak";
     }
-    const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Performance/Chart"));
-    const QByteArray body = seriesBody(30'000'000);
-    const HeapPeak peak;
-    const QByteArray entry = entryFromText(url, 200, body);
-    EXPECT_LT(peak.bytes(), 12 * Logger::kMaxEntryMessageBytes);
-    EXPECT_TRUE(entry.startsWith(
-        R"(https://127.0.0.1:8443/api/Performance/Chart - Response JSON: {"Data":[{"X":1700000000,"Y":100})"));
-    EXPECT_TRUE(entry.endsWith("bytes left out]"));
+    const QUrl url(QStringLiteral("https://127.0.0.1:8443/api/Underlyings/SMI"));
+    const qsizetype half = JsonText::kMaxListElements / 2;
+    const QByteArray bodies[] = {
+        asReceived("[{" + QByteArray(R"("a":0,)").repeated(1'000'000) + R"("a":1}])"),
+        asReceived("[[" + QByteArray("0,").repeated(half) + "0],[" + QByteArray("0,").repeated(half - 1) + "0]]"),
+    };
+    for (const QByteArray& body : bodies) {
+        const HeapPeak peak;
+        EXPECT_TRUE(entryOf(url, body).endsWith("bytes, not a JSON object or list"));
+        EXPECT_EQ(NativeJSONMapper::bodyForm(body), NativeJSONMapper::BodyForm::unreadable);
+        EXPECT_FALSE(NativeJSONMapper::replyBody(body));
+        EXPECT_LT(peak.bytes(), 1024 * 1024);
+    }
 }

@@ -1,7 +1,14 @@
 // The promotion service against the local service.
 #include "Services/Common/ContentServiceTest.h"
 
+#include "Library/BusinessLogic/Services/Common/ReplyDecoding.h"
 #include "Library/BusinessLogic/Services/Promotion/PromotionContentServiceImpl.h"
+#include "support/Waits.h"
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -32,6 +39,29 @@ TEST_F(PromotionContentServiceTest, AReplyThatIsNoPromotionGivesNone)
         ASSERT_TRUE(empty.value) << errorCode(empty);
         EXPECT_FALSE(empty.value->has_value());
     }
+}
+
+// The reply is read on the decoding thread, as the lists are (a 16 MB promotion held the window
+// for 3 s): while that thread is busy, the promotion waits for it.
+TEST_F(PromotionContentServiceTest, TheReplyIsReadOffTheMainThread)
+{
+    auto released = std::make_shared<std::atomic<bool>>(false);
+    ReplyDecoding::async([released] {
+        while (!released->load()) {
+            std::this_thread::yield();
+        }
+    });
+    const ReplyDecoding::Counts before = ReplyDecoding::counts();
+    std::optional<std::optional<PromotionDomainModel>> delivered;
+    service.loadPromotion().subscribe(
+        [&delivered](const std::optional<PromotionDomainModel>& promotion) { delivered = promotion; });
+    const bool handedOver = testwait::waitUntil(
+        [&before] { return ReplyDecoding::counts().handedOver == before.handedOver + 1; });
+    EXPECT_FALSE(delivered.has_value());
+    released->store(true);
+    ASSERT_TRUE(handedOver);
+    ASSERT_TRUE(testwait::waitUntil([&delivered] { return delivered.has_value(); }));
+    EXPECT_TRUE(delivered->has_value());
 }
 
 TEST_F(PromotionContentServiceTest, TransportErrorsStayErrors)

@@ -1,7 +1,5 @@
 #include "NativeJSONMapper.h"
 
-#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
-
 #include "Library/Logger/Logger.h"
 
 #include <QJsonArray>
@@ -192,9 +190,31 @@ Decoded<QJsonValue> NativeJSONMapper::refusedBody(const QByteArray& body)
                          QStringLiteral("The given data was not valid JSON: ") + parseErrorText(error, 0));
 }
 
+DecodingError NativeJSONMapper::overBound()
+{
+    return DecodingError(DecodingError::Kind::dataCorrupted, QString(), JsonText::overBoundReason());
+}
+
+NativeJSONMapper::BodyForm NativeJSONMapper::bodyForm(const QByteArray& body)
+{
+    switch (JsonText::walk(body)) {
+    case JsonText::Verdict::container: return BodyForm::objectOrList;
+    case JsonText::Verdict::scalar: return BodyForm::none;
+    case JsonText::Verdict::overBound: return BodyForm::unreadable;
+    case JsonText::Verdict::refused: break;
+    }
+    // As refusedBody() reads it.
+    QJsonParseError error;
+    ParsedJson::readWithQt(body, &error);
+    if (error.error == QJsonParseError::NoError) {
+        return BodyForm::objectOrList;
+    }
+    return isBlank(body) || isBareValue(body) ? BodyForm::none : BodyForm::unreadable;
+}
+
 std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)
 {
-    if (body.isEmpty()) {
+    if (body.isEmpty() || !JsonText::withinBound(body)) {
         return std::nullopt;
     }
     const ParsedJson fast(body);
@@ -219,13 +239,12 @@ std::optional<QJsonValue> NativeJSONMapper::replyBody(const QByteArray& body)
     return std::nullopt;
 }
 
-std::optional<QJsonValue> NativeJSONMapper::plainScalarFirstElement(const QByteArray& body)
+std::optional<QJsonValue> NativeJSONMapper::plainScalarFirstElement(const QByteArray& body, const JsonText::Scan& scan)
 {
-    const std::optional<QByteArrayView> first = CompactJson::firstElement(body);
-    if (!first || first->front() == '{' || first->front() == '[' || !CompactJson::isPlainObjectOrList(body)) {
+    if (!scan.firstScalarElement || JsonText::walk(body) != JsonText::Verdict::container) {
         return std::nullopt;
     }
-    const QJsonValue list = bodyValue('[' + first->toByteArray() + ']');
+    const QJsonValue list = bodyValue('[' + scan.firstScalarElement->toByteArray() + ']');
     return list.toArray().size() == 1 ? std::optional<QJsonValue>(list.toArray().at(0)) : std::nullopt;
 }
 

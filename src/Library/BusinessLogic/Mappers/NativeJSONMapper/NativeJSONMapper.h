@@ -3,6 +3,7 @@
 #include "Library/BusinessLogic/Models/Decoding/DecodingError.h"
 #include "Library/BusinessLogic/Models/Decoding/JSONDecoder.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonForm.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonText.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 #include "Library/BusinessLogic/Models/Encoding/JsonObjectWriter.h"
 #include "Library/Constants/Errors/ErrorBuilder.h"
@@ -98,14 +99,19 @@ public:
 
     // A reply body: its JSON, an object or a list, on the parsed-value path. A body with nothing
     // in it, a bare scalar or null reads as an empty list; a body that is no JSON (cut short,
-    // ill-formed) fails with the mapping error (901) like a value that does not decode.
+    // ill-formed) or holds more than a reply may (JsonText's bound) fails with the mapping error
+    // (901) like a value that does not decode.
     template<typename Target>
     Mapped<Target> mapBody(const QByteArray& body) const
     {
+        const JsonText::Scan scan = JsonText::scan(body);
+        if (!scan.withinBound) {
+            return mappingFailure(JsonForm<Target>::typeName(), overBound());
+        }
         if constexpr (IsList<Target>::value) {
             // A list of records whose first element is a number, a text or the like fails there:
             // told without the tree of the whole body, which may be many times its size.
-            if (const std::optional<QJsonValue> first = plainScalarFirstElement(body)) {
+            if (const std::optional<QJsonValue> first = plainScalarFirstElement(body, scan)) {
                 Decoded<typename Target::value_type> element = JsonForm<typename Target::value_type>::decode(*first,
                                                                                                              decoder_);
                 if (!element) {
@@ -142,12 +148,19 @@ public:
         return mappingFailure(JsonForm<Target>::typeName(), error);
     }
 
-    // The first element of a body that the fast parser reads (CompactJson::isPlainObjectOrList)
-    // as a list, when that element is neither an object nor a list; none otherwise.
-    static std::optional<QJsonValue> plainScalarFirstElement(const QByteArray& body);
+    // What a reply body is under the one rule by which replies are read (mapBody(), replyBody(),
+    // and the transport's log entry of the body), told without a tree of it: the bound, the fast
+    // parser's acceptance (JsonText::walk), and Qt's parser only for a body the fast parser
+    // refuses that stays within the bound.
+    enum class BodyForm {
+        objectOrList, // read as its object or list
+        none,         // empty, blank, a bare scalar or null: read as an empty list
+        unreadable,   // no JSON, or more than a reply may hold: the mapping error
+    };
+    static BodyForm bodyForm(const QByteArray& body);
 
     // A reply body's JSON when it parses with an object or a list at the top; none otherwise
-    // (empty, not JSON, a bare scalar or null).
+    // (empty, not JSON, a bare scalar or null, more than a reply may hold).
     static std::optional<QJsonValue> replyBody(const QByteArray& body);
     // replyBody(), an empty list for none.
     static QJsonValue bodyValue(const QByteArray& body);
@@ -217,10 +230,14 @@ private:
     static std::optional<DecodingError> unrepresentableText(const QJsonValue& json);
     // Any single JSON value, also a bare scalar or null at the top level.
     static Decoded<QJsonValue> parseValue(const QString& jsonString);
-    // A reply body the fast parser refused, read by Qt's parser: its object or list; an empty
-    // list for an empty or blank body and a bare value; the parser's error for a body that is no
-    // JSON.
+    // A reply body within the bound that the fast parser refused, read by Qt's parser: its object
+    // or list; an empty list for an empty or blank body and a bare value; the parser's error for a
+    // body that is no JSON.
     static Decoded<QJsonValue> refusedBody(const QByteArray& body);
+    // The first element of a list body that the fast parser takes whole (JsonText::walk), when
+    // that element is neither an object nor a list; none otherwise.
+    static std::optional<QJsonValue> plainScalarFirstElement(const QByteArray& body, const JsonText::Scan& scan);
+    static DecodingError overBound();
     // The decoder's own error as an error of the application's error type (not one of its codes).
     static ErrorBuilder decoderError(const DecodingError& error);
     static ErrorBuilder encoderError(const QString& message);

@@ -1,6 +1,6 @@
 #include "ChartSeriesReader.h"
 
-#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonText.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include <QJsonArray>
@@ -16,15 +16,16 @@ namespace ondemand = simdjson::ondemand;
 namespace {
 
 // A point as the whole body's parser would meet it: an object of scalars (its depth in the whole
-// body stays within every parser's limit).
+// body stays within every parser's limit), within the bound of a reply's objects.
 bool isPlainPoint(const JsonView& point)
 {
     if (!point.isObject()) {
         return false;
     }
     bool plain = true;
-    point.forEachMember([&plain](QByteArrayView, const JsonView& value) {
-        plain = !value.isArray() && !value.isObject();
+    qsizetype members = 0;
+    point.forEachMember([&plain, &members](QByteArrayView, const JsonView& value) {
+        plain = !value.isArray() && !value.isObject() && ++members <= JsonText::kMaxObjectMembers;
         return plain;
     });
     return plain;
@@ -89,7 +90,8 @@ bool readPoints(const QByteArray& body, const JSONDecoder& decoder, Points& foun
         ondemand::array list;
         std::size_t count = 0;
         if (found.open != nullptr || value.get_array().get(list) != simdjson::SUCCESS
-            || list.count_elements().get(count) != simdjson::SUCCESS) {
+            || list.count_elements().get(count) != simdjson::SUCCESS
+            || count > std::size_t(JsonText::kMaxListElements)) {
             return false;
         }
         // The opening token runs from the bracket to the next structural character: the first
@@ -132,8 +134,11 @@ std::optional<ChartDataDomainModel> ChartSeriesReader::read(const QByteArray& bo
         return std::nullopt;
     }
     Points found;
-    if (!readPoints(body, decoder, found)) {
-        return std::nullopt;
+    {
+        const JsonText::LongTextTurn turn(body.size());
+        if (!readPoints(body, decoder, found)) {
+            return std::nullopt;
+        }
     }
     // The body with an empty list in place of the points: the series' other members, and the
     // body's structure around the list, read as in the whole body.
@@ -142,6 +147,9 @@ std::optional<ChartDataDomainModel> ChartSeriesReader::read(const QByteArray& bo
     ParsedJson::reserveWithPadding(frame, head + (body.constEnd() - found.close));
     frame.append(body.constData(), head);
     frame.append(found.close, body.constEnd() - found.close);
+    if (JsonText::walk(frame) != JsonText::Verdict::container) {
+        return std::nullopt;
+    }
     const ParsedJson parsed(frame);
     if (!parsed.ok() || !parsed.root().isObject()) {
         return std::nullopt;
@@ -157,27 +165,62 @@ std::optional<ChartDataDomainModel> ChartSeriesReader::read(const QByteArray& bo
 
 std::optional<DecodingError> ChartSeriesReader::refusal(const QByteArray& body, const JSONDecoder& decoder)
 {
-    const QString dataKey = QStringLiteral("Data");
-    std::optional<QByteArrayView> data;
-    CompactJson::forEachTopMember(body, [&](const QString& key, QByteArrayView value) {
-        if (key == dataKey) {
-            data = value;
-        }
-        return !data;
-    });
-    const std::optional<QByteArrayView> first = data ? CompactJson::firstElement(*data) : std::nullopt;
-    if (!first || first->front() == '{' || first->front() == '[' || !CompactJson::isPlainObjectOrList(body)) {
+    if (!JsonText::withinBound(body)) {
+        return DecodingError(DecodingError::Kind::dataCorrupted, QString(), JsonText::overBoundReason());
+    }
+    if (body.capacity() - body.size() < ParsedJson::kPadding) {
         return std::nullopt;
     }
-    // The whole body's reading takes the last of members given twice.
+    // The top object's members named "Data" (the whole body's reading takes the last of members
+    // given twice), and the first element of the first, when it is no list or object.
     int named = 0;
-    CompactJson::forEachTopMember(body, [&](const QString& key, QByteArrayView) {
-        named += key == dataKey ? 1 : 0;
-        return true;
-    });
+    QByteArray first;
+    {
+        const JsonText::LongTextTurn turn(body.size());
+        ondemand::parser parser;
+        ondemand::document document;
+        ondemand::object top;
+        const simdjson::padded_string_view text(body.constData(), std::size_t(body.size()),
+                                                std::size_t(body.capacity()));
+        if (parser.iterate(text).get(document) != simdjson::SUCCESS
+            || document.get_object().get(top) != simdjson::SUCCESS) {
+            return std::nullopt;
+        }
+        for (auto member : top) {
+            ondemand::field field;
+            std::string_view key;
+            if (std::move(member).get(field) != simdjson::SUCCESS
+                || field.unescaped_key().get(key) != simdjson::SUCCESS) {
+                return std::nullopt;
+            }
+            if (key != "Data" || ++named > 1) {
+                continue;
+            }
+            ondemand::array list;
+            if (field.value().get_array().get(list) != simdjson::SUCCESS) {
+                return std::nullopt;
+            }
+            for (auto element : list) {
+                ondemand::value value;
+                ondemand::json_type type;
+                if (element.get(value) != simdjson::SUCCESS || value.type().get(type) != simdjson::SUCCESS) {
+                    return std::nullopt;
+                }
+                if (type != ondemand::json_type::array && type != ondemand::json_type::object) {
+                    const std::string_view token = value.raw_json_token();
+                    first = QByteArray(token.data(), qsizetype(token.size())).trimmed();
+                }
+                break;
+            }
+        }
+    }
+    // Only a body that the fast parser takes whole is read so.
+    if (named != 1 || first.isEmpty() || JsonText::walk(body) != JsonText::Verdict::container) {
+        return std::nullopt;
+    }
     QJsonParseError parseError;
-    const QJsonArray point = ParsedJson::readWithQt('[' + first->toByteArray() + ']', &parseError).array();
-    if (named != 1 || point.size() != 1) {
+    const QJsonArray point = ParsedJson::readWithQt('[' + first + ']', &parseError).array();
+    if (point.size() != 1) {
         return std::nullopt;
     }
     // The series reads its points first (ChartDataDomainModel) and a list stops at its first
@@ -186,6 +229,7 @@ std::optional<DecodingError> ChartSeriesReader::refusal(const QByteArray& body, 
     if (decoded) {
         return std::nullopt;
     }
+    const QString dataKey = QStringLiteral("Data");
     DecodingError error = std::move(decoded).error();
     error.prependIndex(0);
     error.prependKey(dataKey);

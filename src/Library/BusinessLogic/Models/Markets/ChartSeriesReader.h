@@ -17,10 +17,10 @@
 // body.
 //
 // Only a body that reads so to the same series is taken: an object with one "Data", a list of
-// objects whose members are not lists or objects, every part taken by ParsedJson and every
-// record decoding. Any other body, and one without ParsedJson::kPadding spare bytes after its
-// end, gives none: it is read as every reply is (NativeJSONMapper::mapBody), which gives the same
-// series or words the failure.
+// objects whose members are not lists or objects, every part taken by ParsedJson and within the
+// bound of what a reply may hold (JsonText), and every record decoding. Any other body, and one
+// without ParsedJson::kPadding spare bytes after its end, gives none: it is read as every reply
+// is (NativeJSONMapper::mapBody), which gives the same series or words the failure.
 class ChartSeriesReader
 {
 public:
@@ -28,9 +28,10 @@ public:
 
     static std::optional<ChartDataDomainModel> read(const QByteArray& body, const JSONDecoder& decoder);
 
-    // Why a body cannot read as a series, told without reading it whole: its one "Data" list
-    // starts with a number, a text, a Boolean or null, where the whole body's reading fails, and
-    // with the same error. None for any other body (the fast parser must take it whole).
+    // Why a body cannot read as a series, told without reading it whole: it holds more than a
+    // reply may (JsonText's bound), or its one "Data" list starts with a number, a text, a
+    // Boolean or null, where the whole body's reading fails, and with the same error. None for
+    // any other body (the fast parser must take it whole).
     static std::optional<DecodingError> refusal(const QByteArray& body, const JSONDecoder& decoder);
 
     // The text parsed at once: up to a megabyte of points' text, and one point more.

@@ -1,7 +1,7 @@
 #include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
 
 #include "Library/BusinessLogic/Mappers/NativeJSONMapper/NativeJSONMapper.h"
-#include "Library/BusinessLogic/Models/Decoding/CompactJson.h"
+#include "Library/BusinessLogic/Models/Decoding/JsonText.h"
 #include "Library/BusinessLogic/Models/Decoding/JsonView.h"
 
 #include "Library/BusinessLogic/Network/Base/NetworkReachability.h"
@@ -216,10 +216,16 @@ void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificat
     }
     // A request given authorities of its own no longer loads the system's on demand, so they are
     // given with them; reading them parses every certificate of the machine, off the main thread.
-    authoritiesReading_ = std::async(std::launch::async, [authorities, weakSelf = weak_from_this()] {
+    const quint64 generation = ++authoritiesGeneration_;
+    authoritiesReading_ = std::async(std::launch::async, [authorities, generation, weakSelf = weak_from_this()] {
         QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates() + authorities;
-        MainQueue::async([weakSelf] {
+        // Told before this function has returned, so before the future holds the result: the
+        // main thread waits the moment that is left, else the exchanges waiting would stay so.
+        MainQueue::async([weakSelf, generation] {
             if (const auto self = weakSelf.lock()) {
+                if (self->authoritiesGeneration_ == generation && self->authoritiesReading_.valid()) {
+                    self->authoritiesReading_.wait();
+                }
                 self->authoritiesRead();
             }
         });
@@ -692,14 +698,14 @@ Logger::MessageStart NetworkTransport::responseLogEntry(const QUrl& url, int sta
     // a little further (in UTF-16 units, see LogWorker::entryText).
     const qint64 written = std::max<qint64>(
         0, Logger::kMaxEntryMessageBytes + Logger::kRedactedPastCutBytes - head.size());
-    std::optional<CompactJson::Start> text = CompactJson::write(body, written);
-    if (!text) {
+    if (NativeJSONMapper::bodyForm(body) != NativeJSONMapper::BodyForm::objectOrList) {
         return { url.toString(QUrl::FullyEncoded) + QStringLiteral(" - Response: status ") + QString::number(status)
                      + QStringLiteral(", ") + QString::number(body.size())
                      + QStringLiteral(" bytes, not a JSON object or list"),
                  0 };
     }
-    return { head + QString::fromUtf8(text->utf8), text->bytesAfter };
+    const JsonText::Start text = JsonText::compactStart(body, written);
+    return { head + QString::fromUtf8(text.utf8), text.bytesAfter };
 }
 
 std::optional<ErrorBuilder> NetworkTransport::mapStatusCode(std::optional<int> statusCode)

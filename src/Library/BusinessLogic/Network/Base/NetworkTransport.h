@@ -164,10 +164,11 @@ public:
     static std::optional<QByteArray> serializeBody(const QJsonValue& parameters);
 
     // The log entry of a reply body that is logged (category apiResponse): the address, then
-    // " - Response JSON: " and the body's JSON written compactly (QJsonDocument's compact text
-    // of its parsed value), or status and size for a body that is not a JSON object or list.
-    // Built from the body's text without a parsed tree; for a long body only the start that an
-    // entry keeps is written, the rest counted.
+    // " - Response JSON: " and the body's JSON text as the server sent it without the blanks
+    // outside its strings (members, escapes and numbers as they came), or status and size for a
+    // body that does not read as a JSON object or list (NativeJSONMapper::bodyForm, the rule the
+    // reply's reading keeps). Built from the body's text without a parsed tree; for a long body
+    // only the start that an entry keeps is made, the rest counted by its length.
     static Logger::MessageStart responseLogEntry(const QUrl& url, int status, const QByteArray& body);
 
     // The error the transport delivers for a failure of the HTTP client (no HTTP reply).
@@ -224,6 +225,8 @@ private:
     // Their reading while it runs (the system's authorities and the extra ones), and the
     // exchanges ready to be sent meanwhile, in order.
     std::future<QList<QSslCertificate>> authoritiesReading_;
+    // Counts the readings started, so that the end of one no longer wanted is told apart.
+    quint64 authoritiesGeneration_ = 0;
     std::vector<std::shared_ptr<Exchange>> waitingForAuthorities_;
     qint64 maxReplyBodyBytes_ = kMaxReplyBodyBytes;
     qint64 largestReplyBodyKept_ = 0;

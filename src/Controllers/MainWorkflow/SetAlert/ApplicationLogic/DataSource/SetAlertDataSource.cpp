@@ -46,10 +46,21 @@ std::shared_ptr<SliderCellViewModel> SetAlertDataSource::sliderRow(const K::Aler
     const QString raw = K::rawValue(criterion);
     const auto stored = std::find_if(alerts.begin(), alerts.end(),
                                      [&raw](const SetAlertDomainModel& alert) { return alert.criterion == raw; });
-    if (stored != alerts.end() && range.min <= stored->value && stored->value <= range.max) {
-        // The expiry's value is kept as the days the row shows, as the service stores it.
+    if (stored != alerts.end()) {
+        // A stored alert always shows on, at its value: today's range follows the price (or the
+        // exercise date), so a value saved earlier may lie outside it, and a row left off would be
+        // dropped by the next save. The range widens to take the value instead, so that a save
+        // that leaves the row alone sends the value unchanged. The expiry's value is kept as the
+        // days the row shows, as the service stores it; its slider counts days 1 to max - min + 1.
+        const double value = stored->value;
+        if (criterion == Criteria::expiry) {
+            row->item.max = std::max(row->item.max, value + row->item.min - 1);
+        } else {
+            row->item.min = std::min(row->item.min, value);
+            row->item.max = std::max(row->item.max, value);
+        }
         row->selected = true;
-        row->selectedValue = stored->value;
+        row->selectedValue = value;
     }
     if (criterion == Criteria::price) {
         row->currentCriteriaValue = alertType.currentPrice();

@@ -272,11 +272,19 @@ void SliderCell::didEndEditing(ui::TextField& field)
         return;
     }
     keyboardHidden_ = true;
-    const std::optional<double> value = number(textField_->text());
-    if (!value || textField_->isHidden()) {
+    if (textField_->isHidden()) {
         return;
     }
     const auto model = viewModel_.lock();
+    const std::optional<double> value = number(textField_->text());
+    if (!value) {
+        // Emptied, or left without a number: the row keeps its value, and the field shows again
+        // the value that a save sends.
+        if (model) {
+            textField_->setText(formatDecimal(model->selectedValue, model->fieldPrecision()));
+        }
+        return;
+    }
     textField_->setText(formatDecimal(*value, model && model->precision ? *model->precision : 2));
     if (model) {
         model->selectedValue = *value;

@@ -12,6 +12,7 @@
 #include "Library/Extensions/TextFieldConfig.h"
 #include "Library/Logger/Logger.h"
 #include "Library/UI/Extensions/TextFieldConfiguration.h"
+#include "Platform/Core/MainQueue.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/MemoryStorage.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -118,12 +119,25 @@ void LogsVC::viewDidLoad()
 
 void LogsVC::showLogs()
 {
-    ui::NavigationController* navigation = navigationController();
-    if (!navigation) {
+    if (!navigationController() || readingLog_) {
         return;
     }
-    const std::optional<QByteArray> bytes = readLogFile();
-    navigation->pushViewController(new TextVC(bytes ? QString::fromUtf8(*bytes) : QString()), true);
+    readingLog_ = true;
+    // The file is read on the log's thread once everything logged before the tap is in it: the
+    // window never waits for the log, however long an entry takes to write.
+    QPointer<LogsVC> weakSelf(this);
+    Logger::whenWritten([weakSelf] {
+        const std::optional<QByteArray> bytes = readLogFile();
+        MainQueue::async([weakSelf, text = bytes ? QString::fromUtf8(*bytes) : QString()] {
+            if (!weakSelf) {
+                return;
+            }
+            weakSelf->readingLog_ = false;
+            if (ui::NavigationController* navigation = weakSelf->navigationController()) {
+                navigation->pushViewController(new TextVC(text), true);
+            }
+        });
+    });
 }
 
 void LogsVC::sendLogs()

@@ -39,7 +39,9 @@ public:
     // Null until the view has loaded.
     ui::TableView* tableView() const;
 
-    // Pushes the text viewer with the log file's text (empty when it cannot be read).
+    // Pushes the text viewer with the log file's text (empty when it cannot be read), once the
+    // log's thread has written what was logged before and read the file; a tap meanwhile does
+    // nothing more.
     void showLogs();
     // Asks for an address, then hands the log file to the mail composer ("Error" when no mail can
     // be sent); nothing is asked while an alert is on screen.
@@ -66,4 +68,5 @@ private:
 
     ServiceFactory* serviceFactory_;
     std::unique_ptr<DebugTable> table_;
+    bool readingLog_ = false; // the file is being read for the text viewer
 };
