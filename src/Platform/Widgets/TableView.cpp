@@ -668,6 +668,16 @@ void TableView::layoutContent()
     if (inLayout_) {
         return;
     }
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        // Hidden by its owner (the other of two views of a list): no row shows, so none is made or
+        // bound until the table shows again. Its size is no guide either: Qt hands a hidden scroll
+        // area its size only when something sends it the pending resize (a render of any view of
+        // the window, a queued change of the scroll range), so rows placed now would be made at
+        // moments that depend on what else the window draws.
+        layoutWhenShown_ = true;
+        return;
+    }
+    layoutWhenShown_ = false;
     inLayout_ = true;
     const int width = viewport()->width();
     const qreal height = viewport()->height();
@@ -884,6 +894,14 @@ void TableView::resizeEvent(QResizeEvent* event)
         return;
     }
     applyOffset(offsetY_, false);
+}
+
+void TableView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (layoutWhenShown_) {
+        applyOffset(offsetY_, false);
+    }
 }
 
 // ---- pointer ----
