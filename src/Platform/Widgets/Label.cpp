@@ -138,7 +138,12 @@ void Label::setTextColor(const QColor& color)
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
+    if (alignment_ == alignment) {
+        return;
+    }
     alignment_ = alignment;
+    // The lines are placed by the alignment as they are laid out.
+    laidOut_.reset();
     update();
 }
 
@@ -166,6 +171,7 @@ void Label::setMinimumScaleFactor(qreal factor)
 void Label::textChanged()
 {
     measures_.clear();
+    laidOut_.reset();
     updateGeometry();
     update();
 }
@@ -260,14 +266,24 @@ const Label::Measure& Label::measure(qreal width, qreal scale) const
             return kept;
         }
     }
-    Layout layout;
-    build(layout, width, scale);
+    const std::shared_ptr<const Layout> layout = laidOut(width, scale);
     if (measures_.size() == kKeptMeasures) {
         measures_.erase(measures_.begin());
     }
     measures_.push_back(
-        { { width, scale }, QSizeF(layout.naturalWidth, layout.height), layout.lines, layout.truncated });
+        { { width, scale }, QSizeF(layout->naturalWidth, layout->height), layout->lines, layout->truncated });
     return measures_.back();
+}
+
+std::shared_ptr<const Label::Layout> Label::laidOut(qreal width, qreal scale) const
+{
+    if (!laidOut_ || laidOutAt_ != std::pair(width, scale)) {
+        auto layout = std::make_shared<Layout>();
+        build(*layout, width, scale);
+        laidOut_ = std::move(layout);
+        laidOutAt_ = { width, scale };
+    }
+    return laidOut_;
 }
 
 qreal Label::fittingScale(qreal width) const
@@ -336,8 +352,9 @@ void Label::paintEvent(QPaintEvent*)
         return;
     }
     const qreal w = width();
-    Layout layout;
-    build(layout, w, fittingScale(w));
+    // Held for the paint: asking a measure below may lay the text out at another width.
+    const std::shared_ptr<const Layout> kept = laidOut(w, fittingScale(w));
+    const Layout& layout = *kept;
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(textColor_);

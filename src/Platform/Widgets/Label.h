@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QWidget>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     // The measure of a layout at the width and scale, laid out once until the text, its font or
     // its number of lines change (sizes are asked for again and again by every layout pass).
     const Measure& measure(qreal width, qreal scale) const;
+    // The layout of the text at the width and scale: the last one built is kept, so that a paint
+    // of an unchanged text (its tile's fill changed below it) draws without laying it out again.
+    std::shared_ptr<const Layout> laidOut(qreal width, qreal scale) const;
     qreal fittingScale(qreal width) const;
     void drawAttachments(QPainter& painter, const Layout& layout, const QPointF& origin) const;
     void textChanged();
@@ -82,6 +86,9 @@ private:
     qreal minimumScale_ = 0;
     // The last few measures, newest last.
     mutable std::vector<Measure> measures_;
+    // The last layout built, and the width and scale it was built at.
+    mutable std::shared_ptr<const Layout> laidOut_;
+    mutable std::pair<qreal, qreal> laidOutAt_;
 };
 
 } // namespace ui

@@ -181,8 +181,10 @@ int TableView::numberOfRows(int section) const
 void TableView::reloadData()
 {
     keepSwipeThroughChange();
-    cells_.recycleAll();
-    sectionViews_.recycleAll();
+    // The views on screen are bound again where they are when their places still show views of
+    // their kind (see ReusableViews::recycleShown); the others are hidden once the layout is done.
+    cells_.recycleShown(cells_.visibleKeys());
+    sectionViews_.recycleShown(sectionViews_.visibleKeys());
     sections_.clear();
     if (dataSource_) {
         const int count = std::max(0, dataSource_->numberOfSections(*this));
@@ -197,6 +199,8 @@ void TableView::reloadData()
     followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    cells_.hideRecycledShown();
+    sectionViews_.hideRecycledShown();
     dropSwipeUnlessShown();
 }
 
@@ -219,11 +223,13 @@ void TableView::reloadRows(const std::vector<IndexPath>& indexPaths)
         Section& section = sections_[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
-        cells_.recycle(path);
     }
+    // Each cell on screen is bound again where it is.
+    cells_.recycleShown(indexPaths);
     followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    cells_.hideRecycledShown();
     dropSwipeUnlessShown();
 }
 
@@ -356,6 +362,7 @@ void TableView::reloadSectionHeaders(const std::vector<int>& sections)
         reloadData();
         return;
     }
+    std::vector<SectionViewKey> headers;
     for (const int section : sections) {
         if (section < 0 || section >= numberOfSections()) {
             continue;
@@ -364,10 +371,12 @@ void TableView::reloadSectionHeaders(const std::vector<int>& sections)
             sections_[std::size_t(section)].headerHeight = std::max<qreal>(0,
                                                                            delegate_->heightForHeader(*this, section));
         }
-        sectionViews_.recycle({ section, false });
+        headers.push_back({ section, false });
     }
+    sectionViews_.recycleShown(std::move(headers));
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    sectionViews_.hideRecycledShown();
 }
 
 // ---- geometry ----

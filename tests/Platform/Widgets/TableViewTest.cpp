@@ -368,6 +368,41 @@ TEST_F(TableViewTest, MovesAndOneRowReloadsBindOnlyTheRowConcerned)
     EXPECT_NO_THROW(storage->moveItem({ 0, 0 }, { 1, 3 })) << "the end of another section is a place";
 }
 
+// A reload binds the rows on screen again where they are: the same cells, never hidden and shown
+// again (which would lay each out and draw it anew); only rows that leave the list hide.
+TEST_F(TableViewTest, ReloadsBindTheRowsOnScreenAgainWhereTheyAre)
+{
+    struct HideCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::HideToParent;
+            return false;
+        }
+        int hides = 0;
+    } counter;
+    storage->setItems(textRows(20));
+    const std::vector<TableViewCell*> before = table.visibleCells();
+    ASSERT_GE(before.size(), 12u);
+    for (TableViewCell* cell : before) {
+        cell->installEventFilter(&counter);
+    }
+
+    storage->setItems(textRows(20, 100));
+    EXPECT_EQ(table.visibleCells(), before);
+    storage->reloadItem(storage->item({ 0, 4 }));
+    EXPECT_EQ(table.visibleCells(), before);
+    EXPECT_EQ(counter.hides, 0);
+    expectVisibleRowsConsistent();
+
+    storage->setItems(textRows(3, 200));
+    EXPECT_EQ(table.visibleCells(), std::vector<TableViewCell*>(before.begin(), before.begin() + 3));
+    EXPECT_EQ(counter.hides, int(before.size()) - 3) << "the rows that left the list";
+    for (std::size_t i = 3; i < before.size(); ++i) {
+        EXPECT_FALSE(before[i]->isVisible());
+    }
+    expectVisibleRowsConsistent();
+}
+
 TEST_F(TableViewTest, HeaderModelSetAgainRebindsTheHeaderOnly)
 {
     storage->setItems(textRows(20), 0);
