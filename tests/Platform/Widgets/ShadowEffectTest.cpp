@@ -125,6 +125,44 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
     }
 }
 
+// At a pixel ratio that is not whole the parts of a stretched shadow still meet on whole pixels:
+// below a translucent tile the flat middle of its shadow shows as one even colour, without the
+// lines that two parts drawing the same pixel would leave.
+TEST(ShadowEffect, StretchedPartsMeetWithoutSeamsAtEveryPixelRatio)
+{
+    QWidget window;
+    window.resize(200, 200);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    auto* tile = new QWidget(&window);
+    tile->setGeometry(40, 40, 110, 110);
+    ViewLook* look = ViewLook::of(tile);
+    look->setShadowFollowsBackground(true);
+    look->setBackgroundColor(QColor(0x97, 0x1b, 0x30, 0xa3));
+    look->setCornerRadius(5);
+    look->setShadow({ Qt::black, 0.25, QPointF(1, 0), 2 });
+    window.show();
+    ASSERT_TRUE(testwait::waitUntil([&] { return window.isVisible(); }));
+    for (const qreal ratio : { 1.0, 1.25, 1.5, 1.75, 2.0 }) {
+        SCOPED_TRACE(ratio);
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        window.render(&image);
+        // The tile's middle, clear of the blur along its edges.
+        const QRect middle(QPointF(QPointF(50, 50) * ratio).toPoint(), QPointF(QPointF(140, 140) * ratio).toPoint());
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const int value = qGray(image.pixel(x, y));
+                lightest = std::max(lightest, value);
+                darkest = std::min(darkest, value);
+            }
+        }
+        EXPECT_LE(lightest - darkest, 1);
+    }
+}
+
 // The view and its children are drawn in place however the window is pictured: on its backing
 // store, grabbed, rendered onto a painter (as the snapshots are) and inside an ancestor that has
 // an effect of its own.
