@@ -20,6 +20,14 @@ namespace {
 
 const QColor kCard(0xf9, 0xf9, 0xf9);
 
+// A window of the size on white, for the shadows to show on.
+void makeWhite(QWidget& window, QSize size)
+{
+    window.resize(size);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+}
+
 // A view that paints its own rounded rectangle: its look has no background, so its shadow is
 // Qt's drop shadow of what it paints.
 class PaintedCard : public QWidget
@@ -80,9 +88,7 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
     for (const ShadowCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         QWidget window;
-        window.resize(2 * testCase.size.width() + 120, testCase.size.height() + 80);
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(Qt::white));
+        makeWhite(window, QSize(2 * testCase.size.width() + 120, testCase.size.height() + 80));
         const QPoint drawn(40, 40);
         const QPoint painted(testCase.size.width() + 80, 40);
 
@@ -131,9 +137,7 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
 TEST(ShadowEffect, StretchedPartsMeetWithoutSeamsAtEveryPixelRatio)
 {
     QWidget window;
-    window.resize(200, 200);
-    window.setAutoFillBackground(true);
-    window.setPalette(QPalette(Qt::white));
+    makeWhite(window, QSize(200, 200));
     auto* tile = new QWidget(&window);
     tile->setGeometry(40, 40, 110, 110);
     ViewLook* look = ViewLook::of(tile);
@@ -169,9 +173,7 @@ TEST(ShadowEffect, StretchedPartsMeetWithoutSeamsAtEveryPixelRatio)
 TEST(ShadowEffect, TheViewAndItsChildrenStayInPlace)
 {
     QWidget window;
-    window.resize(260, 200);
-    window.setAutoFillBackground(true);
-    window.setPalette(QPalette(Qt::white));
+    makeWhite(window, QSize(260, 200));
     auto* holder = new QWidget(&window);
     holder->setGeometry(10, 20, 240, 170);
     auto* card = new QWidget(holder);
