@@ -1,64 +1,42 @@
-// How late a fast feed makes the window: the main thread's 10 ms timer on the Equities tab while
-// the local service publishes a fast feed, against the same timer in an empty Qt window of the
-// phone's size (the anchor), in the same run. Each side runs in a child process of its own (this
-// program with --empty or --equities), alternately, so that neither inherits the other's heap,
+// How late a fast feed makes the application: the main thread's 10 ms timer in the application as
+// it is launched, on its first tab (Equities) while the local service publishes a fast feed,
+// against the same timer in an empty Qt window of the phone's size (the anchor), in the same run.
+// Each side is a child process of its own, alternately, so that neither inherits the other's heap,
 // threads or caches.
 //
-// - The Equities tab is built through its own assembly as the application builds it, in a phone
-//   window on the offscreen platform (every frame is painted and flushed to its backing store),
-//   against the local service (tools/local-service) over HTTPS with its feed at --rate updates a
-//   second (default 665). Measuring starts once the first page shows its tiles and its feed runs.
-// - Lateness: how much later than 10 ms after the previous one each timeout comes (a precise
-//   repeating timer), over --seconds (default 15) of each run.
-// - Longest hold: the longest single event delivery on the main thread while measuring (a feed
-//   batch with its binding, or a paint with its layout), the time no timer can fire.
+// - The application is the program of the same build at a later run (disclaimer accepted,
+//   promotion shown) in private folders, configured as scripts/run configures the demo: the local
+//   service (tools/local-service) over HTTPS with its throw-away CA named by
+//   "extraCACertificateFiles", and its feed at --rate price moves a second (default 665). All of it
+//   runs: the tab bar, the tabs built after the first frame and their feeds, the log as shipped.
+//   Both sides run on the offscreen platform unless QT_QPA_PLATFORM names another (every frame is
+//   painted and flushed to its backing store).
+// - Lateness: how much later than 10 ms after the previous one each timeout of a precise repeating
+//   timer comes, over --seconds (default 15), starting --warm-up seconds (default 6) after the
+//   first frame (FirstFrameReport's PBM_REPORT_LATENESS); the application's first list rows are on
+//   screen by then.
 //
-// Run inside scripts/with-test-session (the feed's key goes through the secret service), e.g.
+// Run inside scripts/with-test-session (the application uses the secret service), e.g.
 //   scripts/with-test-session build/rel/bench/bench_EquitiesFeedLateness [--runs 5] [--rate 665]
-// The summary gives the median of the runs' p50, p99 and worst lateness and longest hold of both
-// sides, and the ratio of the p99s (Equities / empty window).
+// The summary gives the median of the runs' p50, p99 and worst lateness of both sides, and the
+// ratio of the p99s (application / empty window).
 
-#include "Application/AssemblyFactoryImpl.h"
-#include "Application/ServiceFactoryImpl.h"
-#include "Controllers/MainWorkflow/Equities/EquitiesAssembly.h"
-#include "InProcessService.h"
-#include "Library/BusinessLogic/Network/Base/NetworkTransport.h"
-#include "Library/BusinessLogic/Services/News/NewsUpdateNotifierImp.h"
-#include "Library/BusinessLogic/Services/SocketsFacade/SocketsManager.h"
-#include "Platform/Core/Keychain.h"
-#include "Platform/Core/SystemFont.h"
-#include "Platform/Widgets/CollectionView.h"
-#include "Platform/Widgets/NavigationController.h"
-#include "Platform/Widgets/ScrollIndicatorStyle.h"
-#include "Platform/Widgets/Window.h"
+#include "ApplicationChild.h"
 #include "support/LocalServiceProcess.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace {
 
-constexpr int kTimerMs = 10;
 constexpr int kChildDeadlineMs = 180000;
-
-qint64 monotonicNanoseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
 
 double percentile(std::vector<double> values, double fraction)
 {
@@ -75,163 +53,58 @@ double median(const std::vector<double>& values)
     return percentile(values, 0.5);
 }
 
-// Times every event delivered at the top of the main thread's loop while `measuring`.
-class TimedApplication : public QApplication
+int runEmpty(int argc, char** argv)
 {
-public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (!measuring || depth_ > 0) {
-            return QApplication::notify(receiver, event);
-        }
-        ++depth_;
-        const qint64 start = monotonicNanoseconds();
-        const bool result = QApplication::notify(receiver, event);
-        longestHoldMs = std::max(longestHoldMs, double(monotonicNanoseconds() - start) / 1e6);
-        --depth_;
-        return result;
-    }
-
-    bool measuring = false;
-    double longestHoldMs = 0;
-
-private:
-    int depth_ = 0;
-};
-
-// Runs the 10 ms timer for `seconds` and prints one result line.
-int measureLateness(TimedApplication& app, double seconds)
-{
-    std::vector<double> lateness;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(kTimerMs);
-    qint64 previous = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        const qint64 now = monotonicNanoseconds();
-        if (previous != 0) {
-            lateness.push_back(std::max(0.0, double(now - previous) / 1e6 - kTimerMs));
-        }
-        previous = now;
-    });
-    QTimer::singleShot(int(seconds * 1000), &app, &QCoreApplication::quit);
-    app.measuring = true;
-    timer.start();
-    app.exec();
-    app.measuring = false;
-    std::printf("result p50 %.3f p99 %.3f worst %.3f hold %.3f ticks %zu\n", percentile(lateness, 0.5),
-                percentile(lateness, 0.99), percentile(lateness, 1.0), app.longestHoldMs, lateness.size());
-    std::fflush(stdout);
-    return 0;
-}
-
-int runEmpty(int argc, char** argv, double seconds)
-{
-    TimedApplication app(argc, argv);
+    QApplication app(argc, argv);
+    FirstFrameReport::installIfRequested();
     QWidget window;
     window.resize(375, 812);
     window.show();
-    // The window's first frame is out of the way.
-    QTimer::singleShot(500, &app, &QCoreApplication::quit);
-    app.exec();
-    return measureLateness(app, seconds);
-}
-
-// Spins the loop until `condition` holds or the deadline passes.
-template<typename Condition>
-bool spinUntil(Condition condition, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return condition();
-}
-
-int runEquities(int argc, char** argv, double seconds, double rate)
-{
-    TimedApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("PrivateBankMarketsBench"));
-    QApplication::setApplicationName(QStringLiteral("PrivateBankMarketsBench"));
-    SystemFont::install();
-    ui::ScrollIndicatorStyle::install();
-
-    LocalServiceProcess service(LocalServiceProcess::Options { 1, rate, {} });
-    if (!service.start()) {
-        std::fprintf(stderr, "the local service did not start: %s\n", qPrintable(service.errorString()));
-        return 1;
-    }
-    QTemporaryDir folder;
-    if (!benchservice::useInProcess(service, folder, true)) {
-        return 1;
-    }
-    if (!Keychain::shared().set(QString::fromLatin1(SocketsManager::kServerKeyItem), service.publicKey())) {
-        std::fprintf(stderr, "the feed's key could not be stored (run inside scripts/with-test-session)\n");
-        return 1;
-    }
-
-    int status = 0;
-    {
-        AssemblyFactoryImpl factory(std::make_shared<ServiceFactoryImpl>(), std::make_shared<NewsUpdateNotifierImp>());
-        ui::Window window;
-        window.makeKeyAndVisible();
-        auto* navigation = new ui::NavigationController(factory.makeEquitiesAssembly()->buildModule());
-        window.setRootViewController(navigation);
-        // The first page's tiles are on screen and a second of the feed has come in.
-        const bool shown = spinUntil(
-            [&] {
-                for (const ui::CollectionView* tiles : window.findChildren<ui::CollectionView*>()) {
-                    if (tiles->isVisible() && !tiles->visibleCells().empty()) {
-                        return true;
-                    }
-                }
-                return false;
-            },
-            60000);
-        if (!shown) {
-            std::fprintf(stderr, "the Equities tab showed no tiles\n");
-            status = 1;
-        } else {
-            QTimer::singleShot(2000, &app, &QCoreApplication::quit);
-            app.exec();
-            status = measureLateness(app, seconds);
-        }
-        window.setRootViewController(nullptr);
-    }
-    Keychain::shared().remove(QString::fromLatin1(SocketsManager::kServerKeyItem));
-    NetworkTransport::setShared(nullptr);
-    return status;
+    return app.exec();
 }
 
 struct Result {
     double p50 = 0;
     double p99 = 0;
     double worst = 0;
-    double hold = 0;
 };
 
-std::optional<Result> runChild(const QStringList& arguments)
+// Starts the child, reads its lines until its lateness comes (the application's first rows must
+// have come before), then ends it.
+std::optional<Result> runChild(const QString& program, const QStringList& arguments,
+                               const QProcessEnvironment& environment, bool needsRows)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::SeparateChannels);
     child.setStandardErrorFile(QProcess::nullDevice());
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!child.waitForFinished(kChildDeadlineMs)) {
-        child.kill();
-        child.waitForFinished();
-        return std::nullopt;
-    }
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        Result result;
-        if (std::sscanf(line.constData(), "result p50 %lf p99 %lf worst %lf hold %lf", &result.p50, &result.p99,
-                        &result.worst, &result.hold)
-            == 4) {
-            return result;
+    child.start(program, arguments);
+    std::optional<Result> result;
+    bool rows = false;
+    if (child.waitForStarted(kChildDeadlineMs)) {
+        while (!result && child.waitForReadyRead(kChildDeadlineMs)) {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                rows = rows || line.startsWith("first-rows ");
+                Result read;
+                if (std::sscanf(line.constData(), "lateness p50 %lf p99 %lf worst %lf", &read.p50, &read.p99,
+                                &read.worst)
+                    == 3) {
+                    result = read;
+                }
+            }
         }
     }
-    return std::nullopt;
+    child.terminate();
+    if (!child.waitForFinished(kChildDeadlineMs)) {
+        child.kill();
+        child.waitForFinished(kChildDeadlineMs);
+    }
+    if (needsRows && !rows) {
+        std::fprintf(stderr, "the application showed no list rows before its lateness was measured\n");
+        return std::nullopt;
+    }
+    return result;
 }
 
 double option(const QStringList& arguments, const QString& name, double fallback)
@@ -244,36 +117,56 @@ double option(const QStringList& arguments, const QString& name, double fallback
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    const double seconds = option(arguments, QStringLiteral("--seconds"), 15);
-    const double rate = option(arguments, QStringLiteral("--rate"), 665);
-    if (arguments.contains(QStringLiteral("--empty"))) {
-        return runEmpty(argc, argv, seconds);
-    }
-    if (arguments.contains(QStringLiteral("--equities"))) {
-        return runEquities(argc, argv, seconds, rate);
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--empty") == 0) {
+            return runEmpty(argc, argv);
+        }
     }
     QCoreApplication app(argc, argv);
-    const int runs = std::max(1, int(option(arguments, QStringLiteral("--runs"), 5)));
-    const QStringList common { QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--rate"),
-                               QString::number(rate) };
+    const QStringList arguments = QCoreApplication::arguments();
+    const double seconds = option(arguments, QStringLiteral("--seconds"), 15);
+    const double warmUp = option(arguments, QStringLiteral("--warm-up"), 6);
+    const double rate = option(arguments, QStringLiteral("--rate"), 665);
+    const auto [runs, application] = applicationchild::options(5, QStringLiteral(PBM_APPLICATION_PATH));
+
+    LocalServiceProcess service(LocalServiceProcess::Options { 1, rate, {} });
+    if (!service.start()) {
+        std::fprintf(stderr, "the local service did not start: %s\n", qPrintable(service.errorString()));
+        return 1;
+    }
+    const applicationchild::Service demo { service.httpsBaseUrl(), service.feedEndpoint(), service.caFile() };
+
     std::vector<Result> empty;
-    std::vector<Result> equities;
-    std::printf("run  side            p50 ms  p99 ms  worst ms  longest hold ms\n");
+    std::vector<Result> launched;
+    std::printf("feed at %.0f moves/s; lateness over %.0f s from %.0f s after the first frame\n", rate, seconds,
+                warmUp);
+    std::printf("run  side            p50 ms  p99 ms  worst ms\n");
     for (int run = 1; run <= runs; ++run) {
         for (const bool anchor : { true, false }) {
-            const std::optional<Result> result = runChild(
-                QStringList { anchor ? QStringLiteral("--empty") : QStringLiteral("--equities") } + common);
-            if (!result) {
-                std::fprintf(stderr, "run %d: the %s gave no result\n", run, anchor ? "empty window" : "Equities tab");
+            QTemporaryDir root;
+            if (!root.isValid()) {
                 return 1;
             }
-            (anchor ? empty : equities).push_back(*result);
-            std::printf("%3d  %-14s %7.2f %7.2f %9.2f %16.2f\n", run, anchor ? "empty window" : "Equities", result->p50,
-                        result->p99, result->worst, result->hold);
+            if (!anchor) {
+                applicationchild::storeLaterRun(root.path());
+            }
+            QProcessEnvironment environment = applicationchild::environment(root.path(), demo);
+            environment.insert(QString::fromLatin1(FirstFrameReport::kLatenessVariable),
+                               QStringLiteral("%1:%2").arg(warmUp).arg(seconds));
+            if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM"))) {
+                environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            }
+            const std::optional<Result> result = anchor
+                ? runChild(QCoreApplication::applicationFilePath(), { QStringLiteral("--empty") }, environment, false)
+                : runChild(application, {}, environment, true);
+            if (!result) {
+                std::fprintf(stderr, "run %d: the %s gave no lateness\n", run, anchor ? "empty window" : "application");
+                return 1;
+            }
+            (anchor ? empty : launched).push_back(*result);
+            std::printf("%3d  %-14s %7.2f %7.2f %9.2f\n", run, anchor ? "empty window" : "application", result->p50,
+                        result->p99, result->worst);
+            std::fflush(stdout);
         }
     }
     const auto medianOf = [](const std::vector<Result>& results, double Result::*field) {
@@ -283,12 +176,12 @@ int main(int argc, char** argv)
         }
         return median(values);
     };
-    for (const auto& [name, results] : { std::pair { "empty window", &empty }, std::pair { "Equities", &equities } }) {
-        std::printf("median %-14s p50 %.2f  p99 %.2f  worst %.2f  longest hold %.2f ms\n", name,
-                    medianOf(*results, &Result::p50), medianOf(*results, &Result::p99),
-                    medianOf(*results, &Result::worst), medianOf(*results, &Result::hold));
+    for (const auto& [name, results] :
+         { std::pair { "empty window", &empty }, std::pair { "application", &launched } }) {
+        std::printf("median %-14s p50 %.2f  p99 %.2f  worst %.2f ms\n", name, medianOf(*results, &Result::p50),
+                    medianOf(*results, &Result::p99), medianOf(*results, &Result::worst));
     }
-    std::printf("p99 lateness at %.0f updates/s: %.2f x the empty window's (median of %d runs)\n", rate,
-                medianOf(equities, &Result::p99) / medianOf(empty, &Result::p99), runs);
+    std::printf("p99 lateness at %.0f moves/s: %.2f x the empty window's (median of %d runs)\n", rate,
+                medianOf(launched, &Result::p99) / medianOf(empty, &Result::p99), runs);
     return 0;
 }

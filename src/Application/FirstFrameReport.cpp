@@ -4,12 +4,17 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -62,6 +67,75 @@ protected:
     }
 };
 
+qint64 monotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+// The main thread's 10 ms timer, for `seconds`, then one line and it goes.
+class LatenessWatch : public QObject
+{
+public:
+    static constexpr int kIntervalMs = 10;
+
+    explicit LatenessWatch(double seconds)
+        : QObject(QCoreApplication::instance())
+        , ticksWanted_(static_cast<std::size_t>(seconds * 1000 / kIntervalMs))
+    {
+        lateness_.reserve(ticksWanted_);
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(kIntervalMs);
+        connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+        timer_.start();
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = monotonicNanoseconds();
+        if (previous_ != 0) {
+            lateness_.push_back(std::max(0.0, double(now - previous_) / 1e6 - kIntervalMs));
+        }
+        previous_ = now;
+        if (lateness_.size() < ticksWanted_) {
+            return;
+        }
+        timer_.stop();
+        std::sort(lateness_.begin(), lateness_.end());
+        const auto at = [this](double fraction) {
+            const auto index = static_cast<std::size_t>(std::lround(fraction * double(lateness_.size() - 1)));
+            return lateness_[std::min(lateness_.size() - 1, index)];
+        };
+        std::printf("lateness p50 %.3f p99 %.3f worst %.3f ticks %zu\n", at(0.5), at(0.99), lateness_.back(),
+                    lateness_.size());
+        std::fflush(stdout);
+        deleteLater();
+    }
+
+    QTimer timer_;
+    std::size_t ticksWanted_;
+    std::vector<double> lateness_;
+    qint64 previous_ = 0;
+};
+
+void installLatenessWatch()
+{
+    const QList<QByteArray> parts = qgetenv(FirstFrameReport::kLatenessVariable).split(':');
+    bool warmUpOk = false;
+    bool secondsOk = false;
+    const double warmUp = parts.value(0).toDouble(&warmUpOk);
+    const double seconds = parts.value(1).toDouble(&secondsOk);
+    if (parts.size() != 2 || !warmUpOk || !secondsOk || warmUp < 0 || seconds <= 0) {
+        return;
+    }
+    AfterFirstFrame::run([warmUp, seconds] {
+        QTimer::singleShot(static_cast<int>(warmUp * 1000), QCoreApplication::instance(),
+                           [seconds] { new LatenessWatch(seconds); });
+    });
+}
+
 } // namespace
 
 void FirstFrameReport::installIfRequested()
@@ -71,4 +145,5 @@ void FirstFrameReport::installIfRequested()
     }
     AfterFirstFrame::run([] { report("first-frame"); });
     new FirstRowsWatch;
+    installLatenessWatch();
 }

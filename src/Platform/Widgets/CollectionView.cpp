@@ -126,14 +126,18 @@ int CollectionView::cellWidgetCount() const
 
 void CollectionView::reloadData()
 {
-    cells_.recycleAll();
-    headers_.recycleAll();
+    // The views on screen are bound again where they are when their places still show views of
+    // their kind (see recycleShown); the others are hidden once the layout is done.
+    cells_.recycleShown(cells_.visibleKeys());
+    headers_.recycleShown(headers_.visibleKeys());
     computeLayout();
     if (selected_
         && (selected_->section >= numberOfSections() || selected_->row >= numberOfItems(selected_->section))) {
         selected_.reset();
     }
     applyOffset(clampedOffset(offset_), false);
+    cells_.hideRecycledShown();
+    headers_.hideRecycledShown();
 }
 
 bool CollectionView::countsAgree()
@@ -155,11 +159,11 @@ void CollectionView::reloadItems(const std::vector<IndexPath>& indexPaths)
         reloadData();
         return;
     }
-    for (const IndexPath& path : indexPaths) {
-        cells_.recycle(path);
-    }
+    // Each cell on screen is bound again where it is (see recycleShown).
+    cells_.recycleShown(indexPaths);
     computeLayout();
     applyOffset(clampedOffset(offset_), false);
+    cells_.hideRecycledShown();
 }
 
 void CollectionView::moveItem(const IndexPath& from, const IndexPath& to)
@@ -198,11 +202,10 @@ void CollectionView::reloadHeaders(const std::vector<int>& sections)
         reloadData();
         return;
     }
-    for (const int section : sections) {
-        headers_.recycle(section);
-    }
+    headers_.recycleShown(sections);
     computeLayout();
     applyOffset(clampedOffset(offset_), false);
+    headers_.hideRecycledShown();
 }
 
 int CollectionView::numberOfItems(int section) const

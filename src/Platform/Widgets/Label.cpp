@@ -60,6 +60,33 @@ QSizeF pointSize(const QImage& image)
 {
     return image.deviceIndependentSize();
 }
+
+bool sameAttributes(const TextAttributes& one, const TextAttributes& other)
+{
+    const bool sameAttachment = one.attachment.has_value() == other.attachment.has_value()
+        && (!one.attachment || one.attachment->cacheKey() == other.attachment->cacheKey()
+            || *one.attachment == *other.attachment);
+    return one.font == other.font && one.color == other.color && one.underline == other.underline
+        && one.lineHeightMultiple == other.lineHeightMultiple && sameAttachment;
+}
+
+bool sameText(const AttributedString& one, const AttributedString& other)
+{
+    if (one.text() != other.text() || one.runs().size() != other.runs().size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < one.runs().size(); ++i) {
+        const AttributedString::Run& a = one.runs()[i];
+        const AttributedString::Run& b = other.runs()[i];
+        if (a.start != b.start || a.length != b.length || !sameAttributes(a.attributes, b.attributes)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// How many measures a label keeps: its natural size, and its height at a width or two.
+constexpr std::size_t kKeptMeasures = 4;
 } // namespace
 
 // One laid-out text: the lines placed for a width, the height they take, and whether the text
@@ -89,12 +116,16 @@ Label::Label(const QString& text, QWidget* parent)
 
 void Label::setText(const QString& text)
 {
-    text_ = AttributedString(text);
-    textChanged();
+    setAttributedText(AttributedString(text));
 }
 
 void Label::setAttributedText(const AttributedString& text)
 {
+    // A list binds its rows again with every change of a value: a text that stays as it was
+    // neither lays out nor draws again.
+    if (sameText(text_, text)) {
+        return;
+    }
     text_ = text;
     textChanged();
 }
@@ -107,12 +138,20 @@ void Label::setTextColor(const QColor& color)
 
 void Label::setAlignment(Qt::Alignment alignment)
 {
+    if (alignment_ == alignment) {
+        return;
+    }
     alignment_ = alignment;
+    // The lines are placed by the alignment as they are laid out.
+    laidOut_.reset();
     update();
 }
 
 void Label::setNumberOfLines(int lines)
 {
+    if (numberOfLines_ == std::max(0, lines)) {
+        return;
+    }
     numberOfLines_ = std::max(0, lines);
     textChanged();
 }
@@ -131,6 +170,8 @@ void Label::setMinimumScaleFactor(qreal factor)
 
 void Label::textChanged()
 {
+    measures_.clear();
+    laidOut_.reset();
     updateGeometry();
     update();
 }
@@ -218,6 +259,33 @@ void Label::build(Layout& layout, qreal width, qreal scale) const
     layout.truncated = cut || endOfLines < layout.string.size() || (width > 0 && layout.naturalWidth > width + 0.5);
 }
 
+const Label::Measure& Label::measure(qreal width, qreal scale) const
+{
+    for (const Measure& kept : measures_) {
+        if (kept.widthAndScale == std::pair(width, scale)) {
+            return kept;
+        }
+    }
+    const std::shared_ptr<const Layout> layout = laidOut(width, scale);
+    if (measures_.size() == kKeptMeasures) {
+        measures_.erase(measures_.begin());
+    }
+    measures_.push_back(
+        { { width, scale }, QSizeF(layout->naturalWidth, layout->height), layout->lines, layout->truncated });
+    return measures_.back();
+}
+
+std::shared_ptr<const Label::Layout> Label::laidOut(qreal width, qreal scale) const
+{
+    if (!laidOut_ || laidOutAt_ != std::pair(width, scale)) {
+        auto layout = std::make_shared<Layout>();
+        build(*layout, width, scale);
+        laidOut_ = std::move(layout);
+        laidOutAt_ = { width, scale };
+    }
+    return laidOut_;
+}
+
 qreal Label::fittingScale(qreal width) const
 {
     if (!adjustsFontSize_ || numberOfLines_ != 1 || width <= 0 || text_.isEmpty()) {
@@ -227,12 +295,11 @@ qreal Label::fittingScale(qreal width) const
     qreal scale = 1.0;
     // Fonts do not shrink exactly in proportion: a few rounds settle the scale.
     for (int round = 0; round < 4; ++round) {
-        Layout layout;
-        build(layout, 0, scale);
-        if (layout.naturalWidth <= width) {
+        const qreal natural = measure(0, scale).natural.width();
+        if (natural <= width) {
             break;
         }
-        scale = std::max(smallest, scale * width / layout.naturalWidth * 0.99);
+        scale = std::max(smallest, scale * width / natural * 0.99);
         if (scale == smallest) {
             break;
         }
@@ -247,16 +314,12 @@ qreal Label::appliedFontScale() const
 
 int Label::lineCount(qreal width) const
 {
-    Layout layout;
-    build(layout, width, fittingScale(width));
-    return layout.lines;
+    return measure(width, fittingScale(width)).lines;
 }
 
 bool Label::isTruncated(qreal width) const
 {
-    Layout layout;
-    build(layout, width, fittingScale(width));
-    return layout.truncated;
+    return measure(width, fittingScale(width)).truncated;
 }
 
 bool Label::hasHeightForWidth() const
@@ -266,16 +329,13 @@ bool Label::hasHeightForWidth() const
 
 int Label::heightForWidth(int width) const
 {
-    Layout layout;
-    build(layout, width, fittingScale(width));
-    return int(std::ceil(layout.height));
+    return int(std::ceil(measure(width, fittingScale(width)).natural.height()));
 }
 
 QSize Label::sizeHint() const
 {
-    Layout layout;
-    build(layout, 0, 1.0);
-    return QSize(int(std::ceil(layout.naturalWidth)), int(std::ceil(layout.height)));
+    const QSizeF natural = measure(0, 1.0).natural;
+    return QSize(int(std::ceil(natural.width())), int(std::ceil(natural.height())));
 }
 
 QSize Label::minimumSizeHint() const
@@ -292,8 +352,9 @@ void Label::paintEvent(QPaintEvent*)
         return;
     }
     const qreal w = width();
-    Layout layout;
-    build(layout, w, fittingScale(w));
+    // Held for the paint: asking a measure below may lay the text out at another width.
+    const std::shared_ptr<const Layout> kept = laidOut(w, fittingScale(w));
+    const Layout& layout = *kept;
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(textColor_);

@@ -2,7 +2,12 @@
 
 #include "Platform/Core/AttributedString.h"
 
+#include <QSizeF>
 #include <QWidget>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QTextLayout;
@@ -55,7 +60,20 @@ protected:
 
 private:
     struct Layout;
+    // What a layout of the text measures at a width and font scale.
+    struct Measure {
+        std::pair<qreal, qreal> widthAndScale;
+        QSizeF natural; // the widest line's width, and the lines' height
+        int lines = 0;
+        bool truncated = false;
+    };
     void build(Layout& layout, qreal width, qreal scale) const;
+    // The measure of a layout at the width and scale, laid out once until the text, its font or
+    // its number of lines change (sizes are asked for again and again by every layout pass).
+    const Measure& measure(qreal width, qreal scale) const;
+    // The layout of the text at the width and scale: the last one built is kept, so that a paint
+    // of an unchanged text (its tile's fill changed below it) draws without laying it out again.
+    std::shared_ptr<const Layout> laidOut(qreal width, qreal scale) const;
     qreal fittingScale(qreal width) const;
     void drawAttachments(QPainter& painter, const Layout& layout, const QPointF& origin) const;
     void textChanged();
@@ -66,6 +84,11 @@ private:
     int numberOfLines_ = 1;
     bool adjustsFontSize_ = false;
     qreal minimumScale_ = 0;
+    // The last few measures, newest last.
+    mutable std::vector<Measure> measures_;
+    // The last layout built, and the width and scale it was built at.
+    mutable std::shared_ptr<const Layout> laidOut_;
+    mutable std::pair<qreal, qreal> laidOutAt_;
 };
 
 } // namespace ui

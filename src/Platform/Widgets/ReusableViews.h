@@ -5,9 +5,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -35,6 +37,7 @@ public:
         auto pooled = pool_.find(identifier);
         if (pooled != pool_.end() && !pooled->isEmpty()) {
             View* view = pooled->takeLast();
+            stillShown_.removeOne(view);
             view->prepareForReuse();
             return view;
         }
@@ -49,18 +52,7 @@ public:
     }
 
     // Hides the view and pools it; a view that no factory made is deleted later.
-    void enqueue(View* view)
-    {
-        if (enqueueHook_) {
-            enqueueHook_(view);
-        }
-        view->hide();
-        if (!view->reuseIdentifier().isEmpty() && factories_.contains(view->reuseIdentifier())) {
-            pool_[view->reuseIdentifier()].append(view);
-        } else {
-            view->deleteLater();
-        }
-    }
+    void enqueue(View* view) { enqueue(view, true); }
 
     View* visible(const Key& key) const
     {
@@ -123,6 +115,35 @@ public:
         }
     }
 
+    // Pools the views of the keys, last key first, but leaves them on screen until
+    // hideRecycledShown(): a view bound again to its key at once (the next dequeue of its
+    // identifier takes the view of the first key) is neither hidden nor shown again, which would
+    // lay out and draw all of it anew.
+    void recycleShown(std::vector<Key> keys)
+    {
+        std::sort(keys.begin(), keys.end());
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            const auto found = visible_.find(*key);
+            if (found == visible_.end()) {
+                continue;
+            }
+            View* view = found->second;
+            visible_.erase(found);
+            if (enqueue(view, false)) {
+                stillShown_.append(view);
+            }
+        }
+    }
+
+    // Hides the views that recycleShown() pooled and no dequeue has taken since.
+    void hideRecycledShown()
+    {
+        const QList<View*> views = std::exchange(stillShown_, {});
+        for (View* view : views) {
+            view->hide();
+        }
+    }
+
     // Takes every view whose key `keep` refuses off screen.
     template<typename Keep>
     void recycleUnless(Keep keep)
@@ -144,10 +165,30 @@ public:
     }
 
 private:
+    // Pools the view (hidden unless asked not to); whether it went to the pool.
+    bool enqueue(View* view, bool hide)
+    {
+        if (enqueueHook_) {
+            enqueueHook_(view);
+        }
+        const bool pooled = !view->reuseIdentifier().isEmpty() && factories_.contains(view->reuseIdentifier());
+        if (hide || !pooled) {
+            view->hide();
+        }
+        if (pooled) {
+            pool_[view->reuseIdentifier()].append(view);
+        } else {
+            view->deleteLater();
+        }
+        return pooled;
+    }
+
     QHash<QString, Factory> factories_;
     QHash<QString, QList<View*>> pool_;
     std::map<Key, View*> visible_;
     std::function<void(View*)> enqueueHook_;
+    // Pooled views left on screen by recycleShown().
+    QList<View*> stillShown_;
 };
 
 } // namespace ui

@@ -192,6 +192,16 @@ void ShadowEffect::setCornerRadius(qreal radius)
     update();
 }
 
+void ShadowEffect::setOpacity(qreal opacity)
+{
+    opacity = std::clamp<qreal>(opacity, 0, 1);
+    if (qFuzzyCompare(opacity_ + 1, opacity + 1)) {
+        return;
+    }
+    opacity_ = opacity;
+    update();
+}
+
 int ShadowEffect::margin() const
 {
     return int(std::ceil(blurRadius_)) + 2;
@@ -205,10 +215,11 @@ QRectF ShadowEffect::boundingRectFor(const QRectF& rect) const
 
 void ShadowEffect::draw(QPainter* painter)
 {
-    if (color_.alpha() > 0) {
+    if (color_.alpha() > 0 && opacity_ > 0) {
         const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
         if (!bounds.isEmpty()) {
             painter->save();
+            painter->setOpacity(painter->opacity() * opacity_);
             paintShadow(painter, bounds, painter->device() ? painter->device()->devicePixelRatioF() : 1.0);
             painter->restore();
         }
@@ -242,21 +253,36 @@ void ShadowEffect::paintShadow(QPainter* painter, const QRectF& bounds, qreal de
     const qreal corner = std::min({ cornerRadius_, bounds.width() / 2, bounds.height() / 2 });
     // Beyond this many points from each edge the shadow no longer changes along that edge.
     const int slice = int(std::ceil(2 * margin + corner));
-    if (target.width() < 2 * slice + 2 || target.height() < 2 * slice + 2) {
+    // Nine parts: the corners as they are, the edges stretched along them, the middle stretched.
+    // Each part begins and ends on a whole pixel, in the picture and on the device: two parts
+    // that shared a pixel would both draw it, a seam that shows through a translucent fill.
+    const QTransform toDevice = painter->deviceTransform();
+    const bool snaps = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
+    const qreal scaleX = snaps ? toDevice.m11() : ratio;
+    const qreal scaleY = snaps ? toDevice.m22() : ratio;
+    const qreal shiftX = snaps ? toDevice.dx() : 0;
+    const qreal shiftY = snaps ? toDevice.dy() : 0;
+    const int sliceInPixels = int(std::ceil(slice * ratio));
+    // An even side keeps the blur's halving (see blurredAlpha) alike on both sides.
+    const int side = 2 * sliceInPixels + 2;
+    const qreal left = std::round(target.left() * scaleX + shiftX);
+    const qreal right = std::round(target.right() * scaleX + shiftX);
+    const qreal top = std::round(target.top() * scaleY + shiftY);
+    const qreal bottom = std::round(target.bottom() * scaleY + shiftY);
+    if (target.width() < 2 * slice + 2 || target.height() < 2 * slice + 2 || right - left < side
+        || bottom - top < side) {
         // Too small to stretch: the shadow of this very size.
         const QSize size(int(std::ceil(target.width() * ratio)), int(std::ceil(target.height() * ratio)));
         painter->drawPixmap(target.topLeft(),
                             shadowPixmap(size, margin * ratio, corner * ratio, blurRadius_, color_, ratio));
         return;
     }
-    // Nine parts: the corners as they are, the edges stretched along them, the middle stretched.
-    // An even side keeps the blur's halving (see blurredAlpha) alike on both sides.
-    const qreal side = std::round((2 * slice + 2) * ratio);
-    const QPixmap pixmap = shadowPixmap(QSize(int(side), int(side)), margin * ratio, corner * ratio, blurRadius_,
-                                        color_, ratio);
-    const qreal source[] = { 0, slice * ratio, side - slice * ratio, side };
-    const qreal xs[] = { target.left(), target.left() + slice, target.right() - slice, target.right() };
-    const qreal ys[] = { target.top(), target.top() + slice, target.bottom() - slice, target.bottom() };
+    const QPixmap pixmap = shadowPixmap(QSize(side, side), margin * ratio, corner * ratio, blurRadius_, color_, ratio);
+    const qreal source[] = { 0, qreal(sliceInPixels), qreal(side - sliceInPixels), qreal(side) };
+    const qreal xs[] = { (left - shiftX) / scaleX, (left + sliceInPixels - shiftX) / scaleX,
+                         (right - sliceInPixels - shiftX) / scaleX, (right - shiftX) / scaleX };
+    const qreal ys[] = { (top - shiftY) / scaleY, (top + sliceInPixels - shiftY) / scaleY,
+                         (bottom - sliceInPixels - shiftY) / scaleY, (bottom - shiftY) / scaleY };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             painter->drawPixmap(

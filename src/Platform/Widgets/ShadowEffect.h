@@ -35,6 +35,10 @@ public:
     // The corners of the view's rectangle, in points.
     qreal cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(qreal radius);
+    // How much of the shadow shows, from 0 to 1 (a translucent view's alpha); the kept blur is
+    // the same at every opacity.
+    qreal opacity() const { return opacity_; }
+    void setOpacity(qreal opacity);
 
     QRectF boundingRectFor(const QRectF& rect) const override;
 
@@ -52,6 +56,7 @@ private:
     QPointF offset_ { 8, 8 };
     qreal blurRadius_ = 1;
     qreal cornerRadius_ = 0;
+    qreal opacity_ = 1;
 };
 
 } // namespace ui

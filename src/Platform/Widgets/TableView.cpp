@@ -181,8 +181,10 @@ int TableView::numberOfRows(int section) const
 void TableView::reloadData()
 {
     keepSwipeThroughChange();
-    cells_.recycleAll();
-    sectionViews_.recycleAll();
+    // The views on screen are bound again where they are when their places still show views of
+    // their kind (see ReusableViews::recycleShown); the others are hidden once the layout is done.
+    cells_.recycleShown(cells_.visibleKeys());
+    sectionViews_.recycleShown(sectionViews_.visibleKeys());
     sections_.clear();
     if (dataSource_) {
         const int count = std::max(0, dataSource_->numberOfSections(*this));
@@ -197,6 +199,8 @@ void TableView::reloadData()
     followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    cells_.hideRecycledShown();
+    sectionViews_.hideRecycledShown();
     dropSwipeUnlessShown();
 }
 
@@ -219,11 +223,13 @@ void TableView::reloadRows(const std::vector<IndexPath>& indexPaths)
         Section& section = sections_[std::size_t(path.section)];
         section.rows.setHeight(std::size_t(path.row), estimateFor(path));
         section.measured[std::size_t(path.row)] = false;
-        cells_.recycle(path);
     }
+    // Each cell on screen is bound again where it is.
+    cells_.recycleShown(indexPaths);
     followSwipeAfterChange();
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    cells_.hideRecycledShown();
     dropSwipeUnlessShown();
 }
 
@@ -356,6 +362,7 @@ void TableView::reloadSectionHeaders(const std::vector<int>& sections)
         reloadData();
         return;
     }
+    std::vector<SectionViewKey> headers;
     for (const int section : sections) {
         if (section < 0 || section >= numberOfSections()) {
             continue;
@@ -364,10 +371,12 @@ void TableView::reloadSectionHeaders(const std::vector<int>& sections)
             sections_[std::size_t(section)].headerHeight = std::max<qreal>(0,
                                                                            delegate_->heightForHeader(*this, section));
         }
-        sectionViews_.recycle({ section, false });
+        headers.push_back({ section, false });
     }
+    sectionViews_.recycleShown(std::move(headers));
     recomputeSectionTops();
     applyOffset(offsetY_, false);
+    sectionViews_.hideRecycledShown();
 }
 
 // ---- geometry ----
@@ -668,6 +677,16 @@ void TableView::layoutContent()
     if (inLayout_) {
         return;
     }
+    if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        // Hidden by its owner (the other of two views of a list): no row shows, so none is made or
+        // bound until the table shows again. Its size is no guide either: Qt hands a hidden scroll
+        // area its size only when something sends it the pending resize (a render of any view of
+        // the window, a queued change of the scroll range), so rows placed now would be made at
+        // moments that depend on what else the window draws.
+        layoutWhenShown_ = true;
+        return;
+    }
+    layoutWhenShown_ = false;
     inLayout_ = true;
     const int width = viewport()->width();
     const qreal height = viewport()->height();
@@ -884,6 +903,14 @@ void TableView::resizeEvent(QResizeEvent* event)
         return;
     }
     applyOffset(offsetY_, false);
+}
+
+void TableView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    if (layoutWhenShown_) {
+        applyOffset(offsetY_, false);
+    }
 }
 
 // ---- pointer ----

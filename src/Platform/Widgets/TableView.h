@@ -139,6 +139,7 @@ signals:
 protected:
     bool viewportEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Section {
@@ -196,6 +197,8 @@ private:
     QMarginsF inset_;
     int measuredWidth_ = -1;
     bool inLayout_ = false;
+    // Whether a layout was left for the table's next show (see layoutContent).
+    bool layoutWhenShown_ = false;
     bool syncingScrollBar_ = false;
 
     QWidget* tableHeaderView_ = nullptr;

@@ -36,9 +36,10 @@ ViewLook* ViewLook::of(QWidget* view)
 
 void ViewLook::setBackgroundColor(const QColor& color)
 {
-    const bool wasOpaque = backgroundColor_.alpha() == 255;
+    const bool fromRectangle = shadowFromRectangle();
+    const bool alphaChanged = backgroundColor_.alpha() != color.alpha();
     backgroundColor_ = color;
-    if (shadow_.opacity > 0 && wasOpaque != (color.alpha() == 255)) {
+    if (shadow_.opacity > 0 && (fromRectangle != shadowFromRectangle() || (shadowFollowsBackground_ && alphaChanged))) {
         updateShadow();
     }
     view_->update();
@@ -79,6 +80,17 @@ void ViewLook::setShadow(const Shadow& shadow)
     updateShadow();
 }
 
+void ViewLook::setShadowFollowsBackground(bool follows)
+{
+    shadowFollowsBackground_ = follows;
+    updateShadow();
+}
+
+bool ViewLook::shadowFromRectangle() const
+{
+    return shadowFollowsBackground_ || backgroundColor_.alpha() == 255;
+}
+
 void ViewLook::updateShadow()
 {
     if (shadow_.opacity <= 0) {
@@ -90,15 +102,17 @@ void ViewLook::updateShadow()
     // A layer's shadow radius blurs about half as far as Qt's blur radius, which counts device
     // pixels.
     const qreal blurRadius = 2 * shadow_.radius * Screen::main().scale();
-    if (backgroundColor_.alpha() == 255) {
+    if (shadowFromRectangle()) {
         // The background fills the rounded rectangle, so that is the shadow's shape: drawn from a
-        // blurred picture kept for the look, not by blurring the view at every paint.
+        // blurred picture kept for the look, not by blurring the view at every paint. Below a
+        // translucent fill the shadow is as translucent, as the blur of the fill's pixels would be.
         auto* effect = qobject_cast<ShadowEffect*>(view_->graphicsEffect());
         if (!effect) {
             effect = new ShadowEffect(view_);
             view_->setGraphicsEffect(effect);
         }
         effect->setColor(color);
+        effect->setOpacity(backgroundColor_.alphaF());
         effect->setOffset(shadow_.offset);
         effect->setBlurRadius(blurRadius);
         effect->setCornerRadius(cornerRadius_);

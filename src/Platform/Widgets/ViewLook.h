@@ -38,6 +38,11 @@ public:
     void setClipsToBounds(bool clips);
     Shadow shadow() const { return shadow_; }
     void setShadow(const Shadow& shadow);
+    // Whether the view draws nothing outside its background's rounded rectangle (a tile's texts
+    // on its fill): its shadow is then always the rectangle's, at the background's alpha, drawn
+    // from the kept blur even while the background is translucent.
+    bool shadowFollowsBackground() const { return shadowFollowsBackground_; }
+    void setShadowFollowsBackground(bool follows);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,8 +51,11 @@ private:
     explicit ViewLook(QWidget* view);
     void updateMask();
     // The view's shadow effect for the shadow and the background: drawn from the rounded
-    // rectangle when an opaque background fills it, from the view's own pixels otherwise.
+    // rectangle when an opaque background fills it (or the shadow follows the background), from
+    // the view's own pixels otherwise.
     void updateShadow();
+    // Whether the shadow is drawn from the rounded rectangle.
+    bool shadowFromRectangle() const;
 
     QWidget* view_;
     QColor backgroundColor_ = Qt::transparent;
@@ -56,6 +64,7 @@ private:
     QColor borderColor_ = Qt::black;
     bool clipsToBounds_ = false;
     Shadow shadow_;
+    bool shadowFollowsBackground_ = false;
 };
 
 } // namespace ui

@@ -208,3 +208,43 @@ TEST(LabelTest, AHugeTextIsLaidOutOnlyAsFarAsItCanShow)
         }
     }
 }
+
+// A label draws its last layout again while nothing it depends on changes: after each change it
+// draws what a label made with the same settings draws.
+TEST(LabelTest, ADrawnLabelDrawsEachChangeAsANewLabelWould)
+{
+    struct Settings {
+        QString text = QStringLiteral("12'345.67 CHF");
+        Qt::Alignment alignment = Qt::AlignLeft;
+        int pixels = 15;
+        int numberOfLines = 1;
+        int width = 200;
+    };
+    const auto apply = [](Label& label, const Settings& settings) {
+        label.setText(settings.text);
+        label.setAlignment(settings.alignment);
+        label.setFont(sized(settings.pixels));
+        label.setNumberOfLines(settings.numberOfLines);
+        label.resize(settings.width, 60);
+    };
+    const std::pair<const char*, void (*)(Settings&)> changes[] = {
+        { "text", [](Settings& s) { s.text = QStringLiteral("12'345.68 CHF"); } },
+        { "alignment", [](Settings& s) { s.alignment = Qt::AlignRight; } },
+        { "font", [](Settings& s) { s.pixels = 19; } },
+        { "width", [](Settings& s) { s.width = 90; } },
+        { "lines", [](Settings& s) { s.numberOfLines = 2; } },
+        { "text again", [](Settings& s) { s.text = QStringLiteral("0.01"); } },
+    };
+    Settings settings;
+    Label label;
+    apply(label, settings);
+    (void)label.grab();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change(settings);
+        apply(label, settings);
+        Label fresh;
+        apply(fresh, settings);
+        EXPECT_TRUE(label.grab().toImage() == fresh.grab().toImage()) << "drawn otherwise than a new label";
+    }
+}

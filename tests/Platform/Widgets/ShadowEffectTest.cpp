@@ -20,14 +20,23 @@ namespace {
 
 const QColor kCard(0xf9, 0xf9, 0xf9);
 
+// A window of the size on white, for the shadows to show on.
+void makeWhite(QWidget& window, QSize size)
+{
+    window.resize(size);
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+}
+
 // A view that paints its own rounded rectangle: its look has no background, so its shadow is
 // Qt's drop shadow of what it paints.
 class PaintedCard : public QWidget
 {
 public:
-    PaintedCard(QWidget* parent, qreal radius)
+    PaintedCard(QWidget* parent, qreal radius, const QColor& fill = kCard)
         : QWidget(parent)
         , radius_(radius)
+        , fill_(fill)
     {
     }
 
@@ -37,12 +46,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(kCard);
+        painter.setBrush(fill_);
         painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
     }
 
 private:
     qreal radius_;
+    QColor fill_;
 };
 
 int darkness(const QColor& color)
@@ -55,11 +65,14 @@ struct ShadowCase {
     QSize size;
     qreal cornerRadius;
     ViewLook::Shadow shadow;
+    QColor fill = kCard;
 };
 
 // The shadow drawn from the look's rounded rectangle looks as Qt's drop shadow of the same
 // rectangle: every pixel around and under two such cards, one of each, within 3 levels of 255
-// (small views take the shadow of their very size, larger ones the stretched nine parts).
+// (small views take the shadow of their very size, larger ones the stretched nine parts). Below
+// a translucent fill whose shadow follows it (a price tile), the shadow is as translucent and
+// shows through the fill as Qt's does.
 TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
 {
     const ShadowCase cases[] = {
@@ -69,25 +82,26 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
         { "round pill", { 60, 24 }, 12, { Qt::black, 0.5, QPointF(0, 3), 4 } },
         { "smaller than its shadow's corners", { 12, 10 }, 5, { Qt::black, 0.4, QPointF(0, 2), 3 } },
         { "square corners, wide blur", { 120, 80 }, 0, { Qt::black, 0.3, QPointF(-2, 4), 6 } },
+        { "translucent tile", { 110, 110 }, 5, { Qt::black, 0.25, QPointF(1, 0), 2 }, QColor(0x97, 0x1b, 0x30, 0xa3) },
+        { "nearly opaque tile", { 110, 60 }, 5, { Qt::black, 0.25, QPointF(1, 0), 2 }, QColor(0x00, 0x86, 0x75, 0xfd) },
     };
     for (const ShadowCase& testCase : cases) {
         SCOPED_TRACE(testCase.name);
         QWidget window;
-        window.resize(2 * testCase.size.width() + 120, testCase.size.height() + 80);
-        window.setAutoFillBackground(true);
-        window.setPalette(QPalette(Qt::white));
+        makeWhite(window, QSize(2 * testCase.size.width() + 120, testCase.size.height() + 80));
         const QPoint drawn(40, 40);
         const QPoint painted(testCase.size.width() + 80, 40);
 
         auto* card = new QWidget(&window);
         card->setGeometry(QRect(drawn, testCase.size));
         ViewLook* look = ViewLook::of(card);
-        look->setBackgroundColor(kCard);
+        look->setShadowFollowsBackground(testCase.fill.alpha() < 255);
+        look->setBackgroundColor(testCase.fill);
         look->setCornerRadius(testCase.cornerRadius);
         look->setShadow(testCase.shadow);
         ASSERT_NE(qobject_cast<ShadowEffect*>(card->graphicsEffect()), nullptr);
 
-        auto* reference = new PaintedCard(&window, testCase.cornerRadius);
+        auto* reference = new PaintedCard(&window, testCase.cornerRadius, testCase.fill);
         reference->setGeometry(QRect(painted, testCase.size));
         ViewLook::of(reference)->setShadow(testCase.shadow);
         ASSERT_NE(qobject_cast<QGraphicsDropShadowEffect*>(reference->graphicsEffect()), nullptr);
@@ -117,15 +131,49 @@ TEST(ShadowEffect, LooksAsQtsDropShadowOfTheSameRectangle)
     }
 }
 
+// At a pixel ratio that is not whole the parts of a stretched shadow still meet on whole pixels:
+// below a translucent tile the flat middle of its shadow shows as one even colour, without the
+// lines that two parts drawing the same pixel would leave.
+TEST(ShadowEffect, StretchedPartsMeetWithoutSeamsAtEveryPixelRatio)
+{
+    QWidget window;
+    makeWhite(window, QSize(200, 200));
+    auto* tile = new QWidget(&window);
+    tile->setGeometry(40, 40, 110, 110);
+    ViewLook* look = ViewLook::of(tile);
+    look->setShadowFollowsBackground(true);
+    look->setBackgroundColor(QColor(0x97, 0x1b, 0x30, 0xa3));
+    look->setCornerRadius(5);
+    look->setShadow({ Qt::black, 0.25, QPointF(1, 0), 2 });
+    window.show();
+    ASSERT_TRUE(testwait::waitUntil([&] { return window.isVisible(); }));
+    for (const qreal ratio : { 1.0, 1.25, 1.5, 1.75, 2.0 }) {
+        SCOPED_TRACE(ratio);
+        QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        window.render(&image);
+        // The tile's middle, clear of the blur along its edges.
+        const QRect middle(QPointF(QPointF(50, 50) * ratio).toPoint(), QPointF(QPointF(140, 140) * ratio).toPoint());
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = middle.top(); y <= middle.bottom(); ++y) {
+            for (int x = middle.left(); x <= middle.right(); ++x) {
+                const int value = qGray(image.pixel(x, y));
+                lightest = std::max(lightest, value);
+                darkest = std::min(darkest, value);
+            }
+        }
+        EXPECT_LE(lightest - darkest, 1);
+    }
+}
+
 // The view and its children are drawn in place however the window is pictured: on its backing
 // store, grabbed, rendered onto a painter (as the snapshots are) and inside an ancestor that has
 // an effect of its own.
 TEST(ShadowEffect, TheViewAndItsChildrenStayInPlace)
 {
     QWidget window;
-    window.resize(260, 200);
-    window.setAutoFillBackground(true);
-    window.setPalette(QPalette(Qt::white));
+    makeWhite(window, QSize(260, 200));
     auto* holder = new QWidget(&window);
     holder->setGeometry(10, 20, 240, 170);
     auto* card = new QWidget(holder);
@@ -199,6 +247,19 @@ TEST(ShadowEffect, TheLookDrawsTheRectangleOnlyUnderAnOpaqueBackground)
     EXPECT_EQ(view.graphicsEffect(), effect);
 
     look->setBackgroundColor(QColor(255, 0, 0, 128));
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
+
+    // A shadow that follows the background keeps one effect through every alpha, at that alpha.
+    look->setShadowFollowsBackground(true);
+    effect = qobject_cast<ShadowEffect*>(view.graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_NEAR(effect->opacity(), 128 / 255.0, 0.01);
+    for (const int alpha : { 255, 40, 0, 200 }) {
+        look->setBackgroundColor(QColor(0, 128, 0, alpha));
+        EXPECT_EQ(view.graphicsEffect(), effect);
+        EXPECT_NEAR(effect->opacity(), alpha / 255.0, 0.01);
+    }
+    look->setShadowFollowsBackground(false);
     EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect()), nullptr);
 
     look->setShadow({ Qt::black, 0, QPointF(0, 2), 3 });

@@ -368,6 +368,41 @@ TEST_F(TableViewTest, MovesAndOneRowReloadsBindOnlyTheRowConcerned)
     EXPECT_NO_THROW(storage->moveItem({ 0, 0 }, { 1, 3 })) << "the end of another section is a place";
 }
 
+// A reload binds the rows on screen again where they are: the same cells, never hidden and shown
+// again (which would lay each out and draw it anew); only rows that leave the list hide.
+TEST_F(TableViewTest, ReloadsBindTheRowsOnScreenAgainWhereTheyAre)
+{
+    struct HideCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::HideToParent;
+            return false;
+        }
+        int hides = 0;
+    } counter;
+    storage->setItems(textRows(20));
+    const std::vector<TableViewCell*> before = table.visibleCells();
+    ASSERT_GE(before.size(), 12u);
+    for (TableViewCell* cell : before) {
+        cell->installEventFilter(&counter);
+    }
+
+    storage->setItems(textRows(20, 100));
+    EXPECT_EQ(table.visibleCells(), before);
+    storage->reloadItem(storage->item({ 0, 4 }));
+    EXPECT_EQ(table.visibleCells(), before);
+    EXPECT_EQ(counter.hides, 0);
+    expectVisibleRowsConsistent();
+
+    storage->setItems(textRows(3, 200));
+    EXPECT_EQ(table.visibleCells(), std::vector<TableViewCell*>(before.begin(), before.begin() + 3));
+    EXPECT_EQ(counter.hides, int(before.size()) - 3) << "the rows that left the list";
+    for (std::size_t i = 3; i < before.size(); ++i) {
+        EXPECT_FALSE(before[i]->isVisible());
+    }
+    expectVisibleRowsConsistent();
+}
+
 TEST_F(TableViewTest, HeaderModelSetAgainRebindsTheHeaderOnly)
 {
     storage->setItems(textRows(20), 0);
@@ -891,27 +926,70 @@ TEST_F(TableViewTest, TableHeaderViewShiftsTheSections)
     EXPECT_DOUBLE_EQ(table.contentSize().height(), 100.1);
 }
 
-TEST(TableViewUnderRender, RowsMadeWhileARenderSendsAHiddenTableItsResizeArePaintedOnceShown)
+// A table of text rows on a page of its own, not shown yet.
+class TableViewUnderRender : public ::testing::Test
 {
+protected:
+    TableViewUnderRender()
+    {
+        page.resize(375, 600);
+        manager.registerCell<TextCell, TextModel>();
+        manager.setRowHeight<TextModel>(50);
+        manager.setStorage(storage);
+    }
+
+    // Draws the page as a view with a graphics effect has it drawn: Qt sends every view of the
+    // window its pending resize first, the hidden ones included, with updates off for a moment.
+    void render()
+    {
+        QImage picture(page.size(), QImage::Format_ARGB32);
+        page.render(&picture);
+    }
+
     QWidget page;
-    page.resize(375, 600);
-    auto* table = new TableView(TableView::Style::plain, &page);
+    TableView* table = new TableView(TableView::Style::plain, &page);
+    TableViewManager manager { table };
+    std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
+};
+
+TEST_F(TableViewUnderRender, RowsMadeWhileARenderSendsAHiddenTableItsResizeArePaintedOnceShown)
+{
     table->hide();
-    TableViewManager manager(table);
-    manager.registerCell<TextCell, TextModel>();
-    manager.setRowHeight<TextModel>(50);
-    auto storage = std::make_shared<MemoryStorage>();
-    manager.setStorage(storage);
     storage->setItems(textRows(5));
     page.show();
     table->resize(375, 600);
-    // The hidden table gets its pending resize from the render, with updates off for a moment.
-    QImage picture(page.size(), QImage::Format_ARGB32);
-    page.render(&picture);
+    render();
     table->show();
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(table->visibleCells().size(), 5u);
     for (TableViewCell* cell : table->visibleCells()) {
         EXPECT_TRUE(cell->updatesEnabled()) << "a cell with updates off is never painted";
+    }
+}
+
+// A table its owner hides (the other of two views of one list) makes and binds no rows while
+// hidden, whatever sends it its size meanwhile, and shows the rows of the last reload when shown.
+TEST_F(TableViewUnderRender, AHiddenTableMakesNoRowsUntilShownAgain)
+{
+    table->resize(375, 600);
+    storage->setItems(textRows(3));
+    page.show();
+    ASSERT_EQ(table->visibleCells().size(), 3u);
+
+    table->hide();
+    for (const int count : { 5, 8 }) {
+        storage->setItems(textRows(count, 100));
+        render();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(table->visibleCells().empty()) << count << " rows";
+        EXPECT_EQ(table->cellWidgetCount(), 3) << "only the cells made while shown, pooled";
+    }
+
+    table->show();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(table->visibleCells().size(), 8u);
+    for (const IndexPath& path : table->indexPathsForVisibleRows()) {
+        EXPECT_EQ(shownText(table->cellForRow(path)), QString::number(100 + path.row));
+        EXPECT_TRUE(table->cellForRow(path)->isVisible());
     }
 }

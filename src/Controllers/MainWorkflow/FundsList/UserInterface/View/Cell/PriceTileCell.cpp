@@ -38,6 +38,8 @@ PriceTileCell::PriceTileCell(QWidget* parent)
     look->setBackgroundColor(Qt::transparent);
     look->setCornerRadius(5);
     look->setShadow({ Qt::black, 0.25, QPointF(1, 0), 2 });
+    // The texts lie on the fill, whose colour (and alpha) changes with every price.
+    look->setShadowFollowsBackground(true);
 }
 
 ui::Label* PriceTileCell::titleLabel()

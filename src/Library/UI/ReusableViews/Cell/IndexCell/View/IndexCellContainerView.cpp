@@ -16,6 +16,8 @@ IndexCellContainerView::IndexCellContainerView(QWidget* parent)
     ui::ViewLook* look = ui::ViewLook::of(this);
     look->setCornerRadius(5);
     look->setShadow({ Qt::black, 0.4, QPointF(0, 2), 2 });
+    // The texts lie on the fill, whose colour (and alpha) follows every price of the index.
+    look->setShadowFollowsBackground(true);
 }
 
 ui::Label* IndexCellContainerView::titleLabel()
