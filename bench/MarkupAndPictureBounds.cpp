@@ -5,7 +5,11 @@
 // process as it was done before (wall time; not run for the documents that abort the parser), the
 // same through the parser's process (wall time, with the plain text read when there is no
 // markup), the median cost of the process over the parse in this process, and the layout on the
-// main thread (thread CPU time). The slowest of the repetitions, except for the median. Goal: the
+// main thread (thread CPU time): the view given the document, its layout finished (as a scroll to
+// the end does) and painted, with the application's style, whose scroll bar is laid over the
+// content (a bar that takes room makes the text browser lay a long paragraph out two or three
+// times, as the bar comes and the width changes). The slowest of the repetitions, except for the
+// median, after one untimed layout (the process's first loads the fonts). Goal: the
 // main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph of
 // 32 KiB through the same path in the same run; the process a few milliseconds over the parse in
 // this process. Pictures: decoded on a worker, then fitted on the main thread; the demo's picture
@@ -18,6 +22,7 @@
 #include "Platform/Core/BoundedImage.h"
 #include "Platform/Core/ServerMarkup.h"
 #include "Platform/Core/ServerMarkupProcess.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 #include "Platform/Widgets/WebView.h"
 
 #include <QApplication>
@@ -118,6 +123,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // As the application shows its views.
+    ui::ScrollIndicatorStyle::install();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     // The promotion page's description view: 343 points wide.
@@ -142,9 +149,8 @@ int main(int argc, char** argv)
         } else {
             browser->setPlainText(plain);
         }
-        QTextDocument* document = browser->document();
-        document->setTextWidth(343);
-        (void)document->size();
+        // The text browser lays the document out at its viewport's width.
+        (void)browser->document()->size();
         browser->viewport()->repaint();
         QApplication::processEvents();
     };
@@ -233,6 +239,10 @@ int main(int argc, char** argv)
         { "bold 100,000 deep", nested(bold, boldEnd, 100000, QStringLiteral("x")) },
         { "10 MB of text", QString(10 * 1024 * 1024, QLatin1Char('y')) },
     };
+
+    // The process's first layout loads the fonts.
+    markup = ServerMarkup::sanitized(cases.front().html);
+    layOut();
 
     std::printf("%-48s %8s %9s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "in-proc", "process", "extra ms",
                 "main ms", "peak MiB", "ratio", "shown");
