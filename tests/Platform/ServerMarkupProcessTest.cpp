@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "support/WarningCollector.h"
 
@@ -129,4 +133,46 @@ TEST(ServerMarkupProcess, TheParserRunsUnderItsLimitsAndEveryFailureGivesNoMarku
         EXPECT_EQ(collector.warnings().filter(QLatin1String(c.warning)).size(), 1)
             << collector.warnings().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Of the application's descriptors, the parser's process holds its standard input, output and
+// error only: one opened without close-on-exec (as a library may open a socket or a database) is
+// not passed on. A stand-in writes down the descriptors it holds; started as any other program,
+// it holds that descriptor, so that the test would see one passed on.
+TEST(ServerMarkupProcess, TheParserHoldsNoneOfTheApplicationsOtherDescriptors)
+{
+    ProgramGuard guard;
+    StandInPrograms standIns;
+    const QString program = standIns.add(QStringLiteral("descriptors"),
+                                         "cat >/dev/null; exec ls /proc/self/fd >\"$0.descriptors\"");
+    const auto held = [&program] {
+        QFile listed(program + QStringLiteral(".descriptors"));
+        const QStringList descriptors = listed.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(listed.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+        listed.remove();
+        return descriptors;
+    };
+    const int opened = ::open("/dev/null", O_RDONLY); // without O_CLOEXEC
+    ASSERT_GE(opened, 0);
+    // Far above the descriptors a program opens for itself.
+    const int descriptor = ::fcntl(opened, F_DUPFD, 100);
+    ::close(opened);
+    ASSERT_GE(descriptor, 100);
+    const QString number = QString::number(descriptor);
+
+    QProcess other;
+    other.start(program);
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(-1));
+    EXPECT_TRUE(held().contains(number));
+
+    ServerMarkupProcess::setProgram(program);
+    WarningCollector unreadable;
+    EXPECT_FALSE(ServerMarkupProcess::sanitized(QStringLiteral("<p>x")).has_value());
+    const QStringList descriptors = held();
+    EXPECT_TRUE(descriptors.contains(QStringLiteral("0")) && descriptors.contains(QStringLiteral("2")))
+        << descriptors.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(descriptors.contains(number)) << descriptors.join(QLatin1Char(' ')).toStdString();
+    ::close(descriptor);
 }
