@@ -22,12 +22,14 @@
 #include "Platform/Core/BoundedImage.h"
 #include "Platform/Core/ServerMarkup.h"
 #include "Platform/Core/ServerMarkupProcess.h"
+#include "Platform/Core/SystemFont.h"
 #include "Platform/Widgets/ScrollIndicatorStyle.h"
 #include "Platform/Widgets/WebView.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBrowser>
@@ -123,7 +125,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    // As the application shows its views.
+    // As the application shows its views: its own typeface and its style.
+    SystemFont::install();
     ui::ScrollIndicatorStyle::install();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
@@ -244,6 +247,8 @@ int main(int argc, char** argv)
     markup = ServerMarkup::sanitized(cases.front().html);
     layOut();
 
+    const QFontInfo font(browser->font());
+    std::printf("text: %s, %d px\n", qPrintable(font.family()), font.pixelSize());
     std::printf("%-48s %8s %9s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "in-proc", "process", "extra ms",
                 "main ms", "peak MiB", "ratio", "shown");
     double anchor = 0;
