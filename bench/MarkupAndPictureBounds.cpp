@@ -10,8 +10,9 @@
 // content (a bar that takes room makes the text browser lay a long paragraph out two or three
 // times, as the bar comes and the width changes). The slowest of the repetitions, except for the
 // median, after one untimed layout (the process's first loads the fonts). Goal: the
-// main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph of
-// 32 KiB through the same path in the same run; the process a few milliseconds over the parse in
+// main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph to
+// the markup size limit through the same path in the same run (the cases of 30,000 and 32,000
+// letters are past it, and show their plain text); the process a few milliseconds over the parse in
 // this process. Pictures: decoded on a worker, then fitted on the main thread; the demo's picture
 // is their anchor.
 //
@@ -166,7 +167,7 @@ int main(int argc, char** argv)
         "<p>Follow <b>live prices</b> of shares, indices and currencies, set alerts and read the news of the "
         "markets.</p><ul><li>Watchlist</li><li>Alerts</li><li>News</li></ul>");
     QString reopened = QStringLiteral("<p>");
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         reopened += QStringLiteral("<b a%1>").arg(i);
     }
     reopened += repeated(QStringLiteral("x<p>"), (ServerMarkup::kMaxCharacters - reopened.size()) / 4);
@@ -180,8 +181,10 @@ int main(int argc, char** argv)
         bool abortsTheParser = false;
     };
     const std::vector<Case> cases = {
-        { "anchor: a plain paragraph of 32 KiB",
-          QStringLiteral("<p>") + filled(QStringLiteral("Lorem ipsum dolor sit amet. ")) + QStringLiteral("</p>") },
+        { "anchor: a plain paragraph to the size limit",
+          QStringLiteral("<p>")
+              + repeated(QStringLiteral("Lorem ipsum dolor sit amet. "), (ServerMarkup::kMaxCharacters - 7) / 28)
+              + QStringLiteral("</p>") },
         { "an ordinary description", ordinary },
         // Pictures named by a path, read from the disk before.
         { "a picture of /dev/zero", QStringLiteral("<p>x</p><img src=\"/dev/zero\"><img src=\"/dev/urandom\">") },
@@ -241,6 +244,8 @@ int main(int argc, char** argv)
           QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20, QStringLiteral("x")) },
         { "bold 100,000 deep", nested(bold, boldEnd, 100000, QStringLiteral("x")) },
         { "10 MB of text", QString(10 * 1024 * 1024, QLatin1Char('y')) },
+        // The plain text shown instead at its dearest: as many lines as it may hold.
+        { "plain text: 4,000 lines of a letter", repeated(QStringLiteral("x<p>"), 5000) },
     };
 
     // The process's first layout loads the fonts.
@@ -265,7 +270,8 @@ int main(int argc, char** argv)
         }
         slowestMain = std::max(slowestMain, laidOut.threadMs);
         const double extra = inProcess ? contained.medianWallMs - inProcess->medianWallMs : 0;
-        if (inProcess) {
+        // A document past the size limit is not handed to the process.
+        if (inProcess && c.html.size() <= ServerMarkup::kMaxCharacters) {
             extras.push_back(extra);
         }
         const QByteArray inProcessText = inProcess ? QByteArray::number(inProcess->wallMs, 'f', 1) : QByteArray("-");

@@ -68,15 +68,25 @@ TEST(ServerMarkupProcess, WhatTheTextEngineGetsForEachDocument)
           false, QStringLiteral("Follow live prices.\nFee\nb"), true },
         { "a template in SVG's desc in a select inside a table (54 bytes)",
           QStringLiteral("<table><svg><select><desc><template></template><table>"), false, QString(), true },
+        // Past the markup's size: the plain text, bounded alike.
         { "a long word at 48 px", QStringLiteral("<p style=\"font-size:48px\">") + QString(32000, QLatin1Char('W')),
-          true,
-          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 32000)
+          false, brokenRun(QLatin1Char('W'), 32000).left(ServerMarkup::kMaxPlainCharacters) + QChar(0x2026) },
+        { "a long word at 100,000 px",
+          QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')), false,
+          brokenRun(QLatin1Char('W'), 30000).left(ServerMarkup::kMaxPlainCharacters) + QChar(0x2026) },
+        { "marks with non-joiners between them", QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(16000), false,
+          QStringLiteral("a") + acuteAndNonJoiner.repeated(15) + QChar(0x0301) },
+        // Within it: the markup, with a break after every 32 letters.
+        { "a long word at 48 px, half as long",
+          QStringLiteral("<p style=\"font-size:48px\">") + QString(16000, QLatin1Char('W')), true,
+          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 16000)
               + QStringLiteral("</p>") },
-        { "a long word at 100,000 px, written as 48 px",
-          QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')), true,
-          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 30000)
+        { "a long word at 100,000 px, half as long, written as 48 px",
+          QStringLiteral("<span style=\"font-size:100000px\">") + QString(15000, QLatin1Char('W')), true,
+          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 15000)
               + QStringLiteral("</span>") },
-        { "marks with non-joiners between them", QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(16000), true,
+        { "marks with non-joiners between them, half as many",
+          QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(8000), true,
           QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(15) + QChar(0x0301) + QStringLiteral("</p>") },
         { "an ordinary offer", QStringLiteral("<p>Follow <b>live prices</b>.</p><ul><li>Alerts</ul>"), true,
           QStringLiteral("<p>Follow <b>live prices</b>.</p><ul><li>Alerts</li></ul>") },

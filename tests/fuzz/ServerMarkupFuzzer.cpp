@@ -10,8 +10,9 @@
 //   the bound, no run of more clusters than the bound without a blank or a zero-width space;
 // - written again a second time, it does not change (so it is within the limits, too);
 // - laid out by the text engine at the promotion page's width (nothing loaded), it takes no more
-//   than 100 ms, or, in this instrumented build, ten times a plain paragraph of 32 KiB (measured
-//   a second time when it does not: the first use of a script's fallback font loads the font).
+//   than 100 ms, or, in this instrumented build, ten times a plain paragraph to the size limit
+//   (measured a second time when it does not: the first use of a script's fallback font loads the
+//   font).
 
 #include "FuzzEnvironment.h"
 

@@ -1210,13 +1210,21 @@ QString ServerMarkup::plainText(const QString& html)
         bounds.append(text, word);
         word.clear();
     };
+    int lines = 1;
+    bool full = false;         // the last line the text may have has ended
+    bool pastTheLines = false; // text was left out after the last line
     const auto lineBreak = [&] {
         flush();
         while (text.endsWith(QLatin1Char(' '))) {
             text.chop(1);
         }
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
-            bounds.append(text, u"\n");
+            if (lines == kMaxPlainLines) {
+                full = true;
+            } else {
+                bounds.append(text, u"\n");
+                ++lines;
+            }
         }
         blank = false;
     };
@@ -1243,6 +1251,10 @@ QString ServerMarkup::plainText(const QString& html)
             ++at;
             continue;
         }
+        if (full) {
+            pastTheLines = true;
+            break;
+        }
         if (blank) {
             bounds.append(text, u" ");
             blank = false;
@@ -1268,6 +1280,8 @@ QString ServerMarkup::plainText(const QString& html)
             --cut;
         }
         text.truncate(cut);
+        text += QChar(0x2026);
+    } else if (pastTheLines) {
         text += QChar(0x2026);
     }
     return text;
