@@ -127,6 +127,14 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
         { "a cluster keeps its first 32 units, cut after a mark",
           QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 16000) + QStringLiteral("</p>"),
           QStringLiteral("<p style=\"font-size:48px;\">a") + repeated(kAcute, 31) + QStringLiteral("</p>") },
+        // Runs are counted as the line breaker sees them: a mark at a block's start is a cluster of
+        // its own there, and a blank with a mark after it is a break, in one text or in two.
+        { "a mark at a block's start", QStringLiteral("<div>a</div>") + kAcute + repeated(QStringLiteral("W"), 32),
+          QStringLiteral("<div>a</div>") + kAcute + brokenRun(QStringLiteral("W"), 31) + QChar(0x200B)
+              + QStringLiteral("W") },
+        { "a blank and a mark split by a comment",
+          QStringLiteral("x <!---->") + kAcute + repeated(QStringLiteral("W"), 32) + QStringLiteral(" y"),
+          QStringLiteral("x ") + kAcute + brokenRun(QStringLiteral("W"), 32) + QStringLiteral(" y") },
         { "marks and non-joiners after one base", QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 8000),
           QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 15) + kAcute + QStringLiteral("</p>") },
         { "marks of another plane after a base, and clusters within the bound",

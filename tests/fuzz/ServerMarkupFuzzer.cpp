@@ -85,9 +85,11 @@ const char* textBoundFinding(const QString& text)
         if (cluster.size() > ServerMarkup::kMaxClusterLength) {
             return "a grapheme cluster past the bound";
         }
-        const bool breaks = std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
-            return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == QChar(0x200B);
-        });
+        // A blank or a zero-width space, with the marks after it: the line may break after the
+        // blank (a mark after it is a letter of its own for the line breaker).
+        const QChar first = cluster.front();
+        const bool breaks = first == u' ' || first == u'\t' || first == u'\n' || first == u'\r' || first == u'\f'
+            || first == QChar(0x200B);
         run = breaks ? 0 : run + 1;
         if (run > ServerMarkup::kMaxUnbrokenRun) {
             return "a run without a break past the bound";
