@@ -5,9 +5,14 @@
 // process as it was done before (wall time; not run for the documents that abort the parser), the
 // same through the parser's process (wall time, with the plain text read when there is no
 // markup), the median cost of the process over the parse in this process, and the layout on the
-// main thread (thread CPU time). The slowest of the repetitions, except for the median. Goal: the
-// main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph of
-// 32 KiB through the same path in the same run; the process a few milliseconds over the parse in
+// main thread (thread CPU time): the view given the document, its layout finished (as a scroll to
+// the end does) and painted, with the application's style, whose scroll bar is laid over the
+// content (a bar that takes room makes the text browser lay a long paragraph out two or three
+// times, as the bar comes and the width changes). The slowest of the repetitions, except for the
+// median, after one untimed layout (the process's first loads the fonts). Goal: the
+// main thread at most 50 ms for every case, and at most 3 times the anchor, a plain paragraph to
+// the markup size limit through the same path in the same run (the cases of 30,000 and 32,000
+// letters are past it, and show their plain text); the process a few milliseconds over the parse in
 // this process. Pictures: decoded on a worker, then fitted on the main thread; the demo's picture
 // is their anchor.
 //
@@ -18,11 +23,14 @@
 #include "Platform/Core/BoundedImage.h"
 #include "Platform/Core/ServerMarkup.h"
 #include "Platform/Core/ServerMarkupProcess.h"
+#include "Platform/Core/SystemFont.h"
+#include "Platform/Widgets/ScrollIndicatorStyle.h"
 #include "Platform/Widgets/WebView.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTextBrowser>
@@ -118,6 +126,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
+    // As the application shows its views: its own typeface and its style.
+    SystemFont::install();
+    ui::ScrollIndicatorStyle::install();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     // The promotion page's description view: 343 points wide.
@@ -142,9 +153,8 @@ int main(int argc, char** argv)
         } else {
             browser->setPlainText(plain);
         }
-        QTextDocument* document = browser->document();
-        document->setTextWidth(343);
-        (void)document->size();
+        // The text browser lays the document out at its viewport's width.
+        (void)browser->document()->size();
         browser->viewport()->repaint();
         QApplication::processEvents();
     };
@@ -157,7 +167,7 @@ int main(int argc, char** argv)
         "<p>Follow <b>live prices</b> of shares, indices and currencies, set alerts and read the news of the "
         "markets.</p><ul><li>Watchlist</li><li>Alerts</li><li>News</li></ul>");
     QString reopened = QStringLiteral("<p>");
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         reopened += QStringLiteral("<b a%1>").arg(i);
     }
     reopened += repeated(QStringLiteral("x<p>"), (ServerMarkup::kMaxCharacters - reopened.size()) / 4);
@@ -171,8 +181,10 @@ int main(int argc, char** argv)
         bool abortsTheParser = false;
     };
     const std::vector<Case> cases = {
-        { "anchor: a plain paragraph of 32 KiB",
-          QStringLiteral("<p>") + filled(QStringLiteral("Lorem ipsum dolor sit amet. ")) + QStringLiteral("</p>") },
+        { "anchor: a plain paragraph to the size limit",
+          QStringLiteral("<p>")
+              + repeated(QStringLiteral("Lorem ipsum dolor sit amet. "), (ServerMarkup::kMaxCharacters - 7) / 28)
+              + QStringLiteral("</p>") },
         { "an ordinary description", ordinary },
         // Pictures named by a path, read from the disk before.
         { "a picture of /dev/zero", QStringLiteral("<p>x</p><img src=\"/dev/zero\"><img src=\"/dev/urandom\">") },
@@ -232,8 +244,16 @@ int main(int argc, char** argv)
           QStringLiteral("<b title=x\">") + nested(table, tableEnd, 20, QStringLiteral("x")) },
         { "bold 100,000 deep", nested(bold, boldEnd, 100000, QStringLiteral("x")) },
         { "10 MB of text", QString(10 * 1024 * 1024, QLatin1Char('y')) },
+        // The plain text shown instead at its dearest: as many lines as it may hold.
+        { "plain text: 4,000 lines of a letter", repeated(QStringLiteral("x<p>"), 5000) },
     };
 
+    // The process's first layout loads the fonts.
+    markup = ServerMarkup::sanitized(cases.front().html);
+    layOut();
+
+    const QFontInfo font(browser->font());
+    std::printf("text: %s, %d px\n", qPrintable(font.family()), font.pixelSize());
     std::printf("%-48s %8s %9s %9s %9s %9s %8s %6s %6s\n", "markup case", "chars", "in-proc", "process", "extra ms",
                 "main ms", "peak MiB", "ratio", "shown");
     double anchor = 0;
@@ -250,7 +270,8 @@ int main(int argc, char** argv)
         }
         slowestMain = std::max(slowestMain, laidOut.threadMs);
         const double extra = inProcess ? contained.medianWallMs - inProcess->medianWallMs : 0;
-        if (inProcess) {
+        // A document past the size limit is not handed to the process.
+        if (inProcess && c.html.size() <= ServerMarkup::kMaxCharacters) {
             extras.push_back(extra);
         }
         const QByteArray inProcessText = inProcess ? QByteArray::number(inProcess->wallMs, 'f', 1) : QByteArray("-");

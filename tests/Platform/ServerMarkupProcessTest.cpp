@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "support/WarningCollector.h"
 
@@ -64,15 +68,25 @@ TEST(ServerMarkupProcess, WhatTheTextEngineGetsForEachDocument)
           false, QStringLiteral("Follow live prices.\nFee\nb"), true },
         { "a template in SVG's desc in a select inside a table (54 bytes)",
           QStringLiteral("<table><svg><select><desc><template></template><table>"), false, QString(), true },
+        // Past the markup's size: the plain text, bounded alike.
         { "a long word at 48 px", QStringLiteral("<p style=\"font-size:48px\">") + QString(32000, QLatin1Char('W')),
-          true,
-          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 32000)
+          false, brokenRun(QLatin1Char('W'), 32000).left(ServerMarkup::kMaxPlainCharacters) + QChar(0x2026) },
+        { "a long word at 100,000 px",
+          QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')), false,
+          brokenRun(QLatin1Char('W'), 30000).left(ServerMarkup::kMaxPlainCharacters) + QChar(0x2026) },
+        { "marks with non-joiners between them", QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(16000), false,
+          QStringLiteral("a") + acuteAndNonJoiner.repeated(15) + QChar(0x0301) },
+        // Within it: the markup, with a break after every 32 letters.
+        { "a long word at 48 px, half as long",
+          QStringLiteral("<p style=\"font-size:48px\">") + QString(16000, QLatin1Char('W')), true,
+          QStringLiteral("<p style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 16000)
               + QStringLiteral("</p>") },
-        { "a long word at 100,000 px, written as 48 px",
-          QStringLiteral("<span style=\"font-size:100000px\">") + QString(30000, QLatin1Char('W')), true,
-          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 30000)
+        { "a long word at 100,000 px, half as long, written as 48 px",
+          QStringLiteral("<span style=\"font-size:100000px\">") + QString(15000, QLatin1Char('W')), true,
+          QStringLiteral("<span style=\"font-size:48px;\">") + brokenRun(QLatin1Char('W'), 15000)
               + QStringLiteral("</span>") },
-        { "marks with non-joiners between them", QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(16000), true,
+        { "marks with non-joiners between them, half as many",
+          QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(8000), true,
           QStringLiteral("<p>a") + acuteAndNonJoiner.repeated(15) + QChar(0x0301) + QStringLiteral("</p>") },
         { "an ordinary offer", QStringLiteral("<p>Follow <b>live prices</b>.</p><ul><li>Alerts</ul>"), true,
           QStringLiteral("<p>Follow <b>live prices</b>.</p><ul><li>Alerts</li></ul>") },
@@ -129,4 +143,46 @@ TEST(ServerMarkupProcess, TheParserRunsUnderItsLimitsAndEveryFailureGivesNoMarku
         EXPECT_EQ(collector.warnings().filter(QLatin1String(c.warning)).size(), 1)
             << collector.warnings().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// Of the application's descriptors, the parser's process holds its standard input, output and
+// error only: one opened without close-on-exec (as a library may open a socket or a database) is
+// not passed on. A stand-in writes down the descriptors it holds; started as any other program,
+// it holds that descriptor, so that the test would see one passed on.
+TEST(ServerMarkupProcess, TheParserHoldsNoneOfTheApplicationsOtherDescriptors)
+{
+    ProgramGuard guard;
+    StandInPrograms standIns;
+    const QString program = standIns.add(QStringLiteral("descriptors"),
+                                         "cat >/dev/null; exec ls /proc/self/fd >\"$0.descriptors\"");
+    const auto held = [&program] {
+        QFile listed(program + QStringLiteral(".descriptors"));
+        const QStringList descriptors = listed.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(listed.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            : QStringList();
+        listed.remove();
+        return descriptors;
+    };
+    const int opened = ::open("/dev/null", O_RDONLY); // without O_CLOEXEC
+    ASSERT_GE(opened, 0);
+    // Far above the descriptors a program opens for itself.
+    const int descriptor = ::fcntl(opened, F_DUPFD, 100);
+    ::close(opened);
+    ASSERT_GE(descriptor, 100);
+    const QString number = QString::number(descriptor);
+
+    QProcess other;
+    other.start(program);
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(-1));
+    EXPECT_TRUE(held().contains(number));
+
+    ServerMarkupProcess::setProgram(program);
+    WarningCollector unreadable;
+    EXPECT_FALSE(ServerMarkupProcess::sanitized(QStringLiteral("<p>x")).has_value());
+    const QStringList descriptors = held();
+    EXPECT_TRUE(descriptors.contains(QStringLiteral("0")) && descriptors.contains(QStringLiteral("2")))
+        << descriptors.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(descriptors.contains(number)) << descriptors.join(QLatin1Char(' ')).toStdString();
+    ::close(descriptor);
 }

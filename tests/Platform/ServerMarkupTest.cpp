@@ -105,17 +105,17 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
                          "font-size:48px;text-decoration:underline;text-align:center;\">x</p>"
                          "<span style=\"font-size:8px;\">y</span>") },
         // Style sheets cost the engine selectors x elements x ancestors.
-        { "a sheet of 8,000 selectors over 1,990 paragraphs",
-          QStringLiteral("<style>") + repeated(QStringLiteral("p,"), 8000) + QStringLiteral("p{color:red}</style>")
+        { "a sheet of 4,000 selectors over 1,990 paragraphs",
+          QStringLiteral("<style>") + repeated(QStringLiteral("p,"), 4000) + QStringLiteral("p{color:red}</style>")
               + repeated(QStringLiteral("<p>x"), 1990),
           paragraphs },
         { "1,000 bold selectors over nested bold",
           QStringLiteral("<style>") + repeated(QStringLiteral("b "), 1000) + QStringLiteral("{color:red}</style>")
               + nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30),
           nested(QStringLiteral("<b>"), QStringLiteral("</b>"), 30) },
-        { "2,000 attribute selectors over an element with 6,000 attributes",
-          QStringLiteral("<style>") + repeated(QStringLiteral("[zz],"), 2000) + QStringLiteral("p{color:red}</style><p")
-              + repeated(QStringLiteral(" zz"), 6000) + QStringLiteral(">x"),
+        { "1,000 attribute selectors over an element with 3,000 attributes",
+          QStringLiteral("<style>") + repeated(QStringLiteral("[zz],"), 1000) + QStringLiteral("p{color:red}</style><p")
+              + repeated(QStringLiteral(" zz"), 3000) + QStringLiteral(">x"),
           QStringLiteral("<p>x</p>") },
         { "a sheet inside @media, an imported sheet and a linked one",
           QStringLiteral("<style>@import url(http://x.example/a.css);@media screen{")
@@ -125,9 +125,17 @@ TEST(ServerMarkup, WritesTheDocumentAgainFromTheAllowlist)
         // One letter with tens of thousands of marks held layout for seconds; so did marks with a
         // joiner-like character between them, which is no mark but is part of the cluster.
         { "a cluster keeps its first 32 units, cut after a mark",
-          QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 32000) + QStringLiteral("</p>"),
+          QStringLiteral("<p style=\"font-size:200px\">a") + repeated(kAcute, 16000) + QStringLiteral("</p>"),
           QStringLiteral("<p style=\"font-size:48px;\">a") + repeated(kAcute, 31) + QStringLiteral("</p>") },
-        { "marks and non-joiners after one base", QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 16000),
+        // Runs are counted as the line breaker sees them: a mark at a block's start is a cluster of
+        // its own there, and a blank with a mark after it is a break, in one text or in two.
+        { "a mark at a block's start", QStringLiteral("<div>a</div>") + kAcute + repeated(QStringLiteral("W"), 32),
+          QStringLiteral("<div>a</div>") + kAcute + brokenRun(QStringLiteral("W"), 31) + QChar(0x200B)
+              + QStringLiteral("W") },
+        { "a blank and a mark split by a comment",
+          QStringLiteral("x <!---->") + kAcute + repeated(QStringLiteral("W"), 32) + QStringLiteral(" y"),
+          QStringLiteral("x ") + kAcute + brokenRun(QStringLiteral("W"), 32) + QStringLiteral(" y") },
+        { "marks and non-joiners after one base", QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 8000),
           QStringLiteral("<p>a") + repeated(kAcute + kNonJoiner, 15) + kAcute + QStringLiteral("</p>") },
         { "marks of another plane after a base, and clusters within the bound",
           QStringLiteral("a") + repeated(kStem, 40) + QStringLiteral("b") + repeated(kAcute, 20) + QStringLiteral("c")
@@ -223,7 +231,7 @@ TEST(ServerMarkup, MarkupPastAnyLimitHasNoMarkup)
     };
     // Formatting elements the parser opens again in every paragraph: 7.9 million elements.
     QString reopened = QStringLiteral("<p>");
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         reopened += QStringLiteral("<b a%1>").arg(i);
     }
     const Case cases[] = {
@@ -232,8 +240,8 @@ TEST(ServerMarkup, MarkupPastAnyLimitHasNoMarkup)
         { "depth", nested(bold, boldEnd, ServerMarkup::kMaxDepth), nested(bold, boldEnd, ServerMarkup::kMaxDepth + 1) },
         { "elements", repeated(QStringLiteral("<br>"), ServerMarkup::kMaxElements),
           repeated(QStringLiteral("<br>"), ServerMarkup::kMaxElements + 1) },
-        { "elements that are dropped", repeated(QStringLiteral("<x-y></x-y>"), ServerMarkup::kMaxElements),
-          repeated(QStringLiteral("<x-y></x-y>"), ServerMarkup::kMaxElements + 1) },
+        { "elements that are dropped", repeated(QStringLiteral("<x></x>"), ServerMarkup::kMaxElements),
+          repeated(QStringLiteral("<x></x>"), ServerMarkup::kMaxElements + 1) },
         { "table depth", nested(table, tableEnd, ServerMarkup::kMaxTableDepth),
           nested(table, tableEnd, ServerMarkup::kMaxTableDepth + 1) },
         { "table cells",
@@ -301,4 +309,25 @@ TEST(ServerMarkup, PlainTextKeepsTheWordsAndIsCut)
     EXPECT_EQ(cut.size(), ServerMarkup::kMaxPlainCharacters + 1);
     EXPECT_TRUE(cut.startsWith(QStringLiteral("word word")));
     EXPECT_TRUE(cut.endsWith(QChar(0x2026)));
+
+    // Lines cost the text engine as much as characters: as many as the plain text may have, and
+    // one more, which is left out.
+    struct Lines {
+        const char* name;
+        QString html;
+        QString text;
+    };
+    const QString letters = repeated(QStringLiteral("x\n"), ServerMarkup::kMaxPlainLines - 1) + QStringLiteral("x");
+    const Lines lines[] = {
+        { "as many lines as it may have", repeated(QStringLiteral("x<p>"), ServerMarkup::kMaxPlainLines), letters },
+        { "block ends without text after the last line",
+          repeated(QStringLiteral("x<p>"), ServerMarkup::kMaxPlainLines) + QStringLiteral("<p> <br></div>"), letters },
+        { "one line more", repeated(QStringLiteral("x<p>"), ServerMarkup::kMaxPlainLines) + QStringLiteral("y"),
+          letters + QChar(0x2026) },
+        { "many lines more", repeated(QStringLiteral("x<br>"), 5000), letters + QChar(0x2026) },
+    };
+    for (const Lines& c : lines) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ServerMarkup::plainText(c.html), c.text);
+    }
 }

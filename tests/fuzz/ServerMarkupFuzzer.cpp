@@ -10,8 +10,9 @@
 //   the bound, no run of more clusters than the bound without a blank or a zero-width space;
 // - written again a second time, it does not change (so it is within the limits, too);
 // - laid out by the text engine at the promotion page's width (nothing loaded), it takes no more
-//   than 100 ms, or, in this instrumented build, ten times a plain paragraph of 32 KiB (measured
-//   a second time when it does not: the first use of a script's fallback font loads the font).
+//   than 100 ms, or, in this instrumented build, ten times a plain paragraph to the size limit
+//   (measured a second time when it does not: the first use of a script's fallback font loads the
+//   font).
 
 #include "FuzzEnvironment.h"
 
@@ -84,9 +85,11 @@ const char* textBoundFinding(const QString& text)
         if (cluster.size() > ServerMarkup::kMaxClusterLength) {
             return "a grapheme cluster past the bound";
         }
-        const bool breaks = std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
-            return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == QChar(0x200B);
-        });
+        // A blank or a zero-width space, with the marks after it: the line may break after the
+        // blank (a mark after it is a letter of its own for the line breaker).
+        const QChar first = cluster.front();
+        const bool breaks = first == u' ' || first == u'\t' || first == u'\n' || first == u'\r' || first == u'\f'
+            || first == QChar(0x200B);
         run = breaks ? 0 : run + 1;
         if (run > ServerMarkup::kMaxUnbrokenRun) {
             return "a run without a break past the bound";

@@ -59,13 +59,13 @@ std::optional<qsizetype> clusterCut(QStringView cluster, qsizetype least)
     return cut;
 }
 
-// A blank or a zero-width space: the engine may break the line there.
+// A cluster that starts with a blank or a zero-width space: the engine may break the line after
+// it (a mark after the blank is a letter of its own for the line breaker). Decided by the first
+// character, so that a cluster whose marks come in a later piece of text counts as it does in one.
 bool isBreak(QStringView cluster)
 {
-    return std::all_of(cluster.begin(), cluster.end(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == kZeroWidthSpace;
-    });
+    const char16_t u = cluster.front().unicode();
+    return u == u' ' || u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f' || u == kZeroWidthSpace;
 }
 
 // What the text engine is given of a text, written in pieces in order (the text nodes of a
@@ -98,8 +98,14 @@ public:
         }
     }
 
-    // A line starts (a block begins or ends): the run starts again.
-    void lineBreak() { run_ = 0; }
+    // A line starts (a block begins or ends): the run starts again, and so does the cluster (a
+    // mark at a block's start is a cluster of its own there, not part of the one before).
+    void lineBreak()
+    {
+        run_ = 0;
+        cluster_.clear();
+        cut_ = false;
+    }
 
 private:
     void start(QString& out, QStringView cluster)
@@ -1210,13 +1216,21 @@ QString ServerMarkup::plainText(const QString& html)
         bounds.append(text, word);
         word.clear();
     };
+    int lines = 1;
+    bool full = false;         // the last line the text may have has ended
+    bool pastTheLines = false; // text was left out after the last line
     const auto lineBreak = [&] {
         flush();
         while (text.endsWith(QLatin1Char(' '))) {
             text.chop(1);
         }
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n'))) {
-            bounds.append(text, u"\n");
+            if (lines == kMaxPlainLines) {
+                full = true;
+            } else {
+                bounds.append(text, u"\n");
+                ++lines;
+            }
         }
         blank = false;
     };
@@ -1243,6 +1257,10 @@ QString ServerMarkup::plainText(const QString& html)
             ++at;
             continue;
         }
+        if (full) {
+            pastTheLines = true;
+            break;
+        }
         if (blank) {
             bounds.append(text, u" ");
             blank = false;
@@ -1268,6 +1286,8 @@ QString ServerMarkup::plainText(const QString& html)
             --cut;
         }
         text.truncate(cut);
+        text += QChar(0x2026);
+    } else if (pastTheLines) {
         text += QChar(0x2026);
     }
     return text;

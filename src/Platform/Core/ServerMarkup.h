@@ -34,7 +34,7 @@ namespace ui {
 // The limits are measured on the parser's tree (every element in it, kept or not); past any of
 // them, or when parsing would take more memory than kMaxParseBytes, there is no markup and the
 // plain text is shown instead. Sanitizing is linear in memory but not in time for hostile nesting
-// (about 100 ms for 32 KiB of unclosed elements in a release build), and the parser itself may
+// (about 50 ms for 16 KiB of unclosed elements in a release build), and the parser itself may
 // fail (Debian's gumbo aborts the process on an assertion some documents fail): the application
 // never parses in its own process. ServerMarkupProcess runs the parser (markuptree::parsed) in a
 // process of its own, waited for on a worker thread, and writes its tree again here
@@ -44,12 +44,13 @@ namespace ui {
 class ServerMarkup
 {
 public:
-    static constexpr qsizetype kMaxCharacters = 32 * 1024; // UTF-16 units of markup
+    static constexpr qsizetype kMaxCharacters = 16 * 1024; // UTF-16 units of markup
     static constexpr int kMaxDepth = 32;                   // elements inside each other
     static constexpr int kMaxElements = 2000;
     static constexpr int kMaxTableDepth = 3;               // tables inside each other
     static constexpr int kMaxTableCells = 128;             // cells of all tables, rows x columns
     static constexpr qsizetype kMaxPlainCharacters = 8000; // of the plain text shown instead
+    static constexpr int kMaxPlainLines = 1000;            // of the plain text shown instead
     static constexpr qsizetype kMaxClusterLength = 32;     // UTF-16 units of one grapheme cluster
     static constexpr int kMaxUnbrokenRun = 32;             // clusters without a break
     static constexpr int kMinFontPixels = 8;
@@ -67,8 +68,9 @@ public:
 
     // The text of the markup without its tags, scripts, styles and comments: blanks collapsed, a
     // line break for each block element, the common entities decoded, clusters and runs bounded as
-    // in the markup; cut to kMaxPlainCharacters, a cut ending in an ellipsis. Reads tags on its own,
-    // in one pass, so that it serves markup of any size or shape.
+    // in the markup; cut to kMaxPlainCharacters and kMaxPlainLines (the text engine's cost grows
+    // with both), a cut ending in an ellipsis. Reads tags on its own, in one pass, so that it serves
+    // markup of any size or shape.
     static QString plainText(const QString& html);
 };
 

@@ -20,7 +20,8 @@ namespace ui {
 // address-space and a CPU time limit and is killed at a deadline. A process that ends any other
 // way than with a tree, or with "past the budget", is a failed parse: there is no markup (the
 // caller shows the plain text, which ServerMarkup::plainText reads without the parser), and a
-// warning is logged. Blocks the calling thread for the process's life (a millisecond or two; the
+// warning is logged. Of the application's descriptors, the process holds its standard input, output
+// and error only. Blocks the calling thread for the process's life (a millisecond or two; the
 // deadline at most): call it on a worker.
 class ServerMarkupProcess
 {
