@@ -13,13 +13,9 @@
 #include <QProcess>
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace ui {
@@ -77,33 +73,7 @@ void closeOnExecFromThree()
     if (::close_range(kFirst, ~0U, CLOSE_RANGE_CLOEXEC) == 0) {
         return;
     }
-    // A kernel without the call (before 5.11): the descriptors that /proc lists.
-    const int directory = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        alignas(dirent64) char entries[4096];
-        long read = 0;
-        while ((read = ::syscall(SYS_getdents64, directory, entries, sizeof entries)) > 0) {
-            for (long at = 0; at < read;) {
-                unsigned short length = 0;
-                std::memcpy(&length, entries + at + offsetof(dirent64, d_reclen), sizeof length);
-                int descriptor = 0;
-                bool number = true;
-                for (const char* c = entries + at + offsetof(dirent64, d_name); *c != '\0'; ++c) {
-                    number = number && *c >= '0' && *c <= '9';
-                    descriptor = number ? descriptor * 10 + (*c - '0') : -1;
-                }
-                if (number && descriptor >= int(kFirst) && descriptor != directory) {
-                    ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
-                }
-                at += length;
-            }
-        }
-        ::close(directory);
-        if (read == 0) {
-            return;
-        }
-    }
-    // Without /proc: every number below the limit of open descriptors.
+    // A kernel without the call (before 5.11): every number below the limit of open descriptors.
     rlimit open {};
     if (::getrlimit(RLIMIT_NOFILE, &open) == 0) {
         const rlim_t end = std::min<rlim_t>(open.rlim_cur, rlim_t(1) << 20);
