@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -190,6 +191,32 @@ TEST(Termination, WithoutARuntimeFolderFromTheSessionNoneIsLeftBehind)
     EXPECT_EQ(QDir(home).entryList({ QStringLiteral(".private-bank-markets*") },
                                    QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// What a run makes for a while is gone once it is no longer needed: the push socket's folder in the
+// session's runtime folder when the run ends, and the copy of the log handed to the mail program by
+// an earlier run when the next one starts.
+TEST(Termination, ARunLeavesNoSocketFolderAndTakesAwayTheLastMailsCopy)
+{
+    PrivateInstallation installation;
+    const QString outgoing = installation.path()
+        + QStringLiteral("/data/PrivateBankMarkets/PrivateBankMarkets/outgoing-mail");
+    ASSERT_TRUE(QDir().mkpath(outgoing));
+    QFile copy(outgoing + QStringLiteral("/VYXLogs.txt"));
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write("the log as it was mailed");
+    copy.close();
+
+    QProcess application;
+    ASSERT_TRUE(installation.launch(application)) << application.readAllStandardError().toStdString();
+    const QString runtime = installation.path() + QStringLiteral("/runtime");
+    EXPECT_TRUE(testwait::waitUntil(
+        [&] { return QFileInfo::exists(runtime + QStringLiteral("/private-bank-markets/push.socket")); }));
+    EXPECT_FALSE(QFileInfo::exists(outgoing));
+
+    EXPECT_TRUE(PrivateInstallation::endsWithZero(application, SIGTERM))
+        << application.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(runtime).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The handlers in a child process whose main thread is stuck (it never returns to the event loop,
