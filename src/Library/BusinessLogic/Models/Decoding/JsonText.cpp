@@ -328,6 +328,9 @@ const char* stringEnd(const char* p, const char* end, bool* escapes, bool* plain
     if (plain != nullptr) {
         *plain = *at == '"';
     }
+    if (*at == '"') {
+        return at + 1;
+    }
     for (;;) {
         at = quoteOrBackslash(at, end);
         if (at == nullptr) {
