@@ -69,6 +69,8 @@ TEST(ResponseLogEntryTest, IsTheBodysTextWhenTheReadingTakesIt)
     const QByteArray wide = '{' + repeated(R"("a":0)", 6 * JsonText::kMaxObjectMembers - 1) + '}';
     const QByteArray tooWide = '{' + repeated(R"("a":0)", 6 * JsonText::kMaxObjectMembers + 5) + '}';
     const QByteArray credentials = R"({"Email":"jane.doe@example.ch","Password":"hunter2"})";
+    // A text of a megabyte in a string (a document sent as text).
+    const QByteArray document(1024 * 1024, 'x');
     const struct {
         QByteArray body;
         std::optional<QByteArray> text; // the entry's JSON; none: not a JSON object or list
@@ -110,6 +112,26 @@ TEST(ResponseLogEntryTest, IsTheBodysTextWhenTheReadingTakesIt)
         { "[\"\xC3(\"]", std::nullopt },
         { "{\"a\":[1,2", std::nullopt },
         { " ", std::nullopt },
+        // Bodies that are mostly long strings, taken or refused for what stands around them, at
+        // their ends or in a string beside them.
+        { "[\"" + document + "\"]", "[\"" + document + "\"]" },
+        { " {\"" + document + "\":[\"" + document + "\",\"a\\nb\\u00e9\"]}",
+          "{\"" + document + "\":[\"" + document + "\",\"a\\nb\\u00e9\"]}" },
+        { "[\"" + document + "Zürich\"]", "[\"" + document + "Zürich\"]" },
+        { "[\"" + document + "\",.5]", "[\"" + document + "\",.5]" },
+        { "\"" + document + '"', std::nullopt },
+        { "[\"" + document + '"', std::nullopt },
+        { "[\"" + document + "\" 1]", std::nullopt },
+        { "[\"" + document + "\",]", std::nullopt },
+        { "[\"" + document + "\"]x", std::nullopt },
+        { "[\"" + document + "\x01\"]", std::nullopt },
+        { "[\"" + document + "\",\"\x01\"]", std::nullopt },
+        { "[\"" + document + "\xC3(\"]", std::nullopt },
+        { "[\"" + document + "\",\"\xC3(\"]", std::nullopt },
+        { "[\"" + document + "\\u12\"]", std::nullopt },
+        { "[\"" + document + "\",1e-400]", std::nullopt },
+        { "[\\\"" + document + "\"]", std::nullopt },
+        { "[1\\\"" + document + "\"]", std::nullopt },
     };
     EXPECT_FALSE(entryOf(url, credentials).contains("hunter2")) << "redacted";
     for (const auto& c : cases) {

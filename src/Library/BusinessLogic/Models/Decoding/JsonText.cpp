@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__)
@@ -200,33 +201,6 @@ JsonText::Verdict walkDocument(ondemand::parser& parser, const simdjson::padded_
 
 } // namespace
 
-JsonText::Verdict JsonText::walk(const QByteArray& text)
-{
-    if (text.isEmpty()) {
-        return Verdict::refused;
-    }
-    const Scan bound = scan(text);
-    if (!bound.withinBound) {
-        return Verdict::overBound;
-    }
-    const LongTextTurn turn(text.size());
-    thread_local ondemand::parser parser;
-    Verdict verdict = Verdict::refused;
-    if (text.capacity() - text.size() >= ParsedJson::kPadding) {
-        verdict = walkDocument(
-            parser,
-            simdjson::padded_string_view(text.constData(), std::size_t(text.size()), std::size_t(text.capacity())),
-            bound.escapes);
-    } else {
-        const simdjson::padded_string copy(text.constData(), std::size_t(text.size()));
-        verdict = walkDocument(parser, copy, bound.escapes);
-    }
-    if (parser.capacity() > kKeptCapacity) {
-        parser = ondemand::parser();
-    }
-    return verdict;
-}
-
 namespace {
 
 // Bytes that end a run without structure: quotes, brackets and commas.
@@ -238,80 +212,126 @@ constexpr std::array<bool, 256> kStructural = [] {
     return table;
 }();
 
-// The first quote or backslash from p on; nullptr when there is none before the end. Long
-// strings are most of a long body: they are passed over in blocks of 64 bytes where the
+// Bytes that end a run without structure outside strings, with the backslash, which stands
+// nowhere there in a JSON text.
+constexpr std::array<bool, 256> kStructuralOrBackslash = [] {
+    std::array<bool, 256> table = kStructural;
+    table[static_cast<unsigned char>('\\')] = true;
+    return table;
+}();
+
+// The first byte from p on that is a quote or a backslash, or with kPlain also a control
+// character or a byte of a character of several bytes; nullptr when there is none before the
+// end. Long strings are most of a long body: they are passed over in blocks of 64 bytes where the
 // processor has AVX2 (asked at run time), else of 32.
-const char* quoteOrBackslashRest(const char* p, const char* end)
+template<bool kPlain>
+const char* stopRest(const char* p, const char* end)
 {
     for (; p < end; ++p) {
-        if (*p == '"' || *p == '\\') {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\' || (kPlain && (c < 0x20 || c >= 0x80))) {
             return p;
         }
     }
     return nullptr;
 }
 
-const char* quoteOrBackslashBy32(const char* p, const char* end)
+#if defined(__SSE2__)
+template<bool kPlain>
+__m128i stopsIn(__m128i bytes)
+{
+    const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+    // Compared as signed bytes, those from 0x80 on are below the blank too.
+    return kPlain ? _mm_or_si128(found, _mm_cmpgt_epi8(_mm_set1_epi8(0x20), bytes)) : found;
+}
+#endif
+
+template<bool kPlain>
+const char* stopBy32(const char* p, const char* end)
 {
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
     for (; end - p >= 32; p += 32) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        const auto mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(low, quote), _mm_cmpeq_epi8(low, backslash)))
-            | (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(high, quote), _mm_cmpeq_epi8(high, backslash))) << 16));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stopsIn<kPlain>(low))
+                                                | (_mm_movemask_epi8(stopsIn<kPlain>(high)) << 16));
         if (mask != 0) {
             return p + __builtin_ctz(mask);
         }
     }
 #endif
-    return quoteOrBackslashRest(p, end);
+    return stopRest<kPlain>(p, end);
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) const char* quoteOrBackslashBy64(const char* p, const char* end)
+template<bool kPlain>
+__attribute__((target("avx2"))) __m256i stopsIn(__m256i bytes)
 {
-    const __m256i quote = _mm256_set1_epi8('"');
-    const __m256i backslash = _mm256_set1_epi8('\\');
+    const __m256i found = _mm256_or_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('"')),
+                                          _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('\\')));
+    return kPlain ? _mm256_or_si256(found, _mm256_cmpgt_epi8(_mm256_set1_epi8(0x20), bytes)) : found;
+}
+
+template<bool kPlain>
+__attribute__((target("avx2"))) const char* stopBy64(const char* p, const char* end)
+{
     for (; end - p >= 64; p += 64) {
-        const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        const __m256i lowFound = _mm256_or_si256(_mm256_cmpeq_epi8(low, quote), _mm256_cmpeq_epi8(low, backslash));
-        const __m256i highFound = _mm256_or_si256(_mm256_cmpeq_epi8(high, quote), _mm256_cmpeq_epi8(high, backslash));
+        const __m256i lowFound = stopsIn<kPlain>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+        const __m256i highFound = stopsIn<kPlain>(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32)));
         if (_mm256_testz_si256(_mm256_or_si256(lowFound, highFound), _mm256_or_si256(lowFound, highFound)) == 0) {
             const std::uint64_t mask = std::uint64_t(std::uint32_t(_mm256_movemask_epi8(lowFound)))
                 | std::uint64_t(std::uint32_t(_mm256_movemask_epi8(highFound))) << 32;
             return p + __builtin_ctzll(mask);
         }
     }
-    return quoteOrBackslashBy32(p, end);
+    return stopBy32<kPlain>(p, end);
 }
-
 #endif
 
-using QuoteSearch = const char* (*)(const char*, const char*);
+using StopSearch = const char* (*)(const char*, const char*);
+
+template<bool kPlain>
+StopSearch stopSearch()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2") != 0) {
+        return stopBy64<kPlain>;
+    }
+#endif
+    return stopBy32<kPlain>;
+}
 
 const char* quoteOrBackslash(const char* p, const char* end)
 {
-    static const QuoteSearch search = [] {
-#if defined(__x86_64__)
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx2") != 0) {
-            return QuoteSearch(quoteOrBackslashBy64);
-        }
-#endif
-        return QuoteSearch(quoteOrBackslashBy32);
-    }();
+    static const StopSearch search = stopSearch<false>();
+    return search(p, end);
+}
+
+// Up to the first byte that a string cannot hold as it stands (see stopRest()).
+const char* plainRunEnd(const char* p, const char* end)
+{
+    static const StopSearch search = stopSearch<true>();
     return search(p, end);
 }
 
 // The end of the string whose opening quote is at p: after its closing quote; nullptr when the
-// text ends first. Notes whether a backslash stands in it.
-const char* stringEnd(const char* p, const char* end, bool* escapes)
+// text ends first. Notes whether a backslash stands in it, and whether it is plain: ASCII without
+// control characters and escapes, which every parser takes as it stands, whatever its length.
+const char* stringEnd(const char* p, const char* end, bool* escapes, bool* plain = nullptr)
 {
-    for (const char* at = p + 1;;) {
+    const char* at = plainRunEnd(p + 1, end);
+    if (at == nullptr) {
+        return nullptr;
+    }
+    if (plain != nullptr) {
+        *plain = *at == '"';
+    }
+    if (*at == '"') {
+        return at + 1;
+    }
+    for (;;) {
         at = quoteOrBackslash(at, end);
         if (at == nullptr) {
             return nullptr;
@@ -335,9 +355,21 @@ const char* afterBlanks(const char* p, const char* end)
     return p;
 }
 
-} // namespace
+// A string of this many bytes and more between its quotes is left out of the reader's index when
+// it is plain (see stringEnd()) and such strings are most of the text.
+constexpr qsizetype kLongPlainString = 64 * 1024;
 
-JsonText::Scan JsonText::scan(QByteArrayView text)
+// The interiors of a text's long plain strings, where they start and how long they are.
+struct LongPlainStrings {
+    std::vector<std::pair<qsizetype, qsizetype>> interiors;
+    qsizetype bytes = 0;
+    // A backslash outside strings, where the parsers' readings of the quotes may part: the text
+    // is read whole.
+    bool strayBackslash = false;
+};
+
+// One pass of JsonText::scan(); with `strings`, the long plain strings noted as well.
+JsonText::Scan scanText(QByteArrayView text, LongPlainStrings* strings)
 {
     struct Level {
         bool object;
@@ -348,11 +380,11 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
     // refuse the text there, before its tree holds more.
     std::size_t deeper = 0;
     qsizetype listElements = 0;
-    Scan scan;
+    JsonText::Scan scan;
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
-        while (p < end && !kStructural[static_cast<unsigned char>(*p)]) {
+        while (p < end && !kStructuralOrBackslash[static_cast<unsigned char>(*p)]) {
             ++p;
         }
         if (p == end) {
@@ -360,12 +392,25 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
         }
         const char c = *p;
         switch (c) {
-        case '"':
-            p = stringEnd(p, end, &scan.escapes);
+        case '"': {
+            const char* const open = p;
+            bool plain = false;
+            p = stringEnd(p, end, &scan.escapes, &plain);
             if (p == nullptr) {
                 return scan;
             }
+            const qsizetype interior = p - open - 2;
+            if (strings != nullptr && plain && interior >= kLongPlainString) {
+                strings->interiors.push_back({ open + 1 - text.data(), interior });
+                strings->bytes += interior;
+            }
             continue;
+        }
+        case '\\':
+            if (strings != nullptr) {
+                strings->strayBackslash = true;
+            }
+            break;
         case '{':
         case '[': {
             if (levels.size() > std::size_t(kQtNestingLimit)) {
@@ -376,7 +421,7 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
             // A list that is not empty holds one element more than its commas.
             const char* first = afterBlanks(p + 1, end);
             if (c == '[' && first < end && *first != ']') {
-                if (++listElements > kMaxListElements) {
+                if (++listElements > JsonText::kMaxListElements) {
                     scan.withinBound = false;
                     return scan;
                 }
@@ -406,7 +451,8 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
             if (deeper == 0 && !levels.empty()) {
                 Level& level = levels.back();
                 ++level.commas;
-                if (level.object ? level.commas + 1 > kMaxObjectMembers : ++listElements > kMaxListElements) {
+                if (level.object ? level.commas + 1 > JsonText::kMaxObjectMembers
+                                 : ++listElements > JsonText::kMaxListElements) {
                     scan.withinBound = false;
                     return scan;
                 }
@@ -418,9 +464,68 @@ JsonText::Scan JsonText::scan(QByteArrayView text)
     return scan;
 }
 
+// Copies the text without the interiors of its long plain strings to `out`.
+void copyWithoutInteriors(QByteArrayView text, const LongPlainStrings& strings, char* out)
+{
+    qsizetype from = 0;
+    for (const auto& [start, length] : strings.interiors) {
+        out = std::copy(text.data() + from, text.data() + start, out);
+        from = start + length;
+    }
+    std::copy(text.data() + from, text.data() + text.size(), out);
+}
+
+} // namespace
+
+JsonText::Scan JsonText::scan(QByteArrayView text)
+{
+    return scanText(text, nullptr);
+}
+
 bool JsonText::withinBound(QByteArrayView text)
 {
     return scan(text).withinBound;
+}
+
+JsonText::Verdict JsonText::walk(const QByteArray& text)
+{
+    if (text.isEmpty()) {
+        return Verdict::refused;
+    }
+    LongPlainStrings strings;
+    const Scan bound = scanText(text, &strings);
+    if (!bound.withinBound) {
+        return Verdict::overBound;
+    }
+    const LongTextTurn turn(text.size());
+    thread_local ondemand::parser parser;
+    Verdict verdict = Verdict::refused;
+    // A text that is mostly long plain strings (a document sent as text) is read without their
+    // interiors: the reader's index reads every byte again, and what stands between the quotes of
+    // a plain string changes nothing of what the reader takes.
+    const qsizetype rest = text.size() - strings.bytes;
+    simdjson::padded_string shorter;
+    if (!strings.strayBackslash && strings.bytes >= rest) {
+        shorter = simdjson::padded_string(std::size_t(rest));
+        if (shorter.data() != nullptr) {
+            copyWithoutInteriors(text, strings, shorter.data());
+        }
+    }
+    if (shorter.data() != nullptr) {
+        verdict = walkDocument(parser, shorter, bound.escapes);
+    } else if (text.capacity() - text.size() >= ParsedJson::kPadding) {
+        verdict = walkDocument(
+            parser,
+            simdjson::padded_string_view(text.constData(), std::size_t(text.size()), std::size_t(text.capacity())),
+            bound.escapes);
+    } else {
+        const simdjson::padded_string copy(text.constData(), std::size_t(text.size()));
+        verdict = walkDocument(parser, copy, bound.escapes);
+    }
+    if (parser.capacity() > kKeptCapacity) {
+        parser = ondemand::parser();
+    }
+    return verdict;
 }
 
 namespace {

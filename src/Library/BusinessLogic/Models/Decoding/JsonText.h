@@ -29,7 +29,9 @@ public:
 
     // The bound first (withinBound()), then one validating walk of the fast parser's reader on
     // demand over the whole text, with the fast parser's acceptance (ParsedJson::ok()). The text is
-    // read in place when it has ParsedJson::kPadding spare bytes after its end, else copied.
+    // read in place when it has ParsedJson::kPadding spare bytes after its end, else copied; a text
+    // that is mostly long strings of ASCII without control characters and escapes is read from a
+    // copy without what stands between their quotes, which is all the same to the reader.
     static Verdict walk(const QByteArray& text);
 
     struct Scan {

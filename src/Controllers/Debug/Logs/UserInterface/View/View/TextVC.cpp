@@ -140,8 +140,10 @@ protected:
             filled_ = nullptr;
             QTextDocument* document = std::exchange(document_, nullptr)().release();
             document->setParent(this);
-            document->setDefaultFont(font());
-            document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+            // Each of these passes over every paragraph; makeDocument() has done them already.
+            if (document->defaultFont() != font()) {
+                document->setDefaultFont(font());
+            }
             if (document->property(kLongRunProperty).toBool()) {
                 setWordWrapMode(QTextOption::WrapAnywhere);
             }
@@ -190,7 +192,19 @@ std::unique_ptr<QTextDocument> TextVC::makeDocument(const QString& text)
 {
     auto document = std::make_unique<QTextDocument>();
     fillInParagraphs(document.get(), text);
-    document->setProperty(kLongRunProperty, holdsLongRun(text));
+    const bool longRun = holdsLongRun(text);
+    document->setProperty(kLongRunProperty, longRun);
+    // Set up as the text view shows it, here rather than on the main thread, since each of these
+    // steps passes over every paragraph: the view's font and wrapping, the plain-text layout, and a
+    // text layout for each paragraph, which the view clears on its first layout.
+    document->setDefaultFont(textFont());
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document.get()));
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        block.layout();
+    }
     if (QCoreApplication* application = QCoreApplication::instance();
         application != nullptr && document->thread() != application->thread()) {
         document->moveToThread(application->thread());
@@ -199,6 +213,11 @@ std::unique_ptr<QTextDocument> TextVC::makeDocument(const QString& text)
 }
 
 TextVC::~TextVC() = default;
+
+QFont TextVC::textFont()
+{
+    return SystemFont::font(14, QFont::Normal);
+}
 
 void TextVC::loadView()
 {
@@ -235,7 +254,7 @@ void TextVC::viewDidLoad()
     textView_ = new LogTextView(
         [weakSelf]() -> std::unique_ptr<QTextDocument> {
             if (!weakSelf) {
-                return std::make_unique<QTextDocument>();
+                return makeDocument(QString());
             }
             return weakSelf->document_ ? std::move(weakSelf->document_) : makeDocument(weakSelf->text_);
         },
@@ -245,7 +264,7 @@ void TextVC::viewDidLoad()
             }
         },
         view());
-    textView_->setFont(SystemFont::font(14, QFont::Normal));
+    textView_->setFont(textFont());
     textView_->setReadOnly(true);
     textView_->setFrameShape(QFrame::NoFrame);
     textView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

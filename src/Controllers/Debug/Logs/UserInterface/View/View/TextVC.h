@@ -3,6 +3,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/ViewController.h"
 
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QString>
@@ -26,6 +27,8 @@ public:
     // The document the text view shows for the text, made on any thread (a long log takes a good
     // part of a second): it belongs to the main thread when made.
     static std::unique_ptr<QTextDocument> makeDocument(const QString& text);
+    // The text view's font.
+    static QFont textFont();
 
     const QString& text() const { return text_; }
     // Null until the view has loaded; it holds the text from its first layout on.
