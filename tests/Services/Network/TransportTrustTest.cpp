@@ -112,8 +112,10 @@ TEST_F(TransportTrustTest, UnusableAuthorityFileIsLoggedAndLeftOut)
             EXPECT_EQ(log.errorsContaining(QLatin1Char('"') + file + QLatin1Char('"')).size(), 1) << file.toStdString();
         }
     }
+    // The shared transport reads its files off the main thread; they are logged by the time its
+    // first request has gone.
     LogCapture log;
     const auto transport = sharedTransportTrusting(unusable);
-    EXPECT_EQ(log.errorsContaining(QStringLiteral("certificate authority file")).size(), unusable.size());
     expectRefused(fetch(*transport));
+    EXPECT_EQ(log.errorsContaining(QStringLiteral("certificate authority file")).size(), unusable.size());
 }

@@ -142,8 +142,8 @@ std::shared_ptr<NetworkTransport> NetworkTransport::shared()
     if (!sharedTransport) {
         const Bundle& bundle = Bundle::main();
         auto transport = std::make_shared<NetworkTransport>(bundle.string(QStringLiteral("serverBaseURL")));
-        transport->setExtraCertificateAuthorities(
-            loadCertificateAuthorities(bundle.stringArray(QString::fromLatin1(kExtraCACertificateFilesKey))));
+        transport->setExtraCertificateAuthorityFiles(
+            bundle.stringArray(QString::fromLatin1(kExtraCACertificateFilesKey)));
         sharedTransport = std::move(transport);
     }
     return sharedTransport;
@@ -207,30 +207,53 @@ std::chrono::milliseconds NetworkTransport::requestDeadline() const
 
 void NetworkTransport::setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities)
 {
+    if (authorities.isEmpty()) {
+        readAuthorities({});
+        return;
+    }
+    readAuthorities([authorities] { return authorities; });
+}
+
+void NetworkTransport::setExtraCertificateAuthorityFiles(const QStringList& files)
+{
+    if (files.isEmpty()) {
+        readAuthorities({});
+        return;
+    }
+    readAuthorities([files] { return loadCertificateAuthorities(files); });
+}
+
+void NetworkTransport::readAuthorities(std::function<QList<QSslCertificate>()> extraAuthorities)
+{
     // A reading still under way is for authorities no longer wanted: it ends unused.
     authoritiesReading_ = {};
     trustedAuthorities_.clear();
-    if (authorities.isEmpty()) {
+    if (!extraAuthorities) {
         authoritiesRead();
         return;
     }
     // A request given authorities of its own no longer loads the system's on demand, so they are
-    // given with them; reading them parses every certificate of the machine, off the main thread.
+    // given with them. Reading them parses every certificate of the machine, and the first
+    // certificate read loads the TLS library: both happen off the main thread.
     const quint64 generation = ++authoritiesGeneration_;
-    authoritiesReading_ = std::async(std::launch::async, [authorities, generation, weakSelf = weak_from_this()] {
-        QList<QSslCertificate> trusted = QSslConfiguration::systemCaCertificates() + authorities;
-        // Told before this function has returned, so before the future holds the result: the
-        // main thread waits the moment that is left, else the exchanges waiting would stay so.
-        MainQueue::async([weakSelf, generation] {
-            if (const auto self = weakSelf.lock()) {
-                if (self->authoritiesGeneration_ == generation && self->authoritiesReading_.valid()) {
-                    self->authoritiesReading_.wait();
-                }
-                self->authoritiesRead();
+    authoritiesReading_ = std::async(
+        std::launch::async, [extraAuthorities = std::move(extraAuthorities), generation, weakSelf = weak_from_this()] {
+            QList<QSslCertificate> trusted = extraAuthorities();
+            if (!trusted.isEmpty()) {
+                trusted = QSslConfiguration::systemCaCertificates() + trusted;
             }
+            // Told before this function has returned, so before the future holds the result: the
+            // main thread waits the moment that is left, else the exchanges waiting would stay so.
+            MainQueue::async([weakSelf, generation] {
+                if (const auto self = weakSelf.lock()) {
+                    if (self->authoritiesGeneration_ == generation && self->authoritiesReading_.valid()) {
+                        self->authoritiesReading_.wait();
+                    }
+                    self->authoritiesRead();
+                }
+            });
+            return trusted;
         });
-        return trusted;
-    });
 }
 
 const QList<QSslCertificate>& NetworkTransport::trustedAuthorities()

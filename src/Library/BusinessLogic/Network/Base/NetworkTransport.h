@@ -43,9 +43,10 @@ class QNetworkReply;
 // TLS certificates are always verified: against the system's trusted authorities, and the extra
 // authorities that the bundle entry "extraCACertificateFiles" names (none in production; the
 // local service's throw-away CA in the demo). Reading the system's authorities parses every
-// certificate of the machine, which takes a good part of a start: with extra authorities it runs
-// on a thread of its own from the moment they are set, and a request that is ready to go before
-// it ends waits for it on the event loop, so every request trusts the same authorities.
+// certificate of the machine, and reading the first certificate loads the TLS library, which
+// together take a good part of a start: with extra authorities (or their files) both run on a
+// thread of its own from the moment they are set, and a request that is ready to go before the
+// reading ends waits for it on the event loop, so every request trusts the same authorities.
 //
 // A reply body is kept in memory only up to kMaxReplyBodyBytes: a longer one, whether its length
 // is announced or it simply keeps coming, is abandoned and the exchange fails as if the connection
@@ -120,6 +121,9 @@ public:
     // Certificate authorities trusted besides the system's, for every request from now on. The
     // system's are read on a thread of their own (see above); this returns at once.
     void setExtraCertificateAuthorities(const QList<QSslCertificate>& authorities);
+    // The same for the authorities of PEM files (loadCertificateAuthorities), which are read on
+    // that thread too, before the system's: the first certificate read loads the TLS library.
+    void setExtraCertificateAuthorityFiles(const QStringList& files);
     // What requests of the service's address space trust: the system's authorities and the extra
     // ones, or empty when there are no extra ones (Qt's default configuration applies). Other
     // downloads from the service (pictures) use the same. Waits for the system's authorities
@@ -200,6 +204,9 @@ private:
     // Renews the token first when the exchange needs one and none is stored, then dispatches.
     void renewalStep(const std::shared_ptr<Exchange>& exchange);
     void dispatch(const std::shared_ptr<Exchange>& exchange);
+    // Starts the reading of the system's authorities and the extra ones the function gives, on a
+    // thread of its own; with no function, or none given, only Qt's default configuration applies.
+    void readAuthorities(std::function<QList<QSslCertificate>()> extraAuthorities);
     // Whether the trusted authorities are known (taken over from their reading once it ended).
     bool authoritiesKnown();
     // Sends the exchanges that waited for the authorities.
