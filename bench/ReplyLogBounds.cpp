@@ -8,12 +8,16 @@
 //   page reads it, and a share-list reply of one object with 5,000,000 members (30 MB), each taken
 //   from the local service through the transport, with the log as shipped (every category on)
 //   against the same with the API-response category off, in the same run (the growth of the
-//   process's peak over its size before the request, worst of the rounds).
+//   process's peak over its size before the request). The two sides alternate, one request each;
+//   the ratio is the median of the rounds' ratios. A side's peak moves by up to a body's size from
+//   one request to the next, with the log or without it, as the TLS socket and the reply hold
+//   more or less of the body ahead of its reader: the median of paired rounds compares like with
+//   like, and each side's worst round is shown beside it.
 // Goals: the 10 KB entry costs no more than it did (from the text, the figure of the same line
 // before); the nested body's entry at most twice the copy; each peak with the log on at most 1.3
-// times as high as with it off, and under 400 MB.
+// times as high as with it off, and under 400 MB (the worst round of either side).
 //
-//     scripts/with-test-session bench_ReplyLogBounds [rounds]
+//     scripts/with-test-session bench_ReplyLogBounds [rounds]   (default 3; the peaks take 3 more)
 
 #include "BenchTiming.h"
 
@@ -47,6 +51,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -197,6 +203,30 @@ double listPeakMiB(const NativeJSONMapper& mapper)
     return double(benchtiming::statusKiB("VmHWM") - before) / 1024;
 }
 
+// The peaks of one reply with the log on and with the API-response category off, alternately:
+// one line of both sides' medians and worsts and the median of the rounds' ratios.
+void peakLine(const char* what, int rounds, const std::function<double()>& peakMiB)
+{
+    const QList<Logger::LogType> all = Logger::allLogTypes();
+    QList<Logger::LogType> withoutResponses = all;
+    withoutResponses.removeAll(Logger::LogType::apiResponse);
+    std::vector<double> on;
+    std::vector<double> off;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        Logger::saveEnabledLogTypes(all);
+        on.push_back(peakMiB());
+        Logger::saveEnabledLogTypes(withoutResponses);
+        off.push_back(peakMiB());
+        ratios.push_back(on.back() / std::max(off.back(), 0.1));
+    }
+    Logger::saveEnabledLogTypes(all);
+    std::printf("%s, peak growth in MiB (%d rounds): log on median %.1f worst %.1f, API responses off median %.1f "
+                "worst %.1f, ratio median %.2f (goal at most 1.3, under 400 MB)\n",
+                what, rounds, benchtiming::median(on), *std::max_element(on.begin(), on.end()),
+                benchtiming::median(off), *std::max_element(off.begin(), off.end()), benchtiming::median(ratios));
+}
+
 int seriesPeaks(int rounds)
 {
     LocalServiceProcess service(LocalServiceProcess::Options { 1, 0, {} });
@@ -211,27 +241,13 @@ int seriesPeaks(int rounds)
 
     PerformanceContentServiceImpl performance(std::make_shared<PerformanceTransportService>(),
                                               NativeJSONMapper(JSONDecoder::secondsSince1970()));
-    const QList<Logger::LogType> all = Logger::allLogTypes();
-    QList<Logger::LogType> withoutResponses = all;
-    withoutResponses.removeAll(Logger::LogType::apiResponse);
-
     // The token fetched and everything warmed up with a short series.
     std::size_t points = 0;
     seriesPeakMiB(performance, &points);
     service.control("POST", QStringLiteral("/_control/series"), { { "points", 1'000'000 } });
-
-    double on = 0;
-    double off = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Logger::saveEnabledLogTypes(all);
-        on = std::max(on, seriesPeakMiB(performance, &points));
-        Logger::saveEnabledLogTypes(withoutResponses);
-        off = std::max(off, seriesPeakMiB(performance, &points));
-    }
-    Logger::saveEnabledLogTypes(all);
-    std::printf("series of %zu points through the transport, peak growth (worst of %d rounds): "
-                "log on %.1f MiB, API responses off %.1f MiB, ratio %.2f (goal at most 1.3, under 400 MB)\n",
-                points, rounds, on, off, on / std::max(off, 0.1));
+    peakLine("series of 1,000,000 points through the transport", rounds,
+             [&] { return seriesPeakMiB(performance, &points); });
+    std::printf("  (the page keeps %zu of its points)\n", points);
 
     // One object of 5,000,000 members on the share list: [{"a":0,"a":0,...,"a":1}].
     const qint64 wideBytes = 2 + 6 * 5'000'000LL + 7;
@@ -244,18 +260,8 @@ int seriesPeaks(int rounds)
                       { "tail", R"("a":1}])" },
                       { "count", -1 } });
     const NativeJSONMapper mapper(JSONDecoder::secondsSince1970());
-    on = 0;
-    off = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Logger::saveEnabledLogTypes(all);
-        on = std::max(on, listPeakMiB(mapper));
-        Logger::saveEnabledLogTypes(withoutResponses);
-        off = std::max(off, listPeakMiB(mapper));
-    }
-    Logger::saveEnabledLogTypes(all);
-    std::printf("share list of one object of 5,000,000 members (%lld bytes), peak growth (worst of %d rounds): "
-                "log on %.1f MiB, API responses off %.1f MiB, ratio %.2f (goal at most 1.3, under 400 MB)\n",
-                static_cast<long long>(wideBytes), rounds, on, off, on / std::max(off, 0.1));
+    const std::string what = "share list of one object of 5,000,000 members (" + std::to_string(wideBytes) + " bytes)";
+    peakLine(what.c_str(), rounds, [&] { return listPeakMiB(mapper); });
     NetworkTransport::setShared(nullptr);
     return 0;
 }
@@ -270,5 +276,5 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     entryCost(rounds);
     nestedEntryCost(rounds);
-    return seriesPeaks(rounds);
+    return seriesPeaks(rounds + 3);
 }

@@ -64,6 +64,8 @@ void LiveListUpdates::start(bool withFeed)
     }
     if (!refreshTimer_ && handlers_.refresh) {
         refreshTimer_ = std::make_unique<QTimer>();
+        // Precise, as the feed's batches: coarse timers of all lists would share their turns.
+        refreshTimer_->setTimerType(Qt::PreciseTimer);
         refreshTimer_->setInterval(milliseconds(kRefreshInterval));
         QObject::connect(refreshTimer_.get(), &QTimer::timeout, [this] {
             if (handlers_.refresh) {

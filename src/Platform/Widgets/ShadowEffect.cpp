@@ -8,12 +8,25 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
 namespace ui {
 
 namespace {
+
+// Whether the point lies in the rectangle with corners rounded by the radius (the rectangle is
+// convex: a rectangle whose four corners lie in it lies in it whole).
+bool insideRoundedRect(const QPointF& point, const QRectF& rect, qreal radius)
+{
+    if (!rect.contains(point)) {
+        return false;
+    }
+    const qreal x = std::clamp(point.x(), rect.left() + radius, rect.right() - radius);
+    const qreal y = std::clamp(point.y(), rect.top() + radius, rect.bottom() - radius);
+    return (point.x() - x) * (point.x() - x) + (point.y() - y) * (point.y() - y) <= radius * radius;
+}
 
 // Blurs the alpha values of a width x height image (row by row, then column by column) with a
 // one-pole filter run forward and backward: a fully covered pixel leaves at most 2/255 of itself
@@ -97,14 +110,13 @@ std::vector<float> blurredAlpha(std::vector<float> alpha, int width, int height,
 QPixmap shadowPixmap(QSize size, qreal margin, qreal cornerRadius, qreal blurRadius, const QColor& color,
                      qreal devicePixelRatio)
 {
-    const QString key = QStringLiteral("ui::ShadowEffect:%1x%2:%3:%4:%5:%6:%7")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(margin)
-                            .arg(cornerRadius)
-                            .arg(blurRadius)
-                            .arg(color.rgba(), 8, 16)
-                            .arg(devicePixelRatio);
+    // The measures by their exact bits: formatting them as decimals would cost more than the
+    // lookup at every paint.
+    const auto bits = [](qreal value) { return QString::number(std::bit_cast<quint64>(double(value)), 16); };
+    const QString key = QLatin1String("ui::ShadowEffect:") + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height()) + QLatin1Char(':') + bits(margin) + QLatin1Char(':') + bits(cornerRadius)
+        + QLatin1Char(':') + bits(blurRadius) + QLatin1Char(':') + QString::number(color.rgba(), 16) + QLatin1Char(':')
+        + bits(devicePixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap)) {
         return pixmap;
@@ -283,8 +295,19 @@ void ShadowEffect::paintShadow(QPainter* painter, const QRectF& bounds, qreal de
                          (right - sliceInPixels - shiftX) / scaleX, (right - shiftX) / scaleX };
     const qreal ys[] = { (top - shiftY) / scaleY, (top + sliceInPixels - shiftY) / scaleY,
                          (bottom - sliceInPixels - shiftY) / scaleY, (bottom - shiftY) / scaleY };
+    // The middle part lies under the view: where the view's fill is opaque and covers it (a pixel
+    // to spare for the fill's antialiased edge) it would only be painted over.
+    const QRectF middle = QRectF(QPointF(xs[1], ys[1]), QPointF(xs[2], ys[2]))
+                              .adjusted(-1 / scaleX, -1 / scaleY, 1 / scaleX, 1 / scaleY);
+    const QPointF middleCorners[] = { middle.topLeft(), middle.topRight(), middle.bottomLeft(), middle.bottomRight() };
+    const bool middleHidden = opacity_ >= 1 && painter->opacity() >= 1
+        && std::all_of(std::begin(middleCorners), std::end(middleCorners),
+                       [&](const QPointF& point) { return insideRoundedRect(point, bounds, corner); });
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
+            if (row == 1 && column == 1 && middleHidden) {
+                continue;
+            }
             painter->drawPixmap(
                 QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1])), pixmap,
                 QRectF(QPointF(source[column], source[row]), QPointF(source[column + 1], source[row + 1])));

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -36,6 +37,10 @@ ViewLook* ViewLook::of(QWidget* view)
 
 void ViewLook::setBackgroundColor(const QColor& color)
 {
+    if (color == backgroundColor_) {
+        // A row bound again with the same colour is not painted again for it.
+        return;
+    }
     const bool fromRectangle = shadowFromRectangle();
     const bool alphaChanged = backgroundColor_.alpha() != color.alpha();
     backgroundColor_ = color;
@@ -140,6 +145,108 @@ void ViewLook::updateMask()
     }
 }
 
+namespace {
+
+// Qt's raster engine hands a fill of more than about 96 runs of pixels (a run per row, three on a
+// row with antialiased edges) to its painting threads and waits for them; for a view of a few
+// hundred pixels the hand-off costs the main thread far more than the fill. So the background is
+// filled in pieces below that.
+constexpr int kRowsPerPiece = 30;
+
+// Fills the rectangle (device pixels, antialiased) in slices of whole rows: where two slices meet
+// lies on a pixel's edge, so each pixel gets the coverage the whole rectangle would give it.
+void fillInSlices(QPainter& painter, const QRectF& area, const QColor& color)
+{
+    for (qreal top = area.top(); top < area.bottom();) {
+        const qreal bottom = std::min(area.bottom(), std::floor(top) + kRowsPerPiece);
+        painter.fillRect(QRectF(area.left(), top, area.width(), bottom - top), color);
+        top = bottom;
+    }
+}
+
+} // namespace
+
+void ViewLook::paintBackground() const
+{
+    QPainter painter(view_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(backgroundColor_);
+    const QRectF bounds(view_->rect());
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 || toDevice.m22() <= 0) {
+        painter.drawRoundedRect(bounds, cornerRadius_, cornerRadius_);
+        return;
+    }
+    // In device pixels: the rectangle, its corners' reach (as Qt's rounded rectangle has it, at
+    // most half of each side), and the whole pixels past the corners.
+    const QRectF area = toDevice.mapRect(bounds);
+    const qreal rx = std::min(cornerRadius_, bounds.width() / 2) * toDevice.m11();
+    const qreal ry = std::min(cornerRadius_, bounds.height() / 2) * toDevice.m22();
+    const qreal left = std::ceil(area.left() + rx);
+    const qreal right = std::floor(area.right() - rx);
+    const qreal top = std::ceil(area.top() + ry);
+    const qreal bottom = std::floor(area.bottom() - ry);
+    if (left > right || top > bottom) {
+        painter.drawRoundedRect(bounds, cornerRadius_, cornerRadius_);
+        return;
+    }
+    painter.setWorldTransform(toDevice.inverted());
+    // The rounded rectangle cut on whole pixels, without overlaps (a translucent colour is drawn
+    // once on every pixel): the band between the top corners, the middle across the whole width,
+    // the band between the bottom corners, and the four corners as the rounded rectangle's path
+    // has them.
+    fillInSlices(painter, QRectF(QPointF(left, area.top()), QPointF(right, top)), backgroundColor_);
+    fillInSlices(painter, QRectF(QPointF(area.left(), top), QPointF(area.right(), bottom)), backgroundColor_);
+    fillInSlices(painter, QRectF(QPointF(left, bottom), QPointF(right, area.bottom())), backgroundColor_);
+    if (rx <= 0 || ry <= 0) {
+        // Square corners: the corners are plain rectangles.
+        for (const QRectF& corner : { QRectF(QPointF(area.left(), area.top()), QPointF(left, top)),
+                                      QRectF(QPointF(right, area.top()), QPointF(area.right(), top)),
+                                      QRectF(QPointF(area.left(), bottom), QPointF(left, area.bottom())),
+                                      QRectF(QPointF(right, bottom), QPointF(area.right(), area.bottom())) }) {
+            painter.fillRect(corner, backgroundColor_);
+        }
+        return;
+    }
+    // Each corner: the inner corner of its piece, the piece's edge to the arc, the arc, and the
+    // piece's other edge back.
+    const QSizeF arc(2 * rx, 2 * ry);
+    const struct {
+        QPointF inner;
+        QPointF toArc;
+        QRectF arc;
+        qreal startAngle;
+        QPointF fromArc;
+    } corners[] = {
+        { { left, top }, { left, area.top() }, { area.topLeft(), arc }, 90, { area.left(), top } },
+        { { right, top },
+          { area.right(), top },
+          { QPointF(area.right() - arc.width(), area.top()), arc },
+          0,
+          { right, area.top() } },
+        { { left, bottom },
+          { area.left(), bottom },
+          { QPointF(area.left(), area.bottom() - arc.height()), arc },
+          180,
+          { left, area.bottom() } },
+        { { right, bottom },
+          { right, area.bottom() },
+          { QPointF(area.right() - arc.width(), area.bottom() - arc.height()), arc },
+          270,
+          { area.right(), bottom } },
+    };
+    for (const auto& corner : corners) {
+        QPainterPath path;
+        path.moveTo(corner.inner);
+        path.lineTo(corner.toArc);
+        path.arcTo(corner.arc, corner.startAngle, 90);
+        path.lineTo(corner.fromArc);
+        path.closeSubpath();
+        painter.drawPath(path);
+    }
+}
+
 bool ViewLook::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != view_) {
@@ -154,11 +261,7 @@ bool ViewLook::eventFilter(QObject* watched, QEvent* event)
     }
     const QRectF bounds(view_->rect());
     if (backgroundColor_.alpha() > 0) {
-        QPainter painter(view_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(backgroundColor_);
-        painter.drawRoundedRect(bounds, cornerRadius_, cornerRadius_);
+        paintBackground();
     }
     // The view's own content, then the border over it.
     static_cast<QObject*>(view_)->event(event);

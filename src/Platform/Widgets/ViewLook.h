@@ -50,6 +50,8 @@ protected:
 private:
     explicit ViewLook(QWidget* view);
     void updateMask();
+    // The rounded rectangle of the background colour.
+    void paintBackground() const;
     // The view's shadow effect for the shadow and the background: drawn from the rounded
     // rectangle when an opaque background fills it (or the shadow follows the background), from
     // the view's own pixels otherwise.

@@ -3,6 +3,7 @@
 #include "Platform/Widgets/ViewLook.h"
 #include "Platform/Widgets/ViewSnapshot.h"
 
+#include "support/PaintedRoundedRect.h"
 #include "support/Waits.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -30,29 +31,13 @@ void makeWhite(QWidget& window, QSize size)
 
 // A view that paints its own rounded rectangle: its look has no background, so its shadow is
 // Qt's drop shadow of what it paints.
-class PaintedCard : public QWidget
+class PaintedCard : public testsupport::PaintedRoundedRect
 {
 public:
     PaintedCard(QWidget* parent, qreal radius, const QColor& fill = kCard)
-        : QWidget(parent)
-        , radius_(radius)
-        , fill_(fill)
+        : PaintedRoundedRect(parent, radius, fill)
     {
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill_);
-        painter.drawRoundedRect(QRectF(rect()), radius_, radius_);
-    }
-
-private:
-    qreal radius_;
-    QColor fill_;
 };
 
 int darkness(const QColor& color)

@@ -581,7 +581,16 @@ bool NetworkTransport::takeAvailable(QNetworkReply* reply, QByteArray& body)
     }
     if (available > 0) {
         // Room for the fast parser to read past the body's end, so that it parses the body where
-        // it lies instead of copying it.
+        // it lies instead of copying it. A body of announced length gets its whole room at once:
+        // growing step by step would copy it each step, and two copies of a large body would be
+        // held for a moment.
+        if (body.capacity() == 0) {
+            const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+            const qint64 length = announced.isValid() ? announced.toLongLong() : 0;
+            if (length > available && length <= maxReplyBodyBytes_) {
+                ParsedJson::reserveWithPadding(body, length);
+            }
+        }
         ParsedJson::reserveWithPadding(body, available);
         body += reply->read(available);
         largestReplyBodyKept_ = std::max(largestReplyBodyKept_, static_cast<qint64>(body.size()));

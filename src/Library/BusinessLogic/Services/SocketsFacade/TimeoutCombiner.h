@@ -42,6 +42,9 @@ public:
     void startTimer()
     {
         timer_ = std::make_unique<QTimer>();
+        // Precise: Qt moves coarse timers onto shared boundaries, so every list's batch, refresh
+        // and clock would come in the same turn of the event loop and hold it for all of them.
+        timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(static_cast<int>(std::lround(interval_ * 1000.0)));
         QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] { flush(); });
         timer_->start();
