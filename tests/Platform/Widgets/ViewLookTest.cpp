@@ -86,7 +86,8 @@ TEST(ViewLook, TheBackgroundIsTheRoundedRectangleAtEveryPixelRatio)
             image.fill(Qt::white);
             window.render(&image);
             // Both views and a pixel beyond them: each piece's pixels and the edges'.
-            const QRect drawn = QRectF(QPointF(16, 18) * ratio, QSizeF(test.size + QSize(2, 2)) * ratio).toAlignedRect();
+            const QRect drawn
+                = QRectF(QPointF(16, 18) * ratio, QSizeF(test.size + QSize(2, 2)) * ratio).toAlignedRect();
             const QImage pieces = image.copy(drawn);
             const QImage whole = image.copy(drawn.translated(int(std::lround(apart * ratio)), 0));
             // The arcs are flattened alike but not always to the same points: an edge pixel of a
