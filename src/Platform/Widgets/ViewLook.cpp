@@ -183,6 +183,12 @@ void ViewLook::paintBackground() const
     const QRectF area = toDevice.mapRect(bounds);
     const qreal rx = std::min(cornerRadius_, bounds.width() / 2) * toDevice.m11();
     const qreal ry = std::min(cornerRadius_, bounds.height() / 2) * toDevice.m22();
+    if (rx <= 0 || ry <= 0) {
+        // Square corners: one rectangle.
+        painter.setWorldTransform(toDevice.inverted());
+        fillInSlices(painter, area, backgroundColor_);
+        return;
+    }
     const qreal left = std::ceil(area.left() + rx);
     const qreal right = std::floor(area.right() - rx);
     const qreal top = std::ceil(area.top() + ry);
@@ -199,16 +205,6 @@ void ViewLook::paintBackground() const
     fillInSlices(painter, QRectF(QPointF(left, area.top()), QPointF(right, top)), backgroundColor_);
     fillInSlices(painter, QRectF(QPointF(area.left(), top), QPointF(area.right(), bottom)), backgroundColor_);
     fillInSlices(painter, QRectF(QPointF(left, bottom), QPointF(right, area.bottom())), backgroundColor_);
-    if (rx <= 0 || ry <= 0) {
-        // Square corners: the corners are plain rectangles.
-        for (const QRectF& corner : { QRectF(QPointF(area.left(), area.top()), QPointF(left, top)),
-                                      QRectF(QPointF(right, area.top()), QPointF(area.right(), top)),
-                                      QRectF(QPointF(area.left(), bottom), QPointF(left, area.bottom())),
-                                      QRectF(QPointF(right, bottom), QPointF(area.right(), area.bottom())) }) {
-            painter.fillRect(corner, backgroundColor_);
-        }
-        return;
-    }
     // Each corner: the inner corner of its piece, the piece's edge to the arc, the arc, and the
     // piece's other edge back.
     const QSizeF arc(2 * rx, 2 * ry);
