@@ -41,6 +41,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using testwait::waitUntil;
@@ -153,7 +155,19 @@ protected:
         table()->setContentOffset(QPointF(0, std::max(0.0, rect.top() - 60)));
         KeyWindow::settle();
         const QPointF centre = rect.center() - table()->contentOffset();
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, QPoint(40, int(centre.y())));
+        const QPoint point(40, int(centre.y()));
+        ASSERT_TRUE(table()->viewport()->rect().contains(point)) << "the row is off screen";
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, point);
+        KeyWindow::settle();
+    }
+    // The list reloads whenever it shows again, and when that reply lands it puts back the offset
+    // it had when it was covered. Runs `uncover` (a pop, a dismissal) and waits for that reload, so
+    // that a scroll made afterwards is not undone before the next tap.
+    void uncoverAndAwaitReload(const std::function<void()>& uncover)
+    {
+        const ui::ViewModelPtr before = watchlistStorage()->item({ 0, 0 });
+        uncover();
+        ASSERT_TRUE(waitUntil([&] { return watchlistStorage()->item({ 0, 0 }) != before; }));
         KeyWindow::settle();
     }
     // Scrolls the product's row into view and runs its swipe button (0 delete, 1 alert).
@@ -533,8 +547,7 @@ TEST_F(WatchlistScreen, ATapOnARowOfEitherTableOpensThePageOfItsSection)
         tapRow(*path);
         EXPECT_EQ(topPage(), c.page);
         EXPECT_FALSE(table()->indexPathForSelectedRow()) << "the row is deselected";
-        navigation->popViewController(false);
-        KeyWindow::settle();
+        uncoverAndAwaitReload([this] { navigation->popViewController(false); });
     }
 
     // Search rows: the same page for the same product, found by its title.
@@ -552,8 +565,7 @@ TEST_F(WatchlistScreen, ATapOnARowOfEitherTableOpensThePageOfItsSection)
         KeyWindow::settle();
         tapRow(*pathOf(c.id));
         EXPECT_EQ(topPage(), c.page) << "search row";
-        navigation->popViewController(false);
-        KeyWindow::settle();
+        uncoverAndAwaitReload([this] { navigation->popViewController(false); });
     }
 }
 
@@ -598,7 +610,7 @@ TEST_F(WatchlistScreen, TheAlertButtonOpensTheEditorForASubscriberAtOnceAndOther
 
     swipeButton(QStringLiteral("2001"), 1);
     ASSERT_NE(editor(), nullptr);
-    vc->presentedViewController()->dismiss(false);
+    uncoverAndAwaitReload([this] { vc->presentedViewController()->dismiss(false); });
     ASSERT_TRUE(waitUntil([&] { return vc->presentedViewController() == nullptr; }));
 
     presenter()->openSetAlert(QStringLiteral("424242"));
