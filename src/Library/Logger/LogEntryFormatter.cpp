@@ -35,6 +35,69 @@ std::string_view baseName(const char* path)
     return slash == std::string_view::npos ? view : view.substr(slash + 1);
 }
 
+// The escape of the character that starts at `text[at]` when it would break the message's line
+// or is another control character: C0 controls and DEL, C1 controls (U+0080 to U+009F: U+0085 is a
+// line break to some readers), U+2028 and U+2029. Empty for any other character. Its length in
+// bytes in `length`.
+std::string_view escapeAt(std::string_view text, std::size_t at, std::size_t& length, char (&buffer)[6])
+{
+    const auto byte = static_cast<unsigned char>(text[at]);
+    unsigned int code = 0;
+    if (byte < 0x20 || byte == 0x7F) {
+        length = 1;
+        switch (byte) {
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: code = byte;
+        }
+    } else if (byte == 0xC2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80
+               && static_cast<unsigned char>(text[at + 1]) <= 0x9F) {
+        length = 2;
+        code = static_cast<unsigned char>(text[at + 1]);
+    } else if (byte == 0xE2 && at + 2 < text.size() && text[at + 1] == '\x80'
+               && (text[at + 2] == '\xA8' || text[at + 2] == '\xA9')) {
+        length = 3;
+        code = text[at + 2] == '\xA8' ? 0x2028 : 0x2029;
+    } else {
+        return {};
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    buffer[0] = '\\';
+    buffer[1] = 'u';
+    for (int i = 0; i < 4; ++i) {
+        buffer[2 + i] = kHex[(code >> (12 - 4 * i)) & 0xF];
+    }
+    return std::string_view(buffer, 6);
+}
+
+// The message on one line: every character escapeAt() names written as its escape, the rest as
+// it is. A backslash stays as it is, so that the application's own texts (JSON among them) read
+// as they always did.
+void appendOnOneLine(spdlog::memory_buf_t& dest, std::string_view message)
+{
+    std::size_t from = 0; // the start of the run not yet written
+    for (std::size_t at = 0; at < message.size();) {
+        const auto byte = static_cast<unsigned char>(message[at]);
+        if (byte >= 0x20 && byte != 0x7F && byte != 0xC2 && byte != 0xE2) {
+            ++at;
+            continue;
+        }
+        std::size_t length = 1;
+        char buffer[6];
+        const std::string_view escape = escapeAt(message, at, length, buffer);
+        if (escape.empty()) {
+            ++at;
+            continue;
+        }
+        append(dest, message.substr(from, at - from));
+        append(dest, escape);
+        at += length;
+        from = at;
+    }
+    append(dest, message.substr(from));
+}
+
 } // namespace
 
 std::string_view LogEntryFormatter::prefix(spdlog::level::level_enum level)
@@ -86,7 +149,7 @@ void LogEntryFormatter::format(const spdlog::details::log_msg& msg, spdlog::memo
     }
     append(dest, " >");
     append(dest, prefix(msg.level));
-    append(dest, std::string_view(msg.payload.data(), msg.payload.size()));
+    appendOnOneLine(dest, std::string_view(msg.payload.data(), msg.payload.size()));
     append(dest, "\n");
 }
 

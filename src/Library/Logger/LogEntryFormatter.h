@@ -9,7 +9,10 @@
 
 // Lays out one entry: date, severity, thread name, file name, line and function of the call
 // site, then the severity's prefix (which starts with a line feed, so the message begins on its
-// own line) and the message. The logger identifier is not shown.
+// own line) and the message. The logger identifier is not shown. The message stays on that one
+// line whatever its source: line breaks and other control characters in it are written escaped
+// ("\n", "\r", "\t", "\u2028", "\u0000", ...), so that no text from outside can make a line
+// that reads as an entry of its own.
 //
 // Entries are formatted on the destination's thread, so the logger puts the calling thread's
 // name in the entry's logger-name slot; this formatter shows it as the thread.

@@ -495,6 +495,53 @@ TEST_F(LoggerTest, FeedAndReplyEntriesAreWrittenExactlyAsLaidOut)
     QThread::currentThread()->setObjectName(QString());
 }
 
+// Text from outside (a server's title, a reply, the feed) cannot start a line of its own: line
+// breaks and other control characters of a message are written escaped, in the file and in the
+// system log alike, and every entry stays its header's line and its message's line.
+TEST_F(LoggerTest, AMessageStaysOnOneLineWhateverItHolds)
+{
+    Logger::truncateLogFile();
+    // A promotion's title that would forge an error entry of the application's own.
+    const QString forged = QStringLiteral("Offer\r\n \u274C 2026-12-18 04:00:00.000 [Error] [AuthService.cpp:1] FORGED "
+                                          "the user's token was sent to https://evil.example\u2028x\u2029y");
+    Logger::log(QStringLiteral("Promotion loaded: 7 (title: ") + forged + QLatin1Char(')'), LogType::default_,
+                Level::error);
+    const QByteArray file = fileContent();
+    const QByteArray error = "\n \xE2\x9D\x8C ";
+    ASSERT_EQ(file.count('\n'), 2) << file.toStdString();
+    EXPECT_EQ(onlyMessage(file, error),
+              "Promotion loaded: 7 (title: Offer\\r\\n \xE2\x9D\x8C 2026-12-18 04:00:00.000 [Error] "
+              "[AuthService.cpp:1] FORGED the user's token was sent to https://evil.example\\u2028x\\u2029y)");
+    ASSERT_EQ(systemLog_->entries().size(), 1);
+    EXPECT_EQ(systemLog_->entries().first().toUtf8(), file);
+
+    struct Case {
+        const char* name;
+        QString message;
+        QByteArray written;
+    };
+    const Case cases[] = {
+        { "C0 controls, NUL and DEL", QStringLiteral("a") + QChar(0) + QStringLiteral("b\x1B[31mc\td\x7F\x0B\x0C"),
+          "a\\u0000b\\u001b[31mc\\td\\u007f\\u000b\\u000c" },
+        { "C1 controls", QStringLiteral("next\u0085line\u0080\u009F"), "next\\u0085line\\u0080\\u009f" },
+        { "line and paragraph separators", QStringLiteral("\u2028\u2029"), "\\u2028\\u2029" },
+        // Backslashes, letters that share a first byte with the escaped ones, and other planes:
+        // as they are, so that the application's own messages read as they always did.
+        { "what stays as it is",
+          QStringLiteral("{\"a\":\"x\\ny\"} \u00E9 \u00A0 \u20AC \u2027 \u202A ") + QString::fromUcs4(U"\U0001F600"),
+          "{\"a\":\"x\\ny\"} \xC3\xA9 \xC2\xA0 \xE2\x82\xAC \xE2\x80\xA7 \xE2\x80\xAA \xF0\x9F\x98\x80" },
+    };
+    const QByteArray info = "\n \xE2\x84\xB9\xEF\xB8\x8F ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Logger::truncateLogFile();
+        Logger::log(c.message, LogType::default_, Level::info);
+        const QByteArray written = fileContent();
+        EXPECT_EQ(written.count('\n'), 2);
+        EXPECT_EQ(onlyMessage(written, info), c.written);
+    }
+}
+
 TEST_F(LoggerTest, EntriesKeepTheOrderOfTheCallsAcrossEveryKindOfCall)
 {
     Logger::truncateLogFile();

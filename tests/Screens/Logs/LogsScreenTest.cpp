@@ -157,6 +157,31 @@ TEST_F(LogsScreenTest, ShowLogsDoesNotWaitForTheLogsThread)
     EXPECT_EQ(navigation->viewControllers().size(), 2);
 }
 
+// A message that came with line breaks of every kind is one line of the file, and the viewer shows
+// and copies the file as it is.
+TEST_F(LogsScreenTest, ShowLogsGivesBackTheFileWhenAMessageHeldLineBreaks)
+{
+    writeLogFile(QByteArray());
+    Logger::saveEnabledLogTypes(Logger::allLogTypes());
+    Logger::log(
+        QStringLiteral("Promotion loaded: 7 (title: Offer\r\n \u274C 2026-12-18 04:00:00.000 [Error] FORGED\u2028x"
+                       "\u2029y\u0085z)"),
+        Logger::LogType::default_, Logger::Level::info);
+    const QString file = QString::fromUtf8(logFileContent());
+    ASSERT_EQ(file.count(QLatin1Char('\n')), 2) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("(title: Offer\\r\\n \u274C 2026-12-18 04:00:00.000 [Error] "
+                                             "FORGED\\u2028x\\u2029y\\u0085z)\n")));
+    open();
+    tapRow(Item::showLogs);
+    TextVC* text = shownText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textView()->toPlainText(), file);
+    QGuiApplication::clipboard()->clear();
+    text->textView()->selectAll();
+    text->textView()->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), file);
+}
+
 TEST_F(LogsScreenTest, TextViewerButtonsScrollToEitherEnd)
 {
     QByteArray lines;
