@@ -14,7 +14,10 @@
 // the markup size limit through the same path in the same run (the cases of 30,000 and 32,000
 // letters are past it, and show their plain text); the process a few milliseconds over the parse in
 // this process. Pictures: decoded on a worker, then fitted on the main thread; the demo's picture
-// is their anchor.
+// is their anchor. Last, documents whose formatting the parser copies into every paragraph that
+// follows, as the view itself shows them (its loadHTMLString to its finished navigation): the
+// main thread's time (goal: at most 50 ms) and the markup written, within its bound
+// (ServerMarkup::kMaxMarkupCharacters) or none (the plain text shown).
 //
 //     bench_MarkupAndPictureBounds [repetitions]
 
@@ -286,6 +289,77 @@ int main(int argc, char** argv)
     std::printf("slowest main thread: %.1f ms (goal 50 ms); the parser's process over the parse in this process: "
                 "median %.1f ms, most %.1f ms a document\n",
                 slowestMain, extras.empty() ? 0.0 : extras[extras.size() / 2], extras.empty() ? 0.0 : extras.back());
+
+    // As the view shows a server document: loadHTMLString, the parser's process waited for on a
+    // worker, the markup written again there, then set by the view itself on the main thread, laid
+    // out and painted. Documents whose formatting the parser copies into every paragraph or item
+    // that follows: the markup written stays within its bound, or the plain text is shown.
+    struct Finished : ui::WebViewNavigationDelegate {
+        bool done = false;
+        void didFinishNavigation(ui::WebView&) override { done = true; }
+    } finished;
+    view.setNavigationDelegate(&finished);
+    const auto shownByTheView = [&view, &finished, browser](const QString& html) {
+        return [&view, &finished, browser, html] {
+            finished.done = false;
+            view.loadHTMLString(html);
+            while (!finished.done) {
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            (void)browser->document()->size();
+            browser->viewport()->repaint();
+            QApplication::processEvents();
+        };
+    };
+    const QString paragraphs = repeated(QStringLiteral("<p>x"), 999);
+    const QString shortAddress = QStringLiteral("https://h.example/")
+        + QString(ServerMarkup::kMaxLinkLength - 30, QLatin1Char('a'));
+    const QString styleKept = QStringLiteral(" style=\"color:red;background-color:blue;font-weight:bold;font-style:"
+                                             "italic;font-size:12px;text-decoration:underline overline line-through\"");
+    QString styledItems = QStringLiteral("<ul><li>");
+    for (const char* tag : { "b", "i", "u", "s", "em", "strong" }) {
+        styledItems += QLatin1Char('<') + QLatin1String(tag) + styleKept + QLatin1Char('>');
+    }
+    styledItems += repeated(QStringLiteral("<li>x"), 280);
+    // One styled bold open across as many paragraphs as the bound takes (about 170 units each).
+    const QString nearTheBound = QStringLiteral("<p><b") + styleKept + QLatin1Char('>')
+        + repeated(QStringLiteral("<p>Lorem ipsum"), ServerMarkup::kMaxMarkupCharacters / 190);
+    const std::vector<Case> copied = {
+        { "anchor: a plain paragraph to the size limit", cases.front().html },
+        { "an ordinary description", ordinary },
+        { "a 12 KB link open across 999 paragraphs",
+          QStringLiteral("<p><a href=\"https://h.example/") + QString(12354, QLatin1Char('&')) + QStringLiteral("b\">")
+              + paragraphs },
+        { "a 4 KB link open across 999 paragraphs",
+          QStringLiteral("<p><a href=\"") + shortAddress + QStringLiteral("\">") + paragraphs },
+        { "a 4 KB link open across 999 items",
+          QStringLiteral("<ul><li><a href=\"") + shortAddress + QStringLiteral("\">")
+              + repeated(QStringLiteral("<li>x"), 999) },
+        { "six styled elements open across 280 items", styledItems },
+        { "a styled bold open to the markup bound", nearTheBound },
+    };
+    std::printf("\n%-48s %8s %9s %9s %8s %9s %6s\n", "as the view shows it", "chars", "wall ms", "main ms", "peak MiB",
+                "written", "ratio");
+    double viewAnchor = 0;
+    double slowestShown = 0;
+    qsizetype mostWritten = 0;
+    for (const Case& c : copied) {
+        const std::optional<QString> written = ui::ServerMarkupProcess::sanitized(c.html);
+        const Result shown = measure(shownByTheView(c.html), repetitions);
+        if (viewAnchor == 0) {
+            viewAnchor = std::max(shown.threadMs, 0.001);
+        }
+        slowestShown = std::max(slowestShown, shown.threadMs);
+        mostWritten = std::max(mostWritten, written ? written->size() : 0);
+        std::printf("%-48s %8lld %9.1f %9.1f %8.1f %9s %6.2f\n", c.name, static_cast<long long>(c.html.size()),
+                    shown.wallMs, shown.threadMs, shown.peakGrowthMiB,
+                    written ? QByteArray::number(written->size()).constData() : "plain", shown.threadMs / viewAnchor);
+    }
+    view.setNavigationDelegate(nullptr);
+    std::printf("as the view shows it: slowest main thread %.1f ms (goal 50 ms); most markup written %lld units "
+                "(bound %lld)\n",
+                slowestShown, static_cast<long long>(mostWritten),
+                static_cast<long long>(ServerMarkup::kMaxMarkupCharacters));
 
     // A picture: decoded (on a worker in the application; here on this thread, shown apart) and
     // fitted to the page's picture frame at three times, then made a pixmap as the label shows it.

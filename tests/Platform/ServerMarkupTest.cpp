@@ -273,6 +273,57 @@ TEST(ServerMarkup, MarkupPastAnyLimitHasNoMarkup)
     }
 }
 
+// The parser copies a formatting element that is still open, attributes and all, into every
+// paragraph or item that follows: a document within every limit of the tree can make markup of
+// millions of characters. What is written stays within its bound, or there is no markup.
+TEST(ServerMarkup, ContentThatTheParserCopiesStaysWithinTheMarkupBound)
+{
+    const QString paragraphs = repeated(QStringLiteral("<p>x"), 999);
+    // A link of 12 KB open across a thousand paragraphs: 61.8 million characters written in full.
+    const QString longLink = QStringLiteral("<p><a href=\"https://h.example/") + QString(12354, QLatin1Char('&'))
+        + QStringLiteral("b\">") + paragraphs;
+    ASSERT_EQ(longLink.size(), 16383);
+    const std::optional<QString> withoutTheLink = ServerMarkup::sanitized(longLink);
+    ASSERT_TRUE(withoutTheLink.has_value());
+    // Its address is past any a browser takes: the link goes, its text stays.
+    EXPECT_EQ(*withoutTheLink, QStringLiteral("<p></p>") + repeated(QStringLiteral("<p>x</p>"), 999));
+
+    // An address of a length a link may have, open across paragraphs and list items.
+    const QString address = QStringLiteral("https://h.example/") + QString(ServerMarkup::kMaxLinkLength - 30, u'a');
+    const QString link = QStringLiteral("<a href=\"") + address + QStringLiteral("\">");
+    // Formatting with every style property kept, six elements deep, open across list items.
+    const QString style = QStringLiteral(" style=\"color:red;background-color:blue;font-weight:bold;font-style:"
+                                         "italic;font-size:12px;text-decoration:underline overline line-through\"");
+    QString styled = QStringLiteral("<ul><li>");
+    for (const char* tag : { "b", "i", "u", "s", "em", "strong" }) {
+        styled += QLatin1Char('<') + QLatin1String(tag) + style + QLatin1Char('>');
+    }
+    struct Case {
+        const char* name;
+        QString html;
+    };
+    const Case past[] = {
+        { "a link in every paragraph", QStringLiteral("<p>") + link + paragraphs },
+        { "a link in every item", QStringLiteral("<ul><li>") + link + repeated(QStringLiteral("<li>x"), 999) },
+        { "styled formatting in every item", styled + repeated(QStringLiteral("<li>x"), 280) },
+    };
+    for (const Case& c : past) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.html.size(), ServerMarkup::kMaxCharacters);
+        EXPECT_FALSE(ServerMarkup::sanitized(c.html).has_value());
+    }
+
+    // Within the bound the copies are written: an ordinary document that leaves its bold open.
+    const std::optional<QString> bold = ServerMarkup::sanitized(QStringLiteral("<p><b>Live prices")
+                                                                + repeated(QStringLiteral("<p>News"), 100));
+    ASSERT_TRUE(bold.has_value());
+    EXPECT_EQ(bold->count(QLatin1String("<p><b>News</b></p>")), 100);
+    // The longest address a link may have is kept.
+    const std::optional<QString> kept = ServerMarkup::sanitized(link + QStringLiteral("x"));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, QStringLiteral("<a href=\"") + address + QStringLiteral("\">x</a>"));
+}
+
 TEST(ServerMarkup, PlainTextKeepsTheWordsAndIsCut)
 {
     struct Case {

@@ -893,7 +893,8 @@ public:
     {
     }
 
-    QString write(const GumboNode* root)
+    // None once the markup grows past kMaxMarkupCharacters: writing stops there.
+    std::optional<QString> write(const GumboNode* root)
     {
         const GumboVector& top = root->v.element.children;
         for (unsigned int i = 0; i < top.length; ++i) {
@@ -902,14 +903,21 @@ public:
                 content(node);
             }
         }
+        if (isFull()) {
+            return std::nullopt;
+        }
         return out_;
     }
 
 private:
+    // Every piece written is bounded (a text node by the document, an attribute by its limit or
+    // the document), so the markup overshoots the bound by one piece at most.
+    bool isFull() const { return out_.size() > ServerMarkup::kMaxMarkupCharacters; }
+
     void content(const GumboNode* parent)
     {
         const GumboVector& children = parent->v.element.children;
-        for (unsigned int i = 0; i < children.length; ++i) {
+        for (unsigned int i = 0; i < children.length && !isFull(); ++i) {
             node(child(children, i));
         }
     }
@@ -967,7 +975,7 @@ private:
         }
         QString attributes;
         if (tag == GUMBO_TAG_A) {
-            const std::optional<QString> address = linkAddress(attribute(node, "href"), base_);
+            const std::optional<QString> address = link(node);
             if (!address) {
                 content(node);
                 return;
@@ -993,6 +1001,22 @@ private:
             content(node);
             close();
         }
+    }
+
+    // The address a link is written with, if any. The parser's copies of a link that stays open
+    // carry the same address, which is read once.
+    std::optional<QString> link(const GumboNode* node)
+    {
+        const GumboAttribute* href = gumbo_get_attribute(&node->v.element.attributes, "href");
+        const char* value = href ? href->value : "";
+        if (lastHref_ != value) {
+            lastHref_ = value;
+            lastAddress_ = linkAddress(QString::fromUtf8(value), base_);
+            if (lastAddress_ && lastAddress_->size() > ServerMarkup::kMaxLinkLength) {
+                lastAddress_.reset();
+            }
+        }
+        return lastAddress_;
     }
 
     // A block container written as `tag` (div or pre), where one fits.
@@ -1167,6 +1191,8 @@ private:
 
     QUrl base_;
     QString out_;
+    std::string lastHref_;
+    std::optional<QString> lastAddress_;
     std::vector<GumboTag> open_;
     TextBounds bounds_;
     bool preOpened_ = false; // nothing written yet inside the <pre> just opened

@@ -17,7 +17,7 @@ namespace ui {
 //   ol, li, blockquote, hr, pre; other block containers (section, center, dl, form, ...) become
 //   div so that their text keeps its lines;
 // - links (a) to http, https, tel and mailto addresses only (relative ones resolved against the
-//   document's address, dropped without one);
+//   document's address, dropped without one), of at most kMaxLinkLength units;
 // - tables (table, tr, td, th; the row groups are left out), their caption written before them;
 // - pictures only from the application's resources (qrc: or ":/");
 // - attributes: href, src, width and height of a picture, colspan and rowspan of a cell, border,
@@ -31,10 +31,10 @@ namespace ui {
 // U+FFFD), and a run of kMaxUnbrokenRun clusters without a blank gets a zero-width space after
 // it, a place where the text engine may break the line.
 //
-// The limits are measured on the parser's tree (every element in it, kept or not); past any of
-// them, or when parsing would take more memory than kMaxParseBytes, there is no markup and the
-// plain text is shown instead. Sanitizing is linear in memory but not in time for hostile nesting
-// (about 50 ms for 16 KiB of unclosed elements in a release build), and the parser itself may
+// The limits are measured on the parser's tree (every element in it, kept or not), and on what is
+// written (kMaxMarkupCharacters); past any of them, or when parsing would take more memory than
+// kMaxParseBytes, there is no markup and the plain text is shown instead. Sanitizing is linear in memory but not in
+// time for hostile nesting (about 50 ms for 16 KiB of unclosed elements in a release build), and the parser itself may
 // fail (Debian's gumbo aborts the process on an assertion some documents fail): the application
 // never parses in its own process. ServerMarkupProcess runs the parser (markuptree::parsed) in a
 // process of its own, waited for on a worker thread, and writes its tree again here
@@ -56,6 +56,12 @@ public:
     static constexpr int kMinFontPixels = 8;
     static constexpr int kMaxFontPixels = 48;
     static constexpr int kMaxPictureSide = 4096; // width or height of a picture, in points
+    // A link's address as written; a longer one is dropped, its text kept.
+    static constexpr qsizetype kMaxLinkLength = 4096;
+    // UTF-16 units of the markup written again: the parser copies a formatting element that is
+    // still open (its attributes included) into every paragraph that follows, so a small document
+    // can make a tree of millions of characters. Past this there is no markup.
+    static constexpr qsizetype kMaxMarkupCharacters = 4 * kMaxCharacters;
     // What the parser may hold at once (see MarkupTree.h).
     static constexpr std::size_t kMaxParseBytes = markuptree::kMaxParseBytes;
 
