@@ -33,14 +33,14 @@ namespace ui {
 //
 // The limits are measured on the parser's tree (every element in it, kept or not), and on what is
 // written (kMaxMarkupCharacters); past any of them, or when parsing would take more memory than
-// kMaxParseBytes, there is no markup and the plain text is shown instead. Sanitizing is linear in memory but not in
-// time for hostile nesting (about 50 ms for 16 KiB of unclosed elements in a release build), and the parser itself may
-// fail (Debian's gumbo aborts the process on an assertion some documents fail): the application
-// never parses in its own process. ServerMarkupProcess runs the parser (markuptree::parsed) in a
-// process of its own, waited for on a worker thread, and writes its tree again here
-// (sanitizedTree); sanitized() parses in the calling process (tests, the fuzz target).
-// plainText() never calls the parser. bench_MarkupAndPictureBounds measures both;
-// docs/ARCHITECTURE.md has the table of limits.
+// kMaxParseBytes, there is no markup and the plain text is shown instead. Sanitizing is linear in
+// memory but not in time for hostile nesting (about 50 ms for 16 KiB of unclosed elements in a
+// release build), and the parser itself may fail (Debian's gumbo aborts the process on an
+// assertion some documents fail): the application never parses in its own process.
+// ServerMarkupProcess runs the parser (markuptree::parsed) in a process of its own, waited for on
+// a worker thread, and writes its tree again here (sanitizedTree); sanitized() parses in the
+// calling process (tests, the fuzz target). plainText() never calls the parser.
+// bench_MarkupAndPictureBounds measures both; docs/ARCHITECTURE.md has the table of limits.
 class ServerMarkup
 {
 public:
