@@ -234,7 +234,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (const char* finding = findingIn(*markup)) {
             FuzzEnvironment::check(false, finding);
         }
-        FuzzEnvironment::check(ServerMarkup::sanitized(*markup) == markup, "writing the markup again changes it");
+        FuzzEnvironment::check(markup->size() <= ServerMarkup::kMaxMarkupCharacters,
+                               "the markup is longer than its bound");
+        // Markup longer than a document may be is not read again.
+        FuzzEnvironment::check(markup->size() > ServerMarkup::kMaxCharacters
+                                   || ServerMarkup::sanitized(*markup) == markup,
+                               "writing the markup again changes it");
         // The first use of a script's fallback font loads it; a slow layout is measured again.
         const auto fast = [](double ms) { return ms <= 100 || ms <= 10 * plainParagraphMs; };
         FuzzEnvironment::check(fast(layoutMs(*markup, false)) || fast(layoutMs(*markup, false)),
