@@ -47,14 +47,14 @@ void withTopNavigationController(ui::Window* window, std::function<void(ui::Navi
     if (!window || !window->rootViewController()) {
         return;
     }
-    ui::ViewController* top = topMostViewController(window->rootViewController());
+    ui::ViewController* top = windowTopMostViewController(window);
     if (isModal(top)) {
         QPointer<ui::Window> guardedWindow(window);
         top->dismiss(false, [guardedWindow, action = std::move(action)] {
             if (!guardedWindow || !guardedWindow->rootViewController()) {
                 return;
             }
-            action(enclosingNavigationController(topMostViewController(guardedWindow->rootViewController())));
+            action(enclosingNavigationController(windowTopMostViewController(guardedWindow)));
         });
         return;
     }

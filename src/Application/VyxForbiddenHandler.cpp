@@ -59,9 +59,7 @@ void VyxForbiddenHandler::handle(Completion completion)
     StoredSettings::clearCredentials();
 
     ui::Window* window = ui::Application::shared()->keyWindow();
-    ui::ViewController* top = window && window->rootViewController()
-        ? topMostViewController(window->rootViewController())
-        : nullptr;
+    ui::ViewController* top = windowTopMostViewController(window);
     if (!top) {
         answer->refuse();
         return;

@@ -28,12 +28,17 @@ ui::ViewController* topMostViewController(ui::ViewController* c)
     return c;
 }
 
-ui::ViewController* keyWindowTopMostViewController()
+ui::ViewController* windowTopMostViewController(ui::Window* window)
 {
-    ui::Window* window = ui::Application::shared()->keyWindow();
     if (!window || !window->rootViewController())
         return nullptr;
-    return topMostViewController(window->rootViewController());
+    // The window's layers lie in the order they cover each other; the last one presents nothing.
+    return topMostViewController(window->topPresentedViewController());
+}
+
+ui::ViewController* keyWindowTopMostViewController()
+{
+    return windowTopMostViewController(ui::Application::shared()->keyWindow());
 }
 
 bool isParentOnTop(const ui::ViewController* controller)

@@ -1,6 +1,7 @@
 #include "PresentationKit/KeyWindow.h"
 
 #include "Controllers/ModuleBase/BaseWireframe.h"
+#include "Library/BaseModule/AlertManager.h"
 #include "Library/BaseModule/TopMostViewController.h"
 #include "Platform/Widgets/AlertController.h"
 #include "Platform/Widgets/NavigationController.h"
@@ -50,6 +51,25 @@ TEST_F(ShellTree, TopMostFollowsSelectedTabVisibleScreenAndPresentedAlert)
     KeyWindow::settle();
     // A tab bar is followed into its selected tab, even while it presents something.
     EXPECT_EQ(topMostViewController(tabBar), secondRoot);
+}
+
+// A screen under the visible one (a menu under a page pushed over it) presents: the key window's
+// top-most controller is on that layer, so that an alert goes over it and not onto the covered page.
+TEST_F(ShellTree, KeyWindowTopMostIsOnTheLastLayerWhicheverControllerPresentedIt)
+{
+    auto* presentedRoot = new ui::ViewController();
+    auto* presented = new ui::NavigationController(presentedRoot);
+    firstRoot->present(presented, false);
+    KeyWindow::settle();
+    ASSERT_EQ(firstRoot->presentedViewController(), presented);
+    EXPECT_EQ(keyWindowTopMostViewController(), presentedRoot);
+    EXPECT_FALSE(isParentOnTop(detail));
+
+    auto* alert = new ui::AlertController(QStringLiteral("t"), std::nullopt);
+    ASSERT_TRUE(AlertManager::present(alert));
+    KeyWindow::settle();
+    EXPECT_EQ(alert->presentingViewController(), presentedRoot);
+    EXPECT_EQ(keyWindowTopMostViewController(), alert);
 }
 
 TEST_F(ShellTree, TopMostOfContainersWithoutContentIsTheContainer)

@@ -1,9 +1,11 @@
 #include "ScreenFixture.h"
 #include "Warrants/WarrantsListName.h"
 #include "support/QuietNetwork.h"
+#include "support/WarningCollector.h"
 
 #include "Controllers/Debug/Logs/UserInterface/View/View/LogsVC.h"
 #include "Controllers/Debug/Logs/UserInterface/View/View/TextVC.h"
+#include "Controllers/Debug/LogsSettings/UserInterface/View/View/LogsSettingsVC.h"
 #include "Controllers/MainWorkflow/Alerts/UserInterface/View/View/AlertsVC.h"
 #include "Controllers/MainWorkflow/Contact/UserInterface/View/View/ContactVC.h"
 #include "Controllers/MainWorkflow/Disclaimers/UserInterface/View/View/DisclaimersVC.h"
@@ -464,6 +466,94 @@ TEST_F(MoreMenu, RunScriptsCodeOpensTheLogScreenOnTheApplicationsLog)
     QFile log(Logger::logFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).startsWith(shown));
+    UserDefaults::standard().remove(QString::fromLatin1(Logger::kSettingsKey));
+}
+
+// The log screens are presented by the menu also while a page pushed over it is shown. Their rows
+// that ask first put their question over the log screen, whichever page the way in started from,
+// and the rows that push go on working.
+TEST_F(MoreMenu, LogRowsAskOverTheLogScreenWhicheverPageItWasOpenedOn)
+{
+    using Item = LogsVC::LogsTableItem;
+    const std::vector<std::pair<const char*, std::optional<Module>>> waysIn = {
+        { "More", std::nullopt },
+        { "Contact", Module::contact },
+        { "Disclaimer", Module::disclaimer },
+    };
+    struct Question {
+        Item row;
+        std::optional<QString> title;
+        std::optional<QString> message;
+        int answer;
+    };
+    const std::vector<Question> questions = {
+        { Item::sendLogs, std::nullopt, QStringLiteral("Email"), 1 },
+        { Item::clearLogs, QStringLiteral("Clear logs?"), std::nullopt, 0 },
+    };
+    // Nothing but the test writes to the log.
+    Logger::configure({});
+    Logger::saveEnabledLogTypes({});
+    const QString logFile = Logger::logFilePath();
+    const auto logContent = [&logFile] {
+        Logger::flush();
+        QFile file(logFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    };
+    build();
+    for (const auto& [name, page] : waysIn) {
+        SCOPED_TRACE(name);
+        const WarningCollector warnings;
+        if (page) {
+            tapRow(*page);
+            ASSERT_EQ(navigation->viewControllers().size(), 2);
+        }
+        answerPrompt(QStringLiteral("vexmurd"), 0);
+        LogsVC* logs = presentedLogs();
+        ASSERT_NE(logs, nullptr);
+        ui::Layout::layoutIfNeeded(logs->view());
+        const auto tapLogsRow = [logs](Item item) {
+            ui::TableView* rows = logs->tableView();
+            const QPointF centre = rows->rectForRow({ 0, int(item) }).center() - rows->contentOffset();
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, centre.toPoint());
+            KeyWindow::settle();
+        };
+
+        Logger::flush();
+        {
+            QFile file(logFile);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("old entries\n");
+        }
+        // The e-mail prompt is cancelled; "OK" clears the log.
+        for (const auto& [row, title, message, answer] : questions) {
+            tapLogsRow(row);
+            ui::AlertController* alert = keyWindow->topAlert();
+            ASSERT_NE(alert, nullptr) << "nothing asked for " << LogsVC::rowTitle(row).toStdString();
+            EXPECT_EQ(alert->alertTitle(), title);
+            EXPECT_EQ(alert->message(), message);
+            EXPECT_EQ(alert->presentingViewController(), logs);
+            QTest::mouseClick(alert->buttonForAction(answer), Qt::LeftButton);
+            KeyWindow::settle();
+            EXPECT_EQ(keyWindow->topAlert(), nullptr);
+        }
+        EXPECT_EQ(logContent(), QByteArray());
+
+        ui::NavigationController* logsNavigation = logs->navigationController();
+        tapLogsRow(Item::logsSettings);
+        EXPECT_NE(qobject_cast<LogsSettingsVC*>(logsNavigation->topViewController()), nullptr);
+        logsNavigation->popViewController(false);
+        KeyWindow::settle();
+        tapLogsRow(Item::showLogs);
+        EXPECT_TRUE(testwait::waitUntil(
+            [logsNavigation] { return qobject_cast<TextVC*>(logsNavigation->topViewController()) != nullptr; }));
+        EXPECT_EQ(warnings.count(QStringLiteral("cannot present")), 0) << warnings.warnings().join(u'\n').toStdString();
+
+        menu->dismiss(false);
+        KeyWindow::settle();
+        ASSERT_EQ(presentedLogs(), nullptr);
+        navigation->popToRootViewController(false);
+        KeyWindow::settle();
+    }
     UserDefaults::standard().remove(QString::fromLatin1(Logger::kSettingsKey));
 }
 

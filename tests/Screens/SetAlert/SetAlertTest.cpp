@@ -31,6 +31,7 @@
 #include "Platform/Widgets/TableView.h"
 #include "Platform/Widgets/TableViewManager.h"
 #include "support/PointerDrag.h"
+#include "support/QuietNetwork.h"
 
 #include <L10n.h>
 
@@ -254,6 +255,40 @@ protected:
     {
         QTest::mouseClick(vc->checkmarkButton(), Qt::LeftButton);
         KeyWindow::settle();
+    }
+    // A click through the window, as the desktop delivers it.
+    void clickInWindow(QWidget* target)
+    {
+        QTest::mouseClick(window()->windowHandle(), Qt::LeftButton, {}, testinput::centreInWindow(target));
+        KeyWindow::settle();
+    }
+    // Clicks into the row's number field, selects its text and types the keys over it.
+    void typeOver(SliderCell* cell, const char* keys)
+    {
+        SliderTextField* field = cell->textField();
+        clickInWindow(field);
+        ASSERT_TRUE(field->hasFocus());
+        QWindow* input = window()->windowHandle();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        for (const char key : std::string(keys))
+            QTest::keyClick(input, key);
+        KeyWindow::settle();
+        ASSERT_TRUE(field->hasFocus());
+    }
+    // Presses the button, which leaves the editor open with nothing sent, its editing ended and
+    // the field showing `shown`.
+    void pressSendingNothing(QWidget* button, const QString& productId, const QPointer<SliderTextField>& field,
+                             const char* shown)
+    {
+        ASSERT_TRUE(button->isVisible());
+        clickInWindow(button);
+        ASSERT_TRUE(testwait::waitForQuietNetwork(*transport_));
+        KeyWindow::settle();
+        EXPECT_TRUE(saveBodies(productId).isEmpty()) << "sent";
+        ASSERT_TRUE(editorShown());
+        ASSERT_TRUE(field);
+        EXPECT_FALSE(field->hasFocus());
+        EXPECT_EQ(field->text(), QString::fromLatin1(shown));
     }
 
     // The service's alerts of a product, set directly, as an earlier session left them.
@@ -555,11 +590,13 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
         Finish finish;
         const char* shown; // the field once the editing has ended
         const char* sent;  // the body's value
+        int presses = 1;   // of the button, until the save goes out
     };
     const std::vector<Case> cases = {
         { "above the maximum, Return, then SAVE", "99", Finish::returnThenSaveRow, "4.23", "4.23" },
-        { "above the maximum, SAVE while typing", "99", Finish::saveRow, "4.23", "4.23" },
-        { "above the maximum, the checkmark while typing", "99", Finish::checkmark, "4.23", "4.23" },
+        // The press that ends the editing bounds the value and shows it; the next one sends it.
+        { "above the maximum, SAVE while typing", "99", Finish::saveRow, "4.23", "4.23", 2 },
+        { "above the maximum, the checkmark while typing", "99", Finish::checkmark, "4.23", "4.23", 2 },
         // The minimum is 0 and the field takes no minus sign: nothing below it can be typed here
         // (a value below a row's minimum is bounded as in the slider row's own test).
         { "more decimals than shown", "2.346", Finish::returnThenSaveRow, "2.35", "2.35" },
@@ -576,21 +613,20 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
             awaitEvent(AlertServiceFactoryImpl().makeAlertContentService()->deleteAlerts(id.toLongLong())).value);
         openLoaded(underlying(1.41));
         flip(0);
-        QWidget* button = c.finish == Finish::checkmark ? static_cast<QWidget*>(vc->checkmarkButton())
-                                                        : cellAt<ButtonCell>(saveRow())->button();
+        ProgressButton* button = c.finish == Finish::checkmark ? vc->checkmarkButton()
+                                                               : cellAt<ButtonCell>(saveRow())->button();
+        // Presses follow each other faster than a hand's: the button's throttle lets each through.
+        button->setActionTimeoutDelay(-1);
         SliderCell* cell = cellAt<SliderCell>(0);
         ASSERT_NE(cell, nullptr);
         const QPointer<SliderTextField> field = cell->textField();
-        QWindow* input = field->window()->windowHandle();
-        QTest::mouseClick(input, Qt::LeftButton, {}, testinput::centreInWindow(field));
-        KeyWindow::settle();
-        ASSERT_TRUE(field->hasFocus());
-        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
-        for (const char key : std::string(c.keys))
-            QTest::keyClick(input, key);
-        KeyWindow::settle();
-        ASSERT_TRUE(field->hasFocus());
+        QWindow* input = window()->windowHandle();
+        typeOver(cell, c.keys);
 
+        for (int press = 1; press < c.presses; ++press) {
+            SCOPED_TRACE(press);
+            pressSendingNothing(button, id, field, c.shown);
+        }
         if (c.finish == Finish::returnThenSaveRow) {
             QTest::keyClick(input, Qt::Key_Return);
             KeyWindow::settle();
@@ -601,7 +637,7 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
         // The save waits at the service, so that the editor can be looked at as it sent it.
         hold("POST", "/api/Alerts/2002", 1);
         ASSERT_TRUE(button->isVisible());
-        QTest::mouseClick(input, Qt::LeftButton, {}, testinput::centreInWindow(button));
+        clickInWindow(button);
         ASSERT_TRUE(spinUntil([&] { return !saveBodies(id).isEmpty(); }));
         KeyWindow::settle();
         ASSERT_TRUE(field);
@@ -610,6 +646,66 @@ TEST_F(SetAlert, ReturnAndSaveShowTheBoundedValueAndSendItAsShown)
         EXPECT_EQ(savedValueTexts(id), QStringList { QString::fromLatin1(c.sent) });
         release();
         ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+        close();
+        service_->control("DELETE", "/_control/requests");
+    }
+}
+
+// A warrant at 10.5 whose price row runs from 0 to 31.5 and holds the stored 20: a price typed
+// over it and ended by SAVE or the checkmark goes out at once when the row keeps it as typed
+// (rounded to its two decimals); one beyond the range is bounded and shown, the editor stays and
+// nothing goes out until the next press, which sends what is shown.
+TEST_F(SetAlert, APressThatBoundsTheTypedPriceSendsNothingAndTheNextSendsWhatIsShown)
+{
+    const QString id = QStringLiteral("100004");
+    struct Case {
+        const char* name;
+        const char* keys;
+        bool checkmark;
+        const char* shown; // the field after the first press
+        bool sentAtOnce;
+        const char* sent; // the body's value
+    };
+    const std::vector<Case> cases = {
+        { "beyond the range, SAVE", "99", false, "31.50", false, "31.5" },
+        { "beyond the range, the checkmark", "99", true, "31.50", false, "31.5" },
+        { "within the range, SAVE", "25", false, "25.00", true, "25" },
+        { "within the range, the checkmark", "25", true, "25.00", true, "25" },
+        { "the maximum once rounded", "31.504", false, "31.50", true, "31.5" },
+        { "beyond the maximum once rounded", "31.506", false, "31.50", false, "31.5" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeAlerts(id, { { "21", id, "Price", 20 } });
+        openLoaded(warrant(id, 10.5));
+        ProgressButton* button = c.checkmark ? vc->checkmarkButton() : cellAt<ButtonCell>(saveRow())->button();
+        // Presses follow each other faster than a hand's: the button's throttle lets each through.
+        button->setActionTimeoutDelay(-1);
+        const std::shared_ptr<SliderCellViewModel> price = sliderRows().at(1);
+        ASSERT_TRUE(price->selected);
+        ASSERT_EQ(price->item.max, 31.5);
+        SliderCell* cell = cellAt<SliderCell>(1);
+        ASSERT_NE(cell, nullptr);
+        const QPointer<SliderTextField> field = cell->textField();
+        ASSERT_TRUE(spinUntil([&] { return field->text() == QStringLiteral("20.00"); }));
+        typeOver(cell, c.keys);
+
+        if (!c.sentAtOnce) {
+            pressSendingNothing(button, id, field, c.shown);
+            EXPECT_EQ(cell->sliderView()->slider()->upperValue(), 31.5) << "the thumb stands at the bound";
+        }
+        // The save waits at the service, so that the editor can be looked at as it sent it.
+        hold("POST", "/api/Alerts/100004", 1);
+        clickInWindow(button);
+        ASSERT_TRUE(spinUntil([&] { return !saveBodies(id).isEmpty(); }));
+        KeyWindow::settle();
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(savedValueTexts(id), QStringList { QString::fromLatin1(c.sent) });
+        release();
+        ASSERT_TRUE(spinUntil([&] { return !editorShown(); }));
+        EXPECT_EQ(opener->events.count(QStringLiteral("saved")), 1);
+        opener->events.clear();
         close();
         service_->control("DELETE", "/_control/requests");
     }

@@ -97,6 +97,13 @@ void SetAlertPresenter::confirmEmptySelection(const K::AlertModuleType& alertTyp
     }
 }
 
+void SetAlertPresenter::endEditing()
+{
+    if (SetAlertViewInterface* view = userInterface_.get()) {
+        view->endEditing();
+    }
+}
+
 void SetAlertPresenter::saveAlerts(const std::vector<SetAlertChoice>& selection)
 {
     interactor_->saveSelection(selection);

@@ -41,6 +41,7 @@ public:
     void confirmEmptySelection(const K::AlertModuleType& alertType, std::function<void()> onConfirm) override;
 
     // SetAlertDataSourceDelegate
+    void endEditing() override;
     void saveAlerts(const std::vector<SetAlertChoice>& selection) override;
 
 private:

@@ -93,10 +93,25 @@ std::vector<SetAlertChoice> SetAlertDataSource::selection() const
 
 void SetAlertDataSource::buttonCellDidTap()
 {
-    const std::vector<SetAlertChoice> chosen = selection();
-    if (const auto delegate = delegate_.lock()) {
-        delegate->saveAlerts(chosen);
+    // Read while the editing goes on (a press on the save row or the checkmark leaves it going):
+    // its end puts the bounded value in place of the typed one, and the field shows it only then.
+    bool typedBeyondRange = false;
+    if (storage_->numberOfSections() > 0) {
+        for (const ui::ViewModelPtr& item : storage_->items(0)) {
+            const auto row = std::dynamic_pointer_cast<SliderCellViewModel>(item);
+            typedBeyondRange = typedBeyondRange || (row && row->selected && row->valueLiesBeyondRange());
+        }
     }
+    const auto delegate = delegate_.lock();
+    if (!delegate) {
+        return;
+    }
+    delegate->endEditing();
+    if (typedBeyondRange) {
+        // What would go out is not what the user saw: the editor stays with the bounded value shown.
+        return;
+    }
+    delegate->saveAlerts(selection());
 }
 
 void SetAlertDataSource::sliderCellViewModelDidChange(SliderCellViewModel& viewModel)

@@ -43,7 +43,9 @@ public:
                                                           K::AlertModuleType::Criteria criterion,
                                                           const std::vector<SetAlertDomainModel>& alerts);
 
-    // ButtonCellViewModelDelegate: the save row.
+    // ButtonCellViewModelDelegate: the save row (and the checkmark). It ends the editing first; when
+    // that bounds a number typed beyond its row's range, nothing is sent: the row shows the bounded
+    // value, which the next save sends.
     void buttonCellDidTap() override;
     // SliderCellViewModelDelegate
     void sliderCellViewModelDidChange(SliderCellViewModel& viewModel) override;

@@ -4,6 +4,8 @@
 #include "Library/UI/ReusableViews/Cell/Alert/SliderCellViewModelDelegate.h"
 #include "Platform/Core/StringTable.h"
 
+#include <algorithm>
+
 SliderCellViewModel::SliderCellViewModel(Item value)
     : item(value)
     , selectedValue(isExpiry() ? value.max - value.min + 1 : value.max)
@@ -16,6 +18,15 @@ double SliderCellViewModel::shownValue() const
         return selectedValue;
     }
     return shownDecimal(selectedValue, fieldPrecision());
+}
+
+bool SliderCellViewModel::valueLiesBeyondRange() const
+{
+    if (isExpiry()) {
+        return false;
+    }
+    const double bounded = std::clamp(selectedValue, std::min(item.min, item.max), item.max);
+    return shownDecimal(bounded, fieldPrecision()) != shownDecimal(selectedValue, fieldPrecision());
 }
 
 BaseSliderFormatter SliderCellViewModel::formatter() const

@@ -38,6 +38,10 @@ public:
     // `selectedValue` as the row shows it: the number field's text read back (4.2299999999999995
     // shows, and so reads, as 4.23); the expiry's whole days as they are.
     double shownValue() const;
+    // Whether the row would show another value once `selectedValue` is bounded to the row's range
+    // (as the slider bounds it): a number typed beyond the range while the field is edited, which
+    // the end of the editing replaces. Never for the expiry.
+    bool valueLiesBeyondRange() const;
 
     // The slider's formatter, built anew on each read.
     BaseSliderFormatter formatter() const;

@@ -33,6 +33,7 @@ SetAlertVC::SetAlertVC(std::unique_ptr<VyxErrorsHandler> errorHandler)
             weakSelf->checkmarkSelected();
         }
     });
+    ui::KeyboardObserver::markKeepsEditing(button);
     checkmarkButton_ = button;
     QList<ui::BarButtonItem> items = navigationItem()->rightBarButtonItems();
     items.append(ui::BarButtonItem(button));
@@ -74,10 +75,14 @@ void SetAlertVC::viewWillLayoutSubviews()
 
 void SetAlertVC::checkmarkSelected()
 {
-    ui::KeyboardObserver::endEditing(view());
     if (saveAction_) {
         saveAction_();
     }
+}
+
+void SetAlertVC::endEditing()
+{
+    ui::KeyboardObserver::endEditing(contentView_);
 }
 
 void SetAlertVC::showTitle(const K::AlertModuleType& alertType)

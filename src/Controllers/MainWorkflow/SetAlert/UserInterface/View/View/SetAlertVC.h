@@ -14,8 +14,9 @@ class SetAlertModuleInterface;
 class SetAlertView;
 
 // The alert editor, the root of a navigation controller presented full screen: an untitled back
-// button that closes it and a checkmark button that ends editing and saves, as the save row does.
-// Its presenter sees it as a SetAlertViewInterface.
+// button that closes it and a checkmark button that saves as the save row does (the save step ends
+// the editing, so a press on either leaves it going until then). Its presenter sees it as a
+// SetAlertViewInterface.
 class SetAlertVC : public ModuleVC<SetAlertViewInterface>
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
 
     std::shared_ptr<SetAlertModuleInterface> eventHandler;
 
-    // The save step the checkmark runs after editing has ended (the assembly gives the save row's).
+    // The save step the checkmark runs (the assembly gives the save row's).
     void setSaveAction(std::function<void()> action) { saveAction_ = std::move(action); }
 
     SetAlertView* contentView() const { return contentView_; }
@@ -36,6 +37,7 @@ public:
     // SetAlertViewInterface
     void showTitle(const K::AlertModuleType& alertType) override;
     void showEmptySelectionAlert(const K::AlertModuleType& alertType, std::function<void()> onConfirm) override;
+    void endEditing() override;
 
     // The question asked before the alerts of a product of this kind are deleted.
     static QString emptySelectionText(const K::AlertModuleType& alertType);

@@ -17,4 +17,6 @@ public:
     // Asks, with the product kind's text, whether no alerts are wanted; only "yes" runs `onConfirm`.
     // Nothing is asked while an alert is on top.
     virtual void showEmptySelectionAlert(const K::AlertModuleType& alertType, std::function<void()> onConfirm) = 0;
+    // Ends the editing of the field being edited, if any.
+    virtual void endEditing() = 0;
 };
