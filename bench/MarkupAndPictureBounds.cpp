@@ -336,6 +336,13 @@ int main(int argc, char** argv)
           QStringLiteral("<ul><li><a href=\"") + shortAddress + QStringLiteral("\">")
               + repeated(QStringLiteral("<li>x"), 999) },
         { "six styled elements open across 280 items", styledItems },
+        { "a 12 KB style open across 999 paragraphs",
+          QStringLiteral("<p><b style=\"color:red") + QString(12000, QLatin1Char(';')) + QStringLiteral("\">")
+              + paragraphs },
+        { "two 6 KB styles open across 999 paragraphs",
+          QStringLiteral("<p><b style=\"color:red") + QString(6000, QLatin1Char(';'))
+              + QStringLiteral("\"><i style=\"color:blue") + QString(6000, QLatin1Char(';')) + QStringLiteral("\">")
+              + paragraphs },
         { "a styled bold open to the markup bound", nearTheBound },
     };
     std::printf("\n%-48s %8s %9s %9s %8s %9s %6s\n", "as the view shows it", "chars", "wall ms", "main ms", "peak MiB",

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -880,6 +881,12 @@ Kept keptAs(GumboTag tag)
     }
 }
 
+// A hash of texts that a map keyed by std::string can be searched with as views.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
 // Writes the parser's tree again. Each element is written where the parser would put it when it
 // reads the result (so that sanitizing the result changes nothing): one whose place the parser
 // would change once the elements around it were dropped (a block inside a paragraph, a heading
@@ -1003,20 +1010,22 @@ private:
         }
     }
 
-    // The address a link is written with, if any. The parser's copies of a link that stays open
-    // carry the same address, which is read once.
+    // The address a link is written with, if any. Each address is read once: the parser's copies
+    // of a link that stays open carry the same one.
     std::optional<QString> link(const GumboNode* node)
     {
         const GumboAttribute* href = gumbo_get_attribute(&node->v.element.attributes, "href");
-        const char* value = href ? href->value : "";
-        if (lastHref_ != value) {
-            lastHref_ = value;
-            lastAddress_ = linkAddress(QString::fromUtf8(value), base_);
-            if (lastAddress_ && lastAddress_->size() > ServerMarkup::kMaxLinkLength) {
-                lastAddress_.reset();
+        const std::string_view value = href ? href->value : "";
+        auto found = links_.find(value);
+        if (found == links_.end()) {
+            std::optional<QString> address = linkAddress(QString::fromUtf8(value.data(), qsizetype(value.size())),
+                                                         base_);
+            if (address && address->size() > ServerMarkup::kMaxLinkLength) {
+                address.reset();
             }
+            found = links_.emplace(std::string(value), std::move(address)).first;
         }
-        return lastAddress_;
+        return found->second;
     }
 
     // A block container written as `tag` (div or pre), where one fits.
@@ -1087,10 +1096,23 @@ private:
         }
     }
 
-    static QString styleText(const GumboNode* node)
+    // The style attribute as written. Each set of declarations is read once: the parser's copies of
+    // the elements that stay open carry the same ones (a long style copied into a thousand
+    // paragraphs took most of a second, read every time).
+    QString styleText(const GumboNode* node)
     {
-        const QString kept = style(attribute(node, "style"));
-        return kept.isEmpty() ? QString() : attributeText("style", kept);
+        const GumboAttribute* found = gumbo_get_attribute(&node->v.element.attributes, "style");
+        if (!found || *found->value == '\0') {
+            return {};
+        }
+        const std::string_view value = found->value;
+        auto written = styles_.find(value);
+        if (written == styles_.end()) {
+            const QString kept = style(QString::fromUtf8(value.data(), qsizetype(value.size())));
+            written
+                = styles_.emplace(std::string(value), kept.isEmpty() ? QString() : attributeText("style", kept)).first;
+        }
+        return written->second;
     }
 
     static QString attributeText(const char* name, const QString& value)
@@ -1191,8 +1213,10 @@ private:
 
     QUrl base_;
     QString out_;
-    std::string lastHref_;
-    std::optional<QString> lastAddress_;
+    // What each attribute value was written as (their number and size are those of the
+    // document's own: the parser's copies repeat them).
+    std::unordered_map<std::string, std::optional<QString>, TextHash, std::equal_to<>> links_;
+    std::unordered_map<std::string, QString, TextHash, std::equal_to<>> styles_;
     std::vector<GumboTag> open_;
     TextBounds bounds_;
     bool preOpened_ = false; // nothing written yet inside the <pre> just opened
