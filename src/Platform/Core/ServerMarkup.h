@@ -61,7 +61,7 @@ public:
     // UTF-16 units of the markup written again: the parser copies a formatting element that is
     // still open (its attributes included) into every paragraph that follows, so a small document
     // can make a tree of millions of characters. Past this there is no markup.
-    static constexpr qsizetype kMaxMarkupCharacters = 4 * kMaxCharacters;
+    static constexpr qsizetype kMaxMarkupCharacters = 2 * kMaxCharacters;
     // What the parser may hold at once (see MarkupTree.h).
     static constexpr std::size_t kMaxParseBytes = markuptree::kMaxParseBytes;
 
